@@ -1,0 +1,58 @@
+#include "plataforma/CarpetaPrograma.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString cache;
+}
+
+bool CopiarCarpetaCompleta(const QString& origen, const QString& destino) {
+    if (!QDir().mkpath(destino)) return false;
+    QDirIterator it(origen, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        const QString nueva = destino + QLatin1Char('/') + QDir(origen).relativeFilePath(ruta);
+        if (QFileInfo(ruta).isDir()) {
+            if (!QDir().mkpath(nueva)) return false;
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(nueva).path())) return false;
+        QFile::remove(nueva);
+        if (!QFile::copy(ruta, nueva)) return false;
+        QFile::setPermissions(nueva, QFile::permissions(nueva) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    }
+    return true;
+}
+
+QString CarpetaProgramaDeFabrica() {
+    // Beside the executable (installed by the build), else the source tree's copy.
+    if (QCoreApplication::instance()) {
+        const QString junto = QCoreApplication::applicationDirPath() + QStringLiteral("/programa");
+        if (QFileInfo(junto).isDir()) return junto;
+    }
+    return QStringLiteral(KESTRA_DATOS_FUENTE);
+}
+
+void OlvidarCarpetaPrograma() { cache.clear(); }
+
+bool PrepararCarpetaPrograma() {
+    cache.clear();
+    QString ruta = qEnvironmentVariable("KESTRA_HOME");
+    if (ruta.isEmpty()) ruta = QDir::homePath() + QStringLiteral("/.local/share/kestra");
+    ruta = QDir::cleanPath(QDir(ruta).absolutePath());
+    const QDir carpeta(ruta);
+    const bool vacia = !carpeta.exists() || carpeta.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    if (vacia && !CopiarCarpetaCompleta(CarpetaProgramaDeFabrica(), ruta)) return false;
+    cache = ruta;
+    return true;
+}
+
+QString CarpetaPrograma() {
+    if (cache.isEmpty()) PrepararCarpetaPrograma();
+    return cache;
+}

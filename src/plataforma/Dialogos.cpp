@@ -1,0 +1,48 @@
+#include "plataforma/Dialogos.h"
+
+#include <cstdio>
+
+namespace {
+Dialogos* activos = nullptr;
+
+int RespuestaPredeterminada(int botones) {
+    const int juego = botones & 7;
+    const int defecto = (botones & 768) / 256;  // 0, 1 or 2: which button is the default
+    static const int respuestas[6][3] = {{vbOK, vbOK, vbOK},         {vbOK, vbCancel, vbCancel},
+                                         {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+                                         {vbYes, vbNo, vbNo},          {vbRetry, vbCancel, vbCancel}};
+    if (juego > 5) return vbOK;
+    return respuestas[juego][defecto];
+}
+}  // namespace
+
+void EstablecerDialogos(Dialogos* dialogos) { activos = dialogos; }
+Dialogos* DialogosActivos() { return activos; }
+
+int MsgBox(const QString& texto, int botones, const QString& titulo) {
+    if (activos) return activos->Mensaje(texto, botones, titulo);
+    std::fprintf(stderr, "%s\n", qPrintable(texto));
+    return RespuestaPredeterminada(botones);
+}
+
+QString InputBox(const QString& texto, const QString& titulo, const QString& predeterminado) {
+    return activos ? activos->Entrada(texto, titulo, predeterminado) : QString();
+}
+
+QString DialogoAbrirArchivo(const OpcionesArchivo& opciones) {
+    return activos ? activos->AbrirArchivo(opciones) : QString();
+}
+
+QString DialogoGuardarArchivo(const OpcionesArchivo& opciones) {
+    return activos ? activos->GuardarArchivo(opciones) : QString();
+}
+
+QString DialogoElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
+    return activos ? activos->ElegirCarpeta(titulo, carpetaInicial) : QString();
+}
+
+bool DialogoElegirFuente(FuenteElegida& fuente) { return activos ? activos->ElegirFuente(fuente) : false; }
+
+bool DialogoElegirImpresora(ImpresoraElegida& impresora) {
+    return activos ? activos->ElegirImpresora(impresora) : false;
+}

@@ -1,0 +1,81 @@
+#include "plataforma/Rutas.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// The entry of `carpeta` named `nombre` without regard to letter case; an exact match wins.
+QString EntradaSinMayusculas(const QString& carpeta, const QString& nombre) {
+    const QDir dir(carpeta);
+    if (QFileInfo::exists(dir.filePath(nombre))) return dir.filePath(nombre);
+    const QStringList entradas = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& e : entradas)
+        if (e.compare(nombre, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+    return QString();
+}
+
+QString Normalizar(const QString& ruta) {
+    QString r = ruta;
+    r.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // A drive letter names nothing here: "C:/x" is "/x" and "C:x" is "x".
+    if (r.size() >= 2 && r.at(1) == QLatin1Char(':') && r.at(0).isLetter()) r = r.mid(2);
+    while (r.contains(QStringLiteral("//"))) r.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return r;
+}
+}  // namespace
+
+QString RutaLocal(const QString& rutaAlmacenada) {
+    const QString r = Normalizar(rutaAlmacenada);
+    if (r.isEmpty()) return r;
+    const bool absoluta = r.startsWith(QLatin1Char('/'));
+    QString actual = absoluta ? QStringLiteral("/") : QStringLiteral(".");  // where the next level is searched
+    QStringList salida;
+    bool buscando = true;
+    for (const QString& nivel : r.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (buscando && nivel != QLatin1String(".") && nivel != QLatin1String("..")) {
+            const QString hallada = EntradaSinMayusculas(actual, nivel);
+            if (!hallada.isEmpty()) {
+                salida.append(QFileInfo(hallada).fileName());
+                actual = hallada;
+                continue;
+            }
+            buscando = false;  // the rest of the path does not exist yet: keep it as written
+        }
+        salida.append(nivel);
+        if (buscando) actual = QDir(actual).filePath(nivel);
+    }
+    const QString unida = salida.join(QLatin1Char('/'));
+    return absoluta ? QLatin1Char('/') + unida : unida;
+}
+
+QString UnirRuta(const QString& carpeta, const QString& nombre) {
+    QString c = carpeta;
+    while (c.endsWith(QLatin1Char('/')) || c.endsWith(QLatin1Char('\\'))) c.chop(1);
+    QString n = nombre;
+    while (n.startsWith(QLatin1Char('/')) || n.startsWith(QLatin1Char('\\'))) n.remove(0, 1);
+    if (c.isEmpty()) return RutaLocal(n);
+    return RutaLocal(c + QLatin1Char('/') + n);
+}
+
+QString BuscarSinMayusculas(const QString& ruta) {
+    const QString local = RutaLocal(ruta);
+    if (local.isEmpty()) return QString();
+    return QFileInfo::exists(local) ? local : QString();
+}
+
+bool ExisteArchivo(const QString& ruta) {
+    const QString r = BuscarSinMayusculas(ruta);
+    return !r.isEmpty() && QFileInfo(r).isFile();
+}
+
+bool ExisteCarpeta(const QString& ruta) {
+    const QString r = BuscarSinMayusculas(ruta);
+    return !r.isEmpty() && QFileInfo(r).isDir();
+}
+
+bool CrearCarpeta(const QString& ruta, bool todosLosNiveles) {
+    const QString local = RutaLocal(ruta);
+    if (local.isEmpty()) return false;
+    if (QFileInfo(local).isDir()) return true;
+    return todosLosNiveles ? QDir().mkpath(local) : QDir().mkdir(local);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Paths. Stored files and settings hold Windows-style paths ("C:\Kestra\datos\BODEGA1\x.kvz",
+// "\FP\f.dat") and name files without regard to letter case; here they become local paths.
+#include <QString>
+
+// Turns a stored path into a local one: backslashes become "/", a drive letter ("C:") is dropped,
+// and each level that exists with other letter case is taken as it exists on disk. The missing
+// tail of the path is kept as written.
+QString RutaLocal(const QString& rutaAlmacenada);
+// Joins a folder and a stored name that may start with a backslash ("\FP\f.dat").
+QString UnirRuta(const QString& carpeta, const QString& nombre);
+// The existing file or folder that matches the path without regard to letter case at every level;
+// the empty text when there is none.
+QString BuscarSinMayusculas(const QString& ruta);
+bool ExisteArchivo(const QString& ruta);  // a file, found without regard to letter case
+bool ExisteCarpeta(const QString& ruta);  // a folder, found without regard to letter case
+// Creates a folder: only its last level (the parent must exist) or every missing level.
+bool CrearCarpeta(const QString& ruta, bool todosLosNiveles);

@@ -1,0 +1,48 @@
+#include "comun/Entorno.h"
+
+
+#include "catalogos/Edicion.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Terminar.h"
+
+
+void EntornoPruebas::SetUp() {
+    TerminarLanzaExcepcion(true);
+    EstablecerEdicionYFormatos();
+}
+
+void PruebaKestra::SetUp() {
+    dialogos.Limpiar();
+    EstablecerDialogos(&dialogos);
+    EstablecerEdicionYFormatos();
+}
+
+void PruebaKestra::TearDown() {
+    EXPECT_TRUE(dialogos.Inesperados().isEmpty())
+        << "unexpected dialogs: " << dialogos.Inesperados().join(QStringLiteral(" | ")).toStdString();
+    EstablecerDialogos(nullptr);
+    if (programa_) {
+        qunsetenv("KESTRA_HOME");
+        OlvidarCarpetaPrograma();
+        programa_.reset();
+    }
+    temporal_.reset();
+}
+
+QString PruebaKestra::UsarCarpetaProgramaTemporal() {
+    programa_ = std::make_unique<QTemporaryDir>();
+    const QString ruta = programa_->path() + QStringLiteral("/programa");
+    EXPECT_TRUE(CopiarCarpetaCompleta(QStringLiteral(KESTRA_DATOS_FUENTE), ruta));
+    qputenv("KESTRA_HOME", ruta.toLocal8Bit());
+    OlvidarCarpetaPrograma();
+    return ruta;
+}
+
+QString PruebaKestra::CarpetaTemporal() {
+    if (!temporal_) temporal_ = std::make_unique<QTemporaryDir>();
+    return temporal_->path();
+}
+
+QString PruebaKestra::Fixture(const QString& nombre) {
+    return QStringLiteral(KESTRA_DATOS_PRUEBA) + QLatin1Char('/') + nombre;
+}

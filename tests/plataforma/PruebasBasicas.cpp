@@ -1,0 +1,122 @@
+// Paths found without regard to letter case, safe replacement, locks, the program folder and the
+// scripted dialogs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "catalogos/Edicion.h"
+#include "comun/Entorno.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/Terminar.h"
+
+namespace {
+
+class Plataforma : public PruebaKestra {};
+
+void Escribir(const QString& ruta, const QByteArray& contenido) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(contenido);
+}
+
+TEST_F(Plataforma, RutasAlmacenadasSeEncuentranSinMayusculas) {
+    const QString base = CarpetaTemporal();
+    Escribir(base + "/Datos/BODEGA1/Lista.KVZ", "x");
+    struct Caso {
+        QString almacenada;
+        QString esperada;
+    } casos[] = {
+        {base + "\\datos\\bodega1\\lista.kvz", base + "/Datos/BODEGA1/Lista.KVZ"},
+        {"C:" + base + "\\DATOS\\Bodega1\\LISTA.kvz", base + "/Datos/BODEGA1/Lista.KVZ"},
+        {base + "\\datos\\nueva\\Otra.kvz", base + "/Datos/nueva/Otra.kvz"},
+        {base + "//datos//BODEGA1", base + "/Datos/BODEGA1"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(RutaLocal(c.almacenada), c.esperada) << c.almacenada.toStdString();
+    EXPECT_EQ(UnirRuta(base, "\\DATOS\\bodega1\\lista.kvz"), base + "/Datos/BODEGA1/Lista.KVZ");
+    EXPECT_TRUE(ExisteArchivo(base + "\\DATOS\\BODEGA1\\LISTA.KVZ"));
+    EXPECT_FALSE(ExisteCarpeta(base + "\\DATOS\\BODEGA1\\LISTA.KVZ"));
+    EXPECT_TRUE(ExisteCarpeta(base + "\\datos"));
+    EXPECT_TRUE(BuscarSinMayusculas(base + "/no/existe").isEmpty());
+}
+
+TEST_F(Plataforma, CrearCarpetaUnNivelOTodos) {
+    const QString base = CarpetaTemporal();
+    EXPECT_FALSE(CrearCarpeta(base + "\\a\\b\\c", false));
+    EXPECT_TRUE(CrearCarpeta(base + "\\a\\b\\c", true));
+    EXPECT_TRUE(QFileInfo(base + "/a/b/c").isDir());
+    EXPECT_TRUE(CrearCarpeta(base + "\\A\\B\\d", false));  // found as a/b, one level created
+    EXPECT_TRUE(QFileInfo(base + "/a/b/d").isDir());
+}
+
+TEST_F(Plataforma, ReemplazoSeguroConservaElArchivoAnteriorSiFalla) {
+    const QString ruta = CarpetaTemporal() + "/lista.txt";
+    ASSERT_TRUE(ReemplazarArchivo(ruta, "primero"));
+    QString error;
+    // A target whose folder does not exist cannot be written; a read-only folder cannot take the
+    // temporary file: either way the old content stays.
+    EXPECT_FALSE(ReemplazarArchivo(CarpetaTemporal() + "/falta/lista.txt", "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+    QFile::setPermissions(CarpetaTemporal(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool escribio = ReemplazarArchivo(ruta, "segundo");
+    QFile::setPermissions(CarpetaTemporal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray contenido = f.readAll();
+    if (!escribio) EXPECT_EQ(contenido, "primero");  // root may write anyway; then it must be whole
+    else EXPECT_EQ(contenido, "segundo");
+}
+
+TEST_F(Plataforma, CandadoExcluyeAUnSegundo) {
+    const QString ruta = CarpetaTemporal() + "/numeros.txt";
+    CandadoArchivo primero(ruta);
+    ASSERT_TRUE(primero.Tomado());
+    CandadoArchivo segundo(ruta, 50);
+    EXPECT_FALSE(segundo.Tomado());
+}
+
+TEST_F(Plataforma, CarpetaProgramaSeCreaDesdeLaDeFabrica) {
+    const QString destino = CarpetaTemporal() + "/nuevo";
+    qputenv("KESTRA_HOME", destino.toLocal8Bit());
+    ASSERT_TRUE(PrepararCarpetaPrograma());
+    EXPECT_EQ(CarpetaPrograma(), destino);
+    EXPECT_TRUE(QFileInfo(destino + "/README.md").isFile());
+    qunsetenv("KESTRA_HOME");
+    OlvidarCarpetaPrograma();
+}
+
+TEST_F(Plataforma, DialogosGuionadosRegistranYResponden) {
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderEntrada("R09");
+    EXPECT_EQ(MsgBox("¿Guardar?", vbYesNoCancel + vbQuestion, "Kestra"), vbNo);
+    EXPECT_EQ(InputBox("Referencia"), "R09");
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({"¿Guardar?", "Referencia"}));
+    EXPECT_TRUE(dialogos.Inesperados().isEmpty());
+    // Nothing queued: recorded as unexpected.
+    EXPECT_EQ(MsgBox("otro", vbYesNo), vbNo);
+    EXPECT_EQ(dialogos.Inesperados().size(), 1);
+    dialogos.Limpiar();
+}
+
+TEST_F(Plataforma, TerminarLanzaEnPruebas) { EXPECT_THROW(TerminarPrograma(), ProgramaTerminado); }
+
+TEST_F(Plataforma, EdicionDeLaCompilacion) {
+    EXPECT_TRUE(EdicionActiva.Torvalle);
+    EXPECT_TRUE(EdicionActiva.EdicionGrupoERP);
+    EXPECT_TRUE(EdicionActiva.EdicionLibreriaEnArchivo);
+    EXPECT_TRUE(EdicionActiva.EdicionProtegeSubidas);
+    EXPECT_TRUE(EdicionActiva.EdicionNumeracionLocal);
+    EXPECT_FALSE(EdicionActiva.EdicionDosBodegas);
+    EXPECT_FALSE(EdicionActiva.General());
+    EXPECT_TRUE(Edicion().General());
+    EXPECT_EQ(FormatoDosDecimales, "#####.00");
+    EXPECT_EQ(FormatoUnDecimal, "#####.0");
+    EXPECT_EQ(FormatoNueveDecimales, "#####.000000000");
+    EXPECT_EQ(FormatoOchoDecimales, "#####.00000000");
+}
+
+}  // namespace
