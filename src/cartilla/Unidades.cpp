@@ -1,0 +1,4 @@
+#include "cartilla/Unidades.h"
+
+bool PesoEnLibras = false;
+bool LongitudEnPies = false;

@@ -1,0 +1,3 @@
+#include "catalogos/Compartido.h"
+
+int16_t HayError = 0;

@@ -1,0 +1,8 @@
+#pragma once
+// Flags shared by many procedures.
+#include <cstdint>
+
+// Set by an operation to tell its caller that it failed (arc fitting, mesh look-up and creation,
+// the similar-mesh search, the start-up configuration check). The caller reads it right after the
+// call; the next setter overwrites it. -1 true, 0 false.
+extern int16_t HayError;
