@@ -219,8 +219,8 @@ void SuperficieImpresion::PaperSize(double ancho, double alto) {
     papelAncho_ = ancho;
     papelAlto_ = alto;
     if (actual_ >= 0 && paginas_[actual_].comandos.empty()) {
-        paginas_[actual_].ancho = PageWidth();
-        paginas_[actual_].alto = PageHeight();
+        paginas_[actual_].ancho = orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
+        paginas_[actual_].alto = orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
     }
 }
 
