@@ -77,7 +77,8 @@ QString Banderas(const EstadoFuente& f) {
     return b;
 }
 
-QPen LapizDe(const ComandoDibujo& c) {
+// A pen never thinner than one device pixel, so thin lines stay visible at any zoom.
+QPen LapizDe(const ComandoDibujo& c, double escala) {
     if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
     Qt::PenStyle estilo = Qt::SolidLine;
     switch (c.estiloLapiz) {
@@ -87,8 +88,8 @@ QPen LapizDe(const ComandoDibujo& c) {
         case psDashDotDot: estilo = Qt::DashDotDotLine; break;
         default: break;
     }
-    QPen lapiz(ColorDeRGB(c.colorLapiz), c.anchoLapiz > 0 ? c.anchoLapiz : 0, estilo, Qt::FlatCap, Qt::MiterJoin);
-    return lapiz;
+    const double minimo = escala > 0 ? 1.0 / escala : 1.0;
+    return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
 }
 
 QBrush BrochaDe(const ComandoDibujo& c) {
@@ -503,11 +504,11 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 break;
             }
             case TipoComando::Linea:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
                 break;
             case TipoComando::Caja: {
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 const QRectF r = Rectangulo(c.x1, c.y1, c.x2, c.y2);
                 if (c.radio > 0)
@@ -517,7 +518,7 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 break;
             }
             case TipoComando::Circulo:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 pintor.drawEllipse(QPointF(c.x1, c.y1), c.radio, c.radio);
                 break;
@@ -526,13 +527,13 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 QPainterPath camino;
                 camino.arcMoveTo(r, c.inicio * kGradosPorRadian);
                 camino.arcTo(r, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawPath(camino);
                 break;
             }
             case TipoComando::Elipse:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 pintor.drawEllipse(Rectangulo(c.x1, c.y1, c.x2, c.y2));
                 break;
