@@ -44,4 +44,6 @@ int32_t CmATwips(float cm) {
     return int32_t(twips);
 }
 
-float TwipsACm(float twips) { return float(double(twips) / 1440.0 * 2.54); }
+float TwipsACm(float twips) {
+    return float(double(twips) / 1440.0 * 2.54);
+}

@@ -1,5 +1,6 @@
 #include "plataforma/SuperficieImpresion.h"
 
+#include <zint.h>
 #include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,7 +15,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <zint.h>
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
@@ -66,7 +66,9 @@ QStringList LineasDeTexto(const QString& texto, bool* terminaEnSalto) {
     return lineas;
 }
 
-QString Numero(double v) { return QString::number(v, 'g', 10); }
+QString Numero(double v) {
+    return QString::number(v, 'g', 10);
+}
 
 QString Banderas(const EstadoFuente& f) {
     QString b;
@@ -82,11 +84,20 @@ QPen LapizDe(const ComandoDibujo& c, double escala) {
     if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
     Qt::PenStyle estilo = Qt::SolidLine;
     switch (c.estiloLapiz) {
-        case psDash: estilo = Qt::DashLine; break;
-        case psDot: estilo = Qt::DotLine; break;
-        case psDashDot: estilo = Qt::DashDotLine; break;
-        case psDashDotDot: estilo = Qt::DashDotDotLine; break;
-        default: break;
+        case psDash:
+            estilo = Qt::DashLine;
+            break;
+        case psDot:
+            estilo = Qt::DotLine;
+            break;
+        case psDashDot:
+            estilo = Qt::DashDotLine;
+            break;
+        case psDashDotDot:
+            estilo = Qt::DashDotDotLine;
+            break;
+        default:
+            break;
     }
     const double minimo = escala > 0 ? 1.0 / escala : 1.0;
     return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
@@ -103,8 +114,12 @@ QRectF Rectangulo(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-double PasoCodigoBarras(double tamanoPuntos) { return 16.0 * tamanoPuntos; }
-double AltoCodigoBarras(double tamanoPuntos) { return 20.0 * tamanoPuntos; }
+double PasoCodigoBarras(double tamanoPuntos) {
+    return 16.0 * tamanoPuntos;
+}
+double AltoCodigoBarras(double tamanoPuntos) {
+    return 20.0 * tamanoPuntos;
+}
 
 QString FuenteInstalada(const QString& nombre) {
     static QHash<QString, QString> memoria;
@@ -124,11 +139,16 @@ QString FuenteInstalada(const QString& nombre) {
             const char* familia;
         };
         static const Sustituto sustitutos[] = {
-            {"arial narrow", "Liberation Sans Narrow"}, {"arial", "Liberation Sans"},
-            {"helvetica", "Liberation Sans"},           {"ms sans serif", "Liberation Sans"},
-            {"tahoma", "DejaVu Sans"},                  {"verdana", "DejaVu Sans"},
-            {"times new roman", "Liberation Serif"},    {"times", "Liberation Serif"},
-            {"courier new", "Liberation Mono"},         {"courier", "Liberation Mono"},
+            {"arial narrow", "Liberation Sans Narrow"},
+            {"arial", "Liberation Sans"},
+            {"helvetica", "Liberation Sans"},
+            {"ms sans serif", "Liberation Sans"},
+            {"tahoma", "DejaVu Sans"},
+            {"verdana", "DejaVu Sans"},
+            {"times new roman", "Liberation Serif"},
+            {"times", "Liberation Serif"},
+            {"courier new", "Liberation Mono"},
+            {"courier", "Liberation Mono"},
         };
         for (const Sustituto& s : sustitutos) {
             if (clave.startsWith(QLatin1String(s.nombre))) {
@@ -282,8 +302,8 @@ double SuperficieImpresion::TextHeight(const QString& texto) const {
     bool terminaEnSalto = false;
     const QStringList lineas = LineasDeTexto(texto, &terminaEnSalto);
     const qsizetype n = std::max<qsizetype>(1, lineas.size() - (terminaEnSalto ? 1 : 0));
-    const double alto =
-        EsFuenteCodigoBarras(fuente_.nombre) ? AltoCodigoBarras(fuente_.tamano) : MetricasEnTwips(fuente_).lineSpacing();
+    const double alto = EsFuenteCodigoBarras(fuente_.nombre) ? AltoCodigoBarras(fuente_.tamano)
+                                                             : MetricasEnTwips(fuente_).lineSpacing();
     return n * alto;
 }
 
@@ -438,7 +458,8 @@ double SuperficieImpresion::AltoPagina(int pagina) const {
 QStringList SuperficieImpresion::Registro(int pagina) const {
     QStringList lineas;
     for (const ComandoDibujo& c : Comandos(pagina)) {
-        const QString lapiz = QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
+        const QString lapiz =
+            QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
         const QString relleno = QStringLiteral(" relleno=%1,%2").arg(c.estiloRelleno).arg(c.colorRelleno);
         const QString p1 = Numero(c.x1) + QLatin1Char(',') + Numero(c.y1);
         const QString p2 = Numero(c.x2) + QLatin1Char(',') + Numero(c.y2);
@@ -450,13 +471,16 @@ QStringList SuperficieImpresion::Registro(int pagina) const {
                               .arg(c.angulo)
                               .arg(c.alineacion);
                 break;
-            case TipoComando::Linea: lineas << QStringLiteral("Linea ") + p1 + QLatin1Char(' ') + p2 + lapiz; break;
+            case TipoComando::Linea:
+                lineas << QStringLiteral("Linea ") + p1 + QLatin1Char(' ') + p2 + lapiz;
+                break;
             case TipoComando::Caja:
                 lineas << QStringLiteral("Caja ") + p1 + QLatin1Char(' ') + p2 + QStringLiteral(" radio=") +
                               Numero(c.radio) + lapiz + relleno;
                 break;
             case TipoComando::Circulo:
-                lineas << QStringLiteral("Circulo ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) + lapiz + relleno;
+                lineas << QStringLiteral("Circulo ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) + lapiz +
+                              relleno;
                 break;
             case TipoComando::Arco:
                 lineas << QStringLiteral("Arco ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) +

@@ -1,7 +1,7 @@
 // The picture-box drawing: user scales, lines, circles and arcs, texts and the back buffer.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "comun/Entorno.h"
 #include "plataforma/ColorVB.h"
@@ -18,7 +18,8 @@ bool Tinta(const QImage& imagen, QPointF p) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             const int x = qRound(p.x()) + dx, y = qRound(p.y()) + dy;
-            if (x >= 0 && y >= 0 && x < imagen.width() && y < imagen.height() && imagen.pixel(x, y) != qRgb(255, 255, 255))
+            if (x >= 0 && y >= 0 && x < imagen.width() && y < imagen.height() &&
+                imagen.pixel(x, y) != qRgb(255, 255, 255))
                 return true;
         }
     return false;

@@ -1,12 +1,12 @@
 // One test page (texts in three styles, turned texts, lines, boxes, arcs, a picture and a barcode)
 // written as PDF and read back by real PDF tools: the texts are found where the recording placed
 // them, the figures lie where the picture of the page shows them, and the barcode is readable.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "catalogos/EstilosTexto.h"
 #include "comun/Entorno.h"

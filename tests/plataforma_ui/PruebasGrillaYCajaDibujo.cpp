@@ -1,10 +1,10 @@
 // The grid, the picture box and the printer output, as the forms use them.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -153,7 +153,8 @@ TEST_F(PlataformaVentanas, ImpresoraYVistaPreviaMuestranElDocumento) {
         int minimo = 255;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                minimo = std::min(minimo, qGray(imagen.pixel(10 + qRound(x * escala) + dx, 10 + qRound(y * escala) + dy)));
+                minimo =
+                    std::min(minimo, qGray(imagen.pixel(10 + qRound(x * escala) + dx, 10 + qRound(y * escala) + dy)));
         return minimo < 160;
     };
     EXPECT_TRUE(tinta(1440, 4000));
