@@ -34,7 +34,7 @@ extern std::array<EstiloTexto, 51> EstilosTexto;
 void AplicarEstiloDeTexto(SuperficieImpresion& superficie, EstiloTexto& estilo, float angulo);
 
 // Centimetres to twips: cm / 2.54 * 1440 in double precision, to the nearest whole number with
-// halves to the even one. A value beyond the 32-bit range gives the range's end.
+// halves to the even one. A value beyond the 32-bit range gives the range's end (NaN gives 0).
 int32_t CmATwips(float cm);
 
 // Twips to centimetres: twips / 1440 * 2.54, as a 32-bit float.

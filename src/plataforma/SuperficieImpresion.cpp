@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
@@ -54,8 +55,20 @@ const QImage& DispositivoDeMedida() {
     return imagen;
 }
 
-QFontMetricsF MetricasEnTwips(const EstadoFuente& estado) {
-    return QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida());
+// Metrics of a font state in twips. The page builders measure many texts in a row in the same font,
+// so the metrics of the last state asked for are kept.
+const QFontMetricsF& MetricasEnTwips(const EstadoFuente& estado) {
+    struct Memoria {
+        EstadoFuente estado;
+        QFontMetricsF metricas;
+    };
+    static std::optional<Memoria> ultima;
+    const bool igual = ultima && ultima->estado.tamano == estado.tamano && ultima->estado.negrita == estado.negrita &&
+                       ultima->estado.cursiva == estado.cursiva && ultima->estado.subrayado == estado.subrayado &&
+                       ultima->estado.tachado == estado.tachado && ultima->estado.nombre == estado.nombre;
+    if (!igual)
+        ultima.emplace(Memoria{estado, QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida())});
+    return ultima->metricas;
 }
 
 // The lines of a printed text: CR LF, CR and a lone LF each end a line.
@@ -293,7 +306,7 @@ double SuperficieImpresion::TextWidth(const QString& texto) const {
         for (const QString& l : lineas) ancho = std::max(ancho, l.size() * PasoCodigoBarras(fuente_.tamano));
         return ancho;
     }
-    const QFontMetricsF m = MetricasEnTwips(fuente_);
+    const QFontMetricsF& m = MetricasEnTwips(fuente_);
     for (const QString& l : lineas) ancho = std::max(ancho, m.horizontalAdvance(l));
     return ancho;
 }
