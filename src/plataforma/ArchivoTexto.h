@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <initializer_list>
 
 class QIODevice;
 
@@ -37,6 +39,17 @@ private:
     qsizetype pos_ = 0;
 };
 
+// One field of an EscritorTexto::EscribirCampos list, already in its written form.
+struct CampoEscrito {
+    CampoEscrito(const QString& texto);  // between double quotes
+    CampoEscrito(const char* texto);
+    CampoEscrito(double valor);  // plain form
+    CampoEscrito(float valor);
+    CampoEscrito(int32_t valor);
+    CampoEscrito(int16_t valor);
+    QString texto;
+};
+
 // Sequential writing of a text file, "Print #" style. The file is written beside the target and
 // only replaces it when Cerrar succeeds, so a failure never destroys the previous file.
 class EscritorTexto {
@@ -51,6 +64,7 @@ public:
     void Escribir(const QString& texto);      // writes the text without a line end
     // "Write #" style field list: texts in double quotes (a quote inside becomes ''), numbers in
     // plain form, separated by commas, then CR LF.
+    void EscribirCampos(std::initializer_list<CampoEscrito> campos);
     bool Cerrar(); // completes the file; false when anything failed (the previous file is kept)
     void Descartar();
     QString Error() const;

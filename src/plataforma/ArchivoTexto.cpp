@@ -1,0 +1,243 @@
+#include "plataforma/ArchivoTexto.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include "plataforma/TextoVB.h"
+
+namespace {
+
+// Bytes 0x80 to 0x9F of Windows-1252. The five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) stand for the control characters of the same number, so every byte survives a
+// round trip.
+constexpr char16_t kAltos[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+char ByteDe(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (kAltos[i] == c) return char(0x80 + i);
+    return '?';
+}
+
+inline bool FinDeLinea(QChar c) { return c == u'\r' || c == u'\n'; }
+inline bool Blanco(QChar c) { return c == u' ' || c == u'\t'; }
+
+}  // namespace
+
+QString DesdeWindows1252(const QByteArray& bytes) {
+    QString texto(bytes.size(), Qt::Uninitialized);
+    QChar* destino = texto.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        destino[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kAltos[b - 0x80]) : QChar(char16_t(b));
+    }
+    return texto;
+}
+
+QByteArray HaciaWindows1252(const QString& texto) {
+    QByteArray bytes;
+    bytes.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) {
+            bytes.append('?');  // one character outside the basic plane, one "?"
+            ++i;
+            continue;
+        }
+        bytes.append(ByteDe(c.unicode()));
+    }
+    return bytes;
+}
+
+QStringList LineasDeBytes(const QByteArray& bytes) {
+    QStringList lineas;
+    qsizetype inicio = 0;
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        lineas.append(DesdeWindows1252(bytes.mid(inicio, i - inicio)));
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        inicio = i + 1;
+    }
+    if (inicio < n) lineas.append(DesdeWindows1252(bytes.mid(inicio)));
+    return lineas;
+}
+
+bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) return false;
+    lineas = LineasDeBytes(bytes);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// LectorTexto
+
+bool LectorTexto::Abrir(const QString& ruta) {
+    QFile archivo(ruta);
+    texto_.clear();
+    pos_ = 0;
+    if (!archivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) return false;
+    texto_ = DesdeWindows1252(bytes);
+    return true;
+}
+
+bool LectorTexto::AbrirBytes(const QByteArray& bytes) {
+    texto_ = DesdeWindows1252(bytes);
+    pos_ = 0;
+    return true;
+}
+
+bool LectorTexto::FinDeArchivo() const { return pos_ >= texto_.size(); }
+
+QString LectorTexto::LeerLinea() {
+    const qsizetype inicio = pos_;
+    while (pos_ < texto_.size() && !FinDeLinea(texto_[pos_])) ++pos_;
+    QString linea = texto_.mid(inicio, pos_ - inicio);
+    if (pos_ < texto_.size()) {
+        if (texto_[pos_] == u'\r' && pos_ + 1 < texto_.size() && texto_[pos_ + 1] == u'\n') ++pos_;
+        ++pos_;
+    }
+    return linea;
+}
+
+// A field ends at a comma or at the line end, which is consumed with it (CR LF, LF or a lone CR).
+// A quoted field runs to its closing quote, across line ends if it holds any; what stands between
+// the closing quote and the next separator is passed over. A line with nothing left gives an empty
+// field.
+QString LectorTexto::LeerCampo() {
+    const qsizetype n = texto_.size();
+    while (pos_ < n && Blanco(texto_[pos_])) ++pos_;
+    if (pos_ >= n) return QString();
+
+    QString campo;
+    if (texto_[pos_] == u'"') {
+        const qsizetype inicio = ++pos_;
+        while (pos_ < n && texto_[pos_] != u'"') ++pos_;
+        campo = texto_.mid(inicio, pos_ - inicio);
+        if (pos_ < n) ++pos_;  // the closing quote
+        while (pos_ < n && texto_[pos_] != u',' && !FinDeLinea(texto_[pos_])) ++pos_;
+    } else {
+        const qsizetype inicio = pos_;
+        while (pos_ < n && texto_[pos_] != u',' && !FinDeLinea(texto_[pos_])) ++pos_;
+        qsizetype final = pos_;
+        while (final > inicio && Blanco(texto_[final - 1])) --final;
+        campo = texto_.mid(inicio, final - inicio);
+    }
+    if (pos_ < n) {
+        if (texto_[pos_] == u'\r' && pos_ + 1 < n && texto_[pos_ + 1] == u'\n') ++pos_;
+        ++pos_;  // the comma or the line end
+    }
+    return campo;
+}
+
+double LectorTexto::LeerNumero() { return Val(LeerCampo()); }
+
+// ---------------------------------------------------------------------------------------------
+// EscritorTexto
+
+struct EscritorTexto::Privado {
+    QSaveFile archivo;
+    bool abierto = false;
+    bool fallo = false;
+    QString error;
+};
+
+EscritorTexto::EscritorTexto() : p_(new Privado) {}
+
+EscritorTexto::~EscritorTexto() {
+    Descartar();
+    delete p_;
+}
+
+bool EscritorTexto::Abrir(const QString& ruta) {
+    Descartar();
+    p_->fallo = false;
+    p_->error.clear();
+    p_->archivo.setFileName(ruta);
+    // Never fall back to writing the target in place: a folder that cannot take the temporary file
+    // is a failure, and the previous file stays.
+    p_->archivo.setDirectWriteFallback(false);
+    if (!p_->archivo.open(QIODevice::WriteOnly)) {
+        p_->fallo = true;
+        p_->error = p_->archivo.errorString();
+        return false;
+    }
+    p_->abierto = true;
+    return true;
+}
+
+void EscritorTexto::Escribir(const QString& texto) {
+    if (!p_->abierto || p_->fallo) return;
+    const QByteArray bytes = HaciaWindows1252(texto);
+    if (p_->archivo.write(bytes) != bytes.size()) {
+        p_->fallo = true;
+        p_->error = p_->archivo.errorString();
+    }
+}
+
+void EscritorTexto::EscribirLinea(const QString& linea) {
+    Escribir(linea);
+    Escribir(QStringLiteral("\r\n"));
+}
+
+void EscritorTexto::EscribirCampos(std::initializer_list<CampoEscrito> campos) {
+    QString linea;
+    bool primero = true;
+    for (const CampoEscrito& c : campos) {
+        if (!primero) linea.append(QLatin1Char(','));
+        primero = false;
+        linea.append(c.texto);
+    }
+    EscribirLinea(linea);
+}
+
+bool EscritorTexto::Cerrar() {
+    if (!p_->abierto) {
+        if (p_->error.isEmpty()) p_->error = QStringLiteral("El archivo no está abierto");
+        return false;
+    }
+    p_->abierto = false;
+    if (p_->fallo) {
+        p_->archivo.cancelWriting();
+        p_->archivo.commit();  // discards the temporary file
+        return false;
+    }
+    if (!p_->archivo.commit()) {
+        p_->fallo = true;
+        p_->error = p_->archivo.errorString();
+        return false;
+    }
+    return true;
+}
+
+void EscritorTexto::Descartar() {
+    if (!p_->abierto) return;
+    p_->abierto = false;
+    p_->archivo.cancelWriting();
+    p_->archivo.commit();  // with the writing cancelled this only removes the temporary file
+}
+
+QString EscritorTexto::Error() const { return p_->error; }
+
+CampoEscrito::CampoEscrito(const QString& t) : texto(QLatin1Char('"') + TextoEntreComillas(t) + QLatin1Char('"')) {}
+CampoEscrito::CampoEscrito(const char* t) : CampoEscrito(QString::fromUtf8(t)) {}
+CampoEscrito::CampoEscrito(double valor) : texto(TextoPlano(valor)) {}
+CampoEscrito::CampoEscrito(float valor) : texto(TextoPlano(valor)) {}
+CampoEscrito::CampoEscrito(int32_t valor) : texto(TextoPlano(valor)) {}
+CampoEscrito::CampoEscrito(int16_t valor) : texto(TextoPlano(valor)) {}
+
+QString TextoEntreComillas(const QString& texto) {
+    QString r = texto;
+    r.replace(QLatin1Char('"'), QStringLiteral("''"));
+    return r;
+}

@@ -1,0 +1,386 @@
+#include "plataforma/TextoVB.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Val
+
+inline bool EsBlancoVal(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+
+inline int ValorHexa(char16_t c) {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+}
+
+// Exact powers of ten up to 10^22: a mantissa below 2^53 multiplied or divided by one of them gives
+// the correctly rounded value in a single operation.
+constexpr std::array<double, 23> kPotencias = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
+// Works on the text's characters in place: no copy of the text and no allocation. The significant
+// digits are gathered in a small buffer; short numbers (up to 15 significant digits and a power of
+// ten up to 22) are converted directly, longer ones through std::from_chars, which rounds
+// correctly.
+double Val(const QString& texto) {
+    const char16_t* p = reinterpret_cast<const char16_t*>(texto.constData());
+    const char16_t* const fin = p + texto.size();
+    auto saltar = [&]() {
+        while (p < fin && EsBlancoVal(*p)) ++p;
+    };
+
+    saltar();
+    if (p >= fin) return 0.0;
+
+    // "&H" and "&O": whole numbers in base 16 and 8.
+    if (*p == u'&') {
+        ++p;
+        saltar();
+        if (p >= fin) return 0.0;
+        int base = 0;
+        if (*p == u'H' || *p == u'h') base = 16;
+        else if (*p == u'O' || *p == u'o') base = 8;
+        else return 0.0;
+        ++p;
+        double valor = 0.0;
+        for (;; ++p) {
+            saltar();
+            if (p >= fin) break;
+            const int d = ValorHexa(*p);
+            if (d < 0 || d >= base) break;
+            valor = valor * base + d;
+        }
+        return valor;
+    }
+
+    bool negativo = false;
+    if (*p == u'-' || *p == u'+') {
+        negativo = (*p == u'-');
+        ++p;
+    }
+
+    // Significant digits (leading zeros dropped) and the power of ten that scales them.
+    constexpr int kMaxDigitos = 40;
+    char digitos[kMaxDigitos + 24];
+    int nDigitos = 0;
+    int ajuste = 0;  // the value is the integer of the digits times 10^ajuste
+    bool hayDigitos = false;
+    bool hayPunto = false;
+    uint64_t mantisa = 0;
+    for (;; ++p) {
+        saltar();
+        if (p >= fin) break;
+        const char16_t c = *p;
+        if (c >= u'0' && c <= u'9') {
+            hayDigitos = true;
+            if (nDigitos == 0 && c == u'0') {
+                if (hayPunto) --ajuste;  // a zero after the point before any significant digit
+                continue;
+            }
+            if (nDigitos < kMaxDigitos) {
+                digitos[nDigitos++] = char(c);
+                if (nDigitos <= 19) mantisa = mantisa * 10 + uint64_t(c - u'0');
+                if (hayPunto) --ajuste;
+            } else if (!hayPunto) {
+                ++ajuste;  // a digit beyond the kept ones, still in the whole part
+            }
+        } else if (c == u'.' && !hayPunto) {
+            hayPunto = true;
+        } else {
+            break;
+        }
+    }
+    if (!hayDigitos) return 0.0;
+
+    // Exponent: E or D, either case, an optional sign, digits.
+    if (p < fin && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd')) {
+        ++p;
+        saltar();
+        bool expNegativo = false;
+        if (p < fin && (*p == u'-' || *p == u'+')) {
+            expNegativo = (*p == u'-');
+            ++p;
+        }
+        int exponente = 0;
+        for (;; ++p) {
+            saltar();
+            if (p >= fin || *p < u'0' || *p > u'9') break;
+            if (exponente < 100000) exponente = exponente * 10 + int(*p - u'0');
+        }
+        ajuste += expNegativo ? -exponente : exponente;
+    }
+
+    double valor = 0.0;
+    if (nDigitos == 0) {
+        valor = 0.0;
+    } else if (nDigitos <= 15 && ajuste >= -22 && ajuste <= 22) {
+        const double m = double(mantisa);
+        valor = ajuste >= 0 ? m * kPotencias[size_t(ajuste)] : m / kPotencias[size_t(-ajuste)];
+    } else if (nDigitos + ajuste > 310) {
+        // Beyond the range of a 64-bit float: the largest finite value keeps later arithmetic sane.
+        valor = DBL_MAX;
+    } else if (nDigitos + ajuste < -330) {
+        valor = 0.0;
+    } else {
+        int n = nDigitos;
+        digitos[n++] = 'e';
+        const auto r = std::to_chars(digitos + n, digitos + sizeof digitos, ajuste);
+        n = int(r.ptr - digitos);
+        const auto resultado = std::from_chars(digitos, digitos + n, valor);
+        if (resultado.ec == std::errc::result_out_of_range) valor = (nDigitos + ajuste > 0) ? DBL_MAX : 0.0;
+    }
+    return negativo ? -valor : valor;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Str and the plain form
+
+namespace {
+
+// The general form with the given significant digits: fixed notation unless the decimal exponent
+// is below -4 or reaches the number of digits, trailing zeros dropped, no zero before the point.
+QString FormaGeneral(double valor, int digitosSignificativos, bool blancoDelante) {
+    if (valor == 0.0 || std::isnan(valor)) return blancoDelante ? QStringLiteral(" 0") : QStringLiteral("0");
+    char buffer[64];
+    int n = std::snprintf(buffer, sizeof buffer, "%.*G", digitosSignificativos, std::fabs(valor));
+    if (n <= 0 || n >= int(sizeof buffer)) return QString();
+    const char* cuerpo = buffer;
+    if (cuerpo[0] == '0' && cuerpo[1] == '.') ++cuerpo;  // ".5", not "0.5"
+    QString resultado;
+    resultado.reserve(n + 1);
+    if (valor < 0) resultado.append(QLatin1Char('-'));
+    else if (blancoDelante) resultado.append(QLatin1Char(' '));
+    resultado.append(QLatin1StringView(cuerpo));
+    return resultado;
+}
+
+}  // namespace
+
+QString Str(double valor) { return FormaGeneral(valor, 15, true); }
+QString Str(float valor) { return FormaGeneral(double(valor), 7, true); }
+QString Str(int32_t valor) {
+    return valor >= 0 ? QLatin1Char(' ') + QString::number(valor) : QString::number(valor);
+}
+QString Str(int16_t valor) { return Str(int32_t(valor)); }
+
+QString TextoPlano(double valor) { return FormaGeneral(valor, 15, false); }
+QString TextoPlano(float valor) { return FormaGeneral(double(valor), 7, false); }
+QString TextoPlano(int32_t valor) { return QString::number(valor); }
+QString TextoPlano(int16_t valor) { return QString::number(valor); }
+
+// ---------------------------------------------------------------------------------------------
+// Format
+
+namespace {
+
+// A number as decimal digits: value = 0.d1 d2 d3 ... x 10^(exponente + 1), i.e. the first digit
+// has the place value 10^exponente.
+struct Decimal {
+    std::string digitos;  // significant digits, the first not zero (empty for zero)
+    int exponente = 0;
+};
+
+// Decimal form of a magnitude with the given significant digits (printf rounds the binary value
+// correctly to them).
+Decimal DecimalDe(double magnitud, int digitosSignificativos) {
+    Decimal d;
+    if (magnitud == 0.0 || !std::isfinite(magnitud)) return d;
+    char buffer[64];
+    const int n = std::snprintf(buffer, sizeof buffer, "%.*e", digitosSignificativos - 1, magnitud);
+    if (n <= 0 || n >= int(sizeof buffer)) return d;
+    const char* e = std::strchr(buffer, 'e');
+    for (const char* q = buffer; q < e; ++q)
+        if (*q >= '0' && *q <= '9') d.digitos.push_back(*q);
+    d.exponente = std::atoi(e + 1);
+    while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
+    return d;
+}
+
+// Rounds half away from zero to `decimales` places after the point, on the decimal digits.
+void Redondear(Decimal& d, int decimales) {
+    if (d.digitos.empty()) return;
+    const long conservados = long(d.exponente) + decimales + 1;  // digits that stay
+    if (conservados >= long(d.digitos.size())) return;
+    if (conservados < 0) {
+        d.digitos.clear();
+        return;
+    }
+    const bool subir = d.digitos[size_t(conservados)] >= '5';
+    d.digitos.resize(size_t(conservados));
+    if (subir) {
+        long i = conservados - 1;
+        while (i >= 0 && d.digitos[size_t(i)] == '9') {
+            d.digitos[size_t(i)] = '0';
+            --i;
+        }
+        if (i >= 0) {
+            ++d.digitos[size_t(i)];
+        } else {
+            d.digitos.insert(d.digitos.begin(), '1');
+            ++d.exponente;
+        }
+    }
+    while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
+}
+
+inline bool EsLugar(QChar c) { return c == u'0' || c == u'#'; }
+
+// The pattern's parts: digit places before and after its first point, the places that always
+// print, and whether thousands are grouped.
+struct Patron {
+    qsizetype punto = -1;     // index of the decimal point, -1 when there is none
+    int lugaresEnteros = 0;   // "0" and "#" before the point
+    int enterosFijos = 0;     // places from the first "0" before the point up to the point
+    int lugaresDecimales = 0; // "0" and "#" after the point
+    int decimalesFijos = 0;   // places after the point up to the last "0"
+    bool miles = false;       // a "," between digit places before the point
+};
+
+Patron AnalizarPatron(const QString& patron) {
+    Patron r;
+    r.punto = patron.indexOf(QLatin1Char('.'));
+    const qsizetype finEntero = r.punto < 0 ? patron.size() : r.punto;
+    bool ceroVisto = false;
+    bool lugarVisto = false;
+    for (qsizetype i = 0; i < finEntero; ++i) {
+        const QChar c = patron[i];
+        if (EsLugar(c)) {
+            ++r.lugaresEnteros;
+            lugarVisto = true;
+            if (c == u'0') ceroVisto = true;
+            if (ceroVisto) ++r.enterosFijos;
+        } else if (c == u',' && lugarVisto) {
+            for (qsizetype j = i + 1; j < finEntero; ++j)
+                if (EsLugar(patron[j])) {
+                    r.miles = true;
+                    break;
+                }
+        }
+    }
+    if (r.punto >= 0) {
+        for (qsizetype i = r.punto + 1; i < patron.size(); ++i) {
+            if (EsLugar(patron[i])) {
+                ++r.lugaresDecimales;
+                if (patron[i] == u'0') r.decimalesFijos = r.lugaresDecimales;
+            }
+        }
+    }
+    return r;
+}
+
+QString FormatDecimal(bool negativo, Decimal d, const QString& patron) {
+    const Patron pat = AnalizarPatron(patron);
+    Redondear(d, pat.lugaresDecimales);
+
+    // Whole-part digits, without leading zeros, then padded to the places that always print.
+    std::string enteros;
+    if (!d.digitos.empty() && d.exponente >= 0) {
+        for (int i = 0; i <= d.exponente; ++i) enteros.push_back(size_t(i) < d.digitos.size() ? d.digitos[size_t(i)] : '0');
+    }
+    if (int(enteros.size()) < pat.enterosFijos) enteros.insert(0, size_t(pat.enterosFijos) - enteros.size(), '0');
+
+    // Digits after the point; trailing zeros beyond the places that always print are dropped.
+    std::string decimales;
+    for (int k = 1; k <= pat.lugaresDecimales; ++k) {
+        const long i = long(d.exponente) + k;
+        decimales.push_back(i >= 0 && size_t(i) < d.digitos.size() ? d.digitos[size_t(i)] : '0');
+    }
+    while (int(decimales.size()) > pat.decimalesFijos && decimales.back() == '0') decimales.pop_back();
+
+    QString r;
+    r.reserve(patron.size() + int(enteros.size()) + 8);
+    if (negativo) r.append(QLatin1Char('-'));
+
+    const int largo = int(enteros.size());
+    auto ponerEntero = [&](int desde, int hasta) {  // digits [desde, hasta) of the whole part
+        for (int j = std::max(desde, 0); j < hasta; ++j) {
+            r.append(QLatin1Char(enteros[size_t(j)]));
+            if (pat.miles && j < largo - 1 && (largo - 1 - j) % 3 == 0) r.append(QLatin1Char(','));
+        }
+    };
+
+    const qsizetype finEntero = pat.punto < 0 ? patron.size() : pat.punto;
+    int lugar = 0;  // index of the current whole-part place, from the left
+    for (qsizetype i = 0; i < finEntero; ++i) {
+        const QChar c = patron[i];
+        if (EsLugar(c)) {
+            // Places are filled from the right; the first one takes every digit that has no place.
+            const int j = largo - pat.lugaresEnteros + lugar;
+            if (lugar == 0) ponerEntero(0, j + 1);
+            else ponerEntero(j, j + 1);
+            ++lugar;
+        } else if (c == u',' && pat.miles) {
+            // the grouping is written with the digits
+        } else {
+            r.append(c);
+        }
+    }
+    if (pat.punto < 0) return r;
+
+    // A pattern without whole-part places still shows the whole part, before the point.
+    if (pat.lugaresEnteros == 0) ponerEntero(0, largo);
+    r.append(QLatin1Char('.'));
+    int k = 0;
+    for (qsizetype i = pat.punto + 1; i < patron.size(); ++i) {
+        const QChar c = patron[i];
+        if (EsLugar(c)) {
+            if (size_t(k) < decimales.size()) r.append(QLatin1Char(decimales[size_t(k)]));
+            ++k;
+        } else {
+            r.append(c);
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+// The value is first written with 15 significant digits (7 for a 32-bit float), the precision the
+// original runtime keeps when it turns a number into text, and the rounding half away from zero is
+// done on those decimal digits. So 0.125 gives "0.13" with "0.00", and 2.675, stored in binary as
+// 2.67499999999999982236431605997495353221893310546875, is first 2.67500000000000 and gives
+// "2.68", as the original does; a value that arithmetic left just below a half (1.00499999999999989
+// for 1.005) also rounds up, since its 15-digit form is the half.
+QString Format(double valor, const QString& patron) {
+    if (std::isnan(valor)) return QString();
+    return FormatDecimal(valor < 0, DecimalDe(std::fabs(valor), 15), patron);
+}
+
+QString Format(float valor, const QString& patron) {
+    if (std::isnan(valor)) return QString();
+    return FormatDecimal(valor < 0, DecimalDe(std::fabs(double(valor)), 7), patron);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Integer conversions
+
+namespace {
+template <typename T>
+T Convertir(double valor) {
+    if (std::isnan(valor)) return 0;
+    const double r = std::nearbyint(valor);  // the default rounding: halves to the even neighbour
+    if (r >= double(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    if (r <= double(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+    return T(r);
+}
+}  // namespace
+
+int16_t CInt(double valor) { return Convertir<int16_t>(valor); }
+int32_t CLng(double valor) { return Convertir<int32_t>(valor); }
+double Int(double valor) { return std::floor(valor); }
+double Fix(double valor) { return std::trunc(valor); }
