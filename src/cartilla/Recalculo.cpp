@@ -14,6 +14,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/SepareCampos.h"
+#include "catalogos/VariablesImpresion.h"
 #include "especiales/Joist.h"
 #include "plataforma/TextoVB.h"
 
@@ -293,9 +294,9 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
             if (ContarRectaEstandar(linea, cantidadElemento) && OmitirRectasEstandar != 0) continue;
             if (OmitirComerciales != 0 && EsBarraComercial(linea)) continue;
             if (OmitirFiguradas != 0) {
-                if (EsBarraFigurada(linea, 0)) continue;
+                if (EsBarraFigurada(linea, false)) continue;
             } else if (OmitirFiguradasSinPeso != 0) {
-                if (EsBarraFigurada(linea, -1)) continue;
+                if (EsBarraFigurada(linea, true)) continue;
             } else if (OmitirPorPeso != 0 && EsBarraPorPeso(linea)) {
                 continue;
             }

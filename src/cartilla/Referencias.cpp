@@ -2,41 +2,19 @@
 
 #include <algorithm>
 
+#include "cartilla/NumeroPlano.h"
 #include "cartilla/TextoDeLinea.h"
+#include "catalogos/VariablesImpresion.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/TextoVB.h"
 
 std::array<ReferenciaDefinicion, MaxReferencias + 1> ReferenciasDefinicion;
 int16_t NumeroReferencias = 0;
 QString SerieReferencias;
-int16_t ImprimirReferencias = 0;
-int16_t OrdenarPorReferencia = 0;
 
 namespace {
 
 bool EsDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-// A plain number: optional signs, digits, a decimal point and an exponent (the same test the
-// polyline fields use).
-bool EsCodigoNumerico(const QString& texto) {
-    QString t = texto.trimmed().toUpper();
-    if (t.isEmpty()) return false;
-    if (t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
-    if (t.startsWith(QLatin1Char('+'))) t = t.mid(1).trimmed();
-    if (t.isEmpty()) return false;
-    const double v = Val(t);
-    if (t == TextoPlano(v)) return true;
-    if (v == 0 && t.at(0) != QLatin1Char('0')) return false;
-    if (t.startsWith(QLatin1Char('.')) || t.startsWith(QLatin1Char('E'))) t.prepend(QLatin1Char('0'));
-    for (const QString& quitar : {QStringLiteral("."), QStringLiteral("E+"), QStringLiteral("E-"), QStringLiteral("E")}) {
-        const qsizetype p = t.indexOf(quitar);
-        if (p >= 0) t.remove(p, quitar.size());
-    }
-    for (QChar c : t) {
-        if (!EsDigito(c)) return false;
-    }
-    return true;
-}
 
 QString RellenarConCeros(QString s, qsizetype ancho) {
     while (s.size() < ancho) s.prepend(QLatin1Char('0'));
@@ -50,7 +28,7 @@ int NumeroEnUso() { return std::clamp<int>(NumeroReferencias, 0, MaxReferencias)
 QString IncrementarCodigo(const QString& codigo) {
     const QString t = codigo.trimmed();
     if (t.isEmpty()) return QStringLiteral("1");
-    if (EsCodigoNumerico(t)) {
+    if (EsNumeroPlano(t)) {
         const QString s = TextoPlano(Val(t) + 1);
         return s.size() < t.size() ? RellenarConCeros(s, t.size()) : s;
     }

@@ -17,10 +17,8 @@ extern std::array<ReferenciaDefinicion, MaxReferencias + 1> ReferenciasDefinicio
 extern int16_t NumeroReferencias;
 // The code to try next for a new reference; empty until asked from the user.
 extern QString SerieReferencias;
-// Lists print the reference codes (set by the references window, kept with the print settings).
-extern int16_t ImprimirReferencias;
-// Rows of the lists are ordered by reference code (print option, kept with the print settings).
-extern int16_t OrdenarPorReferencia;
+// ImprimirReferencias (lists print the codes) and OrdenarPorReferencia (rows ordered by code) are
+// print settings (catalogos/VariablesImpresion.h).
 
 // Adds the definition with a new code unless it already has one; asks for the series when the table
 // is empty, or when the series is empty and codes are printed. A full table (600) is refused with
