@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <cmath>
+#include <vector>
 
 #include "BarrasDePruebaInterprete.h"
 #include "cartilla/GanchosMinimos.h"
@@ -483,4 +484,26 @@ TEST_F(PruebaClasificacion, DrawingPreferencesFile)
     escribir(QStringLiteral("KESTRA PREFERENCIAS DIBUJOS 0 45 0 360 0 0 .5"));
     LeerPreferenciasDibujos();
     EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 0);
+}
+
+#include "cartilla/RamasAnalisis.h"
+#include "plataforma/TextoVB.h"
+
+// The interpreter rounds lengths without writing them out; the values must be exactly those of
+// writing them with the pattern and reading them back.
+TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack)
+{
+    std::vector<float> valores = {0.0f,    0.005f,   0.0049999f, 0.015f, 0.125f,    0.135f,   1.005f,  2.675f,
+                                  5.12345f, 855.1308f, 99999.99f, 12.345f, -0.125f,  -5.555f,  0.0001f, 123456.7f,
+                                  0.99995f, 9.99995f,  0.3f,      5.4f,   5.96f,     1e-7f,    7.77777f};
+    // A sweep over the magnitudes that lines hold, with values near the halfway points.
+    for (int i = 1; i < 200000; i += 7) {
+        valores.push_back(static_cast<float>(i) / 1000.0f);
+        valores.push_back(static_cast<float>(i) / 1000.0f + 0.005f);
+        valores.push_back(static_cast<float>(i) * 0.0137f);
+    }
+    for (float v : valores) {
+        EXPECT_EQ(RedondearDecimales(v, 2), static_cast<float>(Val(Format(v, QStringLiteral("####0.00"))))) << v;
+        EXPECT_EQ(RedondearDecimales(v, 4), static_cast<float>(Val(Format(v, QStringLiteral("###.0###"))))) << v;
+    }
 }
