@@ -248,3 +248,46 @@ TEST_F(Joist, CatalogoConMasDe30ReferenciasSeRechaza) {
 }
 
 }  // namespace
+
+#include "especiales/Pasajuntas.h"
+#include "especiales/Pilotes.h"
+
+namespace {
+
+// The catalogues shipped in the program folder load without messages and serve the lines.
+TEST_F(Joist, CatalogosDeFabrica) {
+    UsarCarpetaProgramaTemporal();
+    VaciarTablasJoist();
+    LeerConectoresYJoistSencillos();
+    EXPECT_FLOAT_EQ(PesoConector, 0.05f);
+    EXPECT_FLOAT_EQ(SeparacionConectores, 0.3f);
+    ASSERT_GT(NumeroJoistSencillos, 0);
+    const int16_t items = CantidadItemsJoist();
+    EXPECT_GE(items, 1);
+    EXPECT_LE(items, MaxItemsJoist);
+    LeerComponentesJoist();
+    for (int k = 1; k <= items; ++k) {
+        const int16_t angulo = IndiceComponenteBasico(ItemsJoist[k].ItemAngulo);
+        const int16_t varilla = IndiceComponenteBasico(ItemsJoist[k].ItemVarilla);
+        EXPECT_GT(angulo, 0) << ItemsJoist[k].Nombre.toStdString();
+        EXPECT_GT(varilla, 0) << ItemsJoist[k].Nombre.toStdString();
+        EXPECT_GT(ComponentesBasicos[angulo].PesoUnitario, 0);
+        EXPECT_GT(ComponentesBasicos[varilla].PesoUnitario, 0);
+    }
+    const DisenoJoist d = CalcularJoist("J45A1", 5.30f);
+    EXPECT_FLOAT_EQ(d.Altura, 0.45f);
+    EXPECT_EQ(d.CantidadOndas, 7);
+    EXPECT_GT(d.PesoTotal, 0);
+    EXPECT_GT(BuscarFilaJoistSencillo("J45A1", 1, 1), 0);
+    LeerJoistCompuestos();
+    EXPECT_GT(NumeroJoistCompuestos, 0);
+
+    LeerPasadoresPasajuntas();
+    EXPECT_GT(NumeroPasadoresPasajuntas, 0);
+    DefinirBarra(1, {"1"}, 25.4f, 3.973f, 3.973f);
+    EXPECT_GE(IndicePasadorPorDiametro(1, 0.45f), 1);
+    EXPECT_FALSE(ItemChipaPorDiametro(9.52f).isEmpty());
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+}  // namespace
