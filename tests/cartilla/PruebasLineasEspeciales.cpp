@@ -1,7 +1,7 @@
 // The interpreter on joist, connector, dowel-basket and pile-cage lines: the record it fills and
 // every message of these four kinds.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "cartilla/AnalizarLinea.h"
 #include "catalogos/Barras.h"
@@ -160,19 +160,25 @@ TEST_F(LineasEspeciales, MensajesDePasajuntaYPilote) {
         QString mensaje;
     } casos[] = {
         // The preamble looks the dowel type up before the basket check sees the line.
-        {"12 PASAJUNTA 9/8 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0, QString::fromUtf8("No está definida la barra 9/8")},
-        {"12 PASAJUNTA 1 Q 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0, QString::fromUtf8("No está definida la barra Q  para los bastones")},
+        {"12 PASAJUNTA 9/8 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0,
+         QString::fromUtf8("No está definida la barra 9/8")},
+        {"12 PASAJUNTA 1 Q 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0,
+         QString::fromUtf8("No está definida la barra Q  para los bastones")},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0 0.45 0.35 0.75 0.07 2.5", 1, "La altura debe ser menor que 1.0 metros"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07", 0, "No hay datos para definir un pasajuntas"},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.5 0.11 0.45 0.8 0.5 0.07 2.5", 0, QString::fromUtf8("El número de pasadores no es válido  1")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.5 0.11 0.45 0.8 0.5 0.07 2.5", 0,
+         QString::fromUtf8("El número de pasadores no es válido  1")},
         // With Continuar the basket check has the last word: its refusal, or "BIEN" after a refused
         // preamble.
         {"2.5 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 1, "La cantidad debe ser un entero"},
-        {"12 PASAJUNTA E1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0, QString::fromUtf8("El diámetro E1  Solo se distribuye en longitudes rectas estándar")},
+        {"12 PASAJUNTA E1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 0,
+         QString::fromUtf8("El diámetro E1  Solo se distribuye en longitudes rectas estándar")},
         {"12 PASAJUNTA E1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", 1, "BIEN"},
         {"2 PILOTE 0.6 1 T1 3 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15", 1, "La cantidad de barras debe ser 4 o mayor"},
-        {"2 PILOTE 0 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15", 0, QString::fromUtf8("Error en el diámetro del pilote")},
-        {"2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 H 0.1 T2 1 10 0.15", 0, QString::fromUtf8("El tipo de reefuerzo transversal debe ser ''E'' ó ''C''")},
+        {"2 PILOTE 0 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15", 0,
+         QString::fromUtf8("Error en el diámetro del pilote")},
+        {"2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 H 0.1 T2 1 10 0.15", 0,
+         QString::fromUtf8("El tipo de reefuerzo transversal debe ser ''E'' ó ''C''")},
         {"2 PILOTE 0.6 7 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15", 0, "Solo se permiten 6 secciones de barras"},
         {"2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 11 E 0.1 T2 1 10 0.15", 1, "Solo se permiten 10 secciones de espirales"},
     };
@@ -183,8 +189,7 @@ TEST_F(LineasEspeciales, Pilote) {
     ASSERT_EQ(Analizar("2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15"), "BIEN");
     EXPECT_EQ(R().Cantidad, 2);
     EXPECT_EQ(R().TipoFigura, 20);
-    for (float v : {R().Longitud, R().LongitudCorte, R().LongitudRecta, R().DimensionMayor})
-        EXPECT_FLOAT_EQ(v, 12.3f);
+    for (float v : {R().Longitud, R().LongitudCorte, R().LongitudRecta, R().DimensionMayor}) EXPECT_FLOAT_EQ(v, 12.3f);
     for (float v : {R().DimensionY, R().Altura, R().DiametroCirculo}) EXPECT_FLOAT_EQ(v, 0.6f);
     EXPECT_EQ(R().CodigoGancho1, "E");
     EXPECT_EQ(R().MarcaPilote, 1);

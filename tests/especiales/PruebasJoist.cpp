@@ -4,6 +4,8 @@
 #include "EntornoEspeciales.h"
 #include "cartilla/Cartilla.h"
 #include "especiales/Joist.h"
+#include "especiales/Pasajuntas.h"
+#include "especiales/Pilotes.h"
 #include "plataforma/Dialogos.h"
 
 namespace {
@@ -70,8 +72,8 @@ TEST_F(Joist, FilaSencillaPorLongitudYDireccion) {
         int16_t direccion;
         int16_t fila;
     } casos[] = {
-        {"J45A1", 5.305f, 0, 2}, {"J45A1", 5.305f, 1, 2}, {"J45A1", 5.00f, 1, 2}, {"J45A1", 5.00f, 0, 1},
-        {"J45A1", 3.00f, 0, 0},  {"J45A1", 3.00f, 1, 1},  {"j45a1", 6.00f, 0, 4}, {"J45A1", 100, 0, 4},
+        {"J45A1", 5.305f, 0, 2}, {"J45A1", 5.305f, 1, 2}, {"J45A1", 5.00f, 1, 2},  {"J45A1", 5.00f, 0, 1},
+        {"J45A1", 3.00f, 0, 0},  {"J45A1", 3.00f, 1, 1},  {"j45a1", 6.00f, 0, 4},  {"J45A1", 100, 0, 4},
         {"J45A1", 1, 1, 1},      {"J99", 5.30f, 1, 0},    {"J45A2", 4.005f, 0, 3},
     };
     for (const Caso& c : casos)
@@ -194,9 +196,14 @@ TEST_F(Joist, ConectoresPorLinea) {
         int16_t soloJoist;
         int32_t conectores;
     } casos[] = {
-        {"21 JOIST J45A1 5.30 C", 0, 371}, {"21 JOIST J45A1 5.30 C", 1, 371}, {"21 joist j45a1 5.30 c", 1, 371},
-        {"21 JOIST J45A1 5.30", 0, 0},     {"12 CONECTOR", 0, 12},            {"12 CONECTOR", 1, 0},
-        {"21 JOIST J45A1 5.30,C", 0, 0},   {"4 3/8 6", 0, 0},
+        {"21 JOIST J45A1 5.30 C", 0, 371},
+        {"21 JOIST J45A1 5.30 C", 1, 371},
+        {"21 joist j45a1 5.30 c", 1, 371},
+        {"21 JOIST J45A1 5.30", 0, 0},
+        {"12 CONECTOR", 0, 12},
+        {"12 CONECTOR", 1, 0},
+        {"21 JOIST J45A1 5.30,C", 0, 0},
+        {"4 3/8 6", 0, 0},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CantidadConectoresEnLinea(c.linea, c.soloJoist), c.conectores) << c.linea << " " << c.soloJoist;
@@ -248,9 +255,6 @@ TEST_F(Joist, CatalogoConMasDe30ReferenciasSeRechaza) {
 }
 
 }  // namespace
-
-#include "especiales/Pasajuntas.h"
-#include "especiales/Pilotes.h"
 
 namespace {
 

@@ -108,30 +108,45 @@ TEST_F(Pasajuntas, MensajesDeLaLinea) {
     } casos[] = {
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07", "No hay datos para definir un pasajuntas"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3,00 0.11 0.45 0.35 0.75 0.07 2.5", "No hay datos para definir un pasajuntas"},
-        {"0 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", "La cantidad de pasajuntas debe ser mayor que cero"},
-        {"-2 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", "La cantidad de pasajuntas debe ser mayor que cero"},
+        {"0 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5",
+         "La cantidad de pasajuntas debe ser mayor que cero"},
+        {"-2 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5",
+         "La cantidad de pasajuntas debe ser mayor que cero"},
         {"2.5 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", "La cantidad debe ser un entero"},
-        {"12 PASAJUNTAS 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", QString::fromUtf8("El segundo término debe ser PASAJUNTA")},
+        {"12 PASAJUNTAS 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5",
+         QString::fromUtf8("El segundo término debe ser PASAJUNTA")},
         {"12 PASAJUNTA 9/8 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", para + "9/8  para los pasadores"},
         {"12 PASAJUNTA 1 Q Z 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", para + "Q  para los bastones"},
         {"12 PASAJUNTA 1 3/8 Z 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5", para + "Z  para los laterales"},
         {"12 PASAJUNTA 1 3/8 3/8 X 3.00 0.11 0.45 0.35 0.75 0.07 2.5", para + "X  para los rigidizadores"},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.2 0.11 0.45 0.35 0.2 0.07 2.5", "La longitud debe ser mayor que 0.2 y menor que 12 metros"},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 12.01 0.11 0.45 0.35 0.75 0.07 2.5", "La longitud debe ser mayor que 0.2 y menor que 12 metros"},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.2 0.11 0.45 0.35 0.2 0.07 2.5",
+         "La longitud debe ser mayor que 0.2 y menor que 12 metros"},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 12.01 0.11 0.45 0.35 0.75 0.07 2.5",
+         "La longitud debe ser mayor que 0.2 y menor que 12 metros"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0 0.45 0.35 0.75 0.07 2.5", "La altura debe ser menor que 1.0 metros"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 1.01 0.45 0.35 0.75 0.07 2.5", "La altura debe ser menor que 1.0 metros"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0 0.35 0.75 0.07 2.5", "La base debe ser menor que 1.0 metros"},
         {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 1.5 0.35 0.75 0.07 2.5", "La base debe ser menor que 1.0 metros"},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0 0.75 0.07 2.5", QString::fromUtf8("La separación entre pasadores debe ser menor que 1.0 metros")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 1.01 0.75 0.07 2.5", QString::fromUtf8("La separación entre pasadores debe ser menor que 1.0 metros")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 6 0.11 0.45 0.35 5.01 0.07 2.5", QString::fromUtf8("La separación entre rigidizadores debe ser menor que 5.0 metros")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0 0.07 2.5", QString::fromUtf8("La separación entre rigidizadores debe ser menor que 5.0 metros")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 3.5 0.07 2.5", QString::fromUtf8("La separación entre rigidizadores no puede ser mayor que la longitud")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0 2.5", QString::fromUtf8("La longitud del gancho en el bastón es erronea")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 1.01 2.5", QString::fromUtf8("La longitud del gancho en el bastón es erronea")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 -0.5", QString::fromUtf8("El desperdicio esperado no es válido")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 100.5", QString::fromUtf8("El desperdicio esperado no es válido")},
-        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.5 0.11 0.45 0.8 0.5 0.07 2.5", QString::fromUtf8("El número de pasadores no es válido  1")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0 0.75 0.07 2.5",
+         QString::fromUtf8("La separación entre pasadores debe ser menor que 1.0 metros")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 1.01 0.75 0.07 2.5",
+         QString::fromUtf8("La separación entre pasadores debe ser menor que 1.0 metros")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 6 0.11 0.45 0.35 5.01 0.07 2.5",
+         QString::fromUtf8("La separación entre rigidizadores debe ser menor que 5.0 metros")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0 0.07 2.5",
+         QString::fromUtf8("La separación entre rigidizadores debe ser menor que 5.0 metros")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 3.5 0.07 2.5",
+         QString::fromUtf8("La separación entre rigidizadores no puede ser mayor que la longitud")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0 2.5",
+         QString::fromUtf8("La longitud del gancho en el bastón es erronea")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 1.01 2.5",
+         QString::fromUtf8("La longitud del gancho en el bastón es erronea")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 -0.5",
+         QString::fromUtf8("El desperdicio esperado no es válido")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 100.5",
+         QString::fromUtf8("El desperdicio esperado no es válido")},
+        {"12 PASAJUNTA 1 3/8 3/8 3/8 0.5 0.11 0.45 0.8 0.5 0.07 2.5",
+         QString::fromUtf8("El número de pasadores no es válido  1")},
     };
     for (const Caso& c : casos) {
         DatosPasajuntas d;
@@ -188,16 +203,19 @@ TEST_F(Pasajuntas, CuentasQueNoCabenSeRechazan) {
     QString mensaje;
     // A spacing of a tenth of a millimetre: 30000 dowels and 60000 legs do not fit the counts.
     CalcularBarrasPasajuntas(d, 3, 0.11f, 0.0001f, 0.45f, 1, 2, 2, 2, 0, 0.75f, 0.07f, mensaje);
-    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de pasadores no es válido  "))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de pasadores no es válido  ")))
+        << mensaje.toStdString();
     EXPECT_EQ(d.NumeroBastones, 0);
     EXPECT_FLOAT_EQ(d.PesoTotal, 0);
     CalcularBarrasPasajuntas(d, 3, 0.11f, 0.35f, 0.45f, 1, 2, 2, 2, 0, 0.00001f, 0.07f, mensaje);
-    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de rigidizadores no es válido  "))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de rigidizadores no es válido  ")))
+        << mensaje.toStdString();
     EXPECT_EQ(d.NumeroRigidizadores, 0);
     // Through the line the same spacing is refused with the dowel message.
     int32_t cantidad = 0;
     RevisarLineaPasajuntas(d, "1 PASAJUNTA 1 3/8 3/8 3/8 12 1 0.45 0.0001 0.75 0.07 0", mensaje, cantidad);
-    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de pasadores no es válido  "))) << mensaje.toStdString();
+    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de pasadores no es válido  ")))
+        << mensaje.toStdString();
 }
 
 TEST_F(Pasajuntas, TextoCanonico) {
@@ -261,8 +279,8 @@ TEST_F(Pasajuntas, TablaDePasadores) {
         int16_t barra;
         float longitud;
         int16_t fila;
-    } casos[] = {{1, 0.45f, 1}, {1, 0.446f, 1}, {1, 0.454f, 1}, {1, 0.444f, -1}, {1, 0.456f, -1},
-                 {4, 0.45f, 1}, {5, 0.45f, -1}, {2, 0.35f, -1}};
+    } casos[] = {{1, 0.45f, 1},   {1, 0.446f, 1}, {1, 0.454f, 1}, {1, 0.444f, -1},
+                 {1, 0.456f, -1}, {4, 0.45f, 1},  {5, 0.45f, -1}, {2, 0.35f, -1}};
     for (const Caso& c : casos)
         EXPECT_EQ(IndicePasadorPorDiametro(c.barra, c.longitud), c.fila) << c.barra << " " << c.longitud;
 
