@@ -322,8 +322,8 @@ DisenoJoist CalcularDespieceJoist(float longitud, float altura, const QString& i
     if (x > 0) d.LongitudCordonSuplementario = R3(D(e3) + std::sqrt(std::pow(S / 2 + D(x), 2) + H * H));
     const float diagonal = R3(std::sqrt(std::pow(S / 2, 2) + H * H));
     d.LongitudTotalOndas = R2(2 * N * D(diagonal) + 2 * D(e1));
-    d.PesosAngulos[1] = R2(2 * (D(d.LongitudCordonInferior) + D(d.LongitudCordonSuperior)) *
-                           D(ComponentesBasicos[a].PesoUnitario));
+    d.PesosAngulos[1] =
+        R2(2 * (D(d.LongitudCordonInferior) + D(d.LongitudCordonSuperior)) * D(ComponentesBasicos[a].PesoUnitario));
     d.PesosBarras[1] =
         R2((2 * D(d.LongitudCordonSuplementario) + D(d.LongitudTotalOndas)) * D(ComponentesBasicos[b].PesoUnitario));
     d.PesoTotal = R2(D(d.PesosBarras[1]) + D(d.PesosAngulos[1]));
@@ -409,8 +409,8 @@ int32_t CantidadConectoresEnLinea(const QString& linea, int16_t soloJoist) {
 }
 
 int32_t CantidadConectoresEnElemento(int16_t lista, int16_t elemento, int16_t soloJoist) {
-    return especiales::SumaEnElemento(lista, elemento,
-                                      [soloJoist](const QString& l) { return CantidadConectoresEnLinea(l, soloJoist); });
+    return especiales::SumaEnElemento(
+        lista, elemento, [soloJoist](const QString& l) { return CantidadConectoresEnLinea(l, soloJoist); });
 }
 
 int32_t CantidadConectoresEnLista(int16_t lista, int16_t soloJoist) {
