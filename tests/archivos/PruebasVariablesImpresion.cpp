@@ -15,6 +15,21 @@
 
 namespace {
 
+// Text styles compared field by field.
+auto CamposEstilo(const EstiloTexto& e) {
+    return std::make_tuple(e.Fuente, e.Tamano, e.Color, e.Negrita, e.Cursiva, e.Subrayado, e.Tachado, e.MargenLateral,
+                           e.MargenInferiorTexto, e.Alineacion, e.TextoLibre1, e.TextoLibre2);
+}
+bool MismoEstilo(const EstiloTexto& a, const EstiloTexto& b) {
+    return CamposEstilo(a) == CamposEstilo(b);
+}
+bool MismosEstilos(const std::array<EstiloTexto, 51>& a, const std::array<EstiloTexto, 51>& b) {
+    for (size_t s = 0; s < a.size(); ++s) {
+        if (!MismoEstilo(a[s], b[s])) return false;
+    }
+    return true;
+}
+
 // Every single setting the file carries besides the tables.
 auto Escalares() {
     return std::make_tuple(
@@ -209,8 +224,8 @@ TEST_F(VariablesImpresionPrueba, ArchivoEscritoYLeidoDaLosMismosAjustes) {
     ASSERT_TRUE(LeerVariablesImpresion(archivo));
     const Ajustes leidos = Tomar();
 
-    for (int s = 1; s <= 50; ++s) EXPECT_EQ(leidos.estilos[static_cast<size_t>(s)], escritos.estilos[static_cast<size_t>(s)]) << "style " << s;
-    EXPECT_EQ(leidos.estilos[0], EstiloTexto{});  // style 0 is not in the file
+    for (int s = 1; s <= 50; ++s) EXPECT_TRUE(MismoEstilo(leidos.estilos[static_cast<size_t>(s)], escritos.estilos[static_cast<size_t>(s)])) << "style " << s;
+    EXPECT_TRUE(MismoEstilo(leidos.estilos[0], EstiloTexto{}));  // style 0 is not in the file
     for (int n = 1; n <= 20; ++n) EXPECT_EQ(leidos.numeros[static_cast<size_t>(n)], escritos.numeros[static_cast<size_t>(n)]) << "number format " << n;
     EXPECT_EQ(leidos.numeros[0], FormatoNumero{});
     for (int f = 0; f < NumeroFormatosPagina; ++f) EXPECT_EQ(leidos.paginas[static_cast<size_t>(f)], escritos.paginas[static_cast<size_t>(f)]) << "page format " << f;
@@ -244,7 +259,7 @@ TEST_F(VariablesImpresionPrueba, CorreccionesAlLeer) {
     EXPECT_EQ(EstilosTexto[4].TextoLibre1, QStringLiteral("0"));
     EXPECT_EQ(EstilosTexto[4].TextoLibre2, QStringLiteral("Reglilla100"));
     EXPECT_EQ(EstilosTexto[6].TextoLibre1, QStringLiteral("0"));
-    EXPECT_EQ(EstilosTexto[13], estilo7);
+    EXPECT_TRUE(MismoEstilo(EstilosTexto[13], estilo7));
     EXPECT_EQ(AnchoRectanguloPolilineas, 18.f);
     EXPECT_EQ(AlturaRectanguloPolilineas, 9.f);
     EXPECT_EQ(AlturaCodigoDeBarras, 1.f);
@@ -308,7 +323,7 @@ TEST_F(VariablesImpresionPrueba, ArchivoDemasiadoCortoSeRechazaSinCambiarNada) {
     EXPECT_FALSE(LeerVariablesImpresionDeLineas(LineasHasta(87)));
     EXPECT_FALSE(LeerVariablesImpresionDeLineas(LineasHasta(89)));  // line 89 without line 90
     EXPECT_FALSE(LeerVariablesImpresionDeLineas(QStringList()));
-    EXPECT_EQ(EstilosTexto, vacios.estilos);
+    EXPECT_TRUE(MismosEstilos(EstilosTexto, vacios.estilos));
     EXPECT_EQ(FormatosPagina, vacios.paginas);
     EXPECT_TRUE(Escalares() == vacios.escalares);
     EXPECT_TRUE(LeerVariablesImpresionDeLineas(completas));
