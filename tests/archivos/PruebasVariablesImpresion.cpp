@@ -89,10 +89,10 @@ void Poner(const Ajustes& a) {
              ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias, OrdenarPorReferencia) = a.escalares;
 }
 
-// Distinct values that need no correction on reading: a float k + 0.25 and so on.
+// Distinct values that need no correction on reading: a float k + 0.1 and so on.
 class Generador {
 public:
-    float F() { return static_cast<float>(++k_) + 0.25f; }
+    float F() { return static_cast<float>(++k_) + 0.1f; }
     int16_t E() { return static_cast<int16_t>(++k_); }
     QString T() { return QStringLiteral("texto %1, ñ").arg(++k_); }
     int k_ = 0;
@@ -337,6 +337,41 @@ TEST_F(VariablesImpresionPrueba, EscrituraFallidaConservaElArchivoAnterior) {
     QStringList lineas;
     ASSERT_TRUE(LeerLineasDeArchivo(CarpetaTemporal() + QStringLiteral("/prueba.KstImp"), lineas));
     EXPECT_EQ(lineas, QStringList{QStringLiteral("anterior")});
+}
+
+TEST_F(VariablesImpresionPrueba, LineasDeNumerosSueltos) {
+    MargenIzquierdoPagina = 2.1f;
+    AltoLogo = 2.1f;
+    AnchoLogo = 3.3f;
+    PosicionXLogo = 0.7f;
+    PosicionYLogo = 12.05f;
+    ColocarLogotipo = -1;
+    MargenInferiorEtiquetas = 0.35f;
+    PesoMaximoPorEtiqueta = 2500;
+    CantidadMaximaPorEtiqueta = 40;
+    ColorDiagramas = 255;
+    ValorGuardadoColores = 2;
+    RellenarCabeceras = 0;
+    ImprimirReferencias = 5;  // any value other than 0 is written as true
+    OrdenarPorReferencia = 0;
+    TextoAdicionalCortes = {1.5f, -2.f, QStringLiteral("cortes")};
+    DisenoEtiquetaProduccion.AlturaEtiqueta = 25;
+    DisenoEtiquetaProduccion.AnchoEtiqueta = 20.5f;
+    DisenoEtiquetaProduccion.MargenSuperior = 1.5f;
+    DisenoEtiquetaProduccion.MargenIzquierdo = 0.7f;
+    DisenoEtiquetaProduccion.ArchivoImagen = QStringLiteral("C:\\etiqueta.jpg");
+    DisenoEtiquetaProduccion.AreasImagen[AreaBarrasLinea] = {0.5f, 21, 9.5f, 2};
+    DisenoEtiquetaProduccion.AreasTexto[AreaCantidad] = {11.3f, 5.3f, 4, 12};
+    const QStringList l = LineasVariablesImpresion();
+    EXPECT_EQ(l[71], QStringLiteral(" 2.1 "));
+    EXPECT_EQ(l[81], QStringLiteral(" 2.1  3.3  .7  12.05 -1 "));
+    EXPECT_EQ(l[87], QStringLiteral(" .35  2500  40 "));
+    EXPECT_EQ(l[89], QStringLiteral(" 255  2  0 "));
+    EXPECT_EQ(l[90], QStringLiteral("-1    0"));
+    EXPECT_EQ(l[102], QStringLiteral(" 25   20.5   1.5   .7  \"C:\\etiqueta.jpg\"  "));
+    EXPECT_EQ(l[103], QStringLiteral(" .5   21   9.5   2  "));
+    EXPECT_EQ(l[107], QStringLiteral(" 11.3   5.3   4   12  "));
+    EXPECT_EQ(l[127], QStringLiteral("\"cortes\"  1.5 -2"));
 }
 
 }  // namespace
