@@ -22,12 +22,7 @@ constexpr AreaTextoEtiqueta OrdenAreasTexto[] = {
     AreaLongitudCorte, AreaLongitudTeorica, AreaNoCartilla, AreaNoPedido, AreaObra,      AreaPesoTotal,
     AreaPesoUnitario,  AreaFy,          AreaUbicacion};
 
-// A line that is a plain list of numbers: each in Str form followed by one blank.
-QString Numeros(std::initializer_list<double> valores) {
-    QString linea;
-    for (double v : valores) linea += Str(v) + QStringLiteral(" ");
-    return linea;
-}
+// Lines that are plain lists of numbers: each in Str form followed by one blank.
 QString Numero(float v) {
     return Str(v) + QStringLiteral(" ");
 }
@@ -165,7 +160,8 @@ QStringList LineasVariablesImpresion() {
     l << LineaVariablesImpresion1();
     l << LineaFormatoPagina(0);
     l << LineaVariablesImpresion2();
-    l << Numeros({AltoLogo, AnchoLogo, PosicionXLogo, PosicionYLogo, static_cast<double>(ColocarLogotipo)});
+    l << Numero(AltoLogo) + Numero(AnchoLogo) + Numero(PosicionXLogo) + Numero(PosicionYLogo) +
+             NumeroEntero16(ColocarLogotipo);
     l << LineaVariablesImpresion4();
     l << LineaVariablesImpresion3();
     l << Numero(MargenIzquierdoEtiquetas) << Numero(MargenDerechoEtiquetas) << Numero(MargenSuperiorEtiquetas);

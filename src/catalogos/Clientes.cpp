@@ -69,15 +69,16 @@ QString RutaEnDisco(const QString& almacenada) {
 
 // Reads the customers file into the table without any message. False when the file does not exist.
 bool CargarClientes(const QString& ruta) {
-    Clientes.assign(static_cast<size_t>(MaxClientesLeidos) + 1, DatosGenerales{});
     NumeroClientes = 0;
     QStringList lineas;
     if (!ExisteArchivo(RutaLocal(ruta)) || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas)) {
-        Clientes.resize(21);
+        Clientes.assign(21, DatosGenerales{});
         return false;
     }
+    // Every line is kept, however many there are: a file with more customers than the usual table
+    // holds must not lose the last ones when it is written back.
+    Clientes.assign(static_cast<size_t>(lineas.size()) + 21, DatosGenerales{});
     for (const QString& linea : lineas) {
-        if (NumeroClientes >= MaxClientesLeidos) break;  // the table is full; later lines are not read
         LineaLeida = linea;
         int16_t n = 0;
         SepareCampos(LineaLeida, n, 0);
@@ -108,11 +109,6 @@ bool CargarClientes(const QString& ruta) {
         c.TextoLibre2 = CamposTexto[19];
         c.NombreCartilla = CamposTexto[20];
         c.Referencia = CamposTexto[21];
-    }
-    if (lineas.size() > MaxClientesLeidos) {
-        MsgBox(QStringLiteral("El archivo  ") + ruta + QStringLiteral("  tiene más de ") + TextoPlano(MaxClientesLeidos) +
-                   QStringLiteral(" clientes; solo se leyeron los primeros ") + TextoPlano(MaxClientesLeidos),
-               vbOKOnly, QString());
     }
     Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
     return true;

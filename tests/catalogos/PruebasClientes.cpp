@@ -279,4 +279,21 @@ TEST_F(ClientesPrueba, ClienteNuevoNoBorraLosQueOtroPuestoAgrego) {
     EXPECT_EQ(lineas[0], LineaCliente(otro));
 }
 
+TEST_F(ClientesPrueba, ArchivoMuyGrandeNoPierdeClientesAlGuardar) {
+    // More lines than the usual table of 50000: every one is read and written back.
+    QByteArray texto;
+    for (int i = 1; i <= 50001; ++i) texto += "\"" + QByteArray::number(100000 + i) + "\"   \"c\"\r\n";
+    ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), texto));
+    LeerClientes();
+    ASSERT_EQ(NumeroClientes, 50001);
+    EXPECT_EQ(Clientes[50001].Nit, QStringLiteral("150001"));
+    EXPECT_GE(Clientes.size(), static_cast<size_t>(50001 + 21));
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("2"), QStringLiteral("1"))));
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(lineas.size(), 50002);
+    EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("\"2\"")));
+    EXPECT_TRUE(lineas[50000].startsWith(QStringLiteral("\"150001\"")));
+}
+
 }  // namespace
