@@ -252,132 +252,134 @@ void LlenarFilasListado(SuperficieImpresion& superficie, int16_t tipo) {
         if (total > 0 && total != cantidad) textoCantidad += QStringLiteral(" de ") + Str(total);
         Escribir(QStringLiteral("CANTIDAD"), r, textoCantidad);
         Escribir(QStringLiteral("UBICACION"), r, filas.DescripcionFila[fr]);
-        if (ImprimirReferencias != 0) Escribir(QStringLiteral("REFERENCIA"), r, BuscarReferencia(filas.TextoFila[fr], 1));
+        if (ImprimirReferencias != 0)
+            Escribir(QStringLiteral("REFERENCIA"), r, BuscarReferencia(filas.TextoFila[fr], 1));
 
         const QString largo = Format(reg.Longitud, QStringLiteral("#0.00#"));
         const QString corte = Format(reg.LongitudCorte + 0.00001f, QStringLiteral("#0.00"));
         switch (reg.TipoFigura) {
-        case 18: {  // shear connectors
-            const float peso = qf * PesoConector;
-            Escribir(QStringLiteral("DIAMETRO"), r, QStringLiteral("Estandar"));
-            Escribir(QStringLiteral("LONGITUD"), r, QString());
-            Escribir(QStringLiteral("LONGITUDCORTE"), r, QString());
-            Escribir(QStringLiteral("LONGITUDTOTAL"), r, QString());
-            Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
-            Escribir(QStringLiteral("PESOUNITARIO"), r, Format(PesoConector, fmt2));
-            filas.AltoFila[fr] = f.AlturaFilaOtros;
-            TotalPesoListado += peso;
-            TotalPesoConectores = peso;
-            break;
-        }
-        case 19:    // dowel baskets
-        case 20: {  // pile cages
-            const float peso = filas.PesoFila[fr];
-            Escribir(QStringLiteral("DIAMETRO"), r,
-                     reg.TipoFigura == 19 ? QStringLiteral("Pasajuntas") : QStringLiteral("Pilote"));
-            Escribir(QStringLiteral("LONGITUD"), r, largo);
-            Escribir(QStringLiteral("LONGITUDCORTE"), r, largo);
-            Escribir(QStringLiteral("LONGITUDTOTAL"), r, largo);
-            Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
-            Escribir(QStringLiteral("PESOUNITARIO"), r, QString());
-            filas.AltoFila[fr] = f.AlturaFilaOtros;
-            TotalPesoListado += peso;
-            if (reg.TipoFigura == 19) {
-                TotalPesoPasajuntas += peso;
-            } else {
-                TotalPesoPilotes += peso;
-            }
-            break;
-        }
-        case 17: {  // joists
-            const float peso = filas.PesoFila[fr];
-            const int fila = reg.IndiceJoist;
-            const bool enTabla = fila >= 1 && size_t(fila) < JoistSencillos.size();
-            Escribir(QStringLiteral("DIAMETRO"), r, enTabla ? JoistSencillos[size_t(fila)].Referencia : QString());
-            Escribir(QStringLiteral("LONGITUD"), r, largo);
-            Escribir(QStringLiteral("LONGITUDCORTE"), r, corte);
-            Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
-            filas.AltoFila[fr] = f.AlturaFilaOtros;
-            TotalPesoListado += peso;
-            if (enTabla && size_t(fila) < SubtotalPesoJoist.size()) {
-                if (fila == previoJoist) {
-                    SubtotalPesoJoist[size_t(fila)] += peso;
-                } else {
-                    previoJoist = fila;
-                    SubtotalPesoJoist[size_t(fila)] = peso;
-                }
-            }
-            break;
-        }
-        case 7: {  // welded mesh
-            int16_t campos = 0;
-            SepareCampos(linea, campos);
-            Escribir(QStringLiteral("DIAMETRO"), r, CamposTexto[3]);
-            if (reg.Extremo1 + reg.Extremo2 + reg.Extremo3 + reg.Extremo4 == 0) {
-                Escribir(QStringLiteral("LONGITUD"), r,
-                         Format(LongitudEnUnidades(reg.LargoLamina), QStringLiteral("#0.00#")) + QStringLiteral(" x ") +
-                             Format(LongitudEnUnidades(reg.AnchoLamina), QStringLiteral("#0.00#")));
-            } else {
-                Escribir(QStringLiteral("LONGITUD"), r, QStringLiteral("ESPECIAL"));
-            }
-            Escribir(QStringLiteral("LONGITUDCORTE"), r, QString());
-            Escribir(QStringLiteral("LONGITUDTOTAL"), r, QString());
-            const int m = reg.IndiceMalla;
-            const bool enCatalogo = m >= 1 && m <= MaxMallas;
-            const float pesoMetro = enCatalogo ? Mallas[size_t(m)].PesoPorMetroCuadrado : 0.0f;
-            float peso = AreaEnUnidades(reg.AreaMalla) * pesoMetro * qf;
-            Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
-            peso = float(Val(Format(peso, FormatoNueveDecimales)));
-            filas.AltoFila[fr] = f.AlturaFilaOtros;
-            TotalPesoListado += peso;
-            if (enCatalogo) {
-                if (m == previaMalla) {
-                    SubtotalPesoMallas[size_t(m)] += peso;
-                } else {
-                    previaMalla = m;
-                    SubtotalPesoMallas[size_t(m)] = peso;
-                }
-            }
-            break;
-        }
-        default: {  // bars
-            const int b = reg.IndiceBarra;
-            const bool enCatalogo = b >= 1 && b <= MaxBarras;
-            const float w = enCatalogo ? Barras[size_t(b)].W[size_t(basePeso)] : 0.0f;
-            Escribir(QStringLiteral("DIAMETRO"), r, enCatalogo ? Barras[size_t(b)].Nomenclatura[1] : QString());
-            QString textoLargo = largo;
-            if (LongitudExcedeMaxima(reg.Longitud, int16_t(b), 1) && reg.TipoFigura != 12 && reg.TipoFigura != 14) {
-                textoLargo = QStringLiteral("¡¡¡ ") + largo + QStringLiteral(" !!!");
-            }
-            Escribir(QStringLiteral("LONGITUD"), r, textoLargo);
-            Escribir(QStringLiteral("LONGITUDCORTE"), r, corte);
-            Escribir(QStringLiteral("LONGITUDTOTAL"), r, Format(reg.Longitud * qf, QStringLiteral("#,##0.0")));
-            const float peso = w * reg.Longitud * qf;
-            const float pesoBascula = reg.LongitudCorte * qf * w;
-            Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
-            Escribir(QStringLiteral("PESOBASCULA"), r, Format(pesoBascula, fmt2));
-            Escribir(QStringLiteral("PESOUNITARIO"), r, Format(w * reg.Longitud, fmt2));
-            if (reg.TipoFigura == 1 || reg.TipoFigura == 15) {
-                filas.AltoFila[fr] = f.AlturaFilaFigurasBasicas;
-            } else if (reg.TipoFigura == 2) {
-                filas.AltoFila[fr] = f.AlturaFilaPolilineas;
-            } else {
+            case 18: {  // shear connectors
+                const float peso = qf * PesoConector;
+                Escribir(QStringLiteral("DIAMETRO"), r, QStringLiteral("Estandar"));
+                Escribir(QStringLiteral("LONGITUD"), r, QString());
+                Escribir(QStringLiteral("LONGITUDCORTE"), r, QString());
+                Escribir(QStringLiteral("LONGITUDTOTAL"), r, QString());
+                Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
+                Escribir(QStringLiteral("PESOUNITARIO"), r, Format(PesoConector, fmt2));
                 filas.AltoFila[fr] = f.AlturaFilaOtros;
+                TotalPesoListado += peso;
+                TotalPesoConectores = peso;
+                break;
             }
-            TotalPesoListado += peso;
-            TotalPesoBasculaListado += pesoBascula;
-            if (enCatalogo) {
-                if (b == previaBarra) {
-                    SubtotalPesoBarras[size_t(b)] += peso;
-                    if (f.AnchoPesoBascula > 0) SubtotalPesoBasculaBarras[size_t(b)] += pesoBascula;
+            case 19:    // dowel baskets
+            case 20: {  // pile cages
+                const float peso = filas.PesoFila[fr];
+                Escribir(QStringLiteral("DIAMETRO"), r,
+                         reg.TipoFigura == 19 ? QStringLiteral("Pasajuntas") : QStringLiteral("Pilote"));
+                Escribir(QStringLiteral("LONGITUD"), r, largo);
+                Escribir(QStringLiteral("LONGITUDCORTE"), r, largo);
+                Escribir(QStringLiteral("LONGITUDTOTAL"), r, largo);
+                Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
+                Escribir(QStringLiteral("PESOUNITARIO"), r, QString());
+                filas.AltoFila[fr] = f.AlturaFilaOtros;
+                TotalPesoListado += peso;
+                if (reg.TipoFigura == 19) {
+                    TotalPesoPasajuntas += peso;
                 } else {
-                    previaBarra = b;
-                    SubtotalPesoBarras[size_t(b)] = peso;
-                    if (f.AnchoPesoBascula > 0) SubtotalPesoBasculaBarras[size_t(b)] = pesoBascula;
+                    TotalPesoPilotes += peso;
                 }
+                break;
             }
-            break;
-        }
+            case 17: {  // joists
+                const float peso = filas.PesoFila[fr];
+                const int fila = reg.IndiceJoist;
+                const bool enTabla = fila >= 1 && size_t(fila) < JoistSencillos.size();
+                Escribir(QStringLiteral("DIAMETRO"), r, enTabla ? JoistSencillos[size_t(fila)].Referencia : QString());
+                Escribir(QStringLiteral("LONGITUD"), r, largo);
+                Escribir(QStringLiteral("LONGITUDCORTE"), r, corte);
+                Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
+                filas.AltoFila[fr] = f.AlturaFilaOtros;
+                TotalPesoListado += peso;
+                if (enTabla && size_t(fila) < SubtotalPesoJoist.size()) {
+                    if (fila == previoJoist) {
+                        SubtotalPesoJoist[size_t(fila)] += peso;
+                    } else {
+                        previoJoist = fila;
+                        SubtotalPesoJoist[size_t(fila)] = peso;
+                    }
+                }
+                break;
+            }
+            case 7: {  // welded mesh
+                int16_t campos = 0;
+                SepareCampos(linea, campos);
+                Escribir(QStringLiteral("DIAMETRO"), r, CamposTexto[3]);
+                if (reg.Extremo1 + reg.Extremo2 + reg.Extremo3 + reg.Extremo4 == 0) {
+                    Escribir(QStringLiteral("LONGITUD"), r,
+                             Format(LongitudEnUnidades(reg.LargoLamina), QStringLiteral("#0.00#")) +
+                                 QStringLiteral(" x ") +
+                                 Format(LongitudEnUnidades(reg.AnchoLamina), QStringLiteral("#0.00#")));
+                } else {
+                    Escribir(QStringLiteral("LONGITUD"), r, QStringLiteral("ESPECIAL"));
+                }
+                Escribir(QStringLiteral("LONGITUDCORTE"), r, QString());
+                Escribir(QStringLiteral("LONGITUDTOTAL"), r, QString());
+                const int m = reg.IndiceMalla;
+                const bool enCatalogo = m >= 1 && m <= MaxMallas;
+                const float pesoMetro = enCatalogo ? Mallas[size_t(m)].PesoPorMetroCuadrado : 0.0f;
+                float peso = AreaEnUnidades(reg.AreaMalla) * pesoMetro * qf;
+                Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
+                peso = float(Val(Format(peso, FormatoNueveDecimales)));
+                filas.AltoFila[fr] = f.AlturaFilaOtros;
+                TotalPesoListado += peso;
+                if (enCatalogo) {
+                    if (m == previaMalla) {
+                        SubtotalPesoMallas[size_t(m)] += peso;
+                    } else {
+                        previaMalla = m;
+                        SubtotalPesoMallas[size_t(m)] = peso;
+                    }
+                }
+                break;
+            }
+            default: {  // bars
+                const int b = reg.IndiceBarra;
+                const bool enCatalogo = b >= 1 && b <= MaxBarras;
+                const float w = enCatalogo ? Barras[size_t(b)].W[size_t(basePeso)] : 0.0f;
+                Escribir(QStringLiteral("DIAMETRO"), r, enCatalogo ? Barras[size_t(b)].Nomenclatura[1] : QString());
+                QString textoLargo = largo;
+                if (LongitudExcedeMaxima(reg.Longitud, int16_t(b), 1) && reg.TipoFigura != 12 && reg.TipoFigura != 14) {
+                    textoLargo = QStringLiteral("¡¡¡ ") + largo + QStringLiteral(" !!!");
+                }
+                Escribir(QStringLiteral("LONGITUD"), r, textoLargo);
+                Escribir(QStringLiteral("LONGITUDCORTE"), r, corte);
+                Escribir(QStringLiteral("LONGITUDTOTAL"), r, Format(reg.Longitud * qf, QStringLiteral("#,##0.0")));
+                const float peso = w * reg.Longitud * qf;
+                const float pesoBascula = reg.LongitudCorte * qf * w;
+                Escribir(QStringLiteral("PESOTOTAL"), r, Format(peso, fmt2));
+                Escribir(QStringLiteral("PESOBASCULA"), r, Format(pesoBascula, fmt2));
+                Escribir(QStringLiteral("PESOUNITARIO"), r, Format(w * reg.Longitud, fmt2));
+                if (reg.TipoFigura == 1 || reg.TipoFigura == 15) {
+                    filas.AltoFila[fr] = f.AlturaFilaFigurasBasicas;
+                } else if (reg.TipoFigura == 2) {
+                    filas.AltoFila[fr] = f.AlturaFilaPolilineas;
+                } else {
+                    filas.AltoFila[fr] = f.AlturaFilaOtros;
+                }
+                TotalPesoListado += peso;
+                TotalPesoBasculaListado += pesoBascula;
+                if (enCatalogo) {
+                    if (b == previaBarra) {
+                        SubtotalPesoBarras[size_t(b)] += peso;
+                        if (f.AnchoPesoBascula > 0) SubtotalPesoBasculaBarras[size_t(b)] += pesoBascula;
+                    } else {
+                        previaBarra = b;
+                        SubtotalPesoBarras[size_t(b)] = peso;
+                        if (f.AnchoPesoBascula > 0) SubtotalPesoBasculaBarras[size_t(b)] = pesoBascula;
+                    }
+                }
+                break;
+            }
         }
 
         if (f.UbicarRefuerzo != 0) {

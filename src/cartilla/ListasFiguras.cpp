@@ -14,8 +14,8 @@
 
 void LlenarComboTiposFigura(ControlLista& lista) {
     lista.Limpiar();
-    static const char* const kTipos[] = {" ", "V", "P", "E", "G", "C", "R", "A", "M",
-                                         "ET", "T", "T2", "EB", "CH", "PQ", "X"};
+    static const char* const kTipos[] = {" ", "V",  "P", "E",  "G",  "C",  "R",  "A",
+                                         "M", "ET", "T", "T2", "EB", "CH", "PQ", "X"};
     for (const char* t : kTipos) lista.Agregar(QString::fromLatin1(t));
     if (EdicionActiva.Vimbre && ExisteArchivo(UnirRuta(CarpetaPrograma(), QStringLiteral("JOISTSENCILLOS.CSV"))) &&
         ExisteArchivo(UnirRuta(CarpetaPrograma(), QStringLiteral("JoistCompuestos.csv")))) {

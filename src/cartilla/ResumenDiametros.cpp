@@ -64,13 +64,20 @@ void QuitarFilaDeTabla(int16_t fila) {
 
 float ConvertirLongitudAUnidad(float longitud, int16_t unidad) {
     switch (unidad) {
-    case 0: return longitud * 1000.0f;
-    case 1: return longitud * 100.0f;
-    case 2: return longitud;
-    case 3: return longitud * 10.0f;
-    case 4: return longitud * 100.0f / 2.54f;
-    case 5: return longitud * 100.0f / 2.54f / 12.0f;
-    default: return 0;
+        case 0:
+            return longitud * 1000.0f;
+        case 1:
+            return longitud * 100.0f;
+        case 2:
+            return longitud;
+        case 3:
+            return longitud * 10.0f;
+        case 4:
+            return longitud * 100.0f / 2.54f;
+        case 5:
+            return longitud * 100.0f / 2.54f / 12.0f;
+        default:
+            return 0;
     }
 }
 
@@ -82,10 +89,14 @@ float RedondearAMultiplo(float valor, float paso) {
 
 float ConvertirResistenciaAUnidad(float resistencia, int16_t unidad) {
     switch (unidad) {
-    case 0: return resistencia;
-    case 1: return resistencia * 10.0f;
-    case 2: return float(Val(Format(resistencia / 0.007f, QStringLiteral("######0.00"))));
-    default: return 0;
+        case 0:
+            return resistencia;
+        case 1:
+            return resistencia * 10.0f;
+        case 2:
+            return float(Val(Format(resistencia / 0.007f, QStringLiteral("######0.00"))));
+        default:
+            return 0;
     }
 }
 

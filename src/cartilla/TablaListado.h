@@ -9,10 +9,10 @@
 
 // A printed column of a listing.
 struct ColumnaListado {
-    float Posicion = 0;    // cm from the table's left edge
-    float Ancho = 0;       // cm
-    int16_t Valor = 0;     // kept for page composition
-    QString Nombre;        // "CANTIDAD", "DIAGRAMA", ..., "RAYA0".."RAYA5"
+    float Posicion = 0;  // cm from the table's left edge
+    float Ancho = 0;     // cm
+    int16_t Valor = 0;   // kept for page composition
+    QString Nombre;      // "CANTIDAD", "DIAGRAMA", ..., "RAYA0".."RAYA5"
 };
 
 constexpr int MaxColumnasListado = 18;  // printed columns 0..17

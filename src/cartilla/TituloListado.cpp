@@ -17,31 +17,51 @@
 
 void TituloListado() {
     switch (VistaActual) {
-    case 0: TituloEncabezado = Cabecera3ResumenElementos; break;
-    case 1: TituloEncabezado = Cabecera3ResumenPesos; break;
-    case 2: {
-        const int f = std::clamp<int>(FormatoActual, 0, NumeroFormatosPagina - 1);
-        TituloEncabezado = FormatosPagina[size_t(f)].Cabecera3;
-        break;
-    }
-    case 3:
-    case 4: TituloEncabezado = Cabecera3ElementoPorElemento; break;
-    case 5: TituloEncabezado.clear(); break;
-    case 6: TituloEncabezado = QStringLiteral("ORDEN PARA DOBLADORA"); break;
-    case 7: TituloEncabezado = QStringLiteral("ORDEN DE CORTE"); break;
-    case 8: TituloEncabezado = QStringLiteral("ORDEN PARA ESTRIBADORA"); break;
-    case 9: TituloEncabezado = QStringLiteral("COTIZACION"); break;
-    case 12:
-    case 13:
-    case 14:
-        // Month name, two-digit day and four-digit year, upper-cased: "DICIEMBRE 13 2026".
-        TituloEncabezado = (NombreMes(FechaProduccion.month()) + QLatin1Char(' ') +
-                            QStringLiteral("%1").arg(FechaProduccion.day(), 2, 10, QLatin1Char('0')) +
-                            QLatin1Char(' ') + QStringLiteral("%1").arg(FechaProduccion.year(), 4, 10, QLatin1Char('0')))
-                               .toUpper();
-        break;
-    case 1000: TituloEncabezado = QStringLiteral("ORDEN DE DESPACHO (PARCIAL)"); break;
-    default: break;
+        case 0:
+            TituloEncabezado = Cabecera3ResumenElementos;
+            break;
+        case 1:
+            TituloEncabezado = Cabecera3ResumenPesos;
+            break;
+        case 2: {
+            const int f = std::clamp<int>(FormatoActual, 0, NumeroFormatosPagina - 1);
+            TituloEncabezado = FormatosPagina[size_t(f)].Cabecera3;
+            break;
+        }
+        case 3:
+        case 4:
+            TituloEncabezado = Cabecera3ElementoPorElemento;
+            break;
+        case 5:
+            TituloEncabezado.clear();
+            break;
+        case 6:
+            TituloEncabezado = QStringLiteral("ORDEN PARA DOBLADORA");
+            break;
+        case 7:
+            TituloEncabezado = QStringLiteral("ORDEN DE CORTE");
+            break;
+        case 8:
+            TituloEncabezado = QStringLiteral("ORDEN PARA ESTRIBADORA");
+            break;
+        case 9:
+            TituloEncabezado = QStringLiteral("COTIZACION");
+            break;
+        case 12:
+        case 13:
+        case 14:
+            // Month name, two-digit day and four-digit year, upper-cased: "DICIEMBRE 13 2026".
+            TituloEncabezado =
+                (NombreMes(FechaProduccion.month()) + QLatin1Char(' ') +
+                 QStringLiteral("%1").arg(FechaProduccion.day(), 2, 10, QLatin1Char('0')) + QLatin1Char(' ') +
+                 QStringLiteral("%1").arg(FechaProduccion.year(), 4, 10, QLatin1Char('0')))
+                    .toUpper();
+            break;
+        case 1000:
+            TituloEncabezado = QStringLiteral("ORDEN DE DESPACHO (PARCIAL)");
+            break;
+        default:
+            break;
     }
 }
 

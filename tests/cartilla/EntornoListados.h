@@ -37,4 +37,6 @@ void PonerElementoListado(int e, const QString& nombre, int32_t cantidad, const 
 void VaciarListados();
 
 // Texts in assertion messages (the same printer as the interpreter tests of this folder).
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}

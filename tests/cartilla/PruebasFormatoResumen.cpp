@@ -86,7 +86,8 @@ TEST_F(PruebaListados, ConversionesDeLongitudYResistencia) {
         int16_t unidad;
         float metros;
         float esperado;
-    } longitudes[] = {{0, 2, 2000}, {1, 2, 200}, {2, 2, 2}, {3, 2, 20}, {4, 2.54f, 100}, {5, 3.048f, 10}, {6, 2, 0}, {-1, 2, 0}};
+    } longitudes[] = {{0, 2, 2000},    {1, 2, 200},     {2, 2, 2}, {3, 2, 20},
+                      {4, 2.54f, 100}, {5, 3.048f, 10}, {6, 2, 0}, {-1, 2, 0}};
     for (const auto& c : longitudes) {
         EXPECT_NEAR(ConvertirLongitudAUnidad(c.metros, c.unidad), c.esperado, 1e-3) << "unit " << c.unidad;
     }

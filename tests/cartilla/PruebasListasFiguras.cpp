@@ -88,11 +88,16 @@ TEST_F(PruebaListados, ValoresDeLasVariablesDeFigura) {
         float desde, hasta, paso;
         int decimales, decimalesMaximos;
     } casos[] = {
-        {"longitud", false, 0.2f, 12, 0.05f, 2, 2}, {"L", true, 0.05f, 1, 0.025f, 2, 3},
-        {"u", true, 0.05f, 1, 0.025f, 2, 3},        {"G", true, 0, 1, 0.025f, 2, 3},
-        {"B", false, 0.05f, 2, 0.05f, 2, 2},        {"h", false, 0.05f, 2, 0.05f, 2, 2},
-        {"MallaB", true, 0.2f, 5, 0.05f, 2, 2},     {"MALLAH", true, 0.2f, 12, 0.05f, 2, 2},
-        {"Angulo", false, 0, 360, 15, 0, 0},        {"N", false, 0, 200, 1, 0, 0},
+        {"longitud", false, 0.2f, 12, 0.05f, 2, 2},
+        {"L", true, 0.05f, 1, 0.025f, 2, 3},
+        {"u", true, 0.05f, 1, 0.025f, 2, 3},
+        {"G", true, 0, 1, 0.025f, 2, 3},
+        {"B", false, 0.05f, 2, 0.05f, 2, 2},
+        {"h", false, 0.05f, 2, 0.05f, 2, 2},
+        {"MallaB", true, 0.2f, 5, 0.05f, 2, 2},
+        {"MALLAH", true, 0.2f, 12, 0.05f, 2, 2},
+        {"Angulo", false, 0, 360, 15, 0, 0},
+        {"N", false, 0, 200, 1, 0, 0},
         {"w", false, 5, 500, 5, 0, 0},
     };
     for (const auto& c : casos) {

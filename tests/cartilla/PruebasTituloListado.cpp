@@ -24,20 +24,13 @@ TEST_F(PruebaListados, TituloPorVista) {
         int16_t vista;
         const char* titulo;
     } casos[] = {
-        {0, "RESUMEN POR ELEMENTO"},
-        {1, "RESUMEN DE PESOS"},
-        {2, "LISTADO PARA DESPACHO"},
-        {3, "VERIFICACION"},
-        {4, "VERIFICACION"},
-        {5, ""},
-        {6, "ORDEN PARA DOBLADORA"},
-        {7, "ORDEN DE CORTE"},
-        {8, "ORDEN PARA ESTRIBADORA"},
-        {9, "COTIZACION"},
-        {12, "MARZO 05 2026"},
-        {13, "MARZO 05 2026"},
-        {14, "MARZO 05 2026"},
-        {1000, "ORDEN DE DESPACHO (PARCIAL)"},
+        {0, "RESUMEN POR ELEMENTO"},   {1, "RESUMEN DE PESOS"},
+        {2, "LISTADO PARA DESPACHO"},  {3, "VERIFICACION"},
+        {4, "VERIFICACION"},           {5, ""},
+        {6, "ORDEN PARA DOBLADORA"},   {7, "ORDEN DE CORTE"},
+        {8, "ORDEN PARA ESTRIBADORA"}, {9, "COTIZACION"},
+        {12, "MARZO 05 2026"},         {13, "MARZO 05 2026"},
+        {14, "MARZO 05 2026"},         {1000, "ORDEN DE DESPACHO (PARCIAL)"},
     };
     for (const auto& c : casos) {
         TituloEncabezado = QStringLiteral("anterior");
