@@ -425,3 +425,23 @@ TEST_F(LibreriaBarrasPrueba, CarpetaDelCatalogoSegunLaEdicion) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LibreriaBarrasPrueba, LineasHostilesNoSalenDeLaTabla) {
+    const QString numeros[] = {"99999", "-99999", "1E+30", "40"};
+    for (const QString& valor : numeros) {
+        QStringList campos;
+        for (int i = 0; i < 1200; ++i) campos << valor;
+        TipoBarra b;
+        LeerRenglonBarra(b, campos.join(' '));
+        EXPECT_GE(b.NumeroLongitudes, 0) << valor.toStdString();
+        EXPECT_LE(b.NumeroLongitudes, MaxLongitudesBarra) << valor.toStdString();
+        // The written line then holds at most the lengths the record has.
+        int16_t n = 0;
+        SepareCampos(LineaTipoBarra(b), n, 0);
+        EXPECT_EQ(n, 68 + 4 * std::max(0, b.NumeroLongitudes - 4));
+    }
+}
+
+}  // namespace
