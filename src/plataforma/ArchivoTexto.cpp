@@ -23,8 +23,12 @@ char ByteDe(char16_t c) {
     return '?';
 }
 
-inline bool FinDeLinea(QChar c) { return c == u'\r' || c == u'\n'; }
-inline bool Blanco(QChar c) { return c == u' ' || c == u'\t'; }
+inline bool FinDeLinea(QChar c) {
+    return c == u'\r' || c == u'\n';
+}
+inline bool Blanco(QChar c) {
+    return c == u' ' || c == u'\t';
+}
 
 }  // namespace
 
@@ -97,7 +101,9 @@ bool LectorTexto::AbrirBytes(const QByteArray& bytes) {
     return true;
 }
 
-bool LectorTexto::FinDeArchivo() const { return pos_ >= texto_.size(); }
+bool LectorTexto::FinDeArchivo() const {
+    return pos_ >= texto_.size();
+}
 
 QString LectorTexto::LeerLinea() {
     const qsizetype inicio = pos_;
@@ -140,7 +146,9 @@ QString LectorTexto::LeerCampo() {
     return campo;
 }
 
-double LectorTexto::LeerNumero() { return Val(LeerCampo()); }
+double LectorTexto::LeerNumero() {
+    return Val(LeerCampo());
+}
 
 // ---------------------------------------------------------------------------------------------
 // EscritorTexto
@@ -227,7 +235,9 @@ void EscritorTexto::Descartar() {
     p_->archivo.commit();  // with the writing cancelled this only removes the temporary file
 }
 
-QString EscritorTexto::Error() const { return p_->error; }
+QString EscritorTexto::Error() const {
+    return p_->error;
+}
 
 CampoEscrito::CampoEscrito(const QString& t) : texto(QLatin1Char('"') + TextoEntreComillas(t) + QLatin1Char('"')) {}
 CampoEscrito::CampoEscrito(const char* t) : CampoEscrito(QString::fromUtf8(t)) {}

@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
-QDate Hoy() { return QDate::currentDate(); }
+QDate Hoy() {
+    return QDate::currentDate();
+}
 
 QString TextoFecha(const QDate& fecha) {
     if (!fecha.isValid()) return QString();
@@ -53,4 +55,6 @@ QString NombreDia(int dia) {
     return QString::fromUtf16(kDias[dia - 1]);
 }
 
-QDate SumarDias(const QDate& fecha, int dias) { return fecha.addDays(dias); }
+QDate SumarDias(const QDate& fecha, int dias) {
+    return fecha.addDays(dias);
+}

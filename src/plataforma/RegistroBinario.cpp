@@ -45,10 +45,18 @@ bool LeerLittleEndian(const QByteArray& bytes, int posicion, T& valor) {
 RegistroBinario::RegistroBinario(int longitud) : bytes_(longitud > 0 ? longitud : 0, '\0') {}
 RegistroBinario::RegistroBinario(const QByteArray& bytes) : bytes_(bytes) {}
 
-void RegistroBinario::PonerEntero16(int posicion, int16_t valor) { PonerLittleEndian(bytes_, posicion, valor); }
-void RegistroBinario::PonerEntero32(int posicion, int32_t valor) { PonerLittleEndian(bytes_, posicion, valor); }
-void RegistroBinario::PonerSimple(int posicion, float valor) { PonerLittleEndian(bytes_, posicion, valor); }
-void RegistroBinario::PonerDoble(int posicion, double valor) { PonerLittleEndian(bytes_, posicion, valor); }
+void RegistroBinario::PonerEntero16(int posicion, int16_t valor) {
+    PonerLittleEndian(bytes_, posicion, valor);
+}
+void RegistroBinario::PonerEntero32(int posicion, int32_t valor) {
+    PonerLittleEndian(bytes_, posicion, valor);
+}
+void RegistroBinario::PonerSimple(int posicion, float valor) {
+    PonerLittleEndian(bytes_, posicion, valor);
+}
+void RegistroBinario::PonerDoble(int posicion, double valor) {
+    PonerLittleEndian(bytes_, posicion, valor);
+}
 
 void RegistroBinario::PonerTexto(int posicion, int longitud, const QString& texto) {
     if (posicion < 0 || longitud <= 0) return;
@@ -60,10 +68,18 @@ void RegistroBinario::PonerTexto(int posicion, int longitud, const QString& text
     std::memcpy(bytes_.data() + posicion, campo.constData(), size_t(longitud));
 }
 
-bool RegistroBinario::LeerEntero16(int posicion, int16_t& valor) const { return LeerLittleEndian(bytes_, posicion, valor); }
-bool RegistroBinario::LeerEntero32(int posicion, int32_t& valor) const { return LeerLittleEndian(bytes_, posicion, valor); }
-bool RegistroBinario::LeerSimple(int posicion, float& valor) const { return LeerLittleEndian(bytes_, posicion, valor); }
-bool RegistroBinario::LeerDoble(int posicion, double& valor) const { return LeerLittleEndian(bytes_, posicion, valor); }
+bool RegistroBinario::LeerEntero16(int posicion, int16_t& valor) const {
+    return LeerLittleEndian(bytes_, posicion, valor);
+}
+bool RegistroBinario::LeerEntero32(int posicion, int32_t& valor) const {
+    return LeerLittleEndian(bytes_, posicion, valor);
+}
+bool RegistroBinario::LeerSimple(int posicion, float& valor) const {
+    return LeerLittleEndian(bytes_, posicion, valor);
+}
+bool RegistroBinario::LeerDoble(int posicion, double& valor) const {
+    return LeerLittleEndian(bytes_, posicion, valor);
+}
 
 bool RegistroBinario::LeerTexto(int posicion, int longitud, QString& texto) const {
     texto.clear();

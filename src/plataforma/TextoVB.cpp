@@ -16,7 +16,9 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Val
 
-inline bool EsBlancoVal(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+inline bool EsBlancoVal(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
 
 inline int ValorHexa(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
@@ -27,9 +29,8 @@ inline int ValorHexa(char16_t c) {
 
 // Exact powers of ten up to 10^22: a mantissa below 2^53 multiplied or divided by one of them gives
 // the correctly rounded value in a single operation.
-constexpr std::array<double, 23> kPotencias = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                               1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                               1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> kPotencias = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -53,9 +54,12 @@ double Val(const QString& texto) {
         saltar();
         if (p >= fin) return 0.0;
         int base = 0;
-        if (*p == u'H' || *p == u'h') base = 16;
-        else if (*p == u'O' || *p == u'o') base = 8;
-        else return 0.0;
+        if (*p == u'H' || *p == u'h')
+            base = 16;
+        else if (*p == u'O' || *p == u'o')
+            base = 8;
+        else
+            return 0.0;
         ++p;
         double valor = 0.0;
         for (;; ++p) {
@@ -63,7 +67,7 @@ double Val(const QString& texto) {
             if (p >= fin) break;
             const int d = ValorHexa(*p);
             if (d < 0 || d >= base) break;
-            valor = valor * base + d;
+            if (valor < 1e300) valor = valor * base + d;  // stays finite however long the text
         }
         return valor;
     }
@@ -163,25 +167,41 @@ QString FormaGeneral(double valor, int digitosSignificativos, bool blancoDelante
     if (cuerpo[0] == '0' && cuerpo[1] == '.') ++cuerpo;  // ".5", not "0.5"
     QString resultado;
     resultado.reserve(n + 1);
-    if (valor < 0) resultado.append(QLatin1Char('-'));
-    else if (blancoDelante) resultado.append(QLatin1Char(' '));
+    if (valor < 0)
+        resultado.append(QLatin1Char('-'));
+    else if (blancoDelante)
+        resultado.append(QLatin1Char(' '));
     resultado.append(QLatin1StringView(cuerpo));
     return resultado;
 }
 
 }  // namespace
 
-QString Str(double valor) { return FormaGeneral(valor, 15, true); }
-QString Str(float valor) { return FormaGeneral(double(valor), 7, true); }
+QString Str(double valor) {
+    return FormaGeneral(valor, 15, true);
+}
+QString Str(float valor) {
+    return FormaGeneral(double(valor), 7, true);
+}
 QString Str(int32_t valor) {
     return valor >= 0 ? QLatin1Char(' ') + QString::number(valor) : QString::number(valor);
 }
-QString Str(int16_t valor) { return Str(int32_t(valor)); }
+QString Str(int16_t valor) {
+    return Str(int32_t(valor));
+}
 
-QString TextoPlano(double valor) { return FormaGeneral(valor, 15, false); }
-QString TextoPlano(float valor) { return FormaGeneral(double(valor), 7, false); }
-QString TextoPlano(int32_t valor) { return QString::number(valor); }
-QString TextoPlano(int16_t valor) { return QString::number(valor); }
+QString TextoPlano(double valor) {
+    return FormaGeneral(valor, 15, false);
+}
+QString TextoPlano(float valor) {
+    return FormaGeneral(double(valor), 7, false);
+}
+QString TextoPlano(int32_t valor) {
+    return QString::number(valor);
+}
+QString TextoPlano(int16_t valor) {
+    return QString::number(valor);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Format
@@ -238,17 +258,19 @@ void Redondear(Decimal& d, int decimales) {
     while (!d.digitos.empty() && d.digitos.back() == '0') d.digitos.pop_back();
 }
 
-inline bool EsLugar(QChar c) { return c == u'0' || c == u'#'; }
+inline bool EsLugar(QChar c) {
+    return c == u'0' || c == u'#';
+}
 
 // The pattern's parts: digit places before and after its first point, the places that always
 // print, and whether thousands are grouped.
 struct Patron {
-    qsizetype punto = -1;     // index of the decimal point, -1 when there is none
-    int lugaresEnteros = 0;   // "0" and "#" before the point
-    int enterosFijos = 0;     // places from the first "0" before the point up to the point
-    int lugaresDecimales = 0; // "0" and "#" after the point
-    int decimalesFijos = 0;   // places after the point up to the last "0"
-    bool miles = false;       // a "," between digit places before the point
+    qsizetype punto = -1;      // index of the decimal point, -1 when there is none
+    int lugaresEnteros = 0;    // "0" and "#" before the point
+    int enterosFijos = 0;      // places from the first "0" before the point up to the point
+    int lugaresDecimales = 0;  // "0" and "#" after the point
+    int decimalesFijos = 0;    // places after the point up to the last "0"
+    bool miles = false;        // a "," between digit places before the point
 };
 
 Patron AnalizarPatron(const QString& patron) {
@@ -290,7 +312,8 @@ QString FormatDecimal(bool negativo, Decimal d, const QString& patron) {
     // Whole-part digits, without leading zeros, then padded to the places that always print.
     std::string enteros;
     if (!d.digitos.empty() && d.exponente >= 0) {
-        for (int i = 0; i <= d.exponente; ++i) enteros.push_back(size_t(i) < d.digitos.size() ? d.digitos[size_t(i)] : '0');
+        for (int i = 0; i <= d.exponente; ++i)
+            enteros.push_back(size_t(i) < d.digitos.size() ? d.digitos[size_t(i)] : '0');
     }
     if (int(enteros.size()) < pat.enterosFijos) enteros.insert(0, size_t(pat.enterosFijos) - enteros.size(), '0');
 
@@ -321,8 +344,10 @@ QString FormatDecimal(bool negativo, Decimal d, const QString& patron) {
         if (EsLugar(c)) {
             // Places are filled from the right; the first one takes every digit that has no place.
             const int j = largo - pat.lugaresEnteros + lugar;
-            if (lugar == 0) ponerEntero(0, j + 1);
-            else ponerEntero(j, j + 1);
+            if (lugar == 0)
+                ponerEntero(0, j + 1);
+            else
+                ponerEntero(j, j + 1);
             ++lugar;
         } else if (c == u',' && pat.miles) {
             // the grouping is written with the digits
@@ -366,6 +391,10 @@ QString Format(float valor, const QString& patron) {
     return FormatDecimal(valor < 0, DecimalDe(std::fabs(double(valor)), 7), patron);
 }
 
+QString Format(int32_t valor, const QString& patron) {
+    return FormatDecimal(valor < 0, DecimalDe(std::fabs(double(valor)), 15), patron);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Integer conversions
 
@@ -380,7 +409,15 @@ T Convertir(double valor) {
 }
 }  // namespace
 
-int16_t CInt(double valor) { return Convertir<int16_t>(valor); }
-int32_t CLng(double valor) { return Convertir<int32_t>(valor); }
-double Int(double valor) { return std::floor(valor); }
-double Fix(double valor) { return std::trunc(valor); }
+int16_t CInt(double valor) {
+    return Convertir<int16_t>(valor);
+}
+int32_t CLng(double valor) {
+    return Convertir<int32_t>(valor);
+}
+double Int(double valor) {
+    return std::floor(valor);
+}
+double Fix(double valor) {
+    return std::trunc(valor);
+}

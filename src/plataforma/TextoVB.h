@@ -30,6 +30,8 @@ QString TextoPlano(int16_t valor);
 // float is first taken to its 7 significant digits, as the original runtime does.
 QString Format(double valor, const QString& patron);
 QString Format(float valor, const QString& patron);
+// Whole numbers (16-bit ones too) take the same patterns.
+QString Format(int32_t valor, const QString& patron);
 
 // Conversion of a float to a 16-bit or 32-bit integer: nearest whole number, halves to the even
 // neighbour. Values outside the range saturate at the range's ends.

@@ -1,11 +1,11 @@
 // Stored text files: Windows-1252 bytes, line ends, "Line Input" and "Input #" reading, and the
 // writer that only replaces the previous file when it is complete.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 #include "comun/Entorno.h"
 #include "plataforma/ArchivoTexto.h"
@@ -34,9 +34,9 @@ TEST_F(ArchivoTexto, Windows1252EnAmbosSentidos) {
         unsigned char byte;
         char16_t caracter;
     } casos[] = {
-        {0x41, u'A'},     {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x8A, 0x0160}, {0x8D, 0x008D},
-        {0x8F, 0x008F},   {0x90, 0x0090}, {0x93, 0x201C}, {0x96, 0x2013}, {0x99, 0x2122}, {0x9D, 0x009D},
-        {0x9F, 0x0178},   {0xA0, 0x00A0}, {0xBA, u'º'},   {0xD1, u'Ñ'},   {0xE9, u'é'},   {0xFF, u'ÿ'},
+        {0x41, u'A'},   {0x80, 0x20AC}, {0x81, 0x0081}, {0x82, 0x201A}, {0x8A, 0x0160}, {0x8D, 0x008D},
+        {0x8F, 0x008F}, {0x90, 0x0090}, {0x93, 0x201C}, {0x96, 0x2013}, {0x99, 0x2122}, {0x9D, 0x009D},
+        {0x9F, 0x0178}, {0xA0, 0x00A0}, {0xBA, u'º'},   {0xD1, u'Ñ'},   {0xE9, u'é'},   {0xFF, u'ÿ'},
     };
     for (const Caso& c : casos) {
         const QByteArray byte(1, char(c.byte));
@@ -232,10 +232,7 @@ TEST_F(ArchivoTexto, TextoEntreComillasCambiaLasComillas) {
         const char* texto;
         const char* esperado;
     } casos[] = {
-        {"sin comillas", "sin comillas"},
-        {"Viga \"A\"", "Viga ''A''"},
-        {"\"\"", "''''"},
-        {"", ""},
+        {"sin comillas", "sin comillas"}, {"Viga \"A\"", "Viga ''A''"}, {"\"\"", "''''"}, {"", ""},
         {"12' y 3\"", "12' y 3''"},
     };
     for (const Caso& c : casos) EXPECT_EQ(TextoEntreComillas(c.texto), QString(c.esperado)) << c.texto;

@@ -58,14 +58,10 @@ TEST(Fechas, SumarDiasEnElCalendarioReal) {
         int dias;
         QDate esperada;
     } casos[] = {
-        {QDate(2028, 2, 28), 1, QDate(2028, 2, 29)},
-        {QDate(2028, 2, 29), 1, QDate(2028, 3, 1)},
-        {QDate(2027, 2, 28), 1, QDate(2027, 3, 1)},
-        {QDate(2026, 12, 31), 1, QDate(2027, 1, 1)},
-        {QDate(2027, 1, 1), -1, QDate(2026, 12, 31)},
-        {QDate(2028, 3, 1), -1, QDate(2028, 2, 29)},
-        {QDate(2026, 12, 13), 0, QDate(2026, 12, 13)},
-        {QDate(2026, 12, 13), 20, QDate(2027, 1, 2)},
+        {QDate(2028, 2, 28), 1, QDate(2028, 2, 29)},   {QDate(2028, 2, 29), 1, QDate(2028, 3, 1)},
+        {QDate(2027, 2, 28), 1, QDate(2027, 3, 1)},    {QDate(2026, 12, 31), 1, QDate(2027, 1, 1)},
+        {QDate(2027, 1, 1), -1, QDate(2026, 12, 31)},  {QDate(2028, 3, 1), -1, QDate(2028, 2, 29)},
+        {QDate(2026, 12, 13), 0, QDate(2026, 12, 13)}, {QDate(2026, 12, 13), 20, QDate(2027, 1, 2)},
         {QDate(2000, 2, 28), 366, QDate(2001, 2, 28)},
     };
     for (const Caso& c : casos) EXPECT_EQ(SumarDias(c.desde, c.dias), c.esperada) << c.desde.toString().toStdString();

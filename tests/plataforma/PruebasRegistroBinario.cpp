@@ -31,7 +31,8 @@ TEST(RegistroBinario, EscribeNumerosEnOrdenLittleEndian) {
         // The record grows with zero bytes when the field ends past it.
         {[](RegistroBinario& r) { r.PonerEntero32(2, 1); }, Bytes({0, 0, 1, 0, 0, 0})},
         // Texts: cut or padded with blanks to their length, in Windows-1252.
-        {[](RegistroBinario& r) { r.PonerTexto(0, 6, QString::fromUtf8("Año")); }, Bytes({0x41, 0xF1, 0x6F, 0x20, 0x20, 0x20})},
+        {[](RegistroBinario& r) { r.PonerTexto(0, 6, QString::fromUtf8("Año")); },
+         Bytes({0x41, 0xF1, 0x6F, 0x20, 0x20, 0x20})},
         {[](RegistroBinario& r) { r.PonerTexto(0, 4, "ABCDEFG"); }, QByteArray("ABCD")},
         {[](RegistroBinario& r) { r.PonerTexto(1, 3, QString::fromUtf8("€")); }, Bytes({0x00, 0x80, 0x20, 0x20})},
         {[](RegistroBinario& r) { r.PonerTexto(0, 2, ""); }, QByteArray("  ")},
@@ -52,11 +53,11 @@ TEST(RegistroBinario, EscribeNumerosEnOrdenLittleEndian) {
 }
 
 TEST(RegistroBinario, LeeCamposDeBytesEscritosAMano) {
-    const RegistroBinario r(Bytes({0xFE, 0xFF,                                     // 0: int16 -2
-                                   0x78, 0x56, 0x34, 0x12,                         // 2: int32
-                                   0x00, 0x00, 0xC0, 0x3F,                         // 6: float 1.5
-                                   0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0xBF, // 10: double -0.1
-                                   'V', 0xED, 'a', ' ', ' '}));                    // 18: "Vía  "
+    const RegistroBinario r(Bytes({0xFE, 0xFF,                                      // 0: int16 -2
+                                   0x78, 0x56, 0x34, 0x12,                          // 2: int32
+                                   0x00, 0x00, 0xC0, 0x3F,                          // 6: float 1.5
+                                   0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0xBF,  // 10: double -0.1
+                                   'V',  0xED, 'a',  ' ',  ' '}));                  // 18: "Vía  "
     int16_t e16 = 7;
     int32_t e32 = 7;
     float simple = 7;

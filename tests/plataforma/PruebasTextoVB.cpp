@@ -63,6 +63,8 @@ TEST(TextoVB, ValTomaElPrefijoNumerico) {
     // A magnitude beyond the 64-bit range stays finite, so later arithmetic is not poisoned.
     EXPECT_EQ(Val("1e400"), DBL_MAX);
     EXPECT_EQ(Val("-1e99999999"), -DBL_MAX);
+    EXPECT_TRUE(std::isfinite(Val("&H" + QString(400, QLatin1Char('F')))));
+    EXPECT_TRUE(std::isfinite(Val(QString(400, QLatin1Char('9')))));
 }
 
 TEST(TextoVB, StrPoneBlancoOSignoYDigitosSignificativos) {
@@ -107,9 +109,9 @@ TEST(TextoVB, TextoPlanoEsStrSinElBlanco) {
         QString obtenido;
         const char* esperado;
     } casos[] = {
-        {TextoPlano(0.35), ".35"},   {TextoPlano(-0.5), "-.5"},         {TextoPlano(12.0), "12"},
-        {TextoPlano(0.35f), ".35"},  {TextoPlano(int16_t(-1)), "-1"},    {TextoPlano(int32_t(40000)), "40000"},
-        {TextoPlano(0.0), "0"},      {TextoPlano(1e15), "1E+15"},        {TextoPlano(-2.5f), "-2.5"},
+        {TextoPlano(0.35), ".35"},  {TextoPlano(-0.5), "-.5"},       {TextoPlano(12.0), "12"},
+        {TextoPlano(0.35f), ".35"}, {TextoPlano(int16_t(-1)), "-1"}, {TextoPlano(int32_t(40000)), "40000"},
+        {TextoPlano(0.0), "0"},     {TextoPlano(1e15), "1E+15"},     {TextoPlano(-2.5f), "-2.5"},
     };
     for (const Caso& c : casos) EXPECT_EQ(c.obtenido, QString::fromUtf8(c.esperado));
 }
@@ -193,8 +195,8 @@ TEST(TextoVB, FormatDeSimpleTomaSusSieteDigitos) {
         const char* esperado;
     } casos[] = {
         {0.5f, "#####.00", ".50"},
-        {2.675f, "0.00", "2.68"},            // 2.67499995... is 2.675000 to 7 digits
-        {1.005f, "0.00", "1.01"},            // 1.00499999... is 1.005000
+        {2.675f, "0.00", "2.68"},                    // 2.67499995... is 2.675000 to 7 digits
+        {1.005f, "0.00", "1.01"},                    // 1.00499999... is 1.005000
         {1234567.8f, "###,##0.00", "1,234,568.00"},  // stored as 1234567.75, 1234568 to 7 digits
         {0.1f, "0.000000000", "0.100000000"},
         {-2.5f, "0", "-3"},
@@ -206,6 +208,14 @@ TEST(TextoVB, FormatDeSimpleTomaSusSieteDigitos) {
     EXPECT_EQ(Format(double(2.675f), "0.00"), "2.67");
     EXPECT_EQ(Format(double(1234567.8f), "###,##0.00"), "1,234,567.75");
     EXPECT_EQ(Format(double(0.1f), "0.000000000"), "0.100000001");
+}
+
+TEST(TextoVB, FormatDeEnteros) {
+    EXPECT_EQ(Format(int32_t(1234567), "$###,##0"), "$1,234,567");
+    EXPECT_EQ(Format(int32_t(-2147483647 - 1), "###,##0"), "-2,147,483,648");
+    EXPECT_EQ(Format(int16_t(5), "000#"), "0005");
+    EXPECT_EQ(Format(int16_t(-7), "##0.00"), "-7.00");
+    EXPECT_EQ(Format(0, "#####"), "");
 }
 
 TEST(TextoVB, ConversionesEnteras) {
