@@ -17,7 +17,9 @@
 
 namespace {
 
-float LU(float metros) { return LongitudEnUnidades(metros); }
+float LU(float metros) {
+    return LongitudEnUnidades(metros);
+}
 
 // Area and weight of a sheet of the type's standard weight per square metre.
 void PesoPorArea(LineaAnalizada& r, const TipoMalla& m) {
@@ -31,7 +33,9 @@ void Extremos(LineaAnalizada& r) {
     r.DimensionMenor = std::min(ancho, largo);
 }
 
-QString Limite(float valor) { return Format(valor, QStringLiteral(" ##.00 ")) + UnidadLongitud(0); }
+QString Limite(float valor) {
+    return Format(valor, QStringLiteral(" ##.00 ")) + UnidadLongitud(0);
+}
 
 }  // namespace
 
