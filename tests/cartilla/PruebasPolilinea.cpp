@@ -212,6 +212,22 @@ TEST_F(Polilineas, ExtensionVerdaderaDeLosArcos) {
     }
 }
 
+TEST_F(Polilineas, CuerdaMasLargaQueElDiametro) {
+    // The line check refuses such a field; interpreted all the same, it keeps its chord and radius,
+    // counts as half a turn, and its box is that of its end points (the arc cannot be fitted).
+    const ResultadoPolilinea r = Interpretar(QStringLiteral("1 P 3/8 3R1"));
+    EXPECT_EQ(r.Arcos, 1);
+    RevisarComponentes({{4, 3, 0}});
+    EXPECT_EQ(TramoRadio[4], 1.0f);
+    EXPECT_NEAR(r.Longitud, kPi, 1e-5);
+    EXPECT_EQ(TramoCentroX[4], -999.0f);
+    EXPECT_EQ(r.XMinimo, 0.0f);
+    EXPECT_EQ(r.XMaximo, 3.0f);
+    EXPECT_EQ(r.YMinimo, 0.0f);
+    EXPECT_EQ(r.YMaximo, 0.0f);
+    EXPECT_FALSE(ValidarDatoPolilinea(QStringLiteral("3R1")));
+}
+
 TEST_F(Polilineas, PatasDeLosGanchos) {
     // L hooks of 0.3 at both ends: one leg each, to the left of the chain; legs are outside the
     // extents; each L hook takes one more bend gain off the cut length.
