@@ -115,6 +115,18 @@ TEST_F(LineasMallaPolilinea, RespuestasDeLineasDeMalla) {
         EXPECT_EQ(Analizar(QString::fromUtf8(c.linea)), QString::fromUtf8(c.respuesta)) << c.linea;
 }
 
+TEST_F(LineasMallaPolilinea, SinAlambresYendoMasAllaDelRechazo) {
+    // Going on past the refusal, a sheet without wires weighs nothing and shows no weight message,
+    // also for the scratch type that an unknown mesh name leaves.
+    EXPECT_EQ(Analizar(QStringLiteral("1 M MSEP0 2x5"), -1),
+              QStringLiteral("La malla MSEP0 no tiene bien definida la separación de los alambres"));
+    EXPECT_EQ(R0().Peso, 0.0f);
+    EXPECT_EQ(R0().AreaMalla, 0.0f);
+    EXPECT_FLOAT_EQ(R0().DimensionMayor, 5.0f);
+    EXPECT_FALSE(Analizar(QStringLiteral("1 M NADA 2x5"), -1).isEmpty());
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
 TEST_F(LineasMallaPolilinea, LaminaEstandar) {
     for (const char* linea : {"20 M M188", "20 M M188 2.35x6", "20 M M188 2.35x6.001"}) {
         SCOPED_TRACE(linea);
