@@ -139,9 +139,11 @@ void PonerEnTabla(const DatosGenerales& cliente) {
     }
     int32_t i = 1;
     while (i <= NumeroClientes && !Antes(cliente, Clientes[static_cast<size_t>(i)])) ++i;
-    if (static_cast<size_t>(NumeroClientes) + 2 > Clientes.size()) Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
+    if (static_cast<size_t>(NumeroClientes) + 2 > Clientes.size())
+        Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
     ++NumeroClientes;
-    for (int32_t j = NumeroClientes; j > i; --j) Clientes[static_cast<size_t>(j)] = Clientes[static_cast<size_t>(j - 1)];
+    for (int32_t j = NumeroClientes; j > i; --j)
+        Clientes[static_cast<size_t>(j)] = Clientes[static_cast<size_t>(j - 1)];
     Clientes[static_cast<size_t>(i)] = cliente;
 }
 
@@ -156,13 +158,27 @@ QString SinBlancos(const QString& texto) {
 }  // namespace
 
 QString LineaCliente(const DatosGenerales& c) {
-    const QString campos[21] = {c.Nit,         c.NombreCliente,  c.TelefonoOficina,
-                                c.NumeroObra,  c.NombreObra,     c.DireccionObra,
-                                c.TelefonoObra, c.DireccionOficina, c.DireccionFacturacion,
-                                c.Email,       c.PedidoPor,      c.DigitadoPor,
-                                c.VendidoPor,  QStringLiteral("B"), QStringLiteral("SB"),
-                                QStringLiteral("sb2"), c.Nota,   c.TextoLibre1,
-                                c.TextoLibre2, c.NombreCartilla, c.Referencia};
+    const QString campos[21] = {c.Nit,
+                                c.NombreCliente,
+                                c.TelefonoOficina,
+                                c.NumeroObra,
+                                c.NombreObra,
+                                c.DireccionObra,
+                                c.TelefonoObra,
+                                c.DireccionOficina,
+                                c.DireccionFacturacion,
+                                c.Email,
+                                c.PedidoPor,
+                                c.DigitadoPor,
+                                c.VendidoPor,
+                                QStringLiteral("B"),
+                                QStringLiteral("SB"),
+                                QStringLiteral("sb2"),
+                                c.Nota,
+                                c.TextoLibre1,
+                                c.TextoLibre2,
+                                c.NombreCartilla,
+                                c.Referencia};
     QString linea;
     for (const QString& campo : campos) linea += Citado(campo) + QStringLiteral("   ");
     return linea;
@@ -186,8 +202,8 @@ void LeerClientes() {
     const QString ruta = RutaArchivoClientes();
     if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) CrearArchivoVacio(RutaLocal(ruta));
     if (CargarClientes(ruta) != Lectura::Leido && !EdicionActiva.Torvalle) {
-        MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"), vbOKOnly,
-               QString());
+        MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"),
+               vbOKOnly, QString());
     }
 }
 
@@ -213,7 +229,8 @@ bool GuardarCliente(const DatosGenerales& cliente) {
     }
     PonerEnTabla(cliente);
     QString texto;
-    for (int32_t i = 1; i <= NumeroClientes; ++i) texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
+    for (int32_t i = 1; i <= NumeroClientes; ++i)
+        texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
     return ReemplazarArchivo(local, HaciaWindows1252(texto));
 }
 

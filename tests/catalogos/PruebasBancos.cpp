@@ -58,9 +58,9 @@ TEST_F(BancosPrueba, SinArchivoSeConstruyenLosBancosPorOmision) {
         int r, g, b;
     };
     const Caso casos[] = {
-        {0, "Banco N1", 20, 12, 0, 0, 102},      {6, "Banco N7", 20, 12, 204, 0, 0},
-        {7, "Banco N8", 10, 9, 0, 51, 153},      {9, "Banco N10", 10, 9, 156, 102, 51},
-        {13, "Banco N14", 10, 9, 255, 0, 0},     {14, "Banco N15", 5, 6, 0, 255, 255},
+        {0, "Banco N1", 20, 12, 0, 0, 102},     {6, "Banco N7", 20, 12, 204, 0, 0},
+        {7, "Banco N8", 10, 9, 0, 51, 153},     {9, "Banco N10", 10, 9, 156, 102, 51},
+        {13, "Banco N14", 10, 9, 255, 0, 0},    {14, "Banco N15", 5, 6, 0, 255, 255},
         {20, "Banco N21", 5, 6, 255, 204, 204},
     };
     for (const Caso& c : casos) {
