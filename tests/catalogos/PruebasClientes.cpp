@@ -303,4 +303,19 @@ TEST_F(ClientesPrueba, ArchivoMuyGrandeNoPierdeClientesAlGuardar) {
     EXPECT_TRUE(lineas[50000].startsWith(QStringLiteral("\"150001\"")));
 }
 
+TEST_F(ClientesPrueba, ConElArchivoBloqueadoPorOtroPuestoNoSeEscribe) {
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("100"), QStringLiteral("1"))));
+    QByteArray antes;
+    {
+        QFile f(ArchivoTorvalle());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        antes = f.readAll();
+    }
+    CandadoArchivo otroPuesto(ArchivoTorvalle());
+    ASSERT_TRUE(otroPuesto.Tomado());
+    EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))));
+    EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
+    EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));  // kept in memory
+}
+
 }  // namespace
