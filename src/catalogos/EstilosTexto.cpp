@@ -39,9 +39,12 @@ void AplicarEstiloDeTexto(SuperficieImpresion& superficie, EstiloTexto& estilo, 
 
 int32_t CmATwips(float cm) {
     const double twips = RedondearAlPar(double(cm) / 2.54 * 1440.0);
-    if (!(twips >= double(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
+    if (std::isnan(twips)) return 0;
+    if (twips < double(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
     if (twips > double(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
     return int32_t(twips);
 }
 
-float TwipsACm(float twips) { return float(double(twips) / 1440.0 * 2.54); }
+float TwipsACm(float twips) {
+    return float(double(twips) / 1440.0 * 2.54);
+}

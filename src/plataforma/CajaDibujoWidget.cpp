@@ -3,7 +3,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-CajaDibujoWidget::CajaDibujoWidget(QWidget* padre) : QWidget(padre), lienzo_(std::max(1, width()), std::max(1, height())) {
+CajaDibujoWidget::CajaDibujoWidget(QWidget* padre)
+    : QWidget(padre), lienzo_(std::max(1, width()), std::max(1, height())) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

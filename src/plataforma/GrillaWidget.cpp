@@ -74,14 +74,18 @@ void GrillaWidget::ColWidth(int columna, double twips) {
     setColumnWidth(columna, std::max(0, qRound(twips / kTwipsPorPixel)));
 }
 
-double GrillaWidget::ColWidth(int columna) const { return columnWidth(columna) * kTwipsPorPixel; }
+double GrillaWidget::ColWidth(int columna) const {
+    return columnWidth(columna) * kTwipsPorPixel;
+}
 
 void GrillaWidget::RowHeight(int fila, double twips) {
     if (fila < 0 || fila >= rowCount()) return;
     setRowHeight(fila, std::max(0, qRound(twips / kTwipsPorPixel)));
 }
 
-double GrillaWidget::RowHeight(int fila) const { return rowHeight(fila) * kTwipsPorPixel; }
+double GrillaWidget::RowHeight(int fila) const {
+    return rowHeight(fila) * kTwipsPorPixel;
+}
 
 void GrillaWidget::TextMatrix(int fila, int columna, const QString& texto) {
     if (fila < 0 || fila >= rowCount() || columna < 0 || columna >= columnCount()) return;

@@ -88,8 +88,12 @@ void LienzoPantalla::ResetScale() {
     alto_ = imagen_.height() * TwipsPorPixel;
 }
 
-double LienzoPantalla::PixelesPorUnidadX() const { return ancho_ != 0 ? imagen_.width() / ancho_ : 0; }
-double LienzoPantalla::PixelesPorUnidadY() const { return alto_ != 0 ? imagen_.height() / alto_ : 0; }
+double LienzoPantalla::PixelesPorUnidadX() const {
+    return ancho_ != 0 ? imagen_.width() / ancho_ : 0;
+}
+double LienzoPantalla::PixelesPorUnidadY() const {
+    return alto_ != 0 ? imagen_.height() / alto_ : 0;
+}
 
 QPointF LienzoPantalla::APixeles(double x, double y) const {
     return QPointF((x - izquierda_) * PixelesPorUnidadX(), (y - arriba_) * PixelesPorUnidadY());
@@ -98,12 +102,23 @@ QPointF LienzoPantalla::APixeles(double x, double y) const {
 void LienzoPantalla::Pincel(QPainter& pintor, int32_t color) const {
     Qt::PenStyle estilo = Qt::SolidLine;
     switch (trazo_) {
-        case vbDash: estilo = Qt::DashLine; break;
-        case vbDot: estilo = Qt::DotLine; break;
-        case vbDashDot: estilo = Qt::DashDotLine; break;
-        case vbDashDotDot: estilo = Qt::DashDotDotLine; break;
-        case vbInvisible: estilo = Qt::NoPen; break;
-        default: break;
+        case vbDash:
+            estilo = Qt::DashLine;
+            break;
+        case vbDot:
+            estilo = Qt::DotLine;
+            break;
+        case vbDashDot:
+            estilo = Qt::DashDotLine;
+            break;
+        case vbDashDotDot:
+            estilo = Qt::DashDotDotLine;
+            break;
+        case vbInvisible:
+            estilo = Qt::NoPen;
+            break;
+        default:
+            break;
     }
     pintor.setPen(QPen(ColorDeRGB(color), grosor_, estilo, Qt::RoundCap, Qt::RoundJoin));
 }

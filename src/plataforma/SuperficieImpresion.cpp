@@ -1,5 +1,6 @@
 #include "plataforma/SuperficieImpresion.h"
 
+#include <zint.h>
 #include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
@@ -14,7 +15,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <zint.h>
+#include <optional>
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
@@ -54,8 +55,20 @@ const QImage& DispositivoDeMedida() {
     return imagen;
 }
 
-QFontMetricsF MetricasEnTwips(const EstadoFuente& estado) {
-    return QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida());
+// Metrics of a font state in twips. The page builders measure many texts in a row in the same font,
+// so the metrics of the last state asked for are kept.
+const QFontMetricsF& MetricasEnTwips(const EstadoFuente& estado) {
+    struct Memoria {
+        EstadoFuente estado;
+        QFontMetricsF metricas;
+    };
+    static std::optional<Memoria> ultima;
+    const bool igual = ultima && ultima->estado.tamano == estado.tamano && ultima->estado.negrita == estado.negrita &&
+                       ultima->estado.cursiva == estado.cursiva && ultima->estado.subrayado == estado.subrayado &&
+                       ultima->estado.tachado == estado.tachado && ultima->estado.nombre == estado.nombre;
+    if (!igual)
+        ultima.emplace(Memoria{estado, QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida())});
+    return ultima->metricas;
 }
 
 // The lines of a printed text: CR LF, CR and a lone LF each end a line.
@@ -66,7 +79,9 @@ QStringList LineasDeTexto(const QString& texto, bool* terminaEnSalto) {
     return lineas;
 }
 
-QString Numero(double v) { return QString::number(v, 'g', 10); }
+QString Numero(double v) {
+    return QString::number(v, 'g', 10);
+}
 
 QString Banderas(const EstadoFuente& f) {
     QString b;
@@ -77,18 +92,28 @@ QString Banderas(const EstadoFuente& f) {
     return b;
 }
 
-QPen LapizDe(const ComandoDibujo& c) {
+// A pen never thinner than one device pixel, so thin lines stay visible at any zoom.
+QPen LapizDe(const ComandoDibujo& c, double escala) {
     if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
     Qt::PenStyle estilo = Qt::SolidLine;
     switch (c.estiloLapiz) {
-        case psDash: estilo = Qt::DashLine; break;
-        case psDot: estilo = Qt::DotLine; break;
-        case psDashDot: estilo = Qt::DashDotLine; break;
-        case psDashDotDot: estilo = Qt::DashDotDotLine; break;
-        default: break;
+        case psDash:
+            estilo = Qt::DashLine;
+            break;
+        case psDot:
+            estilo = Qt::DotLine;
+            break;
+        case psDashDot:
+            estilo = Qt::DashDotLine;
+            break;
+        case psDashDotDot:
+            estilo = Qt::DashDotDotLine;
+            break;
+        default:
+            break;
     }
-    QPen lapiz(ColorDeRGB(c.colorLapiz), c.anchoLapiz > 0 ? c.anchoLapiz : 0, estilo, Qt::FlatCap, Qt::MiterJoin);
-    return lapiz;
+    const double minimo = escala > 0 ? 1.0 / escala : 1.0;
+    return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
 }
 
 QBrush BrochaDe(const ComandoDibujo& c) {
@@ -102,8 +127,12 @@ QRectF Rectangulo(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-double PasoCodigoBarras(double tamanoPuntos) { return 16.0 * tamanoPuntos; }
-double AltoCodigoBarras(double tamanoPuntos) { return 20.0 * tamanoPuntos; }
+double PasoCodigoBarras(double tamanoPuntos) {
+    return 16.0 * tamanoPuntos;
+}
+double AltoCodigoBarras(double tamanoPuntos) {
+    return 20.0 * tamanoPuntos;
+}
 
 QString FuenteInstalada(const QString& nombre) {
     static QHash<QString, QString> memoria;
@@ -123,11 +152,16 @@ QString FuenteInstalada(const QString& nombre) {
             const char* familia;
         };
         static const Sustituto sustitutos[] = {
-            {"arial narrow", "Liberation Sans Narrow"}, {"arial", "Liberation Sans"},
-            {"helvetica", "Liberation Sans"},           {"ms sans serif", "Liberation Sans"},
-            {"tahoma", "DejaVu Sans"},                  {"verdana", "DejaVu Sans"},
-            {"times new roman", "Liberation Serif"},    {"times", "Liberation Serif"},
-            {"courier new", "Liberation Mono"},         {"courier", "Liberation Mono"},
+            {"arial narrow", "Liberation Sans Narrow"},
+            {"arial", "Liberation Sans"},
+            {"helvetica", "Liberation Sans"},
+            {"ms sans serif", "Liberation Sans"},
+            {"tahoma", "DejaVu Sans"},
+            {"verdana", "DejaVu Sans"},
+            {"times new roman", "Liberation Serif"},
+            {"times", "Liberation Serif"},
+            {"courier new", "Liberation Mono"},
+            {"courier", "Liberation Mono"},
         };
         for (const Sustituto& s : sustitutos) {
             if (clave.startsWith(QLatin1String(s.nombre))) {
@@ -272,7 +306,7 @@ double SuperficieImpresion::TextWidth(const QString& texto) const {
         for (const QString& l : lineas) ancho = std::max(ancho, l.size() * PasoCodigoBarras(fuente_.tamano));
         return ancho;
     }
-    const QFontMetricsF m = MetricasEnTwips(fuente_);
+    const QFontMetricsF& m = MetricasEnTwips(fuente_);
     for (const QString& l : lineas) ancho = std::max(ancho, m.horizontalAdvance(l));
     return ancho;
 }
@@ -281,8 +315,8 @@ double SuperficieImpresion::TextHeight(const QString& texto) const {
     bool terminaEnSalto = false;
     const QStringList lineas = LineasDeTexto(texto, &terminaEnSalto);
     const qsizetype n = std::max<qsizetype>(1, lineas.size() - (terminaEnSalto ? 1 : 0));
-    const double alto =
-        EsFuenteCodigoBarras(fuente_.nombre) ? AltoCodigoBarras(fuente_.tamano) : MetricasEnTwips(fuente_).lineSpacing();
+    const double alto = EsFuenteCodigoBarras(fuente_.nombre) ? AltoCodigoBarras(fuente_.tamano)
+                                                             : MetricasEnTwips(fuente_).lineSpacing();
     return n * alto;
 }
 
@@ -437,7 +471,8 @@ double SuperficieImpresion::AltoPagina(int pagina) const {
 QStringList SuperficieImpresion::Registro(int pagina) const {
     QStringList lineas;
     for (const ComandoDibujo& c : Comandos(pagina)) {
-        const QString lapiz = QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
+        const QString lapiz =
+            QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
         const QString relleno = QStringLiteral(" relleno=%1,%2").arg(c.estiloRelleno).arg(c.colorRelleno);
         const QString p1 = Numero(c.x1) + QLatin1Char(',') + Numero(c.y1);
         const QString p2 = Numero(c.x2) + QLatin1Char(',') + Numero(c.y2);
@@ -449,13 +484,16 @@ QStringList SuperficieImpresion::Registro(int pagina) const {
                               .arg(c.angulo)
                               .arg(c.alineacion);
                 break;
-            case TipoComando::Linea: lineas << QStringLiteral("Linea ") + p1 + QLatin1Char(' ') + p2 + lapiz; break;
+            case TipoComando::Linea:
+                lineas << QStringLiteral("Linea ") + p1 + QLatin1Char(' ') + p2 + lapiz;
+                break;
             case TipoComando::Caja:
                 lineas << QStringLiteral("Caja ") + p1 + QLatin1Char(' ') + p2 + QStringLiteral(" radio=") +
                               Numero(c.radio) + lapiz + relleno;
                 break;
             case TipoComando::Circulo:
-                lineas << QStringLiteral("Circulo ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) + lapiz + relleno;
+                lineas << QStringLiteral("Circulo ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) + lapiz +
+                              relleno;
                 break;
             case TipoComando::Arco:
                 lineas << QStringLiteral("Arco ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) +
@@ -503,11 +541,11 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 break;
             }
             case TipoComando::Linea:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
                 break;
             case TipoComando::Caja: {
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 const QRectF r = Rectangulo(c.x1, c.y1, c.x2, c.y2);
                 if (c.radio > 0)
@@ -517,7 +555,7 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 break;
             }
             case TipoComando::Circulo:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 pintor.drawEllipse(QPointF(c.x1, c.y1), c.radio, c.radio);
                 break;
@@ -526,13 +564,13 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 QPainterPath camino;
                 camino.arcMoveTo(r, c.inicio * kGradosPorRadian);
                 camino.arcTo(r, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawPath(camino);
                 break;
             }
             case TipoComando::Elipse:
-                pintor.setPen(LapizDe(c));
+                pintor.setPen(LapizDe(c, escala));
                 pintor.setBrush(BrochaDe(c));
                 pintor.drawEllipse(Rectangulo(c.x1, c.y1, c.x2, c.y2));
                 break;

@@ -39,7 +39,7 @@ enum EstiloRelleno : int { bsSolid = 0, bsTransparent = 1 };
 enum OrientacionPagina : int { orPortrait = 0, orLandscape = 1 };
 
 struct EstadoFuente {
-    QString nombre = QStringLiteral("Arial"); // as set by the caller
+    QString nombre = QStringLiteral("Arial");  // as set by the caller
     double tamano = 10;                        // points
     bool negrita = false;
     bool cursiva = false;

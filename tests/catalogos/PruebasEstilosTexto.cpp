@@ -1,6 +1,6 @@
 // Text styles applied to the print surface and the conversions between centimetres and twips.
-#include <cstdint>
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <limits>
 
 #include "catalogos/EstilosTexto.h"
@@ -17,9 +17,17 @@ TEST_F(EstilosDeTexto, CentimetrosATwips) {
         float cm;
         int32_t twips;
     } casos[] = {
-        {1.0f, 567}, {2.54f, 1440}, {0.1f, 57}, {0.05f, 28}, {-1.0f, -567}, {0.0f, 0}, {21.59f, 12240},
+        {1.0f, 567},
+        {2.54f, 1440},
+        {0.1f, 57},
+        {0.05f, 28},
+        {-1.0f, -567},
+        {0.0f, 0},
+        {21.59f, 12240},
         // Exactly half way: 562.5 goes down to the even 562, 1687.5 up to the even 1688.
-        {0.9921875f, 562}, {2.9765625f, 1688}, {-0.9921875f, -562},
+        {0.9921875f, 562},
+        {2.9765625f, 1688},
+        {-0.9921875f, -562},
     };
     for (const Caso& c : casos) EXPECT_EQ(CmATwips(c.cm), c.twips) << c.cm;
     // Beyond the 32-bit range the result stays at the range's end.

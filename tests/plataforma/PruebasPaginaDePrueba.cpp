@@ -1,12 +1,12 @@
 // One test page (texts in three styles, turned texts, lines, boxes, arcs, a picture and a barcode)
 // written as PDF and read back by real PDF tools: the texts are found where the recording placed
 // them, the figures lie where the picture of the page shows them, and the barcode is readable.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <gtest/gtest.h>
 
 #include "catalogos/EstilosTexto.h"
 #include "comun/Entorno.h"
@@ -112,8 +112,8 @@ TEST_F(PaginaDePrueba, ElPDFTieneLosTextosDondeLosPusoLaSuperficie) {
     // Word boxes in points (20 twips): the first word of each horizontal text starts at the text's
     // recorded x; its top lies at the recorded y (within the fonts' ascent rounding).
     const QString cajas = Ejecutar("pdftotext", {"-bbox", pdf, "-"});
-    const QRegularExpression palabra(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    const QRegularExpression palabra(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
     int comparados = 0;
     for (const ComandoDibujo& c : s.Comandos(1)) {
         if (c.tipo != TipoComando::Texto || c.angulo != 0) continue;
@@ -121,10 +121,15 @@ TEST_F(PaginaDePrueba, ElPDFTieneLosTextosDondeLosPusoLaSuperficie) {
         bool hallada = false;
         for (auto it = palabra.globalMatch(cajas); it.hasNext();) {
             const auto m = it.next();
-            if (m.captured(3) != primera) continue;
+            if (m.captured(4) != primera) continue;
             hallada = true;
             EXPECT_NEAR(m.captured(1).toDouble(), c.x1 / 20, 1.0) << primera.toStdString();
             EXPECT_NEAR(m.captured(2).toDouble(), c.y1 / 20, 2.5) << primera.toStdString();
+            // A one-word text is as wide in the PDF as the surface measured it.
+            if (primera == c.texto) {
+                EXPECT_NEAR(m.captured(3).toDouble() - m.captured(1).toDouble(), c.ancho / 20, 0.5)
+                    << primera.toStdString();
+            }
         }
         EXPECT_TRUE(hallada) << primera.toStdString();
         ++comparados;

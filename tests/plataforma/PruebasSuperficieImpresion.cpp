@@ -1,5 +1,6 @@
 // The print surface: measuring, text placement, shapes, pages and overlays, pictures by content,
 // Code 39 barcodes read back by a real decoder, and PDF output read back by a real PDF reader.
+#include <gtest/gtest.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "comun/Entorno.h"
 #include "plataforma/ColorVB.h"
@@ -125,8 +125,8 @@ TEST_F(Superficie, TextoEnLaPosicionActualYSaltosDeLinea) {
     struct Esperado {
         QString texto;
         double x, y;
-    } esperados[] = {{"Uno", 1000, 2000}, {"Dos", 1000, 2000}, {"Tres", 3000, 2000 + linea},
-                     {"Cuatro", 3000, 2000 + 2 * linea}};
+    } esperados[] = {
+        {"Uno", 1000, 2000}, {"Dos", 1000, 2000}, {"Tres", 3000, 2000 + linea}, {"Cuatro", 3000, 2000 + 2 * linea}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(c[i].tipo, TipoComando::Texto);
         EXPECT_EQ(c[i].texto, esperados[i].texto);
@@ -137,6 +137,11 @@ TEST_F(Superficie, TextoEnLaPosicionActualYSaltosDeLinea) {
         EXPECT_EQ(c[i].fuente.nombre, "Arial");
     }
     EXPECT_EQ(s.PenColor(), RGB(0, 0, 255));
+    // The readable recording names the call, its place, its text and the font state.
+    EXPECT_EQ(s.Registro(1).first(), "Texto 1000,2000 \"Uno\" Arial 10 ---- color=255 angulo=0 alineacion=0");
+    s.PenWidth(28);
+    s.DrawLine(0, 10, 567, 1134);
+    EXPECT_EQ(s.Registro(1).last(), "Linea 0,10 567,1134 lapiz=28,16711680,0");
 }
 
 TEST_F(Superficie, TextoGiradoGiraAlrededorDeSuEsquinaSuperiorIzquierda) {
@@ -218,13 +223,13 @@ TEST_F(Superficie, CajasConEsquinasEnCualquierOrdenYRelleno) {
 
 TEST_F(Superficie, ArcosEnSentidoContrarioALasAgujasSobreElPapel) {
     struct Caso {
-        double inicio, fin;     // degrees
-        double barrido;         // degrees recorded
+        double inicio, fin;    // degrees
+        double barrido;        // degrees recorded
         double dentro, fuera;  // a direction on the arc and one off it (degrees, counter-clockwise)
     } casos[] = {
         {0, 90, 90, 45, 225},
-        {270, 90, 180, 0, 180},   // passes through 0
-        {-45, 90, 135, 0, 180},   // -45 stands for 315
+        {270, 90, 180, 0, 180},  // passes through 0
+        {-45, 90, 135, 0, 180},  // -45 stands for 315
         {90, 0, 270, 180, 45},
     };
     for (const Caso& c : casos) {
@@ -360,8 +365,7 @@ TEST_F(Superficie, BarrasDeCodigo39) {
         QString texto;
         size_t caracteres;  // encoded characters, start and stop included
     } casos[] = {
-        {"A", 3}, {"1234.12-2", 11}, {" 25 N4 L 6.00", 15},
-        {"1234_2.12-2", 14},  // "_" is a full-ASCII pair
+        {"A", 3}, {"1234.12-2", 11}, {" 25 N4 L 6.00", 15}, {"1234_2.12-2", 14},  // "_" is a full-ASCII pair
     };
     for (const Caso& c : casos) {
         const auto barras = BarrasCodigo39(c.texto);
@@ -454,13 +458,11 @@ TEST_F(Superficie, CodigosDeBarrasSeLeenConUnLector) {
             const QString png = CarpetaTemporal() + "/barras.png";
             ASSERT_TRUE(s.ImagenDePagina(1, 300).save(png));
             int codigo = -1;
-            const QString leido =
-                Ejecutar(lector, {"--raw", "-q", png}, &codigo);
+            const QString leido = Ejecutar(lector, {"--raw", "-q", png}, &codigo);
             EXPECT_EQ(codigo, 0);
             QString sinFinal = leido;
             while (sinFinal.endsWith(QLatin1Char('\n')) || sinFinal.endsWith(QLatin1Char('\r'))) sinFinal.chop(1);
-            EXPECT_EQ(DeshacerParesAscii(sinFinal), texto.toUpper())
-                << texto.toStdString() << " angle " << angulo;
+            EXPECT_EQ(DeshacerParesAscii(sinFinal), texto.toUpper()) << texto.toStdString() << " angle " << angulo;
         }
     }
 }
