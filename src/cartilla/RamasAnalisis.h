@@ -46,19 +46,24 @@ enum class FinRama {
 using RamaFigura = FinRama (*)(EstadoAnalisis&);
 
 // Branches of the kinds built in this folder.
-FinRama RamaBarraRecta(EstadoAnalisis& a);  // straight bar and "V"
-FinRama RamaAcordeon(EstadoAnalisis& a);    // "A"
-FinRama RamaGancho(EstadoAnalisis& a);      // "G"
-FinRama RamaEstribo(EstadoAnalisis& a);     // "E"
-FinRama RamaBurrito(EstadoAnalisis& a);     // "EB"
-FinRama RamaTrapecio(EstadoAnalisis& a);    // "ET"
-FinRama RamaResorte(EstadoAnalisis& a);     // "R"
-FinRama RamaCirculo(EstadoAnalisis& a);     // "C"
-FinRama RamaTriangulo(EstadoAnalisis& a);   // "T"
+FinRama RamaBarraRecta(EstadoAnalisis& a);         // straight bar and "V"
+FinRama RamaAcordeon(EstadoAnalisis& a);           // "A"
+FinRama RamaGancho(EstadoAnalisis& a);             // "G"
+FinRama RamaEstribo(EstadoAnalisis& a);            // "E"
+FinRama RamaBurrito(EstadoAnalisis& a);            // "EB"
+FinRama RamaTrapecio(EstadoAnalisis& a);           // "ET"
+FinRama RamaResorte(EstadoAnalisis& a);            // "R"
+FinRama RamaCirculo(EstadoAnalisis& a);            // "C"
+FinRama RamaTriangulo(EstadoAnalisis& a);          // "T"
 FinRama RamaTrianguloEscaleno(EstadoAnalisis& a);  // "T2"
 FinRama RamaFiguraLibre(EstadoAnalisis& a);        // "X"
 FinRama RamaChipa(EstadoAnalisis& a);              // "CH"
 FinRama RamaPaquete(EstadoAnalisis& a);            // "PQ"
+
+// The value that formatting a 32-bit float with `decimales` places after the point (7 significant
+// digits first, then half away from zero) and reading the text back gives, computed without the
+// text for the common magnitudes. 0 <= decimales <= 6.
+float RedondearDecimales(float valor, int decimales);
 
 // Weight per unit length of the line's bar type in the analysis' weight column (0 when the line
 // has no bar type).
