@@ -5,6 +5,7 @@
 
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
+#include "cartilla/RamasEspeciales.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Edicion.h"
@@ -46,14 +47,14 @@ constexpr EntradaFigura TablaFiguras[] = {
     {u"X", Busqueda::Barra, RamaFiguraLibre},
     {u"T", Busqueda::Barra, RamaTriangulo},
     {u"T2", Busqueda::Barra, RamaTrianguloEscaleno},
-    {u"PASAJUNTA", Busqueda::Barra, nullptr},  // dowel basket
-    {u"PILOTE", Busqueda::Ninguna, nullptr},   // pile cage
+    {u"PASAJUNTA", Busqueda::Barra, RamaPasajunta},
+    {u"PILOTE", Busqueda::Ninguna, RamaPilote},
 };
 
 // Kinds named in field 2 that are not figure codes and skip the figure preamble and the tail.
 constexpr EntradaFigura TablaEspeciales[] = {
-    {u"JOIST", Busqueda::Ninguna, nullptr},
-    {u"CONECTOR", Busqueda::Ninguna, nullptr},
+    {u"JOIST", Busqueda::Ninguna, RamaJoist},
+    {u"CONECTOR", Busqueda::Ninguna, RamaConector},
 };
 
 const EntradaFigura* BuscarEntrada(const QString& codigo) {
