@@ -128,3 +128,21 @@ TEST_F(PruebaListados, SumaColumnaResumenLeeElNumeroDelComienzo) {
     EXPECT_FLOAT_EQ(SumaColumnaResumen(1), 2);
     EXPECT_FLOAT_EQ(SumaColumnaResumen(2), 0);
 }
+
+TEST_F(PruebaListados, ResumenDiametrosDesdeLosPesosAcumuladosDeLaLista) {
+    PonerBarraListado(1, QStringLiteral("3/8"), 9.525f, 0.56f, 420);
+    PonerBarraListado(2, QStringLiteral("1/2"), 12.7f, 1, 420);
+    LlenarListaFy();
+    // V-1 twice: 3 bars of 6 m of 3/8 each time (20.16 kg); V-2 once: 1 bar of 2.5 m of 1/2. The
+    // strength sum adds the printed one-decimal texts.
+    PonerElementoListado(1, QStringLiteral("V-1"), 2, {QStringLiteral("3 3/8 6")}, 2);
+    PonerElementoListado(2, QStringLiteral("V-2"), 1, {QStringLiteral("1 1/2 2.5")}, 1);
+
+    AcumularResumen(0, false, false, false, false, false, -1, false, false);
+    LlenarResumenDiametros(0);
+
+    EXPECT_EQ(Fila(0), QStringList({"Elemento/Diámetro", "3/8", "1/2", "Fy=420"}));
+    EXPECT_EQ(Fila(1), QStringList({"V-1", "20.2", ".0", " 20.2"}));
+    EXPECT_EQ(Fila(2), QStringList({"V-2", ".0", "2.5", " 2.5"}));
+    EXPECT_EQ(Fila(3), QStringList({"SUMAS", "20.2", "2.5", "22.7"}));
+}
