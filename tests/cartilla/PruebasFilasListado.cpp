@@ -258,6 +258,17 @@ TEST_F(PruebaFilasListado, FilaDeConectores) {
     EXPECT_EQ(Celda(1, "LONGITUD"), QString());
     EXPECT_FLOAT_EQ(TotalPesoConectores, 50);
     EXPECT_FLOAT_EQ(TotalPesoListado, 50);
+
+    // Connector rows go with the bending-machine rows.
+    for (const auto& [tipo, quedan] : {std::pair<int16_t, int16_t>{ListadoDobladora, 1},
+                                       {ListadoMallas, 0},
+                                       {ListadoEstandar, 0},
+                                       {10005, 0},
+                                       {11000, 1}}) {
+        PonerFilas({{QStringLiteral("CONECTOR"), 40, 0}});
+        LlenarFilasListado(superficie, tipo);
+        EXPECT_EQ(TablaListado.NumeroFilasTabla, quedan) << "kind " << tipo;
+    }
 }
 
 TEST_F(PruebaFilasListado, AlturaDeFilaPorElTextoDeUbicacion) {
