@@ -1,0 +1,6 @@
+#pragma once
+// Placing windows on the screen.
+class QWidget;
+
+// Centres the window across the screen and places it in the upper quarter.
+void CentrarForma(QWidget& forma);

@@ -1,0 +1,97 @@
+#pragma once
+// The welded-mesh catalogue: four tables of mesh types and the look-ups, creation and weights.
+// Lengths are in the length unit in use, diameters in millimetres.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+constexpr int MaxMallas = 200;         // types 1..200; record 0 is the edit buffer and scratch record
+constexpr int MaxNombresMalla = 30;
+
+struct TipoMalla {
+    std::array<QString, MaxNombresMalla + 1> Nomenclatura;  // 1..30 names, 1 the main; 0 working slot
+    float DiametroLongitudinal = 0;
+    float DiametroTransversal = 0;
+    float SeparacionLongitudinal = 0;
+    float SeparacionTransversal = 0;
+    float Longitud50DiametrosLongitudinal = 0;
+    float Longitud50DiametrosTransversal = 0;
+    float PesoPorMetroCuadrado = 0;
+    float Precio = 0;
+    float Fy = 0;
+    QString ReferenciaSuperEspecial;
+    QString ReferenciaEspecial;
+    QString ReferenciaEstandar;
+    int16_t BodegaSuperespecial = 0;
+    int16_t BodegaEspecial = 0;
+    int16_t BodegaEstandar = 0;
+    QString UnidadReferenciaEstandar;       // fixed texts of 4 characters
+    QString UnidadReferenciaEspecial;
+    QString UnidadReferenciaSuperEspecial;
+    float AnchoEstandar = 0;
+    float LongitudEstandar = 0;
+    float AnchoMaximoFabricacion = 0;
+    float LongitudMaximaFabricacion = 0;
+    float AnchoMaximoTransporte = 0;
+    float LongitudMaximaTransporte = 0;
+    QString Reservado1;                     // fixed text of 1 character; never set
+    int16_t Reservado2 = 0;
+    int16_t Reservado3 = 0;
+    int32_t Reservado4 = 0;
+    int16_t Reservado5 = 0;
+    float Reservado6 = 0;
+    int16_t Marca = 0;                      // flags: -1 true, 0 false
+    int16_t MallasPorPaquete = 0;           // 9999: not set
+    int16_t FabricacionEspecial = 0;
+    int16_t SoloEnDimensionesEstandar = 0;
+    QString Norma;
+    int16_t PermitirEdicionDiametros = 0;
+    float AnchoMinimoFabricacion = 0;
+    float LongitudMinimaFabricacion = 0;
+    int16_t CantidadEspeciales = 0;
+};
+
+using TablaMallas = std::array<TipoMalla, MaxMallas + 1>;
+
+extern TablaMallas Mallas;          // the working catalogue
+extern int16_t NumeroMallas;
+extern TablaMallas MallasBase;      // the edition's shared mesh catalogue
+extern int16_t NumeroMallasBase;
+extern TablaMallas MallasCartilla;  // the mesh types stored in a schedule file being read
+extern int16_t NumeroMallasCartilla;
+extern TablaMallas MallasCopia;     // snapshot before an import; buffer of a library to be merged
+extern int16_t NumeroMallasCopia;
+
+// Default standard and largest sheet of the catalogue, in the length unit in use.
+extern float AnchoEstandarMallas;
+extern float LongitudEstandarMallas;
+extern float AnchoMaximoMallas;
+extern float LongitudMaximaMallas;
+
+// A length in metres in the unit in use.
+float LongitudEnUnidades(float metros);
+// Index 1..NumeroMallas of the first type with the name (trimmed, letter case ignored), or 0.
+// `promovida` says whether this edition promotes a found name to the main name (it then does).
+int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida);
+int16_t IndiceMallaPorNomenclatura(const QString& nombre);
+// The same over MallasCartilla (letter case ignored, nothing trimmed but a blank name gives 0).
+int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre);
+// A working type of this geometry (and standard size when both are above 0, Fy when above 0); when
+// none matches and `crear` is set, a new type "Malla#n". 0 when none (HayError set on failure).
+int16_t BuscarOCrearMalla(float diametroLongitudinal, float separacionLongitudinal, float diametroTransversal,
+                          float separacionTransversal, int16_t crear, float ancho, float longitud, float fy);
+// Appends a type; HayError stays set when the table is full.
+void AdicionarMalla(const QString& nombre, float diametroLongitudinal, float diametroTransversal,
+                    float separacionLongitudinal, float separacionTransversal, float pesoPorMetroCuadrado,
+                    float ancho, float longitud, float fy);
+void QuitarMallaDeTabla(int16_t k);
+void LimpiarRegistroMalla(int16_t k);
+// Clears a whole record, the reserved fields included.
+void VaciarRegistroMalla(TipoMalla& malla);
+float PesoMallaPorMetroCuadrado(float diametroLongitudinal, float separacionLongitudinal, float diametroTransversal,
+                                float separacionTransversal, float ancho, float longitud);
+float PesoLaminaMalla(float ancho, float longitud, int16_t malla, float extremo1, float extremo2, float extremo3,
+                      float extremo4);
+int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla);
+int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla);
+int16_t CantidadDeMallaEnLista(int16_t malla);
