@@ -1,0 +1,3 @@
+#include "catalogos/EstilosTexto.h"
+
+std::array<EstiloTexto, 51> EstilosTexto;
