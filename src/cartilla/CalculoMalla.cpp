@@ -1,42 +1,49 @@
 #include "cartilla/CalculoMalla.h"
 
+#include <cmath>
+
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "plataforma/TextoVB.h"
 
+int16_t AvisoPelosMalla = 0;
+int16_t AvisoTransporteMalla = 0;
+
 namespace {
 
 float R3(float x) { return Redondee3(x); }
 
-// Places wires of spacing s across a dimension L with requested end overhangs p1, p2 (0 = free)
-// and a minimum overhang tol; gives the wire count n and the resulting overhangs r1, r2.
-void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n)
-{
-    if (EdicionActiva.EdicionProtegeSubidas) {
-        tol = 0.025f;
-    }
-    if (!(s > 0)) {
+// First wire count of a layout: Int(espacio / s) + 2, or false when it does not fit a 16-bit count.
+bool ConteoInicial(float espacio, float s, int16_t& n) {
+    const double conteo = Int(static_cast<float>(espacio / s)) + 2.0;
+    if (!std::isfinite(conteo) || conteo > 32767.0 || conteo < -32768.0) return false;
+    n = static_cast<int16_t>(conteo);
+    return true;
+}
+
+}  // namespace
+
+void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n) {
+    if (EdicionActiva.EdicionProtegeSubidas) tol = 0.025f;
+    // Every loop below takes one spacing off the span per turn, and the span is rounded to 3
+    // decimals: a spacing below 0.001 would leave it where it is. Such a spacing (0 and negative
+    // ones included) lays out no wires, and neither does a count beyond 16 bits.
+    if (!(s >= 0.001f) || !std::isfinite(s) || !ConteoInicial(L - p1 - p2, s, n)) {
         n = 0;
         r1 = 0;
         r2 = 0;
         return;
     }
-    // Every loop below takes one wire off per turn; the bound keeps a degenerate size from looping.
-    int vueltas = 0;
-    auto seguir = [&vueltas]() { return ++vueltas < 100000; };
     if (p1 == 0 && p2 == 0) {
-        n = CInt(Int(L / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L) <= x && seguir()) {
+        while (R3(L) <= x) {
             --n;
             x = R3(x - s);
         }
-        if (n <= 2) {
-            tol = 0;
-        }
-        while (R3(2 * tol) > R3(L - x) && seguir()) {
+        if (n <= 2) tol = 0;
+        while (R3(2 * tol) > R3(L - x)) {
             --n;
             x = R3(x - s);
         }
@@ -45,34 +52,31 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
         r2 = R3(resto - r1);
     } else if (p1 == 0) {
         r2 = p2;
-        n = CInt(Int((L - p2) / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L - p2) <= x && seguir()) {
+        while (R3(L - p2) <= x) {
             --n;
             x = R3(x - s);
         }
-        while (R3(L - x - p2) < tol && seguir()) {
+        while (R3(L - x - p2) < tol) {
             --n;
             x = R3(x - s);
         }
         r1 = R3(L - x - p2);
     } else if (p2 == 0) {
         r1 = p1;
-        n = CInt(Int((L - p1) / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L - p1) <= x && seguir()) {
+        while (R3(L - p1) <= x) {
             --n;
             x = R3(x - s);
         }
-        while (R3(L - x - p1) < tol && seguir()) {
+        while (R3(L - x - p1) < tol) {
             --n;
             x = R3(x - s);
         }
         r2 = R3(L - x - p1);
     } else {
-        n = CInt(Int((L - p1 - p2) / s) + 2);
         float x = R3((n - 1) * s);
-        while (n > 2 && R3(L - p1 - p2) < x && seguir()) {
+        while (n > 2 && R3(L - p1 - p2) < x) {
             --n;
             x = R3(x - s);
         }
@@ -82,25 +86,23 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
             return;
         }
         float resto = R3(L - x);
-        while (n > 2 && p1 + p2 > resto && seguir()) {
+        while (n > 2 && p1 + p2 > resto) {
             --n;
             x = R3(x - s);
             resto = R3(resto + s);
         }
-        r1 = R3(resto / (p1 + p2) * p1);
+        // The rest is shared in proportion to the requested overhangs; overhangs that cancel out
+        // give no proportion, and the rest is then shared in halves.
+        const float suma = p1 + p2;
+        r1 = suma != 0.0f ? R3(resto / suma * p1) : R3(resto / 2);
         r1 = static_cast<float>(Val(Format(r1, QStringLiteral("00000.00"))));
         r2 = R3(resto - r1);
     }
 }
 
-}  // namespace
-
-void CalcularMalla(CalculoMalla& c)
-{
-    if (c.IndiceMalla < 0 || c.IndiceMalla > MaxMallas) {
-        return;
-    }
-    const TipoMalla& m = Mallas[c.IndiceMalla];
+void CalcularMalla(CalculoMalla& c) {
+    if (c.IndiceMalla < 0 || c.IndiceMalla > MaxMallas) return;
+    const TipoMalla& m = Mallas[static_cast<size_t>(c.IndiceMalla)];
     CalcularAlambres(c.Ancho, c.PeloAncho1, c.PeloAncho2, 0.05f, m.SeparacionLongitudinal, c.PeloAnchoFinal1,
                      c.PeloAnchoFinal2, c.AlambresLongitudinales);
     CalcularAlambres(c.Largo, c.PeloLargo1, c.PeloLargo2, 0.05f, m.SeparacionTransversal, c.PeloLargoFinal1,
@@ -110,10 +112,8 @@ void CalcularMalla(CalculoMalla& c)
     c.PesoTotal = c.PesoTransversales + c.PesoLongitudinales;
 }
 
-// Not yet classified here: the mesh-line predicates need the sheet-size reader of the line
-// interpreter. Until they are complete no mesh line counts as special.
-bool EsMallaEspecial(const QString& linea)
-{
+// Stand-in until the mesh-line predicates are wired to the sheet-size reader of the interpreter.
+bool EsMallaEspecial(const QString& linea) {
     (void)linea;
     return false;
 }
