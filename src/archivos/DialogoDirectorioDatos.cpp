@@ -16,3 +16,13 @@ bool MostrarDialogoDirectorioDatos(VarianteDirectorioDatos variante) {
 VarianteDirectorioDatos VarianteDeLaEdicion() {
     return EdicionActiva.EdicionDosBodegasA ? VarianteDirectorioDatos::A : VarianteDirectorioDatos::B;
 }
+
+namespace {
+DialogoSeleccionBodega seleccionBodega;
+}
+
+void RegistrarDialogoSeleccionBodega(DialogoSeleccionBodega dialogo) { seleccionBodega = std::move(dialogo); }
+
+void MostrarDialogoSeleccionBodega() {
+    if (seleccionBodega) seleccionBodega();
+}

@@ -17,3 +17,9 @@ void RegistrarDialogoDirectorioDatos(DialogoDirectorioDatos dialogo);
 bool MostrarDialogoDirectorioDatos(VarianteDirectorioDatos variante);
 // The variant of the edition: the one of the first two-warehouse flag (A when it is set, else B).
 VarianteDirectorioDatos VarianteDeLaEdicion();
+
+// The warehouse chooser of the two-warehouse editions: a modal window that sets BodegaActual. It
+// registers itself like the data-directory dialog; without one the warehouse stays as it is.
+using DialogoSeleccionBodega = std::function<void()>;
+void RegistrarDialogoSeleccionBodega(DialogoSeleccionBodega dialogo);
+void MostrarDialogoSeleccionBodega();

@@ -1,6 +1,7 @@
 #include "archivos/DirectorioDatos.h"
 
 #include "archivos/DialogoDirectorioDatos.h"
+#include "cartilla/AyudasCartilla.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
@@ -12,7 +13,6 @@
 #include "principal/CentrosOperacion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -47,30 +47,6 @@ size_t Indice(int c) { return static_cast<size_t>(Centro(c)); }
 QString UnidadPrograma() { return CarpetaPrograma(); }
 
 bool DosBodegas() { return EdicionActiva.EdicionDosBodegasA || EdicionActiva.EdicionDosBodegasB; }
-
-// Checks that a folder exists and, unless only its existence is asked, that a file can be created
-// and deleted in it. With `mostrar` the failure is reported.
-bool VerificarCarpetaConfigurada(const QString& carpeta, bool mostrar, bool soloExistencia) {
-    if (carpeta.isEmpty()) {
-        if (mostrar) MsgBox(QStringLiteral("El nombre de la carpeta es nulo"));
-        return false;
-    }
-    if (!ExisteCarpeta(carpeta)) {
-        if (mostrar) MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible"));
-        return false;
-    }
-    if (soloExistencia) return true;
-    const QString prueba = UnirRuta(carpeta, QStringLiteral("\\prueba.txt"));
-    QFile archivo(prueba);
-    bool bien = archivo.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    if (bien) bien = archivo.write("probando\r\n") == 10;
-    archivo.close();
-    if (bien) bien = QFile::remove(prueba);
-    if (!bien && mostrar)
-        MsgBox(QStringLiteral("En la carpeta   ") + carpeta +
-               QStringLiteral("  no es posible crear o eliminar archivos, o la carpeta no es accesible"));
-    return bien;
-}
 
 bool CrearSiFalta(const QString& carpeta) { return ExisteCarpeta(carpeta) || CrearCarpeta(carpeta, false); }
 
@@ -322,14 +298,14 @@ bool GrabarDirectorioDeDatos() {
     if (e.EdicionProtegeSubidas && !e.Vastrel) {
         if (e.Dravon) {
             for (size_t w = 0; w < 2; ++w)
-                if (!VerificarCarpetaConfigurada(CarpetasBodega[w][0], true, true)) return false;
+                if (!VerificarCarpeta(CarpetasBodega[w][0], true, true)) return false;
             for (size_t c = 0; c < 2; ++c) {
                 CarpetaDatosComunesRed[c] = CarpetaPrograma();
                 CarpetaLibreriasRed[c] = CarpetaPrograma();
             }
         } else if (DosBodegas()) {
             for (const QString& carpeta : CarpetasAntesDeGrabar())
-                if (!VerificarCarpetaConfigurada(carpeta, true, true)) return false;
+                if (!VerificarCarpeta(carpeta, true, true)) return false;
         }
     }
     const QString carpeta = CarpetaConfiguracionEscritura();
@@ -357,7 +333,7 @@ void RevisarAccesibilidadCarpetas(bool preguntarPrimero) {
         for (int c = 0; c <= UltimoCentro() && !falla; ++c) {
             items = ItemsDeCentro(c);
             for (const ItemCarpeta& item : items) {
-                if (!VerificarCarpetaConfigurada(item.carpeta, true, true)) {
+                if (!VerificarCarpeta(item.carpeta, true, true)) {
                     falla = &item;
                     break;
                 }
