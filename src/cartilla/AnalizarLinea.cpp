@@ -151,14 +151,13 @@ bool Cola(EstadoAnalisis& a)
         }
     }
     if (EdicionActiva.Ulmeta || EdicionActiva.Torvalle) {
-        const QString patron = QStringLiteral("####0.00");
         for (float* campo : {&r.DimensionY,     &r.Altura,          &r.DimensionA,      &r.DimensionB,
                              &r.DimensionX,     &r.DiametroCirculo, &r.DimensionMayor,  &r.DimensionMenor,
                              &r.Lado1,          &r.Lado2,           &r.Lado3,           &r.LongitudCorte,
                              &r.LongitudRecta,  &r.Longitud,        &r.LongitudGancho2, &r.LongitudGancho1,
                              &r.AnchoLamina,    &r.LargoLamina,     &r.Extremo1,        &r.Extremo2,
                              &r.Extremo3,       &r.Extremo4}) {
-            *campo = static_cast<float>(Val(Format(*campo, patron)));
+            *campo = RedondearDecimales(*campo, 2);
         }
     }
     return true;
@@ -264,6 +263,45 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     Cola(a);
     return a.Respuesta;
+}
+
+float RedondearDecimales(float valor, int decimales)
+{
+    static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double magnitud = std::fabs(static_cast<double>(valor));
+    if (magnitud == 0) {
+        return valor;
+    }
+    // k: the power of ten of the first significant digit. Between 0.01 and 100000 the magnitude
+    // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
+    // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
+    // even, as the decimal conversion rounds the binary value).
+    int k = -3;
+    for (int p = -2; p <= 4; ++p) {
+        const double desde = p >= 0 ? potencias[p] : 1.0 / potencias[-p];
+        if (magnitud >= desde) {
+            k = p;
+        }
+    }
+    if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
+        QString patron = QStringLiteral("0.");
+        patron += QString(decimales, QLatin1Char('0'));
+        return static_cast<float>(Val(Format(valor, patron)));
+    }
+    const int lugares = 6 - k;  // places after the point of the 7 significant digits
+    const double escala = lugares >= 0 ? potencias[lugares] : 1.0 / potencias[-lugares];
+    double digitos = std::nearbyint(magnitud * escala);
+    int quedan = lugares;
+    if (lugares > decimales) {
+        // Half away from zero on the dropped decimal digits.
+        const double divisor = potencias[lugares - decimales];
+        const double entero = std::floor(digitos / divisor);
+        const double resto = digitos - entero * divisor;
+        digitos = resto * 2 >= divisor ? entero + 1 : entero;
+        quedan = decimales;
+    }
+    const double resultado = digitos / potencias[quedan];
+    return static_cast<float>(valor < 0 ? -resultado : resultado);
 }
 
 float PesoUnitarioBarra(const EstadoAnalisis& a)

@@ -209,7 +209,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a)
     }
 
     const float recta = CamposValor[3] - h1 - h2;
-    r.LongitudRecta = static_cast<float>(Val(Format(recta, QStringLiteral("###.0###"))));
+    r.LongitudRecta = RedondearDecimales(recta, 4);  // as the pattern "###.0###" writes it
     r.LongitudCorte = r.Longitud;
     r.Peso = r.Longitud * barra.W[a.ColumnaPeso];
     for (const QString* codigo : {&r.CodigoGancho1, &r.CodigoGancho2}) {

@@ -60,6 +60,11 @@ FinRama RamaFiguraLibre(EstadoAnalisis& a);        // "X"
 FinRama RamaChipa(EstadoAnalisis& a);              // "CH"
 FinRama RamaPaquete(EstadoAnalisis& a);            // "PQ"
 
+// The value that formatting a 32-bit float with `decimales` places after the point (7 significant
+// digits first, then half away from zero) and reading the text back gives, computed without the
+// text for the common magnitudes. 0 <= decimales <= 6.
+float RedondearDecimales(float valor, int decimales);
+
 // Weight per unit length of the line's bar type in the analysis' weight column (0 when the line
 // has no bar type).
 float PesoUnitarioBarra(const EstadoAnalisis& a);
