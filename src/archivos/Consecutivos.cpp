@@ -16,6 +16,7 @@
 std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla{};
 std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
 FechaDeCartilla FechaCartilla;
+int EsperaCandadoConsecutivos = 10000;
 
 namespace {
 size_t B(int bodega) { return bodega > 0 ? 1 : 0; }
@@ -86,7 +87,7 @@ bool PidaConsecutivo(int32_t paso) {
         return Fallo(QStringLiteral("La carpeta ") + carpeta +
                      QStringLiteral("  no existe o no es accesible, no es posible obtener el consecutivo"));
     // Read and rewrite under one lock, so two installations never hand out the same number.
-    CandadoArchivo candado(RutaLocal(ruta));
+    CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
     if (!candado.Tomado())
         return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
                      QStringLiteral("  está en uso por otro usuario, intente de nuevo"));

@@ -39,5 +39,7 @@ QString NumeroConsecutivo(int16_t i);
 // The folder of the loads of a date in the data folder of the current warehouse and centre
 // (month-day-year with two digits each; "carguessinfecha" for year 99); created when asked.
 QString CarpetaDeCargue(int16_t dia, int16_t mes, int16_t anio, bool crear);
+// How long PidaConsecutivo waits for another installation to release the numbering file (ms).
+extern int EsperaCandadoConsecutivos;
 // The numbering file of a warehouse and numbering centre.
 QString ArchivoSecuencia(int16_t bodega, int16_t centroNumeracion);
