@@ -10,8 +10,7 @@
 
 TipoPreferenciasDibujo PreferenciasDibujo;
 
-void LeerPreferenciasDibujos()
-{
+void LeerPreferenciasDibujos() {
     const QString ruta = BuscarSinMayusculas(UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt")));
     QStringList lineas;
     if (ruta.isEmpty() || !ExisteArchivo(ruta) || !LeerLineasDeArchivo(ruta, lineas)) {

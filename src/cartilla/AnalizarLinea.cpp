@@ -5,6 +5,7 @@
 
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
+#include "cartilla/RamasEspeciales.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Edicion.h"
@@ -46,18 +47,17 @@ constexpr EntradaFigura TablaFiguras[] = {
     {u"X", Busqueda::Barra, RamaFiguraLibre},
     {u"T", Busqueda::Barra, RamaTriangulo},
     {u"T2", Busqueda::Barra, RamaTrianguloEscaleno},
-    {u"PASAJUNTA", Busqueda::Barra, nullptr},  // dowel basket
-    {u"PILOTE", Busqueda::Ninguna, nullptr},   // pile cage
+    {u"PASAJUNTA", Busqueda::Barra, RamaPasajunta},
+    {u"PILOTE", Busqueda::Ninguna, RamaPilote},
 };
 
 // Kinds named in field 2 that are not figure codes and skip the figure preamble and the tail.
 constexpr EntradaFigura TablaEspeciales[] = {
-    {u"JOIST", Busqueda::Ninguna, nullptr},
-    {u"CONECTOR", Busqueda::Ninguna, nullptr},
+    {u"JOIST", Busqueda::Ninguna, RamaJoist},
+    {u"CONECTOR", Busqueda::Ninguna, RamaConector},
 };
 
-const EntradaFigura* BuscarEntrada(const QString& codigo)
-{
+const EntradaFigura* BuscarEntrada(const QString& codigo) {
     for (const EntradaFigura& e : TablaFiguras) {
         if (codigo == e.codigo) {
             return &e;
@@ -66,8 +66,7 @@ const EntradaFigura* BuscarEntrada(const QString& codigo)
     return nullptr;
 }
 
-const EntradaFigura* BuscarEspecial(const QString& codigo)
-{
+const EntradaFigura* BuscarEspecial(const QString& codigo) {
     for (const EntradaFigura& e : TablaEspeciales) {
         if (codigo == e.codigo) {
             return &e;
@@ -77,16 +76,14 @@ const EntradaFigura* BuscarEspecial(const QString& codigo)
 }
 
 // The answer of a kind that this build does not analyse: the text an unknown form gets.
-QString FormaDesconocida(EstadoAnalisis& a)
-{
+QString FormaDesconocida(EstadoAnalisis& a) {
     a.Rechazar(QStringLiteral("No está definida la barra ") + CamposTexto[2]);
     return a.Respuesta;
 }
 
 // Steps shared by figure lines before their branch: the bar type named in field 3 and its
 // distribution rules. Answers false when a refusal ends the analysis.
-bool PreambuloBarra(EstadoAnalisis& a)
-{
+bool PreambuloBarra(EstadoAnalisis& a) {
     const QString nombre = CamposTexto[3];
     const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la barra ") + nombre)) {
@@ -94,9 +91,8 @@ bool PreambuloBarra(EstadoAnalisis& a)
     }
     a.R.IndiceBarra = indice;
     const TipoBarra& barra = Barras[indice];
-    if (barra.SoloEstandar != 0 &&
-        a.Rechazar(QStringLiteral("El diámetro ") + nombre +
-                   QStringLiteral("  Solo se distribuye en longitudes rectas estándar"))) {
+    if (barra.SoloEstandar != 0 && a.Rechazar(QStringLiteral("El diámetro ") + nombre +
+                                              QStringLiteral("  Solo se distribuye en longitudes rectas estándar"))) {
         return false;
     }
     if (barra.SoloPeso != 0) {
@@ -105,11 +101,10 @@ bool PreambuloBarra(EstadoAnalisis& a)
                                      QStringLiteral("  ") + UnidadPeso(0);
         if (!EdicionActiva.EdicionDosBodegas) {
             if (CamposTexto[2] != QLatin1String("PQ")) {
-                const QString texto =
-                    barra.PesoPaquete != 0
-                        ? textoPaquete
-                        : QStringLiteral("El diámetro ") + nombre +
-                              QStringLiteral("  Solo se distribuye en paquetes (PQ) por peso");
+                const QString texto = barra.PesoPaquete != 0
+                                          ? textoPaquete
+                                          : QStringLiteral("El diámetro ") + nombre +
+                                                QStringLiteral("  Solo se distribuye en paquetes (PQ) por peso");
                 if (a.Rechazar(texto)) {
                     return false;
                 }
@@ -125,8 +120,7 @@ bool PreambuloBarra(EstadoAnalisis& a)
 }
 
 // The mesh type named in field 3. Answers false when a refusal ends the analysis.
-bool PreambuloMalla(EstadoAnalisis& a)
-{
+bool PreambuloMalla(EstadoAnalisis& a) {
     const QString nombre = CamposTexto[3];
     const int16_t indice = IndiceMallaPorNomenclatura(nombre);
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la malla ") + nombre)) {
@@ -139,8 +133,7 @@ bool PreambuloMalla(EstadoAnalisis& a)
 
 // Maximum length and, in the editions that round, the two-decimal rounding of the lengths.
 // Answers false when the maximum-length refusal ends the analysis.
-bool Cola(EstadoAnalisis& a)
-{
+bool Cola(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     const bool sinMaximo = r.TipoFigura == 12 || r.TipoFigura == 14 ||
                            (r.TipoFigura == 3 && (EdicionActiva.Pellux || EdicionActiva.EdicionGrupoERP));
@@ -151,12 +144,12 @@ bool Cola(EstadoAnalisis& a)
         }
     }
     if (EdicionActiva.Ulmeta || EdicionActiva.Torvalle) {
-        for (float* campo : {&r.DimensionY,     &r.Altura,          &r.DimensionA,      &r.DimensionB,
-                             &r.DimensionX,     &r.DiametroCirculo, &r.DimensionMayor,  &r.DimensionMenor,
-                             &r.Lado1,          &r.Lado2,           &r.Lado3,           &r.LongitudCorte,
-                             &r.LongitudRecta,  &r.Longitud,        &r.LongitudGancho2, &r.LongitudGancho1,
-                             &r.AnchoLamina,    &r.LargoLamina,     &r.Extremo1,        &r.Extremo2,
-                             &r.Extremo3,       &r.Extremo4}) {
+        for (float* campo :
+             {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
+              &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1,      &r.Lado2,
+              &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
+              &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
+              &r.Extremo3,        &r.Extremo4}) {
             *campo = RedondearDecimales(*campo, 2);
         }
     }
@@ -165,8 +158,7 @@ bool Cola(EstadoAnalisis& a)
 
 }  // namespace
 
-void BorrarRegistroLinea(int16_t k)
-{
+void BorrarRegistroLinea(int16_t k) {
     LineaAnalizada& r = LineasAnalizadas[k];
     LineaAnalizada limpio;
     limpio.LongitudCorte = r.LongitudCorte;
@@ -183,10 +175,9 @@ void BorrarRegistroLinea(int16_t k)
     r = std::move(limpio);
 }
 
-bool EsCodigoFigura(const QString& texto)
-{
-    static constexpr QStringView codigos[] = {u"P",  u"G", u"E",  u"R",  u"C",  u"M",  u"A",         u"ET",     u"X",
-                                              u"T",  u"T2", u"EB", u"CH", u"PQ", u"V", u"PASAJUNTA", u"PILOTE"};
+bool EsCodigoFigura(const QString& texto) {
+    static constexpr QStringView codigos[] = {u"P", u"G",  u"E",  u"R",  u"C",  u"M", u"A",         u"ET",    u"X",
+                                              u"T", u"T2", u"EB", u"CH", u"PQ", u"V", u"PASAJUNTA", u"PILOTE"};
     for (QStringView c : codigos) {
         if (texto.compare(c, Qt::CaseInsensitive) == 0) {
             return true;
@@ -195,16 +186,14 @@ bool EsCodigoFigura(const QString& texto)
     return false;
 }
 
-bool EsLineaValida(const QString& linea)
-{
+bool EsLineaValida(const QString& linea) {
     QString textoSalida;
     int16_t columna = -1;
     return AnalizarLinea(linea, 0, 0, textoSalida, columna, 0) == QLatin1String("BIEN");
 }
 
 QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar, QString& TextoSalida,
-                      int16_t& ColumnaPeso, int16_t Convertir)
-{
+                      int16_t& ColumnaPeso, int16_t Convertir) {
     // Callers keep to records 0..5 and columns up to 1; anything else is brought into range rather
     // than read past a table.
     if (Registro < 0 || Registro >= NumeroRegistrosLinea) {
@@ -215,8 +204,8 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     const int16_t columna = ColumnaPeso > 1 ? int16_t(1) : (ColumnaPeso < 0 ? int16_t(0) : ColumnaPeso);
 
-    EstadoAnalisis a{Linea, QString(), Registro, LineasAnalizadas[Registro], Continuar, TextoSalida, columna,
-                     Convertir, 0, QStringLiteral("BIEN")};
+    EstadoAnalisis a{Linea,   QString(), Registro, LineasAnalizadas[Registro], Continuar, TextoSalida,
+                     columna, Convertir, 0,        QStringLiteral("BIEN")};
     BorrarRegistroLinea(Registro);
 
     a.Linea = Linea.toUpper();
@@ -265,8 +254,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     return a.Respuesta;
 }
 
-float RedondearDecimales(float valor, int decimales)
-{
+float RedondearDecimales(float valor, int decimales) {
     static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const double magnitud = std::fabs(static_cast<double>(valor));
     if (magnitud == 0) {
@@ -276,12 +264,10 @@ float RedondearDecimales(float valor, int decimales)
     // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
     // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
     // even, as the decimal conversion rounds the binary value).
+    static constexpr double desde[] = {0.01, 0.1, 1, 10, 100, 1000, 10000};
     int k = -3;
-    for (int p = -2; p <= 4; ++p) {
-        const double desde = p >= 0 ? potencias[p] : 1.0 / potencias[-p];
-        if (magnitud >= desde) {
-            k = p;
-        }
+    for (int p = 0; p < 7 && magnitud >= desde[p]; ++p) {
+        k = p - 2;
     }
     if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
         QString patron = QStringLiteral("0.");
@@ -304,7 +290,6 @@ float RedondearDecimales(float valor, int decimales)
     return static_cast<float>(valor < 0 ? -resultado : resultado);
 }
 
-float PesoUnitarioBarra(const EstadoAnalisis& a)
-{
+float PesoUnitarioBarra(const EstadoAnalisis& a) {
     return Barras[a.R.IndiceBarra].W[a.ColumnaPeso];
 }

@@ -15,28 +15,26 @@ namespace {
 
 constexpr double Pi = 3.14159265358979;
 
-const TipoBarra& BarraDeLinea(const EstadoAnalisis& a) { return Barras[a.R.IndiceBarra]; }
+const TipoBarra& BarraDeLinea(const EstadoAnalisis& a) {
+    return Barras[a.R.IndiceBarra];
+}
 
-bool FueraDeRango(const EstadoAnalisis& a, int minimo, int maximo)
-{
+bool FueraDeRango(const EstadoAnalisis& a, int minimo, int maximo) {
     return a.NumeroCampos < minimo || a.NumeroCampos > maximo;
 }
 
-QString TextoNumeroDatos(const char* sustantivo)
-{
+QString TextoNumeroDatos(const char* sustantivo) {
     return QStringLiteral("No existe el número de datos para definir ") + QString::fromUtf8(sustantivo);
 }
 
-QString TextoDimensiones(const char* sustantivo)
-{
+QString TextoDimensiones(const char* sustantivo) {
     return QStringLiteral("No están bien definidas las dimensiones del ") + QString::fromUtf8(sustantivo);
 }
 
 // The end hooks of a bent figure: the field at `posicion` when the field count is exactly that,
 // which must be a "G" hook of length 0 or more; else the bar type's G. Both ends carry the same
 // hook. Answers false when a refusal ends the analysis.
-bool LeerGanchosFigura(EstadoAnalisis& a, int posicion, const QString& mensaje)
-{
+bool LeerGanchosFigura(EstadoAnalisis& a, int posicion, const QString& mensaje) {
     LineaAnalizada& r = a.R;
     if (a.NumeroCampos == posicion) {
         QString codigo;
@@ -54,8 +52,7 @@ bool LeerGanchosFigura(EstadoAnalisis& a, int posicion, const QString& mensaje)
     return true;
 }
 
-void Extremos(LineaAnalizada& r, std::initializer_list<float> valores)
-{
+void Extremos(LineaAnalizada& r, std::initializer_list<float> valores) {
     r.DimensionMayor = *valores.begin();
     r.DimensionMenor = *valores.begin();
     for (float v : valores) {
@@ -68,11 +65,12 @@ void Extremos(LineaAnalizada& r, std::initializer_list<float> valores)
     }
 }
 
-bool EntreAbierto(float v, float desde, float hasta) { return v > desde && v < hasta; }
+bool EntreAbierto(float v, float desde, float hasta) {
+    return v > desde && v < hasta;
+}
 
 // The spring and circle diameter check. Answers false when its refusal ends the analysis.
-bool RevisarDiametro(EstadoAnalisis& a)
-{
+bool RevisarDiametro(EstadoAnalisis& a) {
     QString mensaje;
     if (!RevisarDiametroCirculo(a.R.IndiceBarra, a.R.DiametroCirculo, mensaje) && a.Rechazar(mensaje)) {
         return false;
@@ -82,8 +80,7 @@ bool RevisarDiametro(EstadoAnalisis& a)
 
 }  // namespace
 
-int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar)
-{
+int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
     const QString& campo = CamposTexto[a.NumeroCampos];
     if (!campo.startsWith(QLatin1Char('F'))) {
@@ -102,8 +99,7 @@ int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar
     return -1;
 }
 
-FinRama RamaAcordeon(EstadoAnalisis& a)
-{
+FinRama RamaAcordeon(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 5, 7) && a.Rechazar(TextoNumeroDatos("un Acordeon"))) {
         return FinRama::Terminar;
@@ -187,8 +183,7 @@ FinRama RamaAcordeon(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaGancho(EstadoAnalisis& a)
-{
+FinRama RamaGancho(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 6) && a.Rechazar(TextoNumeroDatos("un Gancho"))) {
         return FinRama::Terminar;
@@ -262,8 +257,7 @@ FinRama RamaGancho(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaEstribo(EstadoAnalisis& a)
-{
+FinRama RamaEstribo(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 6) && a.Rechazar(TextoNumeroDatos("un estribo"))) {
         return FinRama::Terminar;
@@ -318,8 +312,7 @@ FinRama RamaEstribo(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaBurrito(EstadoAnalisis& a)
-{
+FinRama RamaBurrito(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 5) && a.Rechazar(TextoNumeroDatos("un burrito"))) {
         return FinRama::Terminar;
@@ -344,8 +337,7 @@ FinRama RamaBurrito(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaTrapecio(EstadoAnalisis& a)
-{
+FinRama RamaTrapecio(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 5, 7) && a.Rechazar(TextoNumeroDatos("un estribo Trapezolidal"))) {
         return FinRama::Terminar;
@@ -399,8 +391,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaResorte(EstadoAnalisis& a)
-{
+FinRama RamaResorte(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 5) && a.Rechazar(TextoNumeroDatos("un resorte"))) {
         return FinRama::Terminar;
@@ -432,8 +423,7 @@ FinRama RamaResorte(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaCirculo(EstadoAnalisis& a)
-{
+FinRama RamaCirculo(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 6) && a.Rechazar(TextoNumeroDatos("un círculo"))) {
         return FinRama::Terminar;
@@ -475,8 +465,7 @@ FinRama RamaCirculo(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaTriangulo(EstadoAnalisis& a)
-{
+FinRama RamaTriangulo(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 5) && a.Rechazar(TextoNumeroDatos("un triángulo"))) {
         return FinRama::Terminar;
@@ -505,8 +494,7 @@ FinRama RamaTriangulo(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaTrianguloEscaleno(EstadoAnalisis& a)
-{
+FinRama RamaTrianguloEscaleno(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 6, 7) && a.Rechazar(TextoNumeroDatos("un triángulo escaleno"))) {
         return FinRama::Terminar;
@@ -544,8 +532,7 @@ FinRama RamaTrianguloEscaleno(EstadoAnalisis& a)
     return FinRama::Cola;
 }
 
-FinRama RamaFiguraLibre(EstadoAnalisis& a)
-{
+FinRama RamaFiguraLibre(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     if (FueraDeRango(a, 4, 5) && a.Rechazar(TextoNumeroDatos("una figura libre"))) {
         return FinRama::Terminar;

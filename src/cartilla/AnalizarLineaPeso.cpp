@@ -6,8 +6,7 @@
 
 namespace {
 
-FinRama RamaPorPeso(EstadoAnalisis& a, int16_t tipo, const QString& textoCampos, const QString& textoPeso)
-{
+FinRama RamaPorPeso(EstadoAnalisis& a, int16_t tipo, const QString& textoCampos, const QString& textoPeso) {
     LineaAnalizada& r = a.R;
     if (a.NumeroCampos != 4 && a.Rechazar(textoCampos)) {
         return FinRama::Terminar;
@@ -39,14 +38,12 @@ FinRama RamaPorPeso(EstadoAnalisis& a, int16_t tipo, const QString& textoCampos,
 
 }  // namespace
 
-FinRama RamaChipa(EstadoAnalisis& a)
-{
+FinRama RamaChipa(EstadoAnalisis& a) {
     return RamaPorPeso(a, 12, QStringLiteral("No existe el número de datos para definir una chipa"),
                        QStringLiteral("El peso de la chipa debe ser menor que 5 toneladas"));
 }
 
-FinRama RamaPaquete(EstadoAnalisis& a)
-{
+FinRama RamaPaquete(EstadoAnalisis& a) {
     return RamaPorPeso(a, 14, QStringLiteral("No existe el número de datos para definir un paquete"),
                        QStringLiteral("El peso del paquete debe ser menor que 5000"));
 }

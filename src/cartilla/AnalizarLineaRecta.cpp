@@ -12,8 +12,7 @@
 #include "plataforma/TextoVB.h"
 
 void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, const QString& nombreBarra,
-                float& segundoValor)
-{
+                float& segundoValor) {
     QString campo = campoOriginal.toUpper();
     if (campo.isEmpty()) {
         return;
@@ -63,8 +62,7 @@ void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, 
     }
 }
 
-int16_t BuscarDiametro(float diametro)
-{
+int16_t BuscarDiametro(float diametro) {
     for (int16_t i = 1; i <= NumeroBarrasBase && i <= MaxBarras; ++i) {
         const float distancia = std::fabs(BarrasBase[i].Diametro - diametro);
         if (distancia <= 0.1f) {
@@ -79,8 +77,7 @@ namespace {
 // The hook-minimum check of one end; the minimum is written with `patron`, or in plain form when
 // the pattern is empty. `minimo` lives through the analysis (0 at its start).
 void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo,
-                                const QString& patron)
-{
+                                const QString& patron) {
     if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo)) {
         const QString textoMinimo = patron.isEmpty() ? TextoPlano(minimo) : Format(minimo, patron);
         a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
@@ -88,8 +85,7 @@ void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString
     }
 }
 
-void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto)
-{
+void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto) {
     const float cuerpo = Barras[a.R.IndiceBarra].Cuerpominimo;
     if (a.R.DimensionMenor < cuerpo) {
         a.Anotar(texto + TextoPlano(cuerpo));
@@ -98,8 +94,7 @@ void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto)
 
 }  // namespace
 
-void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, const QString& textoCuerpo)
-{
+void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, const QString& textoCuerpo) {
     if (RevisarGanchosMinimos == 0) {
         return;
     }
@@ -109,8 +104,7 @@ void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, 
     RevisarCuerpoMinimo(a, textoCuerpo);
 }
 
-FinRama RamaBarraRecta(EstadoAnalisis& a)
-{
+FinRama RamaBarraRecta(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     const bool esV = CamposTexto[2] == QLatin1String("V");
     if (esV) {

@@ -13,8 +13,7 @@ namespace {
 
 // The bar type and the length of a straight line as the standard-stock tests read them: a "V"
 // line of exactly four fields, else a line of exactly three. Index 0 when the line is neither.
-int16_t BarraYLongitudRecta(int16_t campos, const QString& codigo, float& longitud)
-{
+int16_t BarraYLongitudRecta(int16_t campos, const QString& codigo, float& longitud) {
     if (codigo == QLatin1String("V")) {
         if (campos != 4) {
             return 0;
@@ -29,16 +28,19 @@ int16_t BarraYLongitudRecta(int16_t campos, const QString& codigo, float& longit
     return IndiceBarraPorNomenclatura(CamposTexto[2]);
 }
 
-bool DentroDeTolerancia(float estandar, float longitud)
-{
+bool DentroDeTolerancia(float estandar, float longitud) {
     const float diferencia = estandar - longitud;
     return std::fabs(diferencia) <= 0.001f;
 }
 
 // Field 2 of the last split, upper-cased.
-QString CodigoDeCampos() { return CamposTexto[2].toUpper(); }
+QString CodigoDeCampos() {
+    return CamposTexto[2].toUpper();
+}
 
-bool Entre(float v, float desde, float hasta) { return v >= desde && v <= hasta; }
+bool Entre(float v, float desde, float hasta) {
+    return v >= desde && v <= hasta;
+}
 
 struct ReglasEstribadora {
     float DiametroMinimo, DiametroMaximo, MedidaMinima, MedidaMaxima, GanchoMinimo, GanchoMaximo, GanchoUMinimo,
@@ -46,20 +48,18 @@ struct ReglasEstribadora {
 };
 
 constexpr ReglasEstribadora Reglas2{6.3f, 9.6f, 0.05f, 1.65f, 0.01f, 1.65f, 0.01f, 1.65f, 0, 1.65f, 0, 1.65f, 0, 0};
-constexpr ReglasEstribadora Reglas3{0,     9999, 0.08f, 1.2f,  0.06f, 0.5f, 0.07f, 0.5f,
-                                    0.07f, 1.2f, 0.1f,  3.0f, 0.15f, 1.2f};
+constexpr ReglasEstribadora Reglas3{0,    9999,  0.08f, 1.2f, 0.06f, 0.5f,  0.07f,
+                                    0.5f, 0.07f, 1.2f,  0.1f, 3.0f,  0.15f, 1.2f};
 constexpr ReglasEstribadora Reglas5ConDosBodegas{6.0f, 9.6f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 0, 0};
 constexpr ReglasEstribadora Reglas5{999, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 0, 0};
 
-int16_t ConjuntoDeLaEdicion()
-{
+int16_t ConjuntoDeLaEdicion() {
     return EdicionActiva.EdicionDosBodegasB ? int16_t(1) : ConjuntoReglasEstribadora;
 }
 
 }  // namespace
 
-bool EsBarraRectaEstandar(const QString& linea, float& k)
-{
+bool EsBarraRectaEstandar(const QString& linea, float& k) {
     k = 0;
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
@@ -91,8 +91,7 @@ bool EsBarraRectaEstandar(const QString& linea, float& k)
     return false;
 }
 
-bool IndiceLongitudEstandar(const QString& linea, int16_t& k)
-{
+bool IndiceLongitudEstandar(const QString& linea, int16_t& k) {
     k = 0;
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
@@ -114,8 +113,7 @@ bool IndiceLongitudEstandar(const QString& linea, int16_t& k)
     return false;
 }
 
-bool LongitudExcedeMaxima(float longitud, int16_t indiceBarra, int16_t comercial)
-{
+bool LongitudExcedeMaxima(float longitud, int16_t indiceBarra, int16_t comercial) {
     if (indiceBarra < 1 || indiceBarra > MaxBarras) {
         return false;
     }
@@ -124,8 +122,7 @@ bool LongitudExcedeMaxima(float longitud, int16_t indiceBarra, int16_t comercial
     return limite > 0 && longitud > limite;
 }
 
-bool EsBarraComercial(const QString& linea)
-{
+bool EsBarraComercial(const QString& linea) {
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
     const QString codigo = CodigoDeCampos();
@@ -235,8 +232,7 @@ bool EsBarraComercial(const QString& linea)
     }
 }
 
-bool EsBarraPorPeso(const QString& linea)
-{
+bool EsBarraPorPeso(const QString& linea) {
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
     const QString codigo = CodigoDeCampos();
@@ -255,13 +251,12 @@ bool EsBarraPorPeso(const QString& linea)
     if (despues == QLatin1String("V")) {
         return campos == 4;
     }
-    const bool recta = !EsCodigoFigura(despues) && despues != QLatin1String("JOIST") &&
-                       despues != QLatin1String("CONECTOR");
+    const bool recta =
+        !EsCodigoFigura(despues) && despues != QLatin1String("JOIST") && despues != QLatin1String("CONECTOR");
     return recta && campos == 3;
 }
 
-bool EsBarraFigurada(const QString& linea, bool excluirPorPeso)
-{
+bool EsBarraFigurada(const QString& linea, bool excluirPorPeso) {
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
     const QString codigo = CodigoDeCampos();
@@ -281,8 +276,7 @@ bool EsBarraFigurada(const QString& linea, bool excluirPorPeso)
     return true;
 }
 
-void InicializarMarcasBarras()
-{
+void InicializarMarcasBarras() {
     for (int i = 1; i <= NumeroBarras && i <= MaxBarras; ++i) {
         Barras[i].MarcaSesion = -1;
         if (!EdicionActiva.EdicionDosBodegasA) {

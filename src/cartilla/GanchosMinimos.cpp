@@ -11,8 +11,7 @@ enum class Resultado { Pasa, SinReferencia, BajoMinimo };
 
 // Steps shared by both checks: `columna` picks the minimum, `holgura` is the slack.
 Resultado GanchoBajoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo, int columna,
-                      float holgura)
-{
+                           float holgura) {
     if (longitud <= 0 || NumeroBarrasBase < 1) {
         return Resultado::Pasa;
     }
@@ -47,8 +46,7 @@ Resultado GanchoBajoMinimo(float longitud, int16_t indiceBarra, const QString& c
 
 }  // namespace
 
-bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo)
-{
+bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo) {
     const Resultado r = GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 0, 0.0001f);
     if (r == Resultado::BajoMinimo) {
         GanchoElevado = true;
@@ -56,7 +54,6 @@ bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codi
     return r != Resultado::Pasa;
 }
 
-bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo)
-{
+bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo) {
     return GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 1, 0.00001f) != Resultado::Pasa;
 }

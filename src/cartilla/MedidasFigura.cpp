@@ -8,8 +8,7 @@
 namespace {
 
 // The separator's position: "X" first, "*" only when there is no "X"; or "/".
-qsizetype Separador(const QString& campo, bool porX)
-{
+qsizetype Separador(const QString& campo, bool porX) {
     if (porX) {
         const qsizetype x = campo.indexOf(QLatin1Char('X'));
         return x >= 0 ? x : campo.indexOf(QLatin1Char('*'));
@@ -18,8 +17,7 @@ qsizetype Separador(const QString& campo, bool porX)
 }
 
 // Reads the two values of a size field; false when it has no separator (both then 0).
-bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo)
-{
+bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo) {
     const QString campo = campoOriginal.toUpper();
     const qsizetype s = Separador(campo, porX);
     if (s < 0) {
@@ -32,8 +30,7 @@ bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, flo
     return true;
 }
 
-void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maximoSegundo)
-{
+void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maximoSegundo) {
     if (!(primero > 0 && primero < maximoPrimero) || !(segundo > 0 && segundo < maximoSegundo)) {
         primero = 0;
         segundo = 0;
@@ -42,37 +39,32 @@ void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maxim
 
 }  // namespace
 
-void LeerMedidasEstribo(const QString& campo, float& primero, float& segundo)
-{
+void LeerMedidasEstribo(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, true, primero, segundo)) {
         AmbosEntre(primero, segundo, 100, 100);
     }
 }
 
-void LeerMedidasTriangulo(const QString& campo, float& primero, float& segundo)
-{
+void LeerMedidasTriangulo(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, true, primero, segundo)) {
         AmbosEntre(primero, segundo, 100, 100);
     }
 }
 
-void LeerMedidasMalla(const QString& campo, float& primero, float& segundo)
-{
+void LeerMedidasMalla(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, true, primero, segundo)) {
         const float limite = LongitudEnUnidades(100);
         AmbosEntre(primero, segundo, limite, limite);
     }
 }
 
-void LeerCantidadYSeparacion(const QString& campo, float& primero, float& segundo)
-{
+void LeerCantidadYSeparacion(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, false, primero, segundo)) {
         AmbosEntre(primero, segundo, 1000, 100);
     }
 }
 
-void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo)
-{
+void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, false, primero, segundo)) {
         if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
             primero = 0;
@@ -81,15 +73,13 @@ void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo)
     }
 }
 
-void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo)
-{
+void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, false, primero, segundo)) {
         AmbosEntre(primero, segundo, 100, 100);
     }
 }
 
-void LeerParametrosFigura(const QString& codigo, const QString& campo, float& primero, float& segundo)
-{
+void LeerParametrosFigura(const QString& codigo, const QString& campo, float& primero, float& segundo) {
     primero = -999;
     float limite = 0;
     if (codigo == QLatin1String("G")) {
@@ -115,8 +105,7 @@ void LeerParametrosFigura(const QString& codigo, const QString& campo, float& pr
     segundo = a2;
 }
 
-bool RevisarDiametroCirculo(int16_t indiceBarra, float diametro, QString& mensaje)
-{
+bool RevisarDiametroCirculo(int16_t indiceBarra, float diametro, QString& mensaje) {
     if (!EdicionActiva.Torvalle) {
         return true;
     }
@@ -130,7 +119,7 @@ bool RevisarDiametroCirculo(int16_t indiceBarra, float diametro, QString& mensaj
     };
     // Bar diameter up to (mm), smallest figure diameter, and how the message writes it.
     static constexpr Banda bandas[] = {
-        {6.5f, 0.15f, "0.15"}, {9.6f, 0.20f, "0.20"}, {13.0f, 0.35f, "0.35"},
+        {6.5f, 0.15f, "0.15"},  {9.6f, 0.20f, "0.20"}, {13.0f, 0.35f, "0.35"},
         {16.0f, 0.70f, "0.70"}, {19.1f, 0.9f, "0.9"},
     };
     const float d = Barras[indiceBarra].Diametro;

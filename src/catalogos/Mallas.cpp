@@ -28,6 +28,19 @@ namespace {
 bool DentroDeTabla(int16_t k) { return k >= 0 && k <= MaxMallas; }
 // |a - b| as a 32-bit float.
 float Diferencia(float a, float b) { return std::fabs(static_cast<float>(a - b)); }
+// The text without the blanks (the space character) at its two ends, as a view: no copy is made.
+QStringView SinBlancosALosLados(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fin = texto.size();
+    while (inicio < fin && texto.at(inicio) == QLatin1Char(' ')) {
+        ++inicio;
+    }
+    while (fin > inicio && texto.at(fin - 1) == QLatin1Char(' ')) {
+        --fin;
+    }
+    return QStringView(texto).mid(inicio, fin - inicio);
+}
 }  // namespace
 
 float LongitudEnUnidades(float metros)
@@ -41,7 +54,7 @@ float LongitudEnUnidades(float metros)
 int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida)
 {
     promovida = EdicionActiva.Pellux ? -1 : 0;
-    const QString buscado = nombre.trimmed().toUpper();
+    const QStringView buscado = SinBlancosALosLados(nombre);
     if (buscado.isEmpty()) {
         return 0;
     }
@@ -49,7 +62,7 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida)
     for (int i = 1; i <= n; ++i) {
         TipoMalla& m = Mallas[i];
         for (int k = 1; k <= MaxNombresMalla; ++k) {
-            const QString propio = m.Nomenclatura[k].trimmed();
+            const QStringView propio = SinBlancosALosLados(m.Nomenclatura[k]);
             if (propio.size() != buscado.size() || propio.compare(buscado, Qt::CaseInsensitive) != 0) {
                 continue;
             }
@@ -72,7 +85,7 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre)
 
 int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre)
 {
-    if (nombre.trimmed().isEmpty()) {
+    if (SinBlancosALosLados(nombre).isEmpty()) {
         return 0;
     }
     const int n = std::min<int>(NumeroMallasCartilla, MaxMallas);

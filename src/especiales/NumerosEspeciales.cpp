@@ -24,8 +24,8 @@ QString TextoGeneral(float valor) {
 namespace especiales {
 namespace {
 int32_t Saturar(int64_t valor) {
-    return static_cast<int32_t>(std::clamp<int64_t>(valor, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(valor, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 

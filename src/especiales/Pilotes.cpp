@@ -178,17 +178,19 @@ void CalcularBarrasPilote(DatosPilote& pilote, float diametro, int16_t numeroTra
         t.ZInferior = static_cast<float>(D(t.Z) + D(t.LongitudRecta) +
                                          D(t.GanchoInferior) * std::cos(Radianes(t.AnguloInferior)));
         pilote.LongitudBarra[i] = static_cast<float>(D(t.GanchoInferior) + D(t.GanchoSuperior) + D(t.LongitudRecta));
-        pilote.PesoLongitudinal = static_cast<float>(
-            D(pilote.PesoLongitudinal) + t.Cantidad * D(pilote.LongitudBarra[i]) * PesoPorMetroComercial(t.IndiceBarra));
+        pilote.PesoLongitudinal =
+            static_cast<float>(D(pilote.PesoLongitudinal) +
+                               t.Cantidad * D(pilote.LongitudBarra[i]) * PesoPorMetroComercial(t.IndiceBarra));
     }
-    if (numeroEspirales > MaxEspiralesPilote || static_cast<size_t>(std::max<int>(numeroEspirales, 0)) > espirales.size()) {
+    if (numeroEspirales > MaxEspiralesPilote ||
+        static_cast<size_t>(std::max<int>(numeroEspirales, 0)) > espirales.size()) {
         mensaje = MensajeEspiralesDeMas;
         return;
     }
     const TramoBarras& ultimo = pilote.Tramos[n - 1];
     pilote.NumeroEspirales = numeroEspirales;
-    pilote.LongitudTotal = especiales::RedondearConPatron(D(ultimo.ZInferior) - D(pilote.Tramos[0].ZSuperior),
-                                                          QStringLiteral("####0.00"));
+    pilote.LongitudTotal =
+        especiales::RedondearConPatron(D(ultimo.ZInferior) - D(pilote.Tramos[0].ZSuperior), QStringLiteral("####0.00"));
     pilote.TipoTransversal = tipo;
     pilote.TraslapoCirculo = traslapo;
     const bool circulos = tipo == QLatin1String("C");
@@ -232,15 +234,16 @@ void CalcularBarrasPilote(DatosPilote& pilote, float diametro, int16_t numeroTra
     const double pesoAros = numeroEspirales >= 1 ? PesoPorMetroComercial(pilote.Espirales[0].IndiceBarra) : 0;
     pilote.PesoAros = static_cast<float>(pesoAros * D(pilote.LongitudAros));
     pilote.PesoTotal = static_cast<float>(D(pilote.PesoEspirales) + D(pilote.PesoLongitudinal) + D(pilote.PesoAros));
-    pilote.PesoTotalAjustado = static_cast<float>(D(pilote.PesoLongitudinal) * 1.025 + D(pilote.PesoEspirales) +
-                                                  D(pilote.PesoAros));
+    pilote.PesoTotalAjustado =
+        static_cast<float>(D(pilote.PesoLongitudinal) * 1.025 + D(pilote.PesoEspirales) + D(pilote.PesoAros));
     for (int i = 0; i + 1 < n; ++i) {
         pilote.Traslapo[i] = static_cast<float>(D(pilote.Tramos[i].ZInferior) - D(pilote.Tramos[i + 1].ZSuperior));
         if (pilote.Traslapo[i] <= 0) {
             mensaje = "El traslapo de las barras es incorrecto";
             return;
         }
-        if (pilote.Traslapo[i] > pilote.Tramos[i].LongitudRecta || pilote.Traslapo[i] > pilote.Tramos[i + 1].LongitudRecta) {
+        if (pilote.Traslapo[i] > pilote.Tramos[i].LongitudRecta ||
+            pilote.Traslapo[i] > pilote.Tramos[i + 1].LongitudRecta) {
             mensaje = "Los traslapos no pueden ser mayores que la longitud de la barra";
             return;
         }

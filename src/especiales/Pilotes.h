@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <span>
 
-constexpr int MaxTramosPilote = 6;     // bar sections 0..5
-constexpr int MaxEspiralesPilote = 10; // transverse sections 0..9
-constexpr int MaxChipas = 10;          // coil rows 1..10
+constexpr int MaxTramosPilote = 6;      // bar sections 0..5
+constexpr int MaxEspiralesPilote = 10;  // transverse sections 0..9
+constexpr int MaxChipas = 10;           // coil rows 1..10
 
 // One straight section of longitudinal bars. Depths are measured downwards from the pile head.
 struct TramoBarras {
@@ -28,7 +28,7 @@ struct TramoBarras {
 // One section of transverse reinforcement: a spiral or closed circles.
 struct TramoEspiral {
     int16_t IndiceBarra = 0;
-    float Paso = 0;     // pitch of the spiral or spacing of the circles
+    float Paso = 0;  // pitch of the spiral or spacing of the circles
     float ZInicial = 0;
     float ZFinal = 0;   // computed
     float Vueltas = 0;  // turns or circles

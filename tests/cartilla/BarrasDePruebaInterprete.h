@@ -15,19 +15,18 @@
 
 // Indexes of the types in Barras.
 enum IndiceDePrueba : int16_t {
-    Barra3_8 = 1,  // "3/8" (also "#3"): L 0.3, U 0.2, G 0.15, gain 0.02, 0.56 kg/m, maximum 12, stock 6 and 12
-    Barra1_2 = 2,  // "1/2": 12.7 mm, L 0.4, U 0.3, G 0.2, gain 0.03, 0.994 kg/m, no maximum
-    BarraE10 = 3,  // "E10": 9.53 mm, G 0.1, gain 0.01, 1 kg/m, maximum 12
-    Barra1_4 = 4,  // "1/4": sold by weight in bundles of 2000
-    BarraStd = 5,  // "STD": sold only in its standard lengths 6 and 12
-    BarraCero = 6, // "CERO": no weight per unit length
-    Barra8mm = 7,  // "8MM": 8 mm, G 0.1
-    Barra10mm = 8, // "10MM": 10 mm, G 0.1
+    Barra3_8 = 1,   // "3/8" (also "#3"): L 0.3, U 0.2, G 0.15, gain 0.02, 0.56 kg/m, maximum 12, stock 6 and 12
+    Barra1_2 = 2,   // "1/2": 12.7 mm, L 0.4, U 0.3, G 0.2, gain 0.03, 0.994 kg/m, no maximum
+    BarraE10 = 3,   // "E10": 9.53 mm, G 0.1, gain 0.01, 1 kg/m, maximum 12
+    Barra1_4 = 4,   // "1/4": sold by weight in bundles of 2000
+    BarraStd = 5,   // "STD": sold only in its standard lengths 6 and 12
+    BarraCero = 6,  // "CERO": no weight per unit length
+    Barra8mm = 7,   // "8MM": 8 mm, G 0.1
+    Barra10mm = 8,  // "10MM": 10 mm, G 0.1
 };
 
 inline void PonerBarra(int16_t i, std::initializer_list<const char*> nombres, float diametro, float w0, float w1,
-                       float l, float u, float g, float ganancia, float maxima)
-{
+                       float l, float u, float g, float ganancia, float maxima) {
     TipoBarra b;
     int k = 1;
     for (const char* n : nombres) {
@@ -43,8 +42,7 @@ inline void PonerBarra(int16_t i, std::initializer_list<const char*> nombres, fl
     Barras[i] = b;
 }
 
-inline void InstalarBarrasDePrueba()
-{
+inline void InstalarBarrasDePrueba() {
     for (auto& b : Barras) {
         b = TipoBarra{};
     }
@@ -85,21 +83,18 @@ inline void InstalarBarrasDePrueba()
 
 class PruebaInterprete : public PruebaKestra {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PruebaKestra::SetUp();
         EdicionActiva = Edicion{};  // the general edition unless a test says otherwise
         InstalarBarrasDePrueba();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         PesoEnLibras = false;
         LongitudEnPies = false;
         PruebaKestra::TearDown();
     }
     // Analyses into record 0, stopping at the first failure, weights basis column, no conversion.
-    static QString Analizar(const QString& linea, int16_t continuar = 0)
-    {
+    static QString Analizar(const QString& linea, int16_t continuar = 0) {
         QString textoSalida = QStringLiteral("sin tocar");
         int16_t columna = -1;
         return AnalizarLinea(linea, 0, continuar, textoSalida, columna, 0);
@@ -108,4 +103,6 @@ protected:
 };
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}

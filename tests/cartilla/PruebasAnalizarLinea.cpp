@@ -11,8 +11,7 @@
 namespace {
 
 // A record field by name, as a number (flags and counts included).
-double Campo(const LineaAnalizada& r, const std::string& nombre)
-{
+double Campo(const LineaAnalizada& r, const std::string& nombre) {
     static const std::map<std::string, float LineaAnalizada::*> reales = {
         {"DimensionA", &LineaAnalizada::DimensionA},
         {"DimensionB", &LineaAnalizada::DimensionB},
@@ -62,14 +61,13 @@ struct Caso {
     const char* linea;
     const char* respuesta;
     std::vector<std::pair<std::string, double>> campos;  // expected record values (to 1e-4)
-    const char* gancho1 = nullptr;                        // expected hook codes, when given
+    const char* gancho1 = nullptr;                       // expected hook codes, when given
     const char* gancho2 = nullptr;
 };
 
 class TablaInterprete : public PruebaInterprete {
 protected:
-    void Revisar(const std::vector<Caso>& casos)
-    {
+    void Revisar(const std::vector<Caso>& casos) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.linea);
             EXPECT_EQ(Analizar(QString::fromUtf8(c.linea)), QString::fromUtf8(c.respuesta));
@@ -93,8 +91,7 @@ const char* const FormaMal = "No está bien definida la forma de dibujo";
 
 }  // namespace
 
-TEST_F(TablaInterprete, QuantityField)
-{
+TEST_F(TablaInterprete, QuantityField) {
     Revisar({
         {"", "Cantidad no permitida", {}},
         {"   ", "Cantidad no permitida", {}},
@@ -108,19 +105,29 @@ TEST_F(TablaInterprete, QuantityField)
     });
 }
 
-TEST_F(TablaInterprete, StraightBars)
-{
+TEST_F(TablaInterprete, StraightBars) {
     Revisar({
         {"12 3/8 6",
          Bien,
-         {{"Cantidad", 12}, {"TipoFigura", 1}, {"IndiceBarra", Barra3_8}, {"Longitud", 6}, {"LongitudRecta", 6},
-          {"LongitudCorte", 6}, {"DimensionMayor", 6}, {"DimensionMenor", 6}, {"Peso", 6 * 0.56}},
+         {{"Cantidad", 12},
+          {"TipoFigura", 1},
+          {"IndiceBarra", Barra3_8},
+          {"Longitud", 6},
+          {"LongitudRecta", 6},
+          {"LongitudCorte", 6},
+          {"DimensionMayor", 6},
+          {"DimensionMenor", 6},
+          {"Peso", 6 * 0.56}},
          "",
          ""},
         {"12 3/8 6 L L",
          Bien,
-         {{"Longitud", 6}, {"LongitudRecta", 5.4}, {"LongitudCorte", 5.96}, {"DimensionMayor", 5.4},
-          {"LongitudGancho1", 0.3}, {"LongitudGancho2", 0.3}},
+         {{"Longitud", 6},
+          {"LongitudRecta", 5.4},
+          {"LongitudCorte", 5.96},
+          {"DimensionMayor", 5.4},
+          {"LongitudGancho1", 0.3},
+          {"LongitudGancho2", 0.3}},
          "L",
          "L"},
         {"12 3/8 6 l l", Bien, {{"LongitudCorte", 5.96}}, "L", "L"},
@@ -163,8 +170,7 @@ TEST_F(TablaInterprete, StraightBars)
     });
 }
 
-TEST_F(TablaInterprete, StraightBarsGivenBetweenHooks)
-{
+TEST_F(TablaInterprete, StraightBarsGivenBetweenHooks) {
     Revisar({
         {"12 V 3/8 5.4 L L",
          Bien,
@@ -182,8 +188,7 @@ TEST_F(TablaInterprete, StraightBarsGivenBetweenHooks)
     });
 }
 
-TEST_F(TablaInterprete, FigurePreamble)
-{
+TEST_F(TablaInterprete, FigurePreamble) {
     Revisar({
         {"4 E 9/16 .2x.3", "No está definida la barra 9/16", {}},
         {"1 E STD .2x.3", "El diámetro STD  Solo se distribuye en longitudes rectas estándar", {}},
@@ -195,21 +200,35 @@ TEST_F(TablaInterprete, FigurePreamble)
     });
 }
 
-TEST_F(TablaInterprete, Accordions)
-{
+TEST_F(TablaInterprete, Accordions) {
     Revisar({
         {"2 A 3/8 .5 5/.2",
          Bien,
-         {{"TipoFigura", 8}, {"LongitudGancho1", 0.15}, {"LongitudGancho2", 0.15}, {"Longitud", 3.6},
-          {"LongitudCorte", 3.44}, {"DimensionX", 1.0}, {"DimensionMayor", 1.0}, {"DimensionMenor", 0.2},
-          {"DimensionY", 0.5}, {"Altura", 0.5}, {"RamasSeparacion1", 5}, {"Separacion1", 0.2},
-          {"RamasSeparacion2", 0}, {"Peso", 3.6 * 0.56}},
+         {{"TipoFigura", 8},
+          {"LongitudGancho1", 0.15},
+          {"LongitudGancho2", 0.15},
+          {"Longitud", 3.6},
+          {"LongitudCorte", 3.44},
+          {"DimensionX", 1.0},
+          {"DimensionMayor", 1.0},
+          {"DimensionMenor", 0.2},
+          {"DimensionY", 0.5},
+          {"Altura", 0.5},
+          {"RamasSeparacion1", 5},
+          {"Separacion1", 0.2},
+          {"RamasSeparacion2", 0},
+          {"Peso", 3.6 * 0.56}},
          "",
          ""},
         {"2 A 3/8 .5 5/.2 3/.3 G0.1",
          Bien,
-         {{"LongitudGancho1", 0.1}, {"Longitud", 5.9}, {"DimensionX", 1.9}, {"DimensionMenor", 0.2},
-          {"RamasSeparacion2", 3}, {"Separacion2", 0.3}, {"LongitudCorte", 5.9 - 16 * 0.02 + 0.04}}},
+         {{"LongitudGancho1", 0.1},
+          {"Longitud", 5.9},
+          {"DimensionX", 1.9},
+          {"DimensionMenor", 0.2},
+          {"RamasSeparacion2", 3},
+          {"Separacion2", 0.3},
+          {"LongitudCorte", 5.9 - 16 * 0.02 + 0.04}}},
         {"2 A 3/8 .5 5/.2 G", Bien, {{"LongitudGancho1", 0.15}, {"Longitud", 3.6}}},
         {"2 A 3/8 .5 5/.2 G0", Bien, {{"LongitudGancho1", 0}, {"Longitud", 3.3}, {"LongitudCorte", 3.1}}},
         {"2 A 3/8 .5 5/.2 L", "Debe Haber al menos 1 ramas en la segunda separación", {}},
@@ -229,20 +248,30 @@ TEST_F(TablaInterprete, Accordions)
     });
 }
 
-TEST_F(TablaInterprete, HookFigures)
-{
+TEST_F(TablaInterprete, HookFigures) {
     Revisar({
         {"3 G 1/2 .4",
          Bien,
-         {{"TipoFigura", 6}, {"LongitudGancho1", 0.2}, {"LongitudGancho2", 0.2}, {"ParametroForma1", 0},
-          {"ParametroForma2", 360}, {"Longitud", 0.8}, {"LongitudCorte", 0.8}, {"DimensionMayor", 0.4},
-          {"DimensionMenor", 0.4}, {"Altura", 0.4}},
+         {{"TipoFigura", 6},
+          {"LongitudGancho1", 0.2},
+          {"LongitudGancho2", 0.2},
+          {"ParametroForma1", 0},
+          {"ParametroForma2", 360},
+          {"Longitud", 0.8},
+          {"LongitudCorte", 0.8},
+          {"DimensionMayor", 0.4},
+          {"DimensionMenor", 0.4},
+          {"Altura", 0.4}},
          "",
          ""},
         {"3 G 1/2 .4 G0.2/0.25 F90/270",
          Bien,
-         {{"LongitudGancho1", 0.2}, {"LongitudGancho2", 0.25}, {"Longitud", 0.85}, {"LongitudCorte", 0.85 - 0.06},
-          {"ParametroForma1", 90}, {"ParametroForma2", 270}}},
+         {{"LongitudGancho1", 0.2},
+          {"LongitudGancho2", 0.25},
+          {"Longitud", 0.85},
+          {"LongitudCorte", 0.85 - 0.06},
+          {"ParametroForma1", 90},
+          {"ParametroForma2", 270}}},
         {"3 G 1/2 .4 G0.3", Bien, {{"LongitudGancho1", 0.3}, {"LongitudGancho2", 0.3}, {"Longitud", 1.0}}},
         {"3 G 1/2 .4 F270/80", Bien, {{"LongitudCorte", 0.8 - 0.03}}},
         {"3 G 1/2 .4 F90", FormaMal, {}},
@@ -260,14 +289,22 @@ TEST_F(TablaInterprete, HookFigures)
     });
 }
 
-TEST_F(TablaInterprete, Stirrups)
-{
+TEST_F(TablaInterprete, Stirrups) {
     Revisar({
         {"4 E E10 .2x.3",
          Bien,
-         {{"TipoFigura", 5}, {"DimensionA", 0.2}, {"Altura", 0.3}, {"LongitudGancho1", 0.1}, {"LongitudGancho2", 0.1},
-          {"Longitud", 1.2}, {"LongitudCorte", 1.17}, {"DimensionMayor", 0.3}, {"DimensionMenor", 0.2},
-          {"ParametroForma1", 0}, {"ParametroForma2", 45}, {"Peso", 1.2}},
+         {{"TipoFigura", 5},
+          {"DimensionA", 0.2},
+          {"Altura", 0.3},
+          {"LongitudGancho1", 0.1},
+          {"LongitudGancho2", 0.1},
+          {"Longitud", 1.2},
+          {"LongitudCorte", 1.17},
+          {"DimensionMayor", 0.3},
+          {"DimensionMenor", 0.2},
+          {"ParametroForma1", 0},
+          {"ParametroForma2", 45},
+          {"Peso", 1.2}},
          "",
          ""},
         {"4 E E10 .2*.3", Bien, {{"Longitud", 1.2}}},
@@ -289,7 +326,10 @@ TEST_F(TablaInterprete, Stirrups)
         {"4 E E10 .2x.3 G F0/0 X", "No existe el número de datos para definir un estribo", {}},
         {"2 EB E10 .2x.3",
          Bien,
-         {{"TipoFigura", 16}, {"Longitud", 1.0}, {"LongitudCorte", 0.96}, {"DimensionMayor", 0.3},
+         {{"TipoFigura", 16},
+          {"Longitud", 1.0},
+          {"LongitudCorte", 0.96},
+          {"DimensionMayor", 0.3},
           {"DimensionMenor", 0.2}}},
         {"2 EB E10 .2x.3 G.05", Bien, {{"Longitud", 0.9}, {"LongitudGancho2", 0.05}}},
         {"2 EB E10 .2x.3 L", "El Gancho está mal definido", {}},
@@ -299,14 +339,19 @@ TEST_F(TablaInterprete, Stirrups)
     });
 }
 
-TEST_F(TablaInterprete, TrapezoidalStirrups)
-{
+TEST_F(TablaInterprete, TrapezoidalStirrups) {
     const double s = std::sqrt(0.1 * 0.1 + 0.4 * 0.4);
     Revisar({
         {"2 ET 1/2 .3/.1 .4",
          Bien,
-         {{"TipoFigura", 9}, {"DimensionA", 0.3}, {"DimensionB", 0.1}, {"Altura", 0.4}, {"ParametroForma1", 0},
-          {"Longitud", 0.4 + 2 * s + 0.4}, {"LongitudCorte", 0.4 + 2 * s + 0.4 - 0.09}, {"DimensionMayor", 0.4},
+         {{"TipoFigura", 9},
+          {"DimensionA", 0.3},
+          {"DimensionB", 0.1},
+          {"Altura", 0.4},
+          {"ParametroForma1", 0},
+          {"Longitud", 0.4 + 2 * s + 0.4},
+          {"LongitudCorte", 0.4 + 2 * s + 0.4 - 0.09},
+          {"DimensionMayor", 0.4},
           {"DimensionMenor", 0.1}}},
         {"2 ET 1/2 .3/.1 .4 G.1", Bien, {{"LongitudGancho1", 0.1}, {"Longitud", 0.4 + 2 * s + 0.2}}},
         {"2 ET 1/2 .3/.1 .4 F1", Bien, {{"ParametroForma1", 1}, {"LongitudGancho1", 0.2}}},
@@ -322,22 +367,30 @@ TEST_F(TablaInterprete, TrapezoidalStirrups)
     });
 }
 
-TEST_F(TablaInterprete, SpringsCirclesTrianglesAndFreeFigures)
-{
+TEST_F(TablaInterprete, SpringsCirclesTrianglesAndFreeFigures) {
     const double pi = 3.14159265358979;
     Revisar({
         {"1 R 1/2 3/.5",
          Bien,
-         {{"TipoFigura", 3}, {"NumeroVueltas", 3}, {"DiametroCirculo", 0.5}, {"Longitud", 3 * pi * 0.5 + 0.4},
-          {"LongitudCorte", 3 * pi * 0.5 + 0.4}, {"DimensionMayor", 0.5}, {"DimensionMenor", 0.5}}},
+         {{"TipoFigura", 3},
+          {"NumeroVueltas", 3},
+          {"DiametroCirculo", 0.5},
+          {"Longitud", 3 * pi * 0.5 + 0.4},
+          {"LongitudCorte", 3 * pi * 0.5 + 0.4},
+          {"DimensionMayor", 0.5},
+          {"DimensionMenor", 0.5}}},
         {"1 R 1/2 3/.5 G.1", Bien, {{"Longitud", 3 * pi * 0.5 + 0.2}}},
         {"1 R 1/2 3/.5 L", GanchoFinalMal, {}},
         {"1 R 1/2 1000/.5", "No están bien definidas las dimensiones del resorte", {}},
         {"1 R 1/2", "No existe el número de datos para definir un resorte", {}},
         {"1 C 1/2 .5/.5",
          Bien,
-         {{"TipoFigura", 4}, {"DiametroCirculo", 0.5}, {"Traslapo", 0.5}, {"Longitud", pi * 0.5 + 0.5 + 0.4},
-          {"LongitudCorte", pi * 0.5 + 0.5 + 0.4}, {"DimensionMayor", 0.5}}},
+         {{"TipoFigura", 4},
+          {"DiametroCirculo", 0.5},
+          {"Traslapo", 0.5},
+          {"Longitud", pi * 0.5 + 0.5 + 0.4},
+          {"LongitudCorte", pi * 0.5 + 0.5 + 0.4},
+          {"DimensionMayor", 0.5}}},
         {"1 C 1/2 .5/0", Bien, {{"Traslapo", 0}}},
         {"1 C 1/2 .5/.6", "No están bien definidas las dimensiones del círculo", {}},
         {"1 C 1/2 .5/.1 F90/0", Bien, {{"LongitudCorte", pi * 0.5 + 0.1 + 0.4 - 0.03}, {"ParametroForma1", 90}}},
@@ -346,15 +399,29 @@ TEST_F(TablaInterprete, SpringsCirclesTrianglesAndFreeFigures)
         {"1 C 1/2", "No existe el número de datos para definir un círculo", {}},
         {"1 T 1/2 .6x.4",
          Bien,
-         {{"TipoFigura", 11}, {"DimensionA", 0.6}, {"Altura", 0.4}, {"DimensionX", 0.6}, {"DimensionY", 0.4},
-          {"Longitud", 2.0}, {"LongitudCorte", 2.0}, {"DimensionMayor", 0.6}, {"DimensionMenor", 0.4}}},
+         {{"TipoFigura", 11},
+          {"DimensionA", 0.6},
+          {"Altura", 0.4},
+          {"DimensionX", 0.6},
+          {"DimensionY", 0.4},
+          {"Longitud", 2.0},
+          {"LongitudCorte", 2.0},
+          {"DimensionMayor", 0.6},
+          {"DimensionMenor", 0.4}}},
         {"1 T 1/2 .6x.4 G0", Bien, {{"Longitud", 1.6}}},
         {"1 T 1/2 .6", "No están bien definidas las dimensiones del triángulo", {}},
         {"1 T 1/2", "No existe el número de datos para definir un triángulo", {}},
         {"1 T2 1/2 5 4 3",
          Bien,
-         {{"TipoFigura", 13}, {"Lado1", 5}, {"Lado2", 4}, {"Lado3", 3}, {"DimensionX", 5}, {"DimensionY", 2.4},
-          {"Longitud", 12.4}, {"DimensionMayor", 5}, {"DimensionMenor", 3}}},
+         {{"TipoFigura", 13},
+          {"Lado1", 5},
+          {"Lado2", 4},
+          {"Lado3", 3},
+          {"DimensionX", 5},
+          {"DimensionY", 2.4},
+          {"Longitud", 12.4},
+          {"DimensionMayor", 5},
+          {"DimensionMenor", 3}}},
         {"1 T2 1/2 5 4 3 G.1", Bien, {{"Longitud", 12.2}}},
         {"1 T2 1/2 3 4 7", "No están bien definidas las dimensiones del triángulo", {}},
         {"1 T2 1/2 7 4 3", "No están bien definidas las dimensiones del triángulo", {}},
@@ -362,8 +429,13 @@ TEST_F(TablaInterprete, SpringsCirclesTrianglesAndFreeFigures)
         {"1 T2 1/2 5 4", "No existe el número de datos para definir un triángulo escaleno", {}},
         {"1 X 1/2 20 -2.5",
          Bien,
-         {{"TipoFigura", 10}, {"NumeroSegmentos", 3}, {"Longitud", 20}, {"LongitudCorte", 20 - 0.09},
-          {"DimensionMayor", 20}, {"DimensionMenor", 20}, {"LongitudGancho1", 0}}},
+         {{"TipoFigura", 10},
+          {"NumeroSegmentos", 3},
+          {"Longitud", 20},
+          {"LongitudCorte", 20 - 0.09},
+          {"DimensionMayor", 20},
+          {"DimensionMenor", 20},
+          {"LongitudGancho1", 0}}},
         {"1 X 1/2 5", Bien, {{"NumeroSegmentos", 0}, {"LongitudCorte", 5}}},
         {"1 X 1/2 20.01", "No está bien definida la longitud de la figura libre", {}},
         {"1 X 1/2 0 2", "No está bien definida la longitud de la figura libre", {}},
@@ -371,13 +443,17 @@ TEST_F(TablaInterprete, SpringsCirclesTrianglesAndFreeFigures)
     });
 }
 
-TEST_F(TablaInterprete, CoilsAndBundles)
-{
+TEST_F(TablaInterprete, CoilsAndBundles) {
     Revisar({
         {"2 PQ 1/2 850",
          Bien,
-         {{"TipoFigura", 14}, {"Peso", 850}, {"Longitud", 850 / 0.994}, {"LongitudCorte", 850 / 0.994},
-          {"LongitudRecta", 850 / 0.994}, {"DimensionMayor", 1.5}, {"DimensionMenor", 1.5}}},
+         {{"TipoFigura", 14},
+          {"Peso", 850},
+          {"Longitud", 850 / 0.994},
+          {"LongitudCorte", 850 / 0.994},
+          {"LongitudRecta", 850 / 0.994},
+          {"DimensionMayor", 1.5},
+          {"DimensionMenor", 1.5}}},
         {"1 CH 1/2 5000", Bien, {{"TipoFigura", 12}, {"Peso", 5000}}},
         // Far beyond the bar type's maximum length: coils and bundles are not limited.
         {"1 CH 3/8 100", Bien, {{"Longitud", 100 / 0.56}}},
@@ -394,39 +470,36 @@ TEST_F(TablaInterprete, CoilsAndBundles)
     });
 }
 
-TEST_F(PruebaInterprete, ZeroWeightPerLengthGoingOnLeavesNoInfiniteLength)
-{
+TEST_F(PruebaInterprete, ZeroWeightPerLengthGoingOnLeavesNoInfiniteLength) {
     EXPECT_EQ(Analizar(QStringLiteral("1 PQ CERO 100"), 1),
               QStringLiteral("La barra CERO  no tiene definido el peso por unidad de longitud"));
     EXPECT_TRUE(std::isfinite(R0().Longitud));
     EXPECT_FLOAT_EQ(R0().Peso, 100);
 }
 
-TEST_F(PruebaInterprete, BundleWeightBoundIgnoresTheWeightUnit)
-{
+TEST_F(PruebaInterprete, BundleWeightBoundIgnoresTheWeightUnit) {
     PesoEnLibras = true;
     EXPECT_EQ(Analizar(QStringLiteral("1 PQ 1/2 5000")), QStringLiteral("BIEN"));
     EXPECT_EQ(Analizar(QStringLiteral("1 PQ 1/2 5001")), QStringLiteral("El peso del paquete debe ser menor que 5000"));
-    EXPECT_EQ(Analizar(QStringLiteral("3 E 1/4 .2x.3")), QStringLiteral("El 1/4  se distribuye en paquetes (PQ) de  2000  lb"));
+    EXPECT_EQ(Analizar(QStringLiteral("3 E 1/4 .2x.3")),
+              QStringLiteral("El 1/4  se distribuye en paquetes (PQ) de  2000  lb"));
 }
 
-TEST_F(PruebaInterprete, MaximumLengthNamesTheLengthUnit)
-{
+TEST_F(PruebaInterprete, MaximumLengthNamesTheLengthUnit) {
     LongitudEnPies = true;
     Barras[Barra3_8].LongitudMaximaFabricacion = 39.5f;
-    EXPECT_EQ(Analizar(QStringLiteral("1 3/8 40")), QStringLiteral("La longitud debe ser mayor que Cero y Menor que  39.5pies"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 3/8 40")),
+              QStringLiteral("La longitud debe ser mayor que Cero y Menor que  39.5pies"));
 }
 
-TEST_F(PruebaInterprete, BundleOnlyTypeWithoutBundleWeight)
-{
+TEST_F(PruebaInterprete, BundleOnlyTypeWithoutBundleWeight) {
     Barras[Barra1_4].PesoPaquete = 0;
     EXPECT_EQ(Analizar(QStringLiteral("3 E 1/4 .2x.3")),
               QStringLiteral("El diámetro 1/4  Solo se distribuye en paquetes (PQ) por peso"));
     EXPECT_EQ(Analizar(QStringLiteral("3 PQ 1/4 850")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, TwoWarehouseEditionsCheckTheBundleWeight)
-{
+TEST_F(PruebaInterprete, TwoWarehouseEditionsCheckTheBundleWeight) {
     EdicionActiva.EdicionDosBodegas = true;
     const QString paquete = QStringLiteral("El 1/4  se distribuye en paquetes (PQ) de  2000  kg");
     EXPECT_EQ(Analizar(QStringLiteral("1 PQ 1/4 2000.005")), QStringLiteral("BIEN"));
@@ -436,8 +509,7 @@ TEST_F(PruebaInterprete, TwoWarehouseEditionsCheckTheBundleWeight)
     EXPECT_EQ(Analizar(QStringLiteral("3 1/4 6")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, VariableLengthFields)
-{
+TEST_F(PruebaInterprete, VariableLengthFields) {
     QString textoSalida = QStringLiteral("DE 3 A 6");
     int16_t columna = -1;
     EXPECT_EQ(AnalizarLinea(QStringLiteral("5 3/8 3-DE-4-A-6"), 0, 0, textoSalida, columna, 0), QStringLiteral("BIEN"));
@@ -451,8 +523,7 @@ TEST_F(PruebaInterprete, VariableLengthFields)
     EXPECT_TRUE(textoSalida.isEmpty());
 }
 
-TEST_F(PruebaInterprete, GoingOnAfterARefusal)
-{
+TEST_F(PruebaInterprete, GoingOnAfterARefusal) {
     EXPECT_EQ(Analizar(QStringLiteral("2.5 XYZ 6"), 1), QStringLiteral("No está definida la barra XYZ"));
     EXPECT_EQ(R0().Cantidad, 2);
     // Several faults: the last one answers, and values are stored as computed.
@@ -460,19 +531,20 @@ TEST_F(PruebaInterprete, GoingOnAfterARefusal)
     EXPECT_EQ(R0().CodigoGancho1, QStringLiteral("X"));
     EXPECT_FLOAT_EQ(R0().LongitudGancho1, 0);
     EXPECT_FLOAT_EQ(R0().Longitud, 6);
-    EXPECT_EQ(Analizar(QStringLiteral("2 A 3/8 .5 5/.2 G-1"), 1), QStringLiteral("El Gancho estándar está mal definido"));
+    EXPECT_EQ(Analizar(QStringLiteral("2 A 3/8 .5 5/.2 G-1"), 1),
+              QStringLiteral("El Gancho estándar está mal definido"));
     EXPECT_FLOAT_EQ(R0().LongitudGancho1, 0);
     EXPECT_EQ(R0().RamasSeparacion2, 0);  // the hook field was still taken off
     // With going on the maximum length is still checked after the refusal.
     EXPECT_EQ(Analizar(QStringLiteral("1 3/8 13 Z"), 1),
               QStringLiteral("La longitud debe ser mayor que Cero y Menor que  12m"));
     // A scalene triangle with a zero side: no division by zero.
-    EXPECT_EQ(Analizar(QStringLiteral("1 T2 1/2 0 4 3"), 1), QStringLiteral("No están bien definidas las dimensiones del triángulo"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 T2 1/2 0 4 3"), 1),
+              QStringLiteral("No están bien definidas las dimensiones del triángulo"));
     EXPECT_TRUE(std::isfinite(R0().DimensionY));
 }
 
-TEST_F(PruebaInterprete, RefusedAnalysisKeepsSomeValuesOfThePreviousOne)
-{
+TEST_F(PruebaInterprete, RefusedAnalysisKeepsSomeValuesOfThePreviousOne) {
     ASSERT_EQ(Analizar(QStringLiteral("12 3/8 6 L L")), QStringLiteral("BIEN"));
     EXPECT_EQ(Analizar(QStringLiteral("12 XYZ 6")), QStringLiteral("No está definida la barra XYZ"));
     EXPECT_FLOAT_EQ(R0().Peso, 6 * 0.56f);
@@ -484,8 +556,7 @@ TEST_F(PruebaInterprete, RefusedAnalysisKeepsSomeValuesOfThePreviousOne)
     EXPECT_EQ(R0().Cantidad, 12);
 }
 
-TEST_F(PruebaInterprete, RecordsAndWeightColumn)
-{
+TEST_F(PruebaInterprete, RecordsAndWeightColumn) {
     BaseDePesos = 1;
     QString textoSalida;
     int16_t columna = -1;
@@ -498,8 +569,7 @@ TEST_F(PruebaInterprete, RecordsAndWeightColumn)
     EXPECT_FLOAT_EQ(LineasAnalizadas[3].Longitud, 10);  // the other record is left alone
 }
 
-TEST_F(PruebaInterprete, TorvalleRoundsLengthsButNotTheWeight)
-{
+TEST_F(PruebaInterprete, TorvalleRoundsLengthsButNotTheWeight) {
     EdicionActiva.Torvalle = true;
     EXPECT_EQ(Analizar(QStringLiteral("1 1/2 5.12345")), QStringLiteral("BIEN"));
     EXPECT_FLOAT_EQ(R0().Longitud, 5.12f);
@@ -517,8 +587,7 @@ TEST_F(PruebaInterprete, TorvalleRoundsLengthsButNotTheWeight)
     EXPECT_FLOAT_EQ(R0().Longitud, 5.126f);
 }
 
-TEST_F(PruebaInterprete, TorvalleFigureRules)
-{
+TEST_F(PruebaInterprete, TorvalleFigureRules) {
     EdicionActiva.Torvalle = true;
     EdicionActiva.EdicionGrupoERP = true;
     PreferenciasDibujo.AnguloGanchoEstribos = 10;
@@ -536,11 +605,14 @@ TEST_F(PruebaInterprete, TorvalleFigureRules)
     EXPECT_EQ(Analizar(QStringLiteral("3 G 1/2 .1 G0.1 F355/5")), QStringLiteral("BIEN"));
     EXPECT_FLOAT_EQ(R0().ParametroForma1, 315);
     // Springs: the circle bands and the 12 m limit; the maximum length of the type is not checked.
-    EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 3/.3")), QStringLiteral("El diámetro del círculo es menor al aceptado (0.35)"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 3/.3")),
+              QStringLiteral("El diámetro del círculo es menor al aceptado (0.35)"));
     EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 3/.35")), QStringLiteral("BIEN"));
-    EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 8/.5")), QStringLiteral("La longitud del resorte es mayor a la permitida (12m)"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 8/.5")),
+              QStringLiteral("La longitud del resorte es mayor a la permitida (12m)"));
     EXPECT_EQ(Analizar(QStringLiteral("1 R E10 6/.6 G0")), QStringLiteral("BIEN"));  // 11.31 m
-    EXPECT_EQ(Analizar(QStringLiteral("1 C 1/2 .3/.1")), QStringLiteral("El diámetro del círculo es menor al aceptado (0.35)"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 C 1/2 .3/.1")),
+              QStringLiteral("El diámetro del círculo es menor al aceptado (0.35)"));
 
     EdicionActiva = Edicion{};
     PreferenciasDibujo.AnguloGanchoEstribos = 10;
@@ -552,15 +624,14 @@ TEST_F(PruebaInterprete, TorvalleFigureRules)
     EXPECT_EQ(Analizar(QStringLiteral("1 R 1/2 3/.1")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, SpringsOutsideTheErpGroupHaveTheTypeMaximum)
-{
-    EXPECT_EQ(Analizar(QStringLiteral("1 R E10 8/.5")), QStringLiteral("La longitud debe ser mayor que Cero y Menor que  12m"));
+TEST_F(PruebaInterprete, SpringsOutsideTheErpGroupHaveTheTypeMaximum) {
+    EXPECT_EQ(Analizar(QStringLiteral("1 R E10 8/.5")),
+              QStringLiteral("La longitud debe ser mayor que Cero y Menor que  12m"));
     EdicionActiva.Pellux = true;
     EXPECT_EQ(Analizar(QStringLiteral("1 R E10 8/.5")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, DrawingPreferencesGiveTheDefaultForms)
-{
+TEST_F(PruebaInterprete, DrawingPreferencesGiveTheDefaultForms) {
     PreferenciasDibujo.AnguloCierreEstribos = 30;
     PreferenciasDibujo.AnguloGanchoEstribos = 90;
     PreferenciasDibujo.AnguloArribaGanchos = 90;
@@ -579,31 +650,35 @@ TEST_F(PruebaInterprete, DrawingPreferencesGiveTheDefaultForms)
     EXPECT_FLOAT_EQ(R0().ParametroForma1, 1);
 }
 
-TEST_F(PruebaInterprete, HookMinimumNotes)
-{
+TEST_F(PruebaInterprete, HookMinimumNotes) {
     RevisarGanchosMinimos = -1;
-    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L0.1")), QStringLiteral("El gancho de  .1  no se puede elaborar (<0.150)"));
+    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L0.1")),
+              QStringLiteral("El gancho de  .1  no se puede elaborar (<0.150)"));
     EXPECT_FLOAT_EQ(R0().Longitud, 6);
     EXPECT_FLOAT_EQ(R0().LongitudRecta, 5.9f);
     EXPECT_FLOAT_EQ(R0().Peso, 6 * 0.56f);
     EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L0.15")), QStringLiteral("BIEN"));
-    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 -L0.1")), QStringLiteral("El gancho de  .1  no se puede elaborar (<0.150)"));
-    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L U0.2")), QStringLiteral("El gancho de  .2  no se puede elaborar (<0.250)"));
+    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 -L0.1")),
+              QStringLiteral("El gancho de  .1  no se puede elaborar (<0.150)"));
+    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L U0.2")),
+              QStringLiteral("El gancho de  .2  no se puede elaborar (<0.250)"));
     EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 M0.01")), QStringLiteral("BIEN"));
     // A type whose diameter is not in the shared catalogue: every hook draws the note, minimum 0.
-    EXPECT_EQ(Analizar(QStringLiteral("1 1/2 6 M0.1")), QStringLiteral("El gancho de  .1  no se puede elaborar (<0.000)"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 1/2 6 M0.1")),
+              QStringLiteral("El gancho de  .1  no se puede elaborar (<0.000)"));
     EXPECT_EQ(Analizar(QStringLiteral("1 1/2 6")), QStringLiteral("BIEN"));
     // Figures write the minimum in plain form.
-    EXPECT_EQ(Analizar(QStringLiteral("4 E 3/8 .2x.3 G0.05")), QStringLiteral("El gancho de  .05  no se puede elaborar (<.08)"));
+    EXPECT_EQ(Analizar(QStringLiteral("4 E 3/8 .2x.3 G0.05")),
+              QStringLiteral("El gancho de  .05  no se puede elaborar (<.08)"));
     EXPECT_FLOAT_EQ(R0().Longitud, 1.1f);
-    EXPECT_EQ(Analizar(QStringLiteral("2 EB 3/8 .2x.3 G0.1")), QStringLiteral("El gancho de  .1  no se puede elaborar (<.15)"));
+    EXPECT_EQ(Analizar(QStringLiteral("2 EB 3/8 .2x.3 G0.1")),
+              QStringLiteral("El gancho de  .1  no se puede elaborar (<.15)"));
     // Without the shared catalogue nothing is checked.
     NumeroBarrasBase = 0;
     EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L0.1")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, SmallestBodyNotes)
-{
+TEST_F(PruebaInterprete, SmallestBodyNotes) {
     Barras[BarraE10].Cuerpominimo = 0.25f;
     Barras[Barra3_8].Cuerpominimo = 0.25f;
     EXPECT_EQ(Analizar(QStringLiteral("4 E E10 .2x.3")), QStringLiteral("BIEN"));  // checks off
@@ -615,12 +690,12 @@ TEST_F(PruebaInterprete, SmallestBodyNotes)
     EXPECT_EQ(Analizar(QStringLiteral("1 3/8 0.55 L0.3")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, SmallestStirrupInTorvalle)
-{
+TEST_F(PruebaInterprete, SmallestStirrupInTorvalle) {
     EdicionActiva.Torvalle = true;
     RevisarGanchosMinimos = -1;
     Barras[BarraE10].Cuerpominimo = 0.06f;
-    EXPECT_EQ(Analizar(QStringLiteral("4 E E10 .06x.1")), QStringLiteral("Las mínimas dimensiones de un estribo son 8*14 cm"));
+    EXPECT_EQ(Analizar(QStringLiteral("4 E E10 .06x.1")),
+              QStringLiteral("Las mínimas dimensiones de un estribo son 8*14 cm"));
     EXPECT_EQ(Analizar(QStringLiteral("4 E E10 .06x.14")), QStringLiteral("BIEN"));
     BarrasBase[2] = Barras[Barra1_2];  // a reference type without minimums for 12.7 mm
     NumeroBarrasBase = 2;
@@ -631,8 +706,7 @@ TEST_F(PruebaInterprete, SmallestStirrupInTorvalle)
     EXPECT_EQ(Analizar(QStringLiteral("4 E E10 .06x.1")), QStringLiteral("BIEN"));
 }
 
-TEST_F(PruebaInterprete, LineValidityAndFigureCodes)
-{
+TEST_F(PruebaInterprete, LineValidityAndFigureCodes) {
     EXPECT_TRUE(EsLineaValida(QStringLiteral("12 3/8 6 L L")));
     EXPECT_FALSE(EsLineaValida(QStringLiteral("12 3/8 13")));
     for (const char* c : {"P", "G", "E", "R", "C", "M", "A", "ET", "X", "T", "T2", "t2", "EB", "CH", "PQ", "V",
@@ -644,8 +718,7 @@ TEST_F(PruebaInterprete, LineValidityAndFigureCodes)
     }
 }
 
-TEST_F(PruebaInterprete, HookFieldReader)
-{
+TEST_F(PruebaInterprete, HookFieldReader) {
     struct CasoGancho {
         const char* campo;
         const char* codigo;
@@ -653,11 +726,12 @@ TEST_F(PruebaInterprete, HookFieldReader)
         float segundo;
     };
     const CasoGancho casos[] = {
-        {"L", "L", 0.3f, -1},       {"u", "U", 0.2f, -1},       {"M", "M", 0.2f, -1},      {"B", "B", 0.2f, -1},
-        {"G", "G", 0.15f, -1},      {"-L", "-L", 0.3f, -1},     {"L0.25", "L", 0.25f, -1}, {"-L0.25", "-L", 0.25f, -1},
-        {"G0.10/0.15", "G", 0.1f, 0.15f}, {"G/0.15", "G", 0, -1}, {"Z", "X", 0, -1},       {"-Z", "-X", 0, -1},
-        {"Z0.2", "X", 0, -1},       {"L100", "L", 100, -1},     {"L100.1", "X", 0, -1},    {"L-1", "X", 0, -1},
-        {"-", "X", 0, -1},
+        {"L", "L", 0.3f, -1},      {"u", "U", 0.2f, -1},        {"M", "M", 0.2f, -1},
+        {"B", "B", 0.2f, -1},      {"G", "G", 0.15f, -1},       {"-L", "-L", 0.3f, -1},
+        {"L0.25", "L", 0.25f, -1}, {"-L0.25", "-L", 0.25f, -1}, {"G0.10/0.15", "G", 0.1f, 0.15f},
+        {"G/0.15", "G", 0, -1},    {"Z", "X", 0, -1},           {"-Z", "-X", 0, -1},
+        {"Z0.2", "X", 0, -1},      {"L100", "L", 100, -1},      {"L100.1", "X", 0, -1},
+        {"L-1", "X", 0, -1},       {"-", "X", 0, -1},
     };
     for (const CasoGancho& c : casos) {
         SCOPED_TRACE(c.campo);
@@ -679,4 +753,62 @@ TEST_F(PruebaInterprete, HookFieldReader)
     LeerGancho(QStringLiteral("-L"), codigo, longitud, QStringLiteral("XYZ"), segundo);
     EXPECT_EQ(codigo, QStringLiteral("X"));
     EXPECT_FLOAT_EQ(longitud, 0);
+}
+
+TEST_F(PruebaInterprete, OnlyStraightLengthFieldsEmptyTheOutputText) {
+    QString textoSalida = QStringLiteral("DE 3 A 6");
+    int16_t columna = -1;
+    EXPECT_EQ(AnalizarLinea(QStringLiteral("4 E E10 .2x.3"), 0, 0, textoSalida, columna, 0), QStringLiteral("BIEN"));
+    EXPECT_EQ(textoSalida, QStringLiteral("DE 3 A 6"));
+    EXPECT_EQ(AnalizarLinea(QStringLiteral("0 3/8 6"), 0, 0, textoSalida, columna, 0),
+              QStringLiteral("Cantidad no permitida"));
+    EXPECT_EQ(textoSalida, QStringLiteral("DE 3 A 6"));
+}
+
+TEST_F(PruebaInterprete, BetweenHooksLineGoingOn) {
+    // Going on, the whole bar is analysed again and the tail runs once more: the answer and the
+    // record are those of the whole bar.
+    EXPECT_EQ(Analizar(QStringLiteral("12 V 3/8 5.4 L L"), 1), QStringLiteral("BIEN"));
+    EXPECT_EQ(R0().TipoFigura, 15);
+    EXPECT_FLOAT_EQ(R0().Longitud, 6);
+    EXPECT_EQ(Analizar(QStringLiteral("12 V 3/8 11.6 L L"), 1),
+              QStringLiteral("La longitud debe ser mayor que Cero y Menor que  12m"));
+    EXPECT_EQ(R0().TipoFigura, 15);
+    EXPECT_FLOAT_EQ(R0().Longitud, 12.2f);
+}
+
+TEST_F(PruebaInterprete, HostileLinesStayWithinTheTables) {
+    // Every kind, every field shape, long and empty fields, going on or not: the answer is always a
+    // text and nothing is read or written past a table (the sanitizers watch).
+    const QStringList piezas = {
+        QStringLiteral("1"),      QStringLiteral("-1"),    QStringLiteral("1e30"), QStringLiteral("3/8"),
+        QStringLiteral("E10"),    QStringLiteral("CERO"),  QStringLiteral("V"),    QStringLiteral("E"),
+        QStringLiteral("ET"),     QStringLiteral("A"),     QStringLiteral("G"),    QStringLiteral("T2"),
+        QStringLiteral("X"),      QStringLiteral("CH"),    QStringLiteral("F"),    QStringLiteral("F1/"),
+        QStringLiteral("G/"),     QStringLiteral("-"),     QStringLiteral(".2x"),  QStringLiteral("x.3"),
+        QStringLiteral("0/0"),    QStringLiteral("1e9/1"), QStringLiteral("&"),    QStringLiteral("\""),
+        QStringLiteral(","),      QStringLiteral("DE-A"),  QStringLiteral("M"),    QStringLiteral("JOIST"),
+        QStringLiteral("PILOTE"), QStringLiteral("P")};
+    uint32_t semilla = 12345;
+    const auto siguiente = [&semilla]() {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) & 0x7fff;
+    };
+    RevisarGanchosMinimos = -1;
+    EdicionActiva.Torvalle = true;
+    for (int i = 0; i < 20000; ++i) {
+        QString linea;
+        const int n = static_cast<int>(siguiente() % 9);
+        for (int j = 0; j < n; ++j) {
+            linea += piezas[static_cast<int>(siguiente() % piezas.size())];
+            linea += QLatin1Char(' ');
+        }
+        EXPECT_FALSE(Analizar(linea, static_cast<int16_t>(i % 2)).isEmpty()) << linea.toStdString();
+    }
+    QString larga = QStringLiteral("1 E 3/8 .2x.3");
+    for (int j = 0; j < 1200; ++j) {
+        larga += QStringLiteral(" F0/0");
+    }
+    EXPECT_EQ(Analizar(larga), QStringLiteral("No existe el número de datos para definir un estribo"));
+    EXPECT_FALSE(Analizar(larga, 1).isEmpty());
 }

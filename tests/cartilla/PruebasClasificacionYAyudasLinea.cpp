@@ -13,28 +13,21 @@
 
 using PruebaClasificacion = PruebaInterprete;
 
-TEST_F(PruebaClasificacion, StandardStock)
-{
+TEST_F(PruebaClasificacion, StandardStock) {
     struct Caso {
         const char* linea;
         bool estandar;
         float k;
     };
     const Caso casos[] = {
-        {"10 3/8 12", true, 2},
-        {"10 3/8 11.9991", true, 2},
-        {"10 3/8 12.0009", true, 2},
-        {"10 3/8 12.0011", false, 0},
-        {"10 3/8 11.9989", false, 0},
-        {"10 3/8 6.001", true, 1},    // inside: the 32-bit difference is below 0.001
-        {"10 3/8 12.001", false, 0},  // outside: the 32-bit difference is above 0.001
-        {"10 3/8 6 L", false, 0},
-        {"10 V 3/8 6", true, 1},
-        {"10 V 3/8 6 L L", false, 0},
-        {"10 XYZ 6", false, 0},
+        {"10 3/8 12", true, 2},       {"10 3/8 11.9991", true, 2},
+        {"10 3/8 12.0009", true, 2},  {"10 3/8 12.0011", false, 0},
+        {"10 3/8 11.9989", false, 0}, {"10 3/8 6.001", true, 1},  // inside: the 32-bit difference is below 0.001
+        {"10 3/8 12.001", false, 0},                              // outside: the 32-bit difference is above 0.001
+        {"10 3/8 6 L", false, 0},     {"10 V 3/8 6", true, 1},
+        {"10 V 3/8 6 L L", false, 0}, {"10 XYZ 6", false, 0},
         {"10 1/2 6", false, 0},  // no standard lengths
-        {"10 CH 1/2 500", true, -4},
-        {"10 pq 1/2 500", true, -4.2f},
+        {"10 CH 1/2 500", true, -4},  {"10 pq 1/2 500", true, -4.2f},
         {"10 E 3/8 .2x.3", false, 0},
     };
     for (const Caso& c : casos) {
@@ -49,8 +42,7 @@ TEST_F(PruebaClasificacion, StandardStock)
     EXPECT_FLOAT_EQ(k, 0);
 }
 
-TEST_F(PruebaClasificacion, ClassesOfLines)
-{
+TEST_F(PruebaClasificacion, ClassesOfLines) {
     struct Caso {
         const char* linea;
         bool comercial;
@@ -59,14 +51,10 @@ TEST_F(PruebaClasificacion, ClassesOfLines)
         bool figuradaSinPorPeso;  // leaving them out
     };
     const Caso casos[] = {
-        {"10 3/8 12", false, false, false, false},
-        {"10 3/8 7", false, true, true, false},
-        {"10 V 3/8 7", false, true, true, false},
-        {"10 V 3/8 7 L L", false, false, true, true},
-        {"10 3/8 7 L", false, false, true, true},
-        {"4 E 3/8 .2x.3", false, false, true, true},
-        {"1 CH 1/2 500", false, false, false, false},
-        {"1 PQ 1/2 500", false, false, false, false},
+        {"10 3/8 12", false, false, false, false},     {"10 3/8 7", false, true, true, false},
+        {"10 V 3/8 7", false, true, true, false},      {"10 V 3/8 7 L L", false, false, true, true},
+        {"10 3/8 7 L", false, false, true, true},      {"4 E 3/8 .2x.3", false, false, true, true},
+        {"1 CH 1/2 500", false, false, false, false},  {"1 PQ 1/2 500", false, false, false, false},
         {"1 M Q4 6x2.35", false, false, false, false},
     };
     for (const Caso& c : casos) {
@@ -82,8 +70,7 @@ TEST_F(PruebaClasificacion, ClassesOfLines)
     EXPECT_FALSE(EsBarraFigurada(QStringLiteral("1 CH 1/2 500"), false));
 }
 
-TEST_F(PruebaClasificacion, StirrupMachineRuleSetTwo)
-{
+TEST_F(PruebaClasificacion, StirrupMachineRuleSetTwo) {
     ConjuntoReglasEstribadora = 2;
     struct Caso {
         const char* linea;
@@ -115,8 +102,7 @@ TEST_F(PruebaClasificacion, StirrupMachineRuleSetTwo)
     EXPECT_FALSE(EsBarraFigurada(QStringLiteral("1 E 8MM .3x1.2 G0.1"), false));
 }
 
-TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets)
-{
+TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets) {
     const QString estribo = QStringLiteral("1 E 8MM .3x1.2 G0.1");
     const QString resorte = QStringLiteral("1 R 8MM 3/.5");
     // Set 5, the Torvalle edition's: nothing without two warehouses; springs of 6 to 9.6 mm with them.
@@ -152,8 +138,7 @@ TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets)
     EXPECT_TRUE(EsBarraComercial(estribo));
 }
 
-TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock)
-{
+TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock) {
     EXPECT_FALSE(LongitudExcedeMaxima(12, Barra3_8, 0));
     EXPECT_TRUE(LongitudExcedeMaxima(12.01f, Barra3_8, 0));
     EXPECT_FALSE(LongitudExcedeMaxima(100, Barra1_2, 0));  // limit 0: none
@@ -172,8 +157,7 @@ TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock)
     EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 3/8 10"), k));
 }
 
-TEST_F(PruebaClasificacion, SessionMarksOfBarTypes)
-{
+TEST_F(PruebaClasificacion, SessionMarksOfBarTypes) {
     Barras[Barra8mm].Estribadora = -1;
     InicializarMarcasBarras();
     EXPECT_EQ(Barras[Barra8mm].Estribadora, 0);
@@ -184,8 +168,7 @@ TEST_F(PruebaClasificacion, SessionMarksOfBarTypes)
     EXPECT_EQ(Barras[Barra8mm].Estribadora, -1);
 }
 
-TEST_F(PruebaClasificacion, HookMinimumChecks)
-{
+TEST_F(PruebaClasificacion, HookMinimumChecks) {
     BarrasBase[1].Gmin90 = {0.10f, 0.10f};
     float minimo = -1;
     // 0.09995 is within the slack of the drawing check but not of the interpreter's.
@@ -221,8 +204,7 @@ TEST_F(PruebaClasificacion, HookMinimumChecks)
     EXPECT_FALSE(ReviseGanchoMinimoAlterno(0.01f, Barra1_2, QStringLiteral("L"), minimo));
 }
 
-TEST_F(PruebaClasificacion, ReferenceDiameterSearch)
-{
+TEST_F(PruebaClasificacion, ReferenceDiameterSearch) {
     BarrasBase[1].Diametro = 9.5f;
     BarrasBase[2].Diametro = 9.53f;
     NumeroBarrasBase = 2;
@@ -234,8 +216,7 @@ TEST_F(PruebaClasificacion, ReferenceDiameterSearch)
     EXPECT_EQ(BuscarDiametro(9.39f), 0);
 }
 
-TEST_F(PruebaClasificacion, CircleDiameterBands)
-{
+TEST_F(PruebaClasificacion, CircleDiameterBands) {
     EdicionActiva.Torvalle = true;
     struct Caso {
         float barra;
@@ -270,8 +251,7 @@ TEST_F(PruebaClasificacion, CircleDiameterBands)
     EXPECT_TRUE(RevisarDiametroCirculo(Barra1_2, 0.1f, mensaje));
 }
 
-TEST_F(PruebaClasificacion, SizeFieldReaders)
-{
+TEST_F(PruebaClasificacion, SizeFieldReaders) {
     using Lector = void (*)(const QString&, float&, float&);
     struct Caso {
         Lector lector;
@@ -323,8 +303,7 @@ TEST_F(PruebaClasificacion, SizeFieldReaders)
     EXPECT_FLOAT_EQ(ancho, 0);
 }
 
-TEST_F(PruebaClasificacion, DrawingFormField)
-{
+TEST_F(PruebaClasificacion, DrawingFormField) {
     struct Caso {
         const char* codigo;
         const char* campo;
@@ -332,10 +311,9 @@ TEST_F(PruebaClasificacion, DrawingFormField)
         float segundo;  // 55 when left unchanged
     };
     const Caso casos[] = {
-        {"G", "F45/300", 45, 300},  {"E", "F45/300", -999, 300}, {"E", "F0/90", 0, 90},
-        {"C", "F90/0", 90, 0},      {"E", "X45/30", -999, 55},   {"E", "F30", -999, 55},
-        {"E", "F", -999, 55},       {"G", "F400/0", -999, 0},    {"G", "F-1/0", -999, 0},
-        {"ET", "F0/0", -999, 55},   {"G", "F/", -999, 55},     {"G", "F/5", 0, 5},
+        {"G", "F45/300", 45, 300}, {"E", "F45/300", -999, 300}, {"E", "F0/90", 0, 90}, {"C", "F90/0", 90, 0},
+        {"E", "X45/30", -999, 55}, {"E", "F30", -999, 55},      {"E", "F", -999, 55},  {"G", "F400/0", -999, 0},
+        {"G", "F-1/0", -999, 0},   {"ET", "F0/0", -999, 55},    {"G", "F/", -999, 55}, {"G", "F/5", 0, 5},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.campo);
@@ -347,8 +325,7 @@ TEST_F(PruebaClasificacion, DrawingFormField)
     }
 }
 
-TEST_F(PruebaClasificacion, UnitHelpers)
-{
+TEST_F(PruebaClasificacion, UnitHelpers) {
     EXPECT_EQ(UnidadPeso(0), QStringLiteral("kg"));
     EXPECT_EQ(UnidadPeso(1), QStringLiteral("(kg)"));
     EXPECT_EQ(UnidadLongitud(0), QStringLiteral("m"));
@@ -374,21 +351,19 @@ TEST_F(PruebaClasificacion, UnitHelpers)
     EXPECT_NEAR(w, 0.480974, 1e-6);
 }
 
-TEST_F(PruebaClasificacion, FigureNumbers)
-{
+TEST_F(PruebaClasificacion, FigureNumbers) {
     const std::pair<const char*, int> casos[] = {
-        {"", 1},      {"b", 1},   {"P", 2},  {"R", 3},   {"C", 4},   {"E", 5},         {"G", 6},
-        {"M", 7},     {"A", 8},   {" et ", 9}, {"X", 10}, {"T", 11},  {"CH", 12},       {"T2", 13},
-        {"PQ", 14},   {"V", 15},  {"EB", 16}, {"JOIST", 17}, {"conector", 18}, {"PASAJUNTA", 19},
-        {"PILOTE", 0}, {"Z", 0},
+        {"", 1},          {"b", 1},          {"P", 2},      {"R", 3},    {"C", 4},   {"E", 5},
+        {"G", 6},         {"M", 7},          {"A", 8},      {" et ", 9}, {"X", 10},  {"T", 11},
+        {"CH", 12},       {"T2", 13},        {"PQ", 14},    {"V", 15},   {"EB", 16}, {"JOIST", 17},
+        {"conector", 18}, {"PASAJUNTA", 19}, {"PILOTE", 0}, {"Z", 0},
     };
     for (const auto& [codigo, numero] : casos) {
         EXPECT_EQ(NumeroTipoFigura(QString::fromUtf8(codigo)), numero) << codigo;
     }
 }
 
-TEST_F(PruebaClasificacion, LastUsedFigureFiles)
-{
+TEST_F(PruebaClasificacion, LastUsedFigureFiles) {
     const QString carpeta = UsarCarpetaProgramaTemporal();
     QFile::remove(carpeta + QStringLiteral("/ultimo.fig"));
     QFile::remove(carpeta + QStringLiteral("/ultimoABCD.fig"));
@@ -447,8 +422,7 @@ TEST_F(PruebaClasificacion, LastUsedFigureFiles)
     EXPECT_FLOAT_EQ(ValoresUltimoABCD[2], 5220);
 }
 
-TEST_F(PruebaClasificacion, DrawingPreferencesFile)
-{
+TEST_F(PruebaClasificacion, DrawingPreferencesFile) {
     const QString carpeta = UsarCarpetaProgramaTemporal();
     const QString ruta = carpeta + QStringLiteral("/preferencias.txt");
     QFile::remove(ruta);
@@ -491,11 +465,10 @@ TEST_F(PruebaClasificacion, DrawingPreferencesFile)
 
 // The interpreter rounds lengths without writing them out; the values must be exactly those of
 // writing them with the pattern and reading them back.
-TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack)
-{
-    std::vector<float> valores = {0.0f,    0.005f,   0.0049999f, 0.015f, 0.125f,    0.135f,   1.005f,  2.675f,
-                                  5.12345f, 855.1308f, 99999.99f, 12.345f, -0.125f,  -5.555f,  0.0001f, 123456.7f,
-                                  0.99995f, 9.99995f,  0.3f,      5.4f,   5.96f,     1e-7f,    7.77777f};
+TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack) {
+    std::vector<float> valores = {0.0f,     0.005f,    0.0049999f, 0.015f,  0.125f,  0.135f,  1.005f,  2.675f,
+                                  5.12345f, 855.1308f, 99999.99f,  12.345f, -0.125f, -5.555f, 0.0001f, 123456.7f,
+                                  0.99995f, 9.99995f,  0.3f,       5.4f,    5.96f,   1e-7f,   7.77777f};
     // A sweep over the magnitudes that lines hold, with values near the halfway points.
     for (int i = 1; i < 200000; i += 7) {
         valores.push_back(static_cast<float>(i) / 1000.0f);

@@ -88,6 +88,15 @@ TEST_F(SepareCamposPrueba, UnaLineaDeMilDoscientasPalabrasDaMilCampos) {
     EXPECT_EQ(CamposValor[999], 0.0f);
 }
 
+TEST_F(SepareCamposPrueba, UnaCopiaDeUnCampoNoCambiaConLaSiguienteSeparacion) {
+    int16_t n = 0;
+    SepareCampos("4 E 3/8", n, 0);
+    const QString tomado = CamposTexto[3];
+    SepareCampos("1 2 ZZZZZZZZ", n, 0);
+    EXPECT_EQ(tomado, "3/8");
+    EXPECT_EQ(CamposTexto[3], "ZZZZZZZZ");
+}
+
 TEST_F(SepareCamposPrueba, LaLineaDadaNoCambia) {
     QString linea = " ,\"A B\"  C ";
     const QString antes = linea;

@@ -11,9 +11,9 @@
 void PruebaEspeciales::SetUp() {
     PruebaKestra::SetUp();
     programa = UsarCarpetaProgramaTemporal();
-    for (const char* nombre : {"conectoresestandar.csv", "JoistSencillos.csv", "JoistCompuestos.csv",
-                               "COMPONENTES BASICOS.csv", "COMPONENTES JOIST.csv", "pasadores_pasajuntas.csv",
-                               "ChipaParaPilotes.csv"})
+    for (const char* nombre :
+         {"conectoresestandar.csv", "JoistSencillos.csv", "JoistCompuestos.csv", "COMPONENTES BASICOS.csv",
+          "COMPONENTES JOIST.csv", "pasadores_pasajuntas.csv", "ChipaParaPilotes.csv"})
         BorrarArchivoPrograma(QString::fromLatin1(nombre));
     VaciarTablasJoist();
     NumeroChipas = 0;

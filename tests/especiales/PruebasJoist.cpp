@@ -4,6 +4,8 @@
 #include "EntornoEspeciales.h"
 #include "cartilla/Cartilla.h"
 #include "especiales/Joist.h"
+#include "especiales/Pasajuntas.h"
+#include "especiales/Pilotes.h"
 #include "plataforma/Dialogos.h"
 
 namespace {
@@ -70,8 +72,8 @@ TEST_F(Joist, FilaSencillaPorLongitudYDireccion) {
         int16_t direccion;
         int16_t fila;
     } casos[] = {
-        {"J45A1", 5.305f, 0, 2}, {"J45A1", 5.305f, 1, 2}, {"J45A1", 5.00f, 1, 2}, {"J45A1", 5.00f, 0, 1},
-        {"J45A1", 3.00f, 0, 0},  {"J45A1", 3.00f, 1, 1},  {"j45a1", 6.00f, 0, 4}, {"J45A1", 100, 0, 4},
+        {"J45A1", 5.305f, 0, 2}, {"J45A1", 5.305f, 1, 2}, {"J45A1", 5.00f, 1, 2},  {"J45A1", 5.00f, 0, 1},
+        {"J45A1", 3.00f, 0, 0},  {"J45A1", 3.00f, 1, 1},  {"j45a1", 6.00f, 0, 4},  {"J45A1", 100, 0, 4},
         {"J45A1", 1, 1, 1},      {"J99", 5.30f, 1, 0},    {"J45A2", 4.005f, 0, 3},
     };
     for (const Caso& c : casos)
@@ -194,9 +196,14 @@ TEST_F(Joist, ConectoresPorLinea) {
         int16_t soloJoist;
         int32_t conectores;
     } casos[] = {
-        {"21 JOIST J45A1 5.30 C", 0, 371}, {"21 JOIST J45A1 5.30 C", 1, 371}, {"21 joist j45a1 5.30 c", 1, 371},
-        {"21 JOIST J45A1 5.30", 0, 0},     {"12 CONECTOR", 0, 12},            {"12 CONECTOR", 1, 0},
-        {"21 JOIST J45A1 5.30,C", 0, 0},   {"4 3/8 6", 0, 0},
+        {"21 JOIST J45A1 5.30 C", 0, 371},
+        {"21 JOIST J45A1 5.30 C", 1, 371},
+        {"21 joist j45a1 5.30 c", 1, 371},
+        {"21 JOIST J45A1 5.30", 0, 0},
+        {"12 CONECTOR", 0, 12},
+        {"12 CONECTOR", 1, 0},
+        {"21 JOIST J45A1 5.30,C", 0, 0},
+        {"4 3/8 6", 0, 0},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CantidadConectoresEnLinea(c.linea, c.soloJoist), c.conectores) << c.linea << " " << c.soloJoist;
@@ -245,6 +252,46 @@ TEST_F(Joist, CatalogoConMasDe30ReferenciasSeRechaza) {
     EscribirArchivoPrograma("JoistSencillos.csv", texto);
     EXPECT_EQ(BuscarFilaJoistSencillo("J30", 6, 1), 30);
     EXPECT_EQ(CantidadItemsJoist(), 30);
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogues shipped in the program folder load without messages and serve the lines.
+TEST_F(Joist, CatalogosDeFabrica) {
+    UsarCarpetaProgramaTemporal();
+    VaciarTablasJoist();
+    LeerConectoresYJoistSencillos();
+    EXPECT_FLOAT_EQ(PesoConector, 0.05f);
+    EXPECT_FLOAT_EQ(SeparacionConectores, 0.3f);
+    ASSERT_GT(NumeroJoistSencillos, 0);
+    const int16_t items = CantidadItemsJoist();
+    EXPECT_GE(items, 1);
+    EXPECT_LE(items, MaxItemsJoist);
+    LeerComponentesJoist();
+    for (int k = 1; k <= items; ++k) {
+        const int16_t angulo = IndiceComponenteBasico(ItemsJoist[k].ItemAngulo);
+        const int16_t varilla = IndiceComponenteBasico(ItemsJoist[k].ItemVarilla);
+        EXPECT_GT(angulo, 0) << ItemsJoist[k].Nombre.toStdString();
+        EXPECT_GT(varilla, 0) << ItemsJoist[k].Nombre.toStdString();
+        EXPECT_GT(ComponentesBasicos[angulo].PesoUnitario, 0);
+        EXPECT_GT(ComponentesBasicos[varilla].PesoUnitario, 0);
+    }
+    const DisenoJoist d = CalcularJoist("J45A1", 5.30f);
+    EXPECT_FLOAT_EQ(d.Altura, 0.45f);
+    EXPECT_EQ(d.CantidadOndas, 7);
+    EXPECT_GT(d.PesoTotal, 0);
+    EXPECT_GT(BuscarFilaJoistSencillo("J45A1", 1, 1), 0);
+    LeerJoistCompuestos();
+    EXPECT_GT(NumeroJoistCompuestos, 0);
+
+    LeerPasadoresPasajuntas();
+    EXPECT_GT(NumeroPasadoresPasajuntas, 0);
+    DefinirBarra(1, {"1"}, 25.4f, 3.973f, 3.973f);
+    EXPECT_GE(IndicePasadorPorDiametro(1, 0.45f), 1);
+    EXPECT_FALSE(ItemChipaPorDiametro(9.52f).isEmpty());
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
 }
 
 }  // namespace

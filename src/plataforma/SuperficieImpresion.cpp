@@ -1,0 +1,657 @@
+#include "plataforma/SuperficieImpresion.h"
+
+#include <zint.h>
+#include <QBuffer>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImageReader>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ColorVB.h"
+
+namespace {
+
+constexpr double kTwipsPorPulgada = 1440.0;
+constexpr double kDosPi = 6.283185307179586;
+constexpr double kGradosPorRadian = 57.29577951308232;
+
+bool EsFuenteCodigoBarras(const QString& nombre) {
+    return nombre.trimmed().compare(FuenteCodigoBarras, Qt::CaseInsensitive) == 0;
+}
+
+// The Qt font for a font state whose point size, on a device of `dpi` dots per inch, makes one
+// logical pixel of the painter one twip. With dpi 1440 the point size is the size itself.
+QFont FuenteQt(const EstadoFuente& estado, double dpi) {
+    QFont fuente(FuenteInstalada(estado.nombre));
+    const double puntos = estado.tamano > 0.05 ? estado.tamano : 0.05;
+    fuente.setPointSizeF(puntos * kTwipsPorPulgada / dpi);
+    fuente.setBold(estado.negrita);
+    fuente.setItalic(estado.cursiva);
+    fuente.setUnderline(estado.subrayado);
+    fuente.setStrikeOut(estado.tachado);
+    fuente.setHintingPreference(QFont::PreferNoHinting);
+    return fuente;
+}
+
+// The fixed measuring device: one dot per twip.
+const QImage& DispositivoDeMedida() {
+    static const QImage imagen = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(kTwipsPorPulgada / 0.0254));
+        i.setDotsPerMeterY(qRound(kTwipsPorPulgada / 0.0254));
+        return i;
+    }();
+    return imagen;
+}
+
+// Metrics of a font state in twips. The page builders measure many texts in a row in the same font,
+// so the metrics of the last state asked for are kept.
+const QFontMetricsF& MetricasEnTwips(const EstadoFuente& estado) {
+    struct Memoria {
+        EstadoFuente estado;
+        QFontMetricsF metricas;
+    };
+    static std::optional<Memoria> ultima;
+    const bool igual = ultima && ultima->estado.tamano == estado.tamano && ultima->estado.negrita == estado.negrita &&
+                       ultima->estado.cursiva == estado.cursiva && ultima->estado.subrayado == estado.subrayado &&
+                       ultima->estado.tachado == estado.tachado && ultima->estado.nombre == estado.nombre;
+    if (!igual)
+        ultima.emplace(Memoria{estado, QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida())});
+    return ultima->metricas;
+}
+
+// The lines of a printed text: CR LF, CR and a lone LF each end a line.
+QStringList LineasDeTexto(const QString& texto, bool* terminaEnSalto) {
+    static const QRegularExpression salto(QStringLiteral("\r\n|\r|\n"));
+    QStringList lineas = texto.split(salto);
+    if (terminaEnSalto) *terminaEnSalto = lineas.size() > 1 && lineas.last().isEmpty();
+    return lineas;
+}
+
+QString Numero(double v) {
+    return QString::number(v, 'g', 10);
+}
+
+QString Banderas(const EstadoFuente& f) {
+    QString b;
+    b += f.negrita ? QLatin1Char('N') : QLatin1Char('-');
+    b += f.cursiva ? QLatin1Char('C') : QLatin1Char('-');
+    b += f.subrayado ? QLatin1Char('S') : QLatin1Char('-');
+    b += f.tachado ? QLatin1Char('T') : QLatin1Char('-');
+    return b;
+}
+
+// A pen never thinner than one device pixel, so thin lines stay visible at any zoom.
+QPen LapizDe(const ComandoDibujo& c, double escala) {
+    if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
+    Qt::PenStyle estilo = Qt::SolidLine;
+    switch (c.estiloLapiz) {
+        case psDash:
+            estilo = Qt::DashLine;
+            break;
+        case psDot:
+            estilo = Qt::DotLine;
+            break;
+        case psDashDot:
+            estilo = Qt::DashDotLine;
+            break;
+        case psDashDotDot:
+            estilo = Qt::DashDotDotLine;
+            break;
+        default:
+            break;
+    }
+    const double minimo = escala > 0 ? 1.0 / escala : 1.0;
+    return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
+}
+
+QBrush BrochaDe(const ComandoDibujo& c) {
+    if (c.estiloRelleno == bsSolid) return QBrush(ColorDeRGB(c.colorRelleno));
+    return QBrush(Qt::NoBrush);
+}
+
+QRectF Rectangulo(double x1, double y1, double x2, double y2) {
+    return QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
+}
+
+}  // namespace
+
+double PasoCodigoBarras(double tamanoPuntos) {
+    return 16.0 * tamanoPuntos;
+}
+double AltoCodigoBarras(double tamanoPuntos) {
+    return 20.0 * tamanoPuntos;
+}
+
+QString FuenteInstalada(const QString& nombre) {
+    static QHash<QString, QString> memoria;
+    const QString clave = nombre.trimmed().toLower();
+    auto it = memoria.constFind(clave);
+    if (it != memoria.constEnd()) return it.value();
+    const QStringList familias = QFontDatabase::families();
+    auto instalada = [&](const QString& familia) -> QString {
+        for (const QString& f : familias)
+            if (f.compare(familia, Qt::CaseInsensitive) == 0) return f;
+        return QString();
+    };
+    QString elegida = instalada(clave);
+    if (elegida.isEmpty()) {
+        struct Sustituto {
+            const char* nombre;
+            const char* familia;
+        };
+        static const Sustituto sustitutos[] = {
+            {"arial narrow", "Liberation Sans Narrow"},
+            {"arial", "Liberation Sans"},
+            {"helvetica", "Liberation Sans"},
+            {"ms sans serif", "Liberation Sans"},
+            {"tahoma", "DejaVu Sans"},
+            {"verdana", "DejaVu Sans"},
+            {"times new roman", "Liberation Serif"},
+            {"times", "Liberation Serif"},
+            {"courier new", "Liberation Mono"},
+            {"courier", "Liberation Mono"},
+        };
+        for (const Sustituto& s : sustitutos) {
+            if (clave.startsWith(QLatin1String(s.nombre))) {
+                elegida = instalada(QLatin1String(s.familia));
+                if (!elegida.isEmpty()) break;
+            }
+        }
+    }
+    if (elegida.isEmpty()) elegida = instalada(QStringLiteral("DejaVu Sans"));
+    if (elegida.isEmpty()) elegida = QFont().family();
+    memoria.insert(clave, elegida);
+    return elegida;
+}
+
+QImage CargarImagen(const QString& ruta) {
+    QImageReader lector(ruta);
+    lector.setDecideFormatFromContent(true);
+    lector.setAutoTransform(true);
+    QImage imagen = lector.read();
+    return imagen;
+}
+
+std::vector<std::pair<double, double>> BarrasCodigo39(const QString& texto) {
+    std::vector<std::pair<double, double>> barras;
+    const QString mayusculas = texto.toUpper();
+    for (QChar c : mayusculas)
+        if (c.unicode() > 127) return barras;
+    const QByteArray datos = mayusculas.toLatin1();
+    if (datos.isEmpty()) return barras;
+    zint_symbol* simbolo = ZBarcode_Create();
+    if (!simbolo) return barras;
+    simbolo->symbology = BARCODE_EXCODE39;
+    simbolo->option_2 = 0;  // no check character
+    simbolo->show_hrt = 0;
+    simbolo->whitespace_width = 0;
+    const int resultado =
+        ZBarcode_Encode(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()), int(datos.size()));
+    if (resultado < ZINT_ERROR && ZBarcode_Buffer_Vector(simbolo, 0) < ZINT_ERROR && simbolo->vector) {
+        double minimo = 1e300, maximo = -1e300;
+        for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next) {
+            minimo = std::min(minimo, double(r->x));
+            maximo = std::max(maximo, double(r->x + r->width));
+        }
+        const double largo = maximo - minimo;
+        if (largo > 0) {
+            for (zint_vector_rect* r = simbolo->vector->rectangles; r; r = r->next)
+                barras.emplace_back((r->x - minimo) / largo, r->width / largo);
+            std::sort(barras.begin(), barras.end());
+        }
+    }
+    ZBarcode_Delete(simbolo);
+    return barras;
+}
+
+SuperficieImpresion::SuperficieImpresion() = default;
+
+void SuperficieImpresion::StartDoc() {
+    paginas_.clear();
+    abierto_ = true;
+    actual_ = -1;
+    NewPage();
+}
+
+void SuperficieImpresion::EndDoc() {
+    abierto_ = false;
+    if (!paginas_.empty()) actual_ = int(paginas_.size()) - 1;
+}
+
+void SuperficieImpresion::NewPage() {
+    Pagina p;
+    p.ancho = orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
+    p.alto = orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
+    paginas_.push_back(std::move(p));
+    actual_ = int(paginas_.size()) - 1;
+    x_ = margenIzquierdo_;
+    y_ = margenSuperior_;
+}
+
+void SuperficieImpresion::StartOverlay(int pagina) {
+    if (pagina < 1 || pagina > PageCount()) return;
+    actual_ = pagina - 1;
+}
+
+void SuperficieImpresion::EndOverlay() {
+    if (!paginas_.empty()) actual_ = int(paginas_.size()) - 1;
+}
+
+void SuperficieImpresion::PaperSize(double ancho, double alto) {
+    papelAncho_ = ancho;
+    papelAlto_ = alto;
+    if (actual_ >= 0 && paginas_[actual_].comandos.empty()) {
+        paginas_[actual_].ancho = orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
+        paginas_[actual_].alto = orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
+    }
+}
+
+void SuperficieImpresion::Orientation(int orientacion) {
+    orientacion_ = orientacion == orLandscape ? orLandscape : orPortrait;
+    PaperSize(papelAncho_, papelAlto_);
+}
+
+double SuperficieImpresion::PageWidth() const {
+    if (actual_ >= 0) return paginas_[actual_].ancho;
+    return orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
+}
+
+double SuperficieImpresion::PageHeight() const {
+    if (actual_ >= 0) return paginas_[actual_].alto;
+    return orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
+}
+
+ComandoDibujo SuperficieImpresion::Base(TipoComando tipo) const {
+    ComandoDibujo c;
+    c.tipo = tipo;
+    c.fuente = fuente_;
+    c.colorTexto = colorTexto_;
+    c.angulo = angulo_;
+    c.alineacion = alineacion_;
+    c.anchoLapiz = anchoLapiz_;
+    c.colorLapiz = colorLapiz_;
+    c.estiloLapiz = estiloLapiz_;
+    c.colorRelleno = colorRelleno_;
+    c.estiloRelleno = estiloRelleno_;
+    return c;
+}
+
+void SuperficieImpresion::Agregar(ComandoDibujo comando) {
+    if (actual_ < 0) {
+        abierto_ = true;
+        const double x = x_, y = y_;
+        NewPage();
+        x_ = x;
+        y_ = y;
+    }
+    paginas_[actual_].comandos.push_back(std::move(comando));
+}
+
+double SuperficieImpresion::TextWidth(const QString& texto) const {
+    const QStringList lineas = LineasDeTexto(texto, nullptr);
+    double ancho = 0;
+    if (EsFuenteCodigoBarras(fuente_.nombre)) {
+        for (const QString& l : lineas) ancho = std::max(ancho, l.size() * PasoCodigoBarras(fuente_.tamano));
+        return ancho;
+    }
+    const QFontMetricsF& m = MetricasEnTwips(fuente_);
+    for (const QString& l : lineas) ancho = std::max(ancho, m.horizontalAdvance(l));
+    return ancho;
+}
+
+double SuperficieImpresion::TextHeight(const QString& texto) const {
+    bool terminaEnSalto = false;
+    const QStringList lineas = LineasDeTexto(texto, &terminaEnSalto);
+    const qsizetype n = std::max<qsizetype>(1, lineas.size() - (terminaEnSalto ? 1 : 0));
+    const double alto = EsFuenteCodigoBarras(fuente_.nombre) ? AltoCodigoBarras(fuente_.tamano)
+                                                             : MetricasEnTwips(fuente_).lineSpacing();
+    return n * alto;
+}
+
+void SuperficieImpresion::Print(const QString& texto) {
+    bool terminaEnSalto = false;
+    const QStringList lineas = LineasDeTexto(texto, &terminaEnSalto);
+    const bool barras = EsFuenteCodigoBarras(fuente_.nombre);
+    const double alto = TextHeight(QString());
+    const double radianes = angulo_ / 10.0 / kGradosPorRadian;
+    const double seno = std::sin(radianes), coseno = std::cos(radianes);
+    const double x0 = x_, y0 = y_;
+    double x = x0, y = y0;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        x = x0 + double(i) * alto * seno;
+        y = y0 + double(i) * alto * coseno;
+        const QString& linea = lineas[i];
+        if (linea.isEmpty()) continue;
+        if (barras) {
+            DrawBarcode39(x, y, TextWidth(linea), alto, linea, angulo_);
+        } else {
+            ComandoDibujo c = Base(TipoComando::Texto);
+            c.x1 = x;
+            c.y1 = y;
+            c.texto = linea;
+            c.ancho = TextWidth(linea);
+            c.alto = alto;
+            Agregar(std::move(c));
+        }
+    }
+    if (terminaEnSalto) {
+        x_ = x;
+        y_ = y;
+    } else {
+        const double ancho = TextWidth(lineas.last());
+        x_ = x + ancho * coseno;
+        y_ = y - ancho * seno;
+    }
+}
+
+void SuperficieImpresion::DrawLine(double x1, double y1, double x2, double y2) {
+    ComandoDibujo c = Base(TipoComando::Linea);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawRectangle(double x1, double y1, double x2, double y2, double radioEsquina) {
+    ComandoDibujo c = Base(TipoComando::Caja);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.radio = radioEsquina > 0 ? radioEsquina : 0;
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawCircle(double cx, double cy, double radio) {
+    ComandoDibujo c = Base(TipoComando::Circulo);
+    c.x1 = cx;
+    c.y1 = cy;
+    c.radio = std::abs(radio);
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawCircle(double cx, double cy, double radio, double inicio, double fin) {
+    if (std::abs(fin - inicio) >= kDosPi) {
+        DrawCircle(cx, cy, radio);
+        return;
+    }
+    auto normal = [](double a) {
+        a = std::fmod(a, kDosPi);
+        return a < 0 ? a + kDosPi : a;
+    };
+    const double a = normal(inicio);
+    double barrido = normal(fin) - a;
+    if (barrido < 0) barrido += kDosPi;
+    if (barrido <= 0) return;
+    ComandoDibujo c = Base(TipoComando::Arco);
+    c.x1 = cx;
+    c.y1 = cy;
+    c.radio = std::abs(radio);
+    c.inicio = a;
+    c.barrido = barrido;
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawEllipse(double x1, double y1, double x2, double y2) {
+    ComandoDibujo c = Base(TipoComando::Elipse);
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawPicture(const QImage& imagen, double izquierda, double arriba, double ancho,
+                                      double alto) {
+    if (imagen.isNull()) return;
+    ComandoDibujo c = Base(TipoComando::Imagen);
+    c.x1 = izquierda;
+    c.y1 = arriba;
+    c.x2 = izquierda + ancho;
+    c.y2 = arriba + alto;
+    c.imagen = imagen;
+    Agregar(std::move(c));
+}
+
+void SuperficieImpresion::DrawShape(int codigo) {
+    if (codigo == 2) DrawRectangle(rx1_, ry1_, rx2_, ry2_);
+}
+
+void SuperficieImpresion::Picture(const QImage& imagen) {
+    DrawPicture(imagen, rx1_, ry1_, rx2_ - rx1_, ry2_ - ry1_);
+}
+
+bool SuperficieImpresion::DrawBarcode39(double x, double y, double largo, double alto, const QString& texto,
+                                        int angulo) {
+    QString codigo = texto;
+    if (codigo.size() >= 2 && codigo.startsWith(QLatin1Char('*')) && codigo.endsWith(QLatin1Char('*')))
+        codigo = codigo.mid(1, codigo.size() - 2);
+    if (!(largo > 0) || !(alto > 0)) return false;
+    std::vector<std::pair<double, double>> barras = BarrasCodigo39(codigo);
+    if (barras.empty()) return false;
+    ComandoDibujo c = Base(TipoComando::Barras);
+    c.x1 = x;
+    c.y1 = y;
+    c.ancho = largo;
+    c.alto = alto;
+    c.angulo = angulo;
+    c.texto = codigo.toUpper();
+    c.barras = std::move(barras);
+    Agregar(std::move(c));
+    return true;
+}
+
+const std::vector<ComandoDibujo>& SuperficieImpresion::Comandos(int pagina) const {
+    static const std::vector<ComandoDibujo> vacio;
+    if (pagina < 1 || pagina > PageCount()) return vacio;
+    return paginas_[pagina - 1].comandos;
+}
+
+double SuperficieImpresion::AnchoPagina(int pagina) const {
+    return pagina >= 1 && pagina <= PageCount() ? paginas_[pagina - 1].ancho : 0;
+}
+
+double SuperficieImpresion::AltoPagina(int pagina) const {
+    return pagina >= 1 && pagina <= PageCount() ? paginas_[pagina - 1].alto : 0;
+}
+
+QStringList SuperficieImpresion::Registro(int pagina) const {
+    QStringList lineas;
+    for (const ComandoDibujo& c : Comandos(pagina)) {
+        const QString lapiz =
+            QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
+        const QString relleno = QStringLiteral(" relleno=%1,%2").arg(c.estiloRelleno).arg(c.colorRelleno);
+        const QString p1 = Numero(c.x1) + QLatin1Char(',') + Numero(c.y1);
+        const QString p2 = Numero(c.x2) + QLatin1Char(',') + Numero(c.y2);
+        switch (c.tipo) {
+            case TipoComando::Texto:
+                lineas << QStringLiteral("Texto %1 \"%2\" %3 %4 %5 color=%6 angulo=%7 alineacion=%8")
+                              .arg(p1, c.texto, c.fuente.nombre, Numero(c.fuente.tamano), Banderas(c.fuente))
+                              .arg(c.colorTexto)
+                              .arg(c.angulo)
+                              .arg(c.alineacion);
+                break;
+            case TipoComando::Linea:
+                lineas << QStringLiteral("Linea ") + p1 + QLatin1Char(' ') + p2 + lapiz;
+                break;
+            case TipoComando::Caja:
+                lineas << QStringLiteral("Caja ") + p1 + QLatin1Char(' ') + p2 + QStringLiteral(" radio=") +
+                              Numero(c.radio) + lapiz + relleno;
+                break;
+            case TipoComando::Circulo:
+                lineas << QStringLiteral("Circulo ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) + lapiz +
+                              relleno;
+                break;
+            case TipoComando::Arco:
+                lineas << QStringLiteral("Arco ") + p1 + QStringLiteral(" radio=") + Numero(c.radio) +
+                              QStringLiteral(" inicio=") + Numero(c.inicio) + QStringLiteral(" barrido=") +
+                              Numero(c.barrido) + lapiz;
+                break;
+            case TipoComando::Elipse:
+                lineas << QStringLiteral("Elipse ") + p1 + QLatin1Char(' ') + p2 + lapiz + relleno;
+                break;
+            case TipoComando::Imagen:
+                lineas << QStringLiteral("Imagen ") + p1 + QLatin1Char(' ') + p2 +
+                              QStringLiteral(" %1x%2").arg(c.imagen.width()).arg(c.imagen.height());
+                break;
+            case TipoComando::Barras:
+                lineas << QStringLiteral("Barras %1 %2x%3 \"%4\" color=%5 angulo=%6")
+                              .arg(p1, Numero(c.ancho), Numero(c.alto), c.texto)
+                              .arg(c.colorTexto)
+                              .arg(c.angulo);
+                break;
+        }
+    }
+    return lineas;
+}
+
+void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double escala) const {
+    if (pagina < 1 || pagina > PageCount()) return;
+    const double dpi = pintor.device() ? pintor.device()->logicalDpiY() : 96.0;
+    pintor.save();
+    pintor.scale(escala, escala);
+    pintor.setRenderHint(QPainter::Antialiasing, true);
+    pintor.setRenderHint(QPainter::TextAntialiasing, true);
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    for (const ComandoDibujo& c : paginas_[pagina - 1].comandos) {
+        switch (c.tipo) {
+            case TipoComando::Texto: {
+                const QFont fuente = FuenteQt(c.fuente, dpi);
+                const double ascenso = MetricasEnTwips(c.fuente).ascent();
+                pintor.save();
+                pintor.translate(c.x1, c.y1);
+                pintor.rotate(-c.angulo / 10.0);
+                pintor.setFont(fuente);
+                pintor.setPen(ColorDeRGB(c.colorTexto));
+                pintor.drawText(QPointF(0, ascenso), c.texto);
+                pintor.restore();
+                break;
+            }
+            case TipoComando::Linea:
+                pintor.setPen(LapizDe(c, escala));
+                pintor.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
+                break;
+            case TipoComando::Caja: {
+                pintor.setPen(LapizDe(c, escala));
+                pintor.setBrush(BrochaDe(c));
+                const QRectF r = Rectangulo(c.x1, c.y1, c.x2, c.y2);
+                if (c.radio > 0)
+                    pintor.drawRoundedRect(r, c.radio, c.radio);
+                else
+                    pintor.drawRect(r);
+                break;
+            }
+            case TipoComando::Circulo:
+                pintor.setPen(LapizDe(c, escala));
+                pintor.setBrush(BrochaDe(c));
+                pintor.drawEllipse(QPointF(c.x1, c.y1), c.radio, c.radio);
+                break;
+            case TipoComando::Arco: {
+                const QRectF r(c.x1 - c.radio, c.y1 - c.radio, 2 * c.radio, 2 * c.radio);
+                QPainterPath camino;
+                camino.arcMoveTo(r, c.inicio * kGradosPorRadian);
+                camino.arcTo(r, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
+                pintor.setPen(LapizDe(c, escala));
+                pintor.setBrush(Qt::NoBrush);
+                pintor.drawPath(camino);
+                break;
+            }
+            case TipoComando::Elipse:
+                pintor.setPen(LapizDe(c, escala));
+                pintor.setBrush(BrochaDe(c));
+                pintor.drawEllipse(Rectangulo(c.x1, c.y1, c.x2, c.y2));
+                break;
+            case TipoComando::Imagen:
+                pintor.drawImage(QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)), c.imagen);
+                break;
+            case TipoComando::Barras: {
+                pintor.save();
+                pintor.setRenderHint(QPainter::Antialiasing, false);
+                pintor.translate(c.x1, c.y1);
+                pintor.rotate(-c.angulo / 10.0);
+                const QColor color = ColorDeRGB(c.colorTexto);
+                for (const auto& [inicio, ancho] : c.barras)
+                    pintor.fillRect(QRectF(inicio * c.ancho, 0, ancho * c.ancho, c.alto), color);
+                pintor.restore();
+                break;
+            }
+        }
+    }
+    pintor.restore();
+}
+
+QImage SuperficieImpresion::ImagenDePagina(int pagina, double puntosPorPulgada) const {
+    if (pagina < 1 || pagina > PageCount() || !(puntosPorPulgada > 0)) return QImage();
+    const double escala = puntosPorPulgada / kTwipsPorPulgada;
+    QImage imagen(std::max(1, qRound(AnchoPagina(pagina) * escala)), std::max(1, qRound(AltoPagina(pagina) * escala)),
+                  QImage::Format_RGB32);
+    imagen.setDotsPerMeterX(qRound(puntosPorPulgada / 0.0254));
+    imagen.setDotsPerMeterY(qRound(puntosPorPulgada / 0.0254));
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    DibujarPagina(pintor, pagina, escala);
+    pintor.end();
+    return imagen;
+}
+
+bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const {
+    if (PageCount() == 0) {
+        if (error) *error = QStringLiteral("El documento no tiene páginas");
+        return false;
+    }
+    QByteArray contenido;
+    QBuffer buffer(&contenido);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter escritor(&buffer);
+        escritor.setResolution(int(kTwipsPorPulgada));
+        escritor.setCreator(QStringLiteral("Kestra"));
+        auto disposicion = [&](int pagina) {
+            const double ancho = AnchoPagina(pagina) / kTwipsPorPulgada;
+            const double alto = AltoPagina(pagina) / kTwipsPorPulgada;
+            const bool horizontal = ancho > alto;
+            const QPageSize tamano(horizontal ? QSizeF(alto, ancho) : QSizeF(ancho, alto), QPageSize::Inch, QString(),
+                                   QPageSize::ExactMatch);
+            return QPageLayout(tamano, horizontal ? QPageLayout::Landscape : QPageLayout::Portrait,
+                               QMarginsF(0, 0, 0, 0));
+        };
+        escritor.setPageLayout(disposicion(1));
+        QPainter pintor;
+        if (!pintor.begin(&escritor)) {
+            if (error) *error = QStringLiteral("No se pudo preparar el archivo PDF");
+            return false;
+        }
+        for (int p = 1; p <= PageCount(); ++p) {
+            if (p > 1) {
+                escritor.setPageLayout(disposicion(p));
+                escritor.newPage();
+            }
+            DibujarPagina(pintor, p, 1.0);
+        }
+        pintor.end();
+    }
+    buffer.close();
+    if (contenido.isEmpty()) {
+        if (error) *error = QStringLiteral("No se pudo preparar el archivo PDF");
+        return false;
+    }
+    QString motivo;
+    if (!ReemplazarArchivo(ruta, contenido, &motivo)) {
+        if (error) *error = motivo.isEmpty() ? QStringLiteral("No se pudo escribir ") + ruta : motivo;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+// Windows are placed centred across the screen and in its upper quarter.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "catalogos/AyudasQt.h"
+#include "comun/Entorno.h"
+
+namespace {
+
+class CentrarFormaPrueba : public PruebaKestra {};
+
+TEST_F(CentrarFormaPrueba, CentradaArribaEnLaPantalla) {
+    QWidget forma;
+    forma.resize(200, 100);
+    CentrarForma(forma);
+    const QRect pantalla = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(forma.x(), pantalla.left() + (pantalla.width() - 200) / 2);
+    EXPECT_EQ(forma.y(), pantalla.top() + (pantalla.height() - 100) / 4);
+}
+
+}  // namespace
