@@ -10,8 +10,8 @@
 #include "cartilla/Cartilla.h"
 
 struct DatosGenerales {
-    QString Nit;               // tax identifier; first key of the customer table
-    QString NumeroObra;        // work number; second key
+    QString Nit;         // tax identifier; first key of the customer table
+    QString NumeroObra;  // work number; second key
     QString NombreCliente;
     QString DireccionOficina;
     QString NombreObra;
@@ -25,7 +25,7 @@ struct DatosGenerales {
     QString Cabecera1;             // first and second header line of the printed lists
     QString Cabecera2;
     QString Nota;
-    QString Referencia;            // purchase-order number
+    QString Referencia;  // purchase-order number
     QString TextoLibre1;
     QString TextoLibre2;
     QString NombreCartilla;
@@ -64,15 +64,14 @@ extern std::array<DatosGenerales, MaxListas + 1> Cabeceras;
 extern std::vector<DatosGenerales> Clientes;
 extern int32_t NumeroClientes;
 
-constexpr int32_t MaxClientesLeidos = 50000;
-
 // The customer line: 21 quoted fields, each followed by three blanks.
 QString LineaCliente(const DatosGenerales& cliente);
 // Path (as stored, with backslashes) of the edition's customers file, and whether the edition creates
 // it empty when it is missing.
 QString RutaArchivoClientes();
 bool EdicionCreaArchivoClientes();
-// Fills Clientes and NumeroClientes from the customers file. A missing file gives an empty table
+// Fills Clientes and NumeroClientes from the customers file (every line, leaving room for 20 more
+// customers). A missing file gives an empty table
 // (and an empty file in the editions that create it); the message about it is shown when the
 // edition warns about it.
 void LeerClientes();

@@ -35,7 +35,8 @@ TEST_F(LineasCabeceraPrueba, PrefijoDDPYDDCConDosCaracteres) {
         const char* prefijo;
     };
     const Caso casos[] = {
-        {7, 30, "DDP07DDC30"}, {-1, -1, "DDP-1DDC-1"}, {0, 99, "DDP00DDC99"}, {123, 5, "DDP23DDC05"}, {-9, 10, "DDP-9DDC10"},
+        {7, 30, "DDP07DDC30"},  {-1, -1, "DDP-1DDC-1"}, {0, 99, "DDP00DDC99"},
+        {123, 5, "DDP23DDC05"}, {-9, 10, "DDP-9DDC10"},
     };
     for (const Caso& c : casos) {
         DatosGenerales d;
@@ -131,6 +132,12 @@ TEST_F(LineasCabeceraPrueba, LineaDeGrupoCubreLosElementosDeLaCartillaAbierta) {
     Grupos[2].Cantidad[3] = 15;
     Grupos[2].Cantidad[4] = 9;  // beyond the element count
     EXPECT_EQ(LineaGrupo(2), QStringLiteral(" 2  0  15 "));
+    int16_t n = 0;
+    SepareCampos(LineaGrupo(2), n, 0);  // a reader takes field e as the quantity of element e
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(CamposValor[1], 2.f);
+    EXPECT_EQ(CamposValor[2], 0.f);
+    EXPECT_EQ(CamposValor[3], 15.f);
 
     Grupos[3].Cantidad[2] = -4;
     EXPECT_EQ(LineaGrupo(3), QStringLiteral(" 0 -4  0 "));
