@@ -6,6 +6,7 @@
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
 #include "cartilla/RamasEspeciales.h"
+#include "cartilla/RamasMallaPolilinea.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Edicion.h"
@@ -42,8 +43,8 @@ constexpr EntradaFigura TablaFiguras[] = {
     {u"PQ", Busqueda::Barra, RamaPaquete},
     {u"R", Busqueda::Barra, RamaResorte},
     {u"C", Busqueda::Barra, RamaCirculo},
-    {u"P", Busqueda::Barra, nullptr},  // polyline figure
-    {u"M", Busqueda::Malla, nullptr},  // welded mesh
+    {u"P", Busqueda::Barra, RamaPolilinea},
+    {u"M", Busqueda::Malla, RamaMalla},
     {u"X", Busqueda::Barra, RamaFiguraLibre},
     {u"T", Busqueda::Barra, RamaTriangulo},
     {u"T2", Busqueda::Barra, RamaTrianguloEscaleno},

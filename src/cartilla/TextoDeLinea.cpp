@@ -41,7 +41,10 @@ void ConvertirMedidas(LineaAnalizada& r) {
     }
 }
 
-QString TextoMalla(const QString& linea, const LineaAnalizada& r) {
+}  // namespace
+
+QString TextoMallaCanonico(const QString& linea) {
+    const LineaAnalizada& r = LineasAnalizadas[0];
     QString t = QStringLiteral("M  \"") + r.NombreMalla + QStringLiteral("\"  ") + M(r.AnchoLamina) +
                 QStringLiteral("*") + M(r.LargoLamina) + QStringLiteral("  ");
     const float suma = r.Extremo1 + r.Extremo2 + r.Extremo3 + r.Extremo4;
@@ -57,8 +60,6 @@ QString TextoMalla(const QString& linea, const LineaAnalizada& r) {
     }
     return t;
 }
-
-}  // namespace
 
 QString TextoDeLinea(const QString& Linea, int16_t ConForma, int16_t NormalizarPolilinea, int16_t SoloSegmentos,
                      int16_t Convertir) {
@@ -121,7 +122,7 @@ QString TextoDeLinea(const QString& Linea, int16_t ConForma, int16_t NormalizarP
         case 18:
             return QStringLiteral("CONECTOR ");
         case 7:
-            return TextoMalla(Linea, r);
+            return TextoMallaCanonico(Linea);
         case 2:
             return TextoPolilineaCanonico(Linea, NormalizarPolilinea, SoloSegmentos);
         case 19:

@@ -18,5 +18,6 @@ QString TextoDeLinea(const QString& Linea, int16_t ConForma, int16_t NormalizarP
 // pile cage); the record is LineasAnalizadas[0] as TextoDeLinea left it.
 QString TextoPolilineaCanonico(const QString& Linea, int16_t NormalizarPolilinea, int16_t SoloSegmentos);
 QString TextoJoistCanonico();
+QString TextoMallaCanonico(const QString& Linea);
 QString TextoPasajuntaCanonico(const QString& Linea);
 QString TextoPiloteCanonico(const QString& Linea);
