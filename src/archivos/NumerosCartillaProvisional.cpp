@@ -11,12 +11,3 @@ int32_t NumeroDeCartilla(int16_t bodega, int16_t centro) {
     const int c = std::clamp<int>(centro, 0, MaxCentros);
     return ConsecutivoCartilla[static_cast<size_t>(b)][static_cast<size_t>(c)];
 }
-
-std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
-
-int32_t ObtenerNumeroDeCartilla(int16_t bodega, int16_t centro) { return NumeroDeCartilla(bodega, centro); }
-
-QString NumeroConsecutivo(int16_t i) {
-    const int k = std::clamp<int>(i, 0, MaxNumerosDeCartillas);
-    return QString::number(NumerosDeCartillas[static_cast<size_t>(k)]);
-}

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "archivos/DirectorioDatos.h"
-#include "archivos/NumerosCartilla.h"
+#include "archivos/Consecutivos.h"
 #include "cartilla/Bodegas.h"
 #include "catalogos/Compartido.h"
 #include "catalogos/EstilosTexto.h"

@@ -1,7 +1,7 @@
 #include "EntornoListados.h"
 
 #include "archivos/DirectorioDatos.h"
-#include "archivos/NumerosCartilla.h"
+#include "archivos/Consecutivos.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
@@ -69,6 +69,7 @@ void VaciarListados() {
     NumerosDeCartillas.fill(0);
     BodegaActual = 0;
     CentroActual = 0;
+    NumeracionComun = false;
 }
 
 void PruebaListados::SetUp() {

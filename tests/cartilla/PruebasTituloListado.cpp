@@ -3,7 +3,7 @@
 
 #include "EntornoListados.h"
 #include "archivos/DirectorioDatos.h"
-#include "archivos/NumerosCartilla.h"
+#include "archivos/Consecutivos.h"
 #include "cartilla/TituloListado.h"
 #include "catalogos/Compartido.h"
 #include "catalogos/EstilosTexto.h"
