@@ -7,9 +7,8 @@
 
 #include "archivos/DirectorioDatos.h"
 
-
 struct CentroOperacion {
-    QString Codigo;                 // compared exactly (case and blanks count)
+    QString Codigo;  // compared exactly (case and blanks count)
     QString Nombre;
     std::array<float, 8> Valores{};  // 1..7: delivery lead times in days by product kind
 };

@@ -46,12 +46,9 @@ TEST_F(FilasDeLista, LasFilasSalenPorTipoDeBarraYLongitud) {
     ActualizarListas(0, 0, 0, 0, 0, 0);
     ASSERT_EQ(Filas.NumeroFilas, 6);
     const char* esperadas[] = {
-        "\"3/8\"  9",            // type 1, longest first; same length: straight (figure 1) before X (10)
-        "\"3/8\"  9   L.3",      // equal length and figure: the longer cut length first (no bend)
-        "X  \"3/8\"  9   2",
-        "\"3/8\"  4",
-        "\"1/2\"  6",
-        "\"1/2\"  3",
+        "\"3/8\"  9",        // type 1, longest first; same length: straight (figure 1) before X (10)
+        "\"3/8\"  9   L.3",  // equal length and figure: the longer cut length first (no bend)
+        "X  \"3/8\"  9   2", "\"3/8\"  4", "\"1/2\"  6", "\"1/2\"  3",
     };
     // The two 9 m straight rows differ in cut length: 9 against 9 - 0.02.
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(Filas.TextoFila[size_t(r)], QString::fromLatin1(esperadas[r - 1])) << r;
@@ -146,8 +143,8 @@ namespace {
 TEST_F(FilasDeLista, JoistConConectoresMallasYConectoresSueltos) {
     DefinirMalla188();
     PonerElemento(0, 1, QStringLiteral("L-1"), 1,
-                  {QStringLiteral("2 JOIST J25A1 4.5 C"), QStringLiteral("5 CONECTOR"), QStringLiteral("20 M M188 2.35X6"),
-                   QStringLiteral("1 3/8 6")});
+                  {QStringLiteral("2 JOIST J25A1 4.5 C"), QStringLiteral("5 CONECTOR"),
+                   QStringLiteral("20 M M188 2.35X6"), QStringLiteral("1 3/8 6")});
     PonerElemento(0, 2, QStringLiteral("L-2"), 2, {QStringLiteral("1 CONECTOR")});
     ActualizarListas(0, 0, 0, 0, 0, 0);
     ASSERT_EQ(Filas.NumeroFilas, 4);
@@ -173,7 +170,8 @@ TEST_F(FilasDeLista, UnaListaDeMasDeMilDoscientasLineasSeMarcaIncompleta) {
     Barras[1].LongitudMaximaFabricacion = 20;
     for (int e = 1; e <= 7; ++e) {
         QStringList lineas;
-        for (int j = 1; j <= 200; ++j) lineas << QStringLiteral("1 3/8 %1").arg(1 + ((e - 1) * 200 + j) * 0.01, 0, 'f', 2);
+        for (int j = 1; j <= 200; ++j)
+            lineas << QStringLiteral("1 3/8 %1").arg(1 + ((e - 1) * 200 + j) * 0.01, 0, 'f', 2);
         PonerElemento(0, e, QStringLiteral("E%1").arg(e), 1, lineas);
     }
     ActualizarListas(0, 0, 0, 0, 0, 0);
