@@ -135,10 +135,11 @@ void ConvertirPesosLineas(int16_t lista) {
                 Format(PesoEnLibras ? peso / FactorLibra : peso * FactorLibra, QStringLiteral("####0.###"));
             const QString rehecha = CamposTexto[1] + QLatin1Char(' ') + CamposTexto[2] + QLatin1Char(' ') +
                                     CamposTexto[3] + QLatin1Char(' ') + campo4;
+            const QString cantidad = CamposTexto[1];
             const QString canonica = FormatearLinea(rehecha, 0, 0);
             // A line the interpreter no longer accepts keeps its converted fields rather than losing
             // its definition.
-            el.Lineas[size_t(j)] = canonica.trimmed() == CamposTexto[1].trimmed() ? rehecha : canonica;
+            el.Lineas[size_t(j)] = canonica.trimmed() == cantidad.trimmed() ? rehecha : canonica;
         }
     }
 }
