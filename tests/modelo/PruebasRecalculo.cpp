@@ -184,3 +184,29 @@ TEST_F(FilasDeLista, UnaListaDeMasDeMilDoscientasLineasSeMarcaIncompleta) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FilasDeLista, FiltrosDeLaLista) {
+    DefinirMalla188();
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1,
+                  {QStringLiteral("2 3/8 6"), QStringLiteral("2 3/8 5 L"), QStringLiteral("2 3/8 7"),
+                   QStringLiteral("20 M M188 2.35X6")});
+    struct Caso {
+        int16_t omitirRectas, omitirFiguradas, soloMallas;
+        int filas;
+    } casos[] = {
+        {0, 0, 0, 4},
+        {-1, 0, 0, 3},  // standard stock left out
+        {0, -1, 0, 2},  // bent bars and bars cut to length left out: stock and mesh remain
+        {0, 0, -1, 1},  // meshes only
+    };
+    for (const Caso& c : casos) {
+        ActualizarListas(0, c.omitirRectas, 0, 0, c.omitirFiguradas, c.soloMallas);
+        EXPECT_EQ(Filas.NumeroFilas, c.filas) << c.omitirRectas << c.omitirFiguradas << c.soloMallas;
+    }
+}
+
+}  // namespace
