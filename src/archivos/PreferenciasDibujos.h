@@ -1,0 +1,21 @@
+#pragma once
+// The seven drawing preferences: how the figure drawers show closed stirrups, hooks, circles and
+// trapezoidal stirrups. The line interpreter takes its default drawing forms from them.
+#include <cstdint>
+
+struct TipoPreferenciasDibujo {
+    float AnguloCierreEstribos = 0;   // closing angle of closed stirrups
+    float AnguloGanchoEstribos = 45;  // hook angle of closed stirrups
+    float AnguloArribaGanchos = 0;    // upper angle of hooks
+    float AnguloAbajoGanchos = 360;   // lower angle of hooks
+    float Angulo1Circulos = 0;        // first angle of circles
+    float Angulo2Circulos = 0;        // second angle of circles
+    int16_t FormaTrapecio = 0;        // drawing form of trapezoidal stirrups, 0 or 1
+};
+
+extern TipoPreferenciasDibujo PreferenciasDibujo;
+
+// Reads the first line of preferencias.txt in the program folder: fields 4 to 9 are the six
+// angles, field 10 (rounded half to even) the trapezoid form; missing fields give 0. Without the
+// file every preference takes its default (0, 45, 0, 360, 0, 0, 0).
+void LeerPreferenciasDibujos();
