@@ -49,8 +49,13 @@ class LineasMallaPolilinea : public PruebaInterprete {
 protected:
     void SetUp() override {
         PruebaInterprete::SetUp();
-        for (const auto& [i, nombre] : {std::pair{M188, "M188"}, {MSTD, "MSTD"}, {MESP, "MESP"}, {MCANT, "MCANT"},
-                                        {MCERO, "MCERO"}, {MSEP0, "MSEP0"}, {MMIN, "MMIN"}})
+        for (const auto& [i, nombre] : {std::pair{M188, "M188"},
+                                        {MSTD, "MSTD"},
+                                        {MESP, "MESP"},
+                                        {MCANT, "MCANT"},
+                                        {MCERO, "MCERO"},
+                                        {MSEP0, "MSEP0"},
+                                        {MMIN, "MMIN"}})
             PonerMalla(i, nombre);
         Mallas[MSTD].SoloEnDimensionesEstandar = -1;
         Mallas[MESP].FabricacionEspecial = -1;
@@ -108,6 +113,18 @@ TEST_F(LineasMallaPolilinea, RespuestasDeLineasDeMalla) {
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Analizar(QString::fromUtf8(c.linea)), QString::fromUtf8(c.respuesta)) << c.linea;
+}
+
+TEST_F(LineasMallaPolilinea, SinAlambresYendoMasAllaDelRechazo) {
+    // Going on past the refusal, a sheet without wires weighs nothing and shows no weight message,
+    // also for the scratch type that an unknown mesh name leaves.
+    EXPECT_EQ(Analizar(QStringLiteral("1 M MSEP0 2x5"), -1),
+              QStringLiteral("La malla MSEP0 no tiene bien definida la separación de los alambres"));
+    EXPECT_EQ(R0().Peso, 0.0f);
+    EXPECT_EQ(R0().AreaMalla, 0.0f);
+    EXPECT_FLOAT_EQ(R0().DimensionMayor, 5.0f);
+    EXPECT_FALSE(Analizar(QStringLiteral("1 M NADA 2x5"), -1).isEmpty());
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
 }
 
 TEST_F(LineasMallaPolilinea, LaminaEstandar) {
@@ -173,7 +190,8 @@ TEST_F(LineasMallaPolilinea, MallaEnPiesConConversion) {
     EXPECT_NEAR(R0().DimensionMayor, 16.4042f, 1e-3);
     EXPECT_NEAR(R0().DimensionMenor, 6.5617f, 1e-3);
     // In feet the two-wire minimum is stated in feet.
-    EXPECT_EQ(Analizar(QStringLiteral("1 M M188 .4x10")), QStringLiteral("El ancho de la malla debe ser mayor o igual a 0.52 pies"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 M M188 .4x10")),
+              QStringLiteral("El ancho de la malla debe ser mayor o igual a 0.52 pies"));
 }
 
 TEST_F(LineasMallaPolilinea, ClasesDeLineasDeMalla) {
@@ -292,7 +310,8 @@ TEST_F(LineasMallaPolilinea, RegistroDeUnaPolilinea) {
 TEST_F(LineasMallaPolilinea, NotasDeGanchoMinimoYCuerpoMinimo) {
     RevisarGanchosMinimos = -1;
     Barras[Barra3_8].Cuerpominimo = 0.5f;
-    EXPECT_EQ(Analizar(QStringLiteral("1 P 3/8 L0.1 1X 1Y")), QStringLiteral("El gancho de  .1  no se puede elaborar (<.15)"));
+    EXPECT_EQ(Analizar(QStringLiteral("1 P 3/8 L0.1 1X 1Y")),
+              QStringLiteral("El gancho de  .1  no se puede elaborar (<.15)"));
     EXPECT_EQ(Analizar(QStringLiteral("1 P 3/8 1X .2Y")), QStringLiteral("La menor dimensión permitida es .5"));
     EXPECT_EQ(Analizar(QStringLiteral("1 P 3/8 L 1X 1Y L")), QStringLiteral("BIEN"));
     RevisarGanchosMinimos = 0;
@@ -305,12 +324,12 @@ TEST_F(LineasMallaPolilinea, PolilineaQueNoCabeEnLosArreglos) {
         for (int i = 0; i < unos; ++i) t += QStringLiteral(" 1");
         return t + QLatin1String(final);
     };
-    const QString texto =
-        QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos deben caber en los primeros 50 campos");
-    EXPECT_EQ(Analizar(linea(47, "")), QStringLiteral("BIEN"));      // last segment in field 50
-    EXPECT_EQ(Analizar(linea(48, "")), texto);                       // field 51
-    EXPECT_EQ(Analizar(linea(46, " L")), QStringLiteral("BIEN"));   // the L leg in entry 50
-    EXPECT_EQ(Analizar(linea(46, " B")), texto);                    // three legs after field 49
+    const QString texto = QStringLiteral(
+        "La polilinea tiene demasiados segmentos: los segmentos y los ganchos deben caber en los primeros 50 campos");
+    EXPECT_EQ(Analizar(linea(47, "")), QStringLiteral("BIEN"));    // last segment in field 50
+    EXPECT_EQ(Analizar(linea(48, "")), texto);                     // field 51
+    EXPECT_EQ(Analizar(linea(46, " L")), QStringLiteral("BIEN"));  // the L leg in entry 50
+    EXPECT_EQ(Analizar(linea(46, " B")), texto);                   // three legs after field 49
     EXPECT_EQ(Analizar(linea(900, " U")), texto);
 }
 
@@ -342,6 +361,39 @@ TEST_F(LineasMallaPolilinea, PuntosDeUnaPolilinea) {
     MedirPolilinea(0, QStringLiteral("2 P 3/8 1X 1Y"), 0, longitud, corte);
     EXPECT_FLOAT_EQ(longitud, 2.0f);
     EXPECT_FLOAT_EQ(corte, 1.98f);
+}
+
+}  // namespace
+
+namespace {
+
+// Hostile fields never crash, hang or write past the working arrays; the check refuses what it
+// cannot read.
+TEST_F(LineasMallaPolilinea, CamposHostiles) {
+    struct Caso {
+        const char *linea, *respuesta;
+    } casos[] = {
+        {"1 P 3/8 1E30X", "El dato 1E30X  no es válido"},
+        {"1 P 3/8 1|2|3|4", "El dato 1|2|3|4  no es válido"},
+        {"1 P 3/8 1R1E30", "BIEN"},
+        {"1 P 3/8 F", "El dato F  no es válido"},
+        {"1 P 3/8 FFFF", "El dato FFFF  no es válido"},
+        {"1 P 3/8 3F/2F1", "El dato 3F/2F1  no es válido"},
+        {"1 P 3/8 RRR", "El dato RRR  no es válido"},
+        {"1 P 3/8 1/0R0", "El dato 1/0R0  no es válido"},
+        {"1 P 3/8 0|0|0", "BIEN"},
+        {"1 P 3/8 99999999|-99999999|1", "BIEN"},
+        {"1 M M188 1E30x1E30 1E30", "No están bien definidas las dimensiones de la malla"},
+        {"1 M M188 2x5 -1E30 1E30", "No están bien definidos los extremos de la malla"},
+        {"1 M M188 2x5 .05 -.05", "BIEN"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Analizar(QString::fromUtf8(c.linea)), QString::fromUtf8(c.respuesta)) << c.linea;
+        EXPECT_TRUE(std::isfinite(R0().Longitud)) << c.linea;
+        EXPECT_TRUE(std::isfinite(R0().Peso)) << c.linea;
+        // Going on past every refusal must end as well.
+        Analizar(QString::fromUtf8(c.linea), -1);
+    }
 }
 
 }  // namespace
