@@ -20,11 +20,17 @@ namespace {
 const QString Mas = QStringLiteral("+");
 const QString Menos = QStringLiteral("-");
 
-QString SignoContrario(const QString& signo) { return signo == Mas ? Menos : Mas; }
+QString SignoContrario(const QString& signo) {
+    return signo == Mas ? Menos : Mas;
+}
 
-float AnguloMenosVuelta(double angulo) { return static_cast<float>(angulo >= 360.0 ? angulo - 360.0 : angulo); }
+float AnguloMenosVuelta(double angulo) {
+    return static_cast<float>(angulo >= 360.0 ? angulo - 360.0 : angulo);
+}
 
-size_t U(int i) { return static_cast<size_t>(i); }
+size_t U(int i) {
+    return static_cast<size_t>(i);
+}
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 // Shape codes that do not come from the catalogue.
 constexpr int16_t CodigoSinFigura = 80;  // a kind or hook combination without a code
 constexpr int16_t CodigoMalla = 85;
-constexpr int16_t CodigoPorPeso = 99;    // coils and bundles sold by weight
+constexpr int16_t CodigoPorPeso = 99;  // coils and bundles sold by weight
 
 // Fills the record for the line (quantity included) with its quantity times the multiplier. An
 // invalid line leaves Codigo at -1 and every other value empty. Answers false, with Codigo -1, when

@@ -12,7 +12,9 @@ int16_t CuadriculaHabilitada = 0;
 
 namespace {
 
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 float En(std::span<const float> v, int i) {
     return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : 0.0f;

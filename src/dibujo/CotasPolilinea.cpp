@@ -18,17 +18,23 @@ namespace {
 
 ImpresorNotasDeLinea impresorNotas = nullptr;
 
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 float En(std::span<const float> v, int i) {
     return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : 0.0f;
 }
 
-double T(float cm) { return static_cast<double>(CmATwips(cm)); }
+double T(float cm) {
+    return static_cast<double>(CmATwips(cm));
+}
 
 using PuntosPapel = std::array<float, MaximoPuntosAcotados + 2>;
 
-void Linea(SuperficieImpresion& s, float x1, float y1, float x2, float y2) { s.DrawLine(T(x1), T(y1), T(x2), T(y2)); }
+void Linea(SuperficieImpresion& s, float x1, float y1, float x2, float y2) {
+    s.DrawLine(T(x1), T(y1), T(x2), T(y2));
+}
 
 // Arc on paper (cm, y downwards) as the geometry gives it for the y-upwards convention: the arc that
 // runs counter-clockwise from inicio to fin there runs counter-clockwise on the page from -fin to
@@ -39,8 +45,8 @@ void Arco(SuperficieImpresion& s, float cx, float cy, float radio, float inicio,
 
 // A horizontal dimension between xa and xb: the line at yLinea, ticks from yTick1 to yTick2 at both
 // ends, the letter centred with its bottom at yLetra (cm).
-void CotaHorizontal(SuperficieImpresion& s, float xa, float xb, float yLinea, float yTick1, float yTick2,
-                    float yLetra, const QString& letra) {
+void CotaHorizontal(SuperficieImpresion& s, float xa, float xb, float yLinea, float yTick1, float yTick2, float yLetra,
+                    const QString& letra) {
     Linea(s, xa, yLinea, xb, yLinea);
     Linea(s, xa, yTick1, xa, yTick2);
     Linea(s, xb, yTick1, xb, yTick2);
@@ -102,8 +108,8 @@ void Leyenda(SuperficieImpresion& s, int16_t tipo, int n, const PuntosPapel& x, 
             abajo(sg + 4, sg + 3, tipo == LeyendaEstribo ? QStringLiteral("b") : QStringLiteral("b1"), 0.3f);
             if (tipo == LeyendaEstriboTrapecio && hay({sg + 5, sg + 6})) {
                 const float borde = Y(sg + 5);
-                CotaHorizontal(s, X(sg + 5), X(sg + 6), F(borde - 0.2), F(borde - 0.1), F(borde - 0.3),
-                               F(borde - 0.2), QStringLiteral("b2"));
+                CotaHorizontal(s, X(sg + 5), X(sg + 6), F(borde - 0.2), F(borde - 0.1), F(borde - 0.3), F(borde - 0.2),
+                               QStringLiteral("b2"));
             }
             alto(sg + 3, sg + 5, sg + 4, 0.2f, 0.1f, 0.3f, QStringLiteral("h"));
             break;
@@ -127,7 +133,9 @@ void Leyenda(SuperficieImpresion& s, int16_t tipo, int n, const PuntosPapel& x, 
 
 }  // namespace
 
-void RegistrarImpresorNotasDeLinea(ImpresorNotasDeLinea impresor) { impresorNotas = impresor; }
+void RegistrarImpresorNotasDeLinea(ImpresorNotasDeLinea impresor) {
+    impresorNotas = impresor;
+}
 
 float PendienteDeSegmento(float x1, float y1, float x2, float y2) {
     const double grados = static_cast<double>(AnguloRecta(x1, y1, x2, y2)) * 180.0 / geometria::Pi;
@@ -148,9 +156,8 @@ void AcotarPolilinea(SuperficieImpresion& s, int16_t indiceBarra, int16_t n, std
                      std::span<const float> y, int16_t puntoAncla, float anclaX, float anclaY, float escala,
                      int32_t colorBarra, int16_t anchoBarra, float radioDoblez, int16_t cerrar, int16_t contorno,
                      int32_t colorContorno, int16_t anchoContorno, int16_t acotar, const QString& gancho1,
-                     const QString& gancho2, float textoX, float textoY, float longitudGancho1,
-                     float longitudGancho2, int16_t tipoFigura, std::span<const float> cuerdas,
-                     std::span<const float> radios) {
+                     const QString& gancho2, float textoX, float textoY, float longitudGancho1, float longitudGancho2,
+                     int16_t tipoFigura, std::span<const float> cuerdas, std::span<const float> radios) {
     (void)cerrar;
     // The paper points and their wrap-around copy fill entries 0..n + 1: a longer chain is refused
     // rather than written past them.

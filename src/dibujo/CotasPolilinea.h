@@ -40,9 +40,8 @@ void AcotarPolilinea(SuperficieImpresion& superficie, int16_t indiceBarra, int16
                      std::span<const float> y, int16_t puntoAncla, float anclaX, float anclaY, float escala,
                      int32_t colorBarra, int16_t anchoBarra, float radioDoblez, int16_t cerrar, int16_t contorno,
                      int32_t colorContorno, int16_t anchoContorno, int16_t acotar, const QString& gancho1,
-                     const QString& gancho2, float textoX, float textoY, float longitudGancho1,
-                     float longitudGancho2, int16_t tipoFigura, std::span<const float> cuerdas,
-                     std::span<const float> radios);
+                     const QString& gancho2, float textoX, float textoY, float longitudGancho1, float longitudGancho2,
+                     int16_t tipoFigura, std::span<const float> cuerdas, std::span<const float> radios);
 
 // The label of a straight segment from (x1, y1) to (x2, y2) in the length unit: its slope in degrees
 // to one decimal when it is not parallel to an axis (the acute angle with the horizontal), else 0.

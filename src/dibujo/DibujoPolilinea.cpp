@@ -18,7 +18,9 @@
 
 namespace {
 
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 float En(std::span<const float> v, int i) {
     return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : 0.0f;
@@ -150,8 +152,8 @@ void DibujarPolilinea(int16_t destino, int16_t n, std::span<const float> x, std:
         const float textoX = static_cast<float>(CmATwips(F(static_cast<double>(x2) - reservaDerecha + 0.5)));
         const float textoY = static_cast<float>(CmATwips(F((static_cast<double>(y1) + y2) / 2.0 - 0.2)));
         AcotarPolilinea(s, indiceBarra, n, wx, wy, 2, ax, ay, k, ColorDiagramas, 30, radioDoblez, 0, contorno,
-                        ColorDiagramas, 1, acotar, gancho1, gancho2, textoX, textoY, longitudGancho1,
-                        longitudGancho2, tipoFigura, cuerdas, wr);
+                        ColorDiagramas, 1, acotar, gancho1, gancho2, textoX, textoY, longitudGancho1, longitudGancho2,
+                        tipoFigura, cuerdas, wr);
     }
     s.PenWidth(1);
     s.PenColor(0);

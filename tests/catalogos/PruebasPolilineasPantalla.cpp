@@ -188,8 +188,7 @@ TEST_F(PolilineasPantalla, CuadradoCerradoRedondeaLasCuatroEsquinas) {
         EXPECT_TRUE(Tinta(im, caja.APixeles(ex + sx * d, ey + sy * d))) << ex << "," << ey;
     }
     const std::vector<std::array<double, 2>> lados{{5, 0}, {10, 5}, {5, 10}, {0, 5}};
-    for (auto [px, py] : lados)
-        EXPECT_TRUE(Tinta(im, caja.APixeles(px, py))) << px << "," << py;
+    for (auto [px, py] : lados) EXPECT_TRUE(Tinta(im, caja.APixeles(px, py))) << px << "," << py;
 }
 
 TEST_F(PolilineasPantalla, ArcosYTramoRectoAntesDeUnArco) {

@@ -20,10 +20,14 @@ namespace {
 constexpr double kPi = 3.14159265358979;
 
 // Twips of a length in centimetres, as the drawing converts every coordinate.
-double Tw(double cm) { return std::nearbyint(cm / 2.54 * 1440.0); }
+double Tw(double cm) {
+    return std::nearbyint(cm / 2.54 * 1440.0);
+}
 
 int impresionesDeNotas = 0;
-void ContarNotas(SuperficieImpresion&) { ++impresionesDeNotas; }
+void ContarNotas(SuperficieImpresion&) {
+    ++impresionesDeNotas;
+}
 
 class DibujoPolilinea : public PruebaKestra {
 protected:
@@ -100,8 +104,8 @@ struct FiguraConGanchos {
 TEST_F(DibujoPolilinea, FiguraEnLaCeldaConSuEscala) {
     // 2 m by 0.5 m in a usable area of 4 cm by 2 cm: scale 50, the figure 4 cm by 1 cm, centred.
     const std::vector<float> x{0, 0, 2, 2, 0}, y{0, 0, 0, 0.5f, 0}, r(5, 0.0f);
-    DibujarPolilinea(-1, 3, x, y, r, 1, QString(), QString(), 0, 0, 1, 3, -1, 1, RGB(90, 90, 90), -1, 3, 0, 0.05f,
-                     -1, 0, 0, 0, nullptr, &s, 1, 5, 1, 3, 0, 2, -1);
+    DibujarPolilinea(-1, 3, x, y, r, 1, QString(), QString(), 0, 0, 1, 3, -1, 1, RGB(90, 90, 90), -1, 3, 0, 0.05f, -1,
+                     0, 0, 0, nullptr, &s, 1, 5, 1, 3, 0, 2, -1);
     const auto lineas = De(TipoComando::Linea);
     ASSERT_GE(lineas.size(), 4u);
     // The outline first, in the figure colour and one twip wide: (1, 2.5) - (5, 2.5) - (5, 1.5) cm.
@@ -139,9 +143,9 @@ TEST_F(DibujoPolilinea, ArcoYGanchosConSusCotas) {
                     QStringLiteral("U"), 4000, 3000, 0.25f, 0.12f, 2, f.cuerdas, f.r);
     // Labels in segment order: the L leg is marked G1, the run gets its length, the arc its chord and
     // rise, the U legs nothing but G2 on the last one; then the hook texts beside the figure.
-    EXPECT_EQ(Textos(), QStringList({QStringLiteral("G1"), QStringLiteral("1.0"),
-                                     QStringLiteral("Sec.=0.8  Flecha=0.2"), QStringLiteral("G2"),
-                                     QStringLiteral("G1(90º)=0.25m"), QStringLiteral("G2(180º)=0.12m")}));
+    EXPECT_EQ(Textos(),
+              QStringList({QStringLiteral("G1"), QStringLiteral("1.0"), QStringLiteral("Sec.=0.8  Flecha=0.2"),
+                           QStringLiteral("G2"), QStringLiteral("G1(90º)=0.25m"), QStringLiteral("G2(180º)=0.12m")}));
     const auto textos = De(TipoComando::Texto);
     ASSERT_EQ(textos.size(), 6u);
 
@@ -225,8 +229,8 @@ TEST_F(DibujoPolilinea, SinCotasSoloBarraYContorno) {
 TEST_F(DibujoPolilinea, ArcoDeRadioNegativoSeDibujaSinCota) {
     FiguraConGanchos f;
     f.r[3] = -0.5f;
-    AcotarPolilinea(s, 1, 6, f.x, f.y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, -1, QString(), QString(), 4000, 3000,
-                    0, 0, 2, f.cuerdas, f.r);
+    AcotarPolilinea(s, 1, 6, f.x, f.y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, -1, QString(), QString(), 4000, 3000, 0,
+                    0, 2, f.cuerdas, f.r);
     bool arco = false;
     for (const ComandoDibujo& a : De(TipoComando::Arco))
         if (std::abs(a.radio - Tw(1)) <= 1) {
@@ -250,8 +254,8 @@ TEST_F(DibujoPolilinea, PendienteDeUnTramoInclinado) {
     EXPECT_FLOAT_EQ(PendienteDeSegmento(0, 0, 1, 0), 0);
     EXPECT_FLOAT_EQ(PendienteDeSegmento(0, 0, 0, -2), 0);
     const std::vector<float> x{0, 0, 1}, y{0, 0, 0.5f}, r(3, 0.0f), c{0, 1.118f, 0};
-    AcotarPolilinea(s, 1, 2, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, -1, QString(), QString(), 4000, 3000, 0,
-                    0, 2, c, r);
+    AcotarPolilinea(s, 1, 2, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, -1, QString(), QString(), 4000, 3000, 0, 0,
+                    2, c, r);
     EXPECT_EQ(Textos(), QStringList({QStringLiteral("1.118(27º)")}));
 }
 
@@ -261,8 +265,8 @@ TEST_F(DibujoPolilinea, MasDeNoventaYNuevePuntosSeRechaza) {
         x[i] = 0.1f * static_cast<float>(i);
         y[i] = (i % 2) ? 0.0f : 0.1f;
     }
-    AcotarPolilinea(s, 1, 100, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, -1, 0, 1, -1, QString(), QString(), 4000, 3000,
-                    0, 0, 2, c, r);
+    AcotarPolilinea(s, 1, 100, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, -1, 0, 1, -1, QString(), QString(), 4000, 3000, 0,
+                    0, 2, c, r);
     EXPECT_TRUE(s.Comandos(1).empty());
     AcotarPolilinea(s, 1, 99, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, -1, 0, 1, -1, QString(), QString(), 4000, 3000, 0,
                     0, 2, c, r);
@@ -315,7 +319,9 @@ bool Rojo(const QImage& i, QPointF p) {
     const QColor c(i.pixel(qRound(p.x()), qRound(p.y())));
     return c.red() > 200 && c.green() < 90 && c.blue() < 90;
 }
-bool Blanco(const QImage& i, QPointF p) { return i.pixel(qRound(p.x()), qRound(p.y())) == qRgb(255, 255, 255); }
+bool Blanco(const QImage& i, QPointF p) {
+    return i.pixel(qRound(p.x()), qRound(p.y())) == qRgb(255, 255, 255);
+}
 
 TEST_F(DibujoPolilinea, EnPantallaLaMismaFiguraEnDosEscalas) {
     Barras[1].Diametro = 25;  // bend radius 0.075 m

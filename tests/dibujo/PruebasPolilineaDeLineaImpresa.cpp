@@ -47,9 +47,9 @@ TEST_F(PolilineaImpresa, GanchosDeLaLineaMarcadosYEscritos) {
     for (const ComandoDibujo& c : s.Comandos(1))
         if (c.tipo == TipoComando::Texto) textos << c.texto;
     // The legs carry G1 and G2, the run and the rise their lengths; the hook lengths go beside the cell.
-    EXPECT_EQ(textos, QStringList({QStringLiteral("G1"), QStringLiteral("1.0"), QStringLiteral("0.5"),
-                                   QStringLiteral("G2"), QStringLiteral("G1(90º)=0.30m"),
-                                   QStringLiteral("G2(90º)=0.30m")}));
+    EXPECT_EQ(textos,
+              QStringList({QStringLiteral("G1"), QStringLiteral("1.0"), QStringLiteral("0.5"), QStringLiteral("G2"),
+                           QStringLiteral("G1(90º)=0.30m"), QStringLiteral("G2(90º)=0.30m")}));
     // Side texts at 0.5 cm right of the cell's right reserve, 0.2 cm above its middle.
     const ComandoDibujo* lado = nullptr;
     for (const ComandoDibujo& c : s.Comandos(1))
