@@ -129,6 +129,7 @@ TEST_F(CatalogoFormas, BusquedaConGirosEspejosEInversiones) {
         {"aX bY", "2X 3Y 4X", -1, 0, 0, 0},
         {"aX bY aX", "2X 3Y 2.005X", 12, 2, 3, 0},
         {"aX bY aX", "2X 3Y 2.5X", -1, 0, 0, 0},  // "a" would be 2 and 2.5
+        {"aX bY aX", "2X 3Y 2.02X", -1, 0, 0, 0},
         {"aX bY aX", "-2X 3Y -2X", 12, 2, 3, 0},  // only its mirror image matches
         {"aX bY aX", "2X -3Y 2X", 12, 2, 3, 0},
         {"aX bY aX", "2Y 3X 2Y", 12, 2, 3, 0},

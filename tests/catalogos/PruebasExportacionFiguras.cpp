@@ -5,6 +5,7 @@
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/ExportacionFiguras.h"
+#include "catalogos/Mallas.h"
 #include "plataforma/Dialogos.h"
 
 namespace {
@@ -107,6 +108,32 @@ TEST_F(ExportacionFiguras, PolilineaConGanchoEnElCatalogo) {
     EXPECT_FLOAT_EQ(r.ValorB, 1.5f);
     EXPECT_FLOAT_EQ(r.ValorC, 0.8f);
     EXPECT_EQ(r.TextoDiametro, QStringLiteral("3/8"));
+}
+
+TEST_F(ExportacionFiguras, MallaPorElPesoDeUnaLamina) {
+    // A standard sheet of 2.35 x 6 m at 3 kg/m2 weighs 42.3 kg.
+    TipoMalla& m = Mallas[1];
+    VaciarRegistroMalla(m);
+    m.Nomenclatura[1] = QStringLiteral("M188");
+    m.SeparacionLongitudinal = m.SeparacionTransversal = 0.15f;
+    m.DiametroLongitudinal = m.DiametroTransversal = 6;
+    m.PesoPorMetroCuadrado = 3.0f;
+    m.AnchoEstandar = 2.35f;
+    m.LongitudEstandar = 6;
+    m.AnchoMaximoFabricacion = 3;
+    m.LongitudMaximaFabricacion = 12;
+    m.AnchoMaximoTransporte = 2.5f;
+    m.LongitudMaximaTransporte = 12;
+    NumeroMallas = 1;
+    FiguraExportada r;
+    const bool bien = LineaExportacionBrontal(r, QStringLiteral("20 M M188"), 1);
+    VaciarRegistroMalla(Mallas[1]);
+    NumeroMallas = 0;
+    ASSERT_TRUE(bien);
+    EXPECT_EQ(r.Codigo, CodigoMalla);
+    EXPECT_EQ(r.TextoDiametro, QStringLiteral("MALLA"));
+    EXPECT_EQ(r.Cantidad, 20);
+    EXPECT_NEAR(r.LongitudOPeso, 42.3, 1e-3);
 }
 
 TEST_F(ExportacionFiguras, CantidadPorElMultiplicador) {
