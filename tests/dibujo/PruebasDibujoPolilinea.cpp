@@ -304,6 +304,66 @@ TEST_F(DibujoPolilinea, LeyendaDelTriangulo) {
     EXPECT_EQ(De(TipoComando::Linea).back().colorLapiz, RGB(100, 100, 100));
 }
 
+TEST_F(DibujoPolilinea, LeyendasDeLasFigurasEstandar) {
+    // Eight points, on paper (cm): (2, 4), (2, 5), (2, 6), (6, 6), (6, 4), (5, 3), (3, 3), (3, 4).
+    const std::vector<float> x{0, 0, 0, 0, 2, 2, 1.5f, 0.5f, 0.5f, 0}, y{0, 1, 0.5f, 0, 0, 1, 1.5f, 1.5f, 1, 0};
+    const std::vector<float> r(10, 0.0f), c(10, 0.0f);
+    struct Linea {
+        double x1, y1, x2, y2;
+    };
+    struct Caso {
+        int16_t tipo;
+        const char* gancho1;
+        std::vector<Linea> lineas;
+        QStringList textos;
+    };
+    const Caso casos[] = {
+        // Stirrup: bottom between points 4 and 3, height of points 3 to 5 left of point 4.
+        {5,
+         "",
+         {{6, 6.3, 2, 6.3}, {6, 6.2, 6, 6.4}, {2, 6.2, 2, 6.4}, {5.8, 6, 5.8, 4}, {5.9, 6, 5.7, 6}},
+         {QStringLiteral("b"), QStringLiteral("h")}},
+        // A U hook at the start moves every point number on by one: height of points 4 to 6 left of 5.
+        {5, "-U", {{5.8, 6, 5.8, 3}, {5.9, 3, 5.7, 3}}, {QStringLiteral("b"), QStringLiteral("h")}},
+        // Trapezoidal stirrup: the top between points 5 and 6, 0.2 cm above, ticks 0.1 to 0.3 above.
+        {9,
+         "",
+         {{6, 6.3, 2, 6.3}, {6, 3.8, 5, 3.8}, {6, 3.9, 6, 3.7}, {5, 3.9, 5, 3.7}, {5.8, 6, 5.8, 4}},
+         {QStringLiteral("b1"), QStringLiteral("b2"), QStringLiteral("h")}},
+        // Hook figure: height of points 2 and 3 left of point 3 (3 and 4 with a U start hook).
+        {6, "L", {{1.8, 5, 1.8, 6}, {1.9, 5, 1.7, 5}}, {QStringLiteral("h")}},
+        {6, "U", {{1.8, 6, 1.8, 6}}, {QStringLiteral("h")}},
+        // Accordion: height of points 3 and 1 left of point 1.
+        {8, "", {{1.8, 6, 1.8, 4}, {1.9, 4, 1.7, 4}}, {QStringLiteral("h")}},
+        // Open stirrup: bottom between points 4 and 3, height of points 3 to 5 left of point 2.
+        {16, "", {{6, 6.3, 2, 6.3}, {1.8, 6, 1.8, 4}, {1.9, 6, 1.7, 6}}, {QStringLiteral("b"), QStringLiteral("h")}},
+        // Scalene triangle: its sides named along segments 3, 4 and 5.
+        {13, "", {}, {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("L3")}},
+    };
+    for (const Caso& caso : casos) {
+        s.StartDoc();
+        AcotarPolilinea(s, 1, 8, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, 0, QString::fromUtf8(caso.gancho1),
+                        QString(), 4000, 3000, 0, 0, caso.tipo, c, r);
+        for (const Linea& l : caso.lineas)
+            EXPECT_TRUE(HayLinea(Tw(l.x1), Tw(l.y1), Tw(l.x2), Tw(l.y2)))
+                << caso.tipo << caso.gancho1 << " " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+        EXPECT_EQ(Textos(), caso.textos) << caso.tipo << caso.gancho1;
+    }
+    // The open stirrup's letter stands with its bottom 0.6 cm below the edge.
+    AplicarEstiloDeTexto(s, EstilosTexto[12], 0);
+    s.StartDoc();
+    AcotarPolilinea(s, 1, 8, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, 0, QString(), QString(), 4000, 3000, 0, 0,
+                    16, c, r);
+    const auto textos = De(TipoComando::Texto);
+    ASSERT_FALSE(textos.empty());
+    EXPECT_NEAR(textos[0].y1, Tw(6.6) - s.TextHeight(QStringLiteral("b")), 1);
+    // A hook figure with a U start hook has no height between points 2 and 3.
+    s.StartDoc();
+    AcotarPolilinea(s, 1, 8, x, y, 0, 2, 6, 50, 0, 30, 0.0285f, 0, 0, 0, 1, 0, QStringLiteral("U"), QString(), 4000,
+                    3000, 0, 0, 6, c, r);
+    EXPECT_FALSE(HayLinea(Tw(1.8), Tw(5), Tw(1.8), Tw(6)));
+}
+
 TEST_F(DibujoPolilinea, PolilineaSinLeyenda) {
     const std::vector<float> x{0, -0.2f, -0.1f, 0, 0, 2, 0, 0}, y{0, 0.2f, 0.1f, 0.05f, 0, 0, 1, 0};
     const std::vector<float> r(8, 0.0f), c(8, 0.0f);
