@@ -1,42 +1,53 @@
 #include "cartilla/CalculoMalla.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/MedidasFigura.h"
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/SepareCampos.h"
 #include "plataforma/TextoVB.h"
+
+int16_t AvisoPelosMalla = 0;
+int16_t AvisoTransporteMalla = 0;
 
 namespace {
 
 float R3(float x) { return Redondee3(x); }
 
-// Places wires of spacing s across a dimension L with requested end overhangs p1, p2 (0 = free)
-// and a minimum overhang tol; gives the wire count n and the resulting overhangs r1, r2.
-void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n)
-{
-    if (EdicionActiva.EdicionProtegeSubidas) {
-        tol = 0.025f;
-    }
-    if (!(s > 0)) {
+// First wire count of a layout: Int(espacio / s) + 2, or false when it does not fit a 16-bit count.
+bool ConteoInicial(float espacio, float s, int16_t& n) {
+    const double conteo = Int(static_cast<float>(espacio / s)) + 2.0;
+    if (!std::isfinite(conteo) || conteo > 32767.0 || conteo < -32768.0) return false;
+    n = static_cast<int16_t>(conteo);
+    return true;
+}
+
+}  // namespace
+
+void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n) {
+    if (EdicionActiva.EdicionProtegeSubidas) tol = 0.025f;
+    // Every loop below takes one spacing off the span per turn, and the span is rounded to 3
+    // decimals: a spacing below 0.001 would leave it where it is. Such a spacing (0 and negative
+    // ones included) lays out no wires, and neither does a count beyond 16 bits.
+    if (!(s >= 0.001f) || !std::isfinite(s) || !ConteoInicial(L - p1 - p2, s, n)) {
         n = 0;
         r1 = 0;
         r2 = 0;
         return;
     }
-    // Every loop below takes one wire off per turn; the bound keeps a degenerate size from looping.
-    int vueltas = 0;
-    auto seguir = [&vueltas]() { return ++vueltas < 100000; };
     if (p1 == 0 && p2 == 0) {
-        n = CInt(Int(L / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L) <= x && seguir()) {
+        while (R3(L) <= x) {
             --n;
             x = R3(x - s);
         }
-        if (n <= 2) {
-            tol = 0;
-        }
-        while (R3(2 * tol) > R3(L - x) && seguir()) {
+        if (n <= 2) tol = 0;
+        while (R3(2 * tol) > R3(L - x)) {
             --n;
             x = R3(x - s);
         }
@@ -45,34 +56,31 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
         r2 = R3(resto - r1);
     } else if (p1 == 0) {
         r2 = p2;
-        n = CInt(Int((L - p2) / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L - p2) <= x && seguir()) {
+        while (R3(L - p2) <= x) {
             --n;
             x = R3(x - s);
         }
-        while (R3(L - x - p2) < tol && seguir()) {
+        while (R3(L - x - p2) < tol) {
             --n;
             x = R3(x - s);
         }
         r1 = R3(L - x - p2);
     } else if (p2 == 0) {
         r1 = p1;
-        n = CInt(Int((L - p1) / s) + 2);
         float x = R3((n - 1) * s);
-        while (R3(L - p1) <= x && seguir()) {
+        while (R3(L - p1) <= x) {
             --n;
             x = R3(x - s);
         }
-        while (R3(L - x - p1) < tol && seguir()) {
+        while (R3(L - x - p1) < tol) {
             --n;
             x = R3(x - s);
         }
         r2 = R3(L - x - p1);
     } else {
-        n = CInt(Int((L - p1 - p2) / s) + 2);
         float x = R3((n - 1) * s);
-        while (n > 2 && R3(L - p1 - p2) < x && seguir()) {
+        while (n > 2 && R3(L - p1 - p2) < x) {
             --n;
             x = R3(x - s);
         }
@@ -82,25 +90,23 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
             return;
         }
         float resto = R3(L - x);
-        while (n > 2 && p1 + p2 > resto && seguir()) {
+        while (n > 2 && p1 + p2 > resto) {
             --n;
             x = R3(x - s);
             resto = R3(resto + s);
         }
-        r1 = R3(resto / (p1 + p2) * p1);
+        // The rest is shared in proportion to the requested overhangs; overhangs that cancel out
+        // give no proportion, and the rest is then shared in halves.
+        const float suma = p1 + p2;
+        r1 = suma != 0.0f ? R3(resto / suma * p1) : R3(resto / 2);
         r1 = static_cast<float>(Val(Format(r1, QStringLiteral("00000.00"))));
         r2 = R3(resto - r1);
     }
 }
 
-}  // namespace
-
-void CalcularMalla(CalculoMalla& c)
-{
-    if (c.IndiceMalla < 0 || c.IndiceMalla > MaxMallas) {
-        return;
-    }
-    const TipoMalla& m = Mallas[c.IndiceMalla];
+void CalcularMalla(CalculoMalla& c) {
+    if (c.IndiceMalla < 0 || c.IndiceMalla > MaxMallas) return;
+    const TipoMalla& m = Mallas[static_cast<size_t>(c.IndiceMalla)];
     CalcularAlambres(c.Ancho, c.PeloAncho1, c.PeloAncho2, 0.05f, m.SeparacionLongitudinal, c.PeloAnchoFinal1,
                      c.PeloAnchoFinal2, c.AlambresLongitudinales);
     CalcularAlambres(c.Largo, c.PeloLargo1, c.PeloLargo2, 0.05f, m.SeparacionTransversal, c.PeloLargoFinal1,
@@ -110,10 +116,67 @@ void CalcularMalla(CalculoMalla& c)
     c.PesoTotal = c.PesoTransversales + c.PesoLongitudinales;
 }
 
-// Not yet classified here: the mesh-line predicates need the sheet-size reader of the line
-// interpreter. Until they are complete no mesh line counts as special.
-bool EsMallaEspecial(const QString& linea)
-{
-    (void)linea;
-    return false;
+namespace {
+
+const TipoMalla& MallaDeIndice(int16_t m) { return Mallas[static_cast<size_t>(std::clamp<int>(m, 0, MaxMallas))]; }
+
+// The whole-spacings test of one direction: the room between the requested overhangs, in the
+// current unit, is a whole number of spacings within 0.001. A spacing that is not above 0 cannot
+// be tested and passes.
+bool PelosEnteros(float lamina, float pelo1, float pelo2, float separacion) {
+    if (!(pelo1 + pelo2 > 0)) return true;
+    if (!(separacion > 0)) return true;
+    const float k = LongitudEnUnidades(lamina - pelo1 - pelo2) / separacion;
+    return !(std::fabs(k - static_cast<float>(Int(k + 0.001f))) > 0.001f);
+}
+
+}  // namespace
+
+bool MallaTieneMedidaEstandar(const QString& linea) {
+    int16_t n = 0;
+    SepareCampos(linea, n, 0);
+    float ancho = 0, largo = 0;
+    LeerMedidasMalla(CamposTexto[4], ancho, largo);
+    const TipoMalla& m = MallaDeIndice(IndiceMallaPorNomenclatura(CamposTexto[3]));
+    if (std::fabs(static_cast<float>(ancho - m.AnchoEstandar)) > 0.001f ||
+        std::fabs(static_cast<float>(largo - m.LongitudEstandar)) > 0.001f)
+        return false;
+    for (int i = 5; i <= 8; ++i)
+        if (CamposValor[static_cast<size_t>(i)] > 0) return false;
+    return true;
+}
+
+bool EsMallaEstandar(const QString& linea) {
+    if (!MallaTieneMedidaEstandar(linea)) return false;
+    return MallaDeIndice(IndiceMallaPorNomenclatura(CamposTexto[3])).FabricacionEspecial == 0;
+}
+
+bool EsMallaSuperEspecial(const QString& linea) {
+    if (!EdicionActiva.EdicionProtegeSubidas) return false;
+    if (EsMallaEstandar(linea)) return false;
+    int16_t n = 0;
+    SepareCampos(linea, n, 0);
+    return n >= 5;
+}
+
+bool EsMallaEspecial(const QString& linea) { return !EsMallaEstandar(linea) && !EsMallaSuperEspecial(linea); }
+
+bool MallaDentroDeLimites(const LineaAnalizada& registro) {
+    const TipoMalla& m = MallaDeIndice(registro.IndiceMalla);
+    if (m.AnchoMaximoTransporte < LongitudEnUnidades(registro.AnchoLamina) ||
+        m.LongitudMaximaTransporte < LongitudEnUnidades(registro.LargoLamina)) {
+        AvisoTransporteMalla = -1;
+        return false;
+    }
+    return true;
+}
+
+bool ExtremosMallaCorrectos(const LineaAnalizada& registro) {
+    const TipoMalla& m = MallaDeIndice(registro.IndiceMalla);
+    if (!PelosEnteros(registro.AnchoLamina, registro.Extremo1, registro.Extremo2, m.SeparacionLongitudinal) ||
+        !PelosEnteros(registro.LargoLamina, registro.Extremo3, registro.Extremo4, m.SeparacionTransversal)) {
+        AvisoPelosMalla = -1;
+        return false;
+    }
+    return true;
 }

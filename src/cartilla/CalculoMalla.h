@@ -1,15 +1,18 @@
 #pragma once
-// Welded-mesh sheet calculation and the classification of mesh lines (standard, special,
-// super-special), as the catalogues and the line interpreter call them.
+// Welded-mesh sheets: how many wires of each direction a sheet has, where its outer wires sit (the
+// overhangs) and what the wires weigh; and the classification of a mesh line as a standard, special
+// or super-special sheet, with its transport-limit and overhang checks.
 #include <QString>
 #include <cstdint>
+
+struct LineaAnalizada;
 
 // The calculation record of one welded-mesh sheet. The caller fills the mesh type, the sheet size
 // and the requested overhangs (0 = free) in the current length unit; CalcularMalla fills the rest.
 struct CalculoMalla {
     int16_t IndiceMalla = 0;  // index into Mallas; 0 is the scratch type of slot 0
-    float Ancho = 0;
-    float Largo = 0;
+    float Ancho = 0;          // the dimension across which the longitudinal wires are spaced
+    float Largo = 0;          // the dimension across which the transversal wires are spaced
     float PeloAncho1 = 0;
     float PeloAncho2 = 0;
     float PeloLargo1 = 0;
@@ -25,6 +28,31 @@ struct CalculoMalla {
     float PesoTotal = 0;
 };
 
+// Warning flags of the mesh checks, printed as notes under the line; the page builders clear them
+// before a new set of pages.
+extern int16_t AvisoPelosMalla;
+extern int16_t AvisoTransporteMalla;
+
+// Places wires of spacing s across a dimension L with requested end overhangs p1, p2 (0 = free)
+// and a minimum overhang tol (0.025 whatever is passed in the editions that protect uploads);
+// gives the wire count n and the resulting overhangs r1, r2. A spacing too small to lay out (0,
+// negative, below the 3-decimal rounding, or so small that the count does not fit) gives no wires:
+// n = 0 and both overhangs 0.
+void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n);
 void CalcularMalla(CalculoMalla& calculo);
-// A mesh line that is neither standard nor super-special.
+
+// The sheet of the mesh line has its type's standard size (within 0.001) and no overhang field
+// above 0. Splits the line into the shared field arrays.
+bool MallaTieneMedidaEstandar(const QString& linea);
+// Standard size and the type is not made to order.
+bool EsMallaEstandar(const QString& linea);
+// Only in the editions that protect uploads: not standard and written with five or more fields.
+bool EsMallaSuperEspecial(const QString& linea);
+// Neither standard nor super-special.
 bool EsMallaEspecial(const QString& linea);
+// The sheet of an analysed mesh line fits the transport limits of its type; sets
+// AvisoTransporteMalla when it does not.
+bool MallaDentroDeLimites(const LineaAnalizada& registro);
+// The requested overhangs of an analysed mesh line leave a whole number of spacings (within 0.001);
+// sets AvisoPelosMalla when they do not.
+bool ExtremosMallaCorrectos(const LineaAnalizada& registro);

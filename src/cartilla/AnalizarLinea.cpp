@@ -1,0 +1,298 @@
+#include "cartilla/AnalizarLinea.h"
+
+#include <QStringView>
+#include <cmath>
+
+#include "cartilla/Clasificacion.h"
+#include "cartilla/RamasAnalisis.h"
+#include "cartilla/RamasEspeciales.h"
+#include "cartilla/RamasMallaPolilinea.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/TextoVB.h"
+
+std::array<LineaAnalizada, NumeroRegistrosLinea> LineasAnalizadas;
+
+namespace {
+
+// What a figure line looks up in field 3 before its branch runs.
+enum class Busqueda {
+    Barra,    // the bar type named in field 3, with the distribution rules of the type
+    Malla,    // the mesh type named in field 3
+    Ninguna,  // nothing (pile cages)
+};
+
+struct EntradaFigura {
+    QStringView codigo;
+    Busqueda busqueda;
+    RamaFigura rama;  // nullptr: the kind is not analysed in this build
+};
+
+// The figure codes and their branches: the one place where a kind is added. A code whose branch is
+// nullptr answers as an unknown form would.
+constexpr EntradaFigura TablaFiguras[] = {
+    {u"A", Busqueda::Barra, RamaAcordeon},
+    {u"G", Busqueda::Barra, RamaGancho},
+    {u"E", Busqueda::Barra, RamaEstribo},
+    {u"EB", Busqueda::Barra, RamaBurrito},
+    {u"ET", Busqueda::Barra, RamaTrapecio},
+    {u"CH", Busqueda::Barra, RamaChipa},
+    {u"PQ", Busqueda::Barra, RamaPaquete},
+    {u"R", Busqueda::Barra, RamaResorte},
+    {u"C", Busqueda::Barra, RamaCirculo},
+    {u"P", Busqueda::Barra, RamaPolilinea},
+    {u"M", Busqueda::Malla, RamaMalla},
+    {u"X", Busqueda::Barra, RamaFiguraLibre},
+    {u"T", Busqueda::Barra, RamaTriangulo},
+    {u"T2", Busqueda::Barra, RamaTrianguloEscaleno},
+    {u"PASAJUNTA", Busqueda::Barra, RamaPasajunta},
+    {u"PILOTE", Busqueda::Ninguna, RamaPilote},
+};
+
+// Kinds named in field 2 that are not figure codes and skip the figure preamble and the tail.
+constexpr EntradaFigura TablaEspeciales[] = {
+    {u"JOIST", Busqueda::Ninguna, RamaJoist},
+    {u"CONECTOR", Busqueda::Ninguna, RamaConector},
+};
+
+const EntradaFigura* BuscarEntrada(const QString& codigo) {
+    for (const EntradaFigura& e : TablaFiguras) {
+        if (codigo == e.codigo) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+const EntradaFigura* BuscarEspecial(const QString& codigo) {
+    for (const EntradaFigura& e : TablaEspeciales) {
+        if (codigo == e.codigo) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+// The answer of a kind that this build does not analyse: the text an unknown form gets.
+QString FormaDesconocida(EstadoAnalisis& a) {
+    a.Rechazar(QStringLiteral("No está definida la barra ") + CamposTexto[2]);
+    return a.Respuesta;
+}
+
+// Steps shared by figure lines before their branch: the bar type named in field 3 and its
+// distribution rules. Answers false when a refusal ends the analysis.
+bool PreambuloBarra(EstadoAnalisis& a) {
+    const QString nombre = CamposTexto[3];
+    const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
+    if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la barra ") + nombre)) {
+        return false;
+    }
+    a.R.IndiceBarra = indice;
+    const TipoBarra& barra = Barras[indice];
+    if (barra.SoloEstandar != 0 && a.Rechazar(QStringLiteral("El diámetro ") + nombre +
+                                              QStringLiteral("  Solo se distribuye en longitudes rectas estándar"))) {
+        return false;
+    }
+    if (barra.SoloPeso != 0) {
+        const QString textoPaquete = QStringLiteral("El ") + nombre +
+                                     QStringLiteral("  se distribuye en paquetes (PQ) de ") + Str(barra.PesoPaquete) +
+                                     QStringLiteral("  ") + UnidadPeso(0);
+        if (!EdicionActiva.EdicionDosBodegas) {
+            if (CamposTexto[2] != QLatin1String("PQ")) {
+                const QString texto = barra.PesoPaquete != 0
+                                          ? textoPaquete
+                                          : QStringLiteral("El diámetro ") + nombre +
+                                                QStringLiteral("  Solo se distribuye en paquetes (PQ) por peso");
+                if (a.Rechazar(texto)) {
+                    return false;
+                }
+            }
+        } else if (barra.PesoPaquete != 0) {
+            const float diferencia = CamposValor[4] - barra.PesoPaquete;
+            if (std::fabs(diferencia) > 0.01f && a.Rechazar(textoPaquete)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The mesh type named in field 3. Answers false when a refusal ends the analysis.
+bool PreambuloMalla(EstadoAnalisis& a) {
+    const QString nombre = CamposTexto[3];
+    const int16_t indice = IndiceMallaPorNomenclatura(nombre);
+    if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la malla ") + nombre)) {
+        return false;
+    }
+    a.R.IndiceMalla = indice;
+    a.R.NombreMalla = nombre;
+    return true;
+}
+
+// Maximum length and, in the editions that round, the two-decimal rounding of the lengths.
+// Answers false when the maximum-length refusal ends the analysis.
+bool Cola(EstadoAnalisis& a) {
+    LineaAnalizada& r = a.R;
+    const bool sinMaximo = r.TipoFigura == 12 || r.TipoFigura == 14 ||
+                           (r.TipoFigura == 3 && (EdicionActiva.Pellux || EdicionActiva.EdicionGrupoERP));
+    if (!sinMaximo && LongitudExcedeMaxima(r.Longitud, r.IndiceBarra, 0)) {
+        if (a.Rechazar(QStringLiteral("La longitud debe ser mayor que Cero y Menor que ") +
+                       Str(Barras[r.IndiceBarra].LongitudMaximaFabricacion) + UnidadLongitud(0))) {
+            return false;
+        }
+    }
+    if (EdicionActiva.Ulmeta || EdicionActiva.Torvalle) {
+        for (float* campo :
+             {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
+              &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1,      &r.Lado2,
+              &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
+              &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
+              &r.Extremo3,        &r.Extremo4}) {
+            *campo = RedondearDecimales(*campo, 2);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void BorrarRegistroLinea(int16_t k) {
+    LineaAnalizada& r = LineasAnalizadas[k];
+    LineaAnalizada limpio;
+    limpio.LongitudCorte = r.LongitudCorte;
+    limpio.ContadorTramos = r.ContadorTramos;
+    limpio.NombreMalla = std::move(r.NombreMalla);
+    limpio.ParametroForma1 = r.ParametroForma1;
+    limpio.ParametroForma2 = r.ParametroForma2;
+    limpio.DimensionMayor = r.DimensionMayor;
+    limpio.DimensionMenor = r.DimensionMenor;
+    limpio.Peso = r.Peso;
+    limpio.Lado1 = r.Lado1;
+    limpio.Lado2 = r.Lado2;
+    limpio.Lado3 = r.Lado3;
+    r = std::move(limpio);
+}
+
+bool EsCodigoFigura(const QString& texto) {
+    static constexpr QStringView codigos[] = {u"P", u"G",  u"E",  u"R",  u"C",  u"M", u"A",         u"ET",    u"X",
+                                              u"T", u"T2", u"EB", u"CH", u"PQ", u"V", u"PASAJUNTA", u"PILOTE"};
+    for (QStringView c : codigos) {
+        if (texto.compare(c, Qt::CaseInsensitive) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EsLineaValida(const QString& linea) {
+    QString textoSalida;
+    int16_t columna = -1;
+    return AnalizarLinea(linea, 0, 0, textoSalida, columna, 0) == QLatin1String("BIEN");
+}
+
+QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar, QString& TextoSalida,
+                      int16_t& ColumnaPeso, int16_t Convertir) {
+    // Callers keep to records 0..5 and columns up to 1; anything else is brought into range rather
+    // than read past a table.
+    if (Registro < 0 || Registro >= NumeroRegistrosLinea) {
+        Registro = 0;
+    }
+    if (ColumnaPeso < 0) {
+        ColumnaPeso = BaseDePesos;
+    }
+    const int16_t columna = ColumnaPeso > 1 ? int16_t(1) : (ColumnaPeso < 0 ? int16_t(0) : ColumnaPeso);
+
+    EstadoAnalisis a{Linea,   QString(), Registro, LineasAnalizadas[Registro], Continuar, TextoSalida,
+                     columna, Convertir, 0,        QStringLiteral("BIEN")};
+    BorrarRegistroLinea(Registro);
+
+    a.Linea = Linea.toUpper();
+    const qsizetype nota = a.Linea.indexOf(QLatin1Char('&'));
+    if (nota >= 0) {
+        a.Linea.truncate(nota);
+    }
+    SepareCampos(a.Linea, a.NumeroCampos, 0);
+
+    const float cantidad = CamposValor[1];
+    if ((cantidad <= 0 || cantidad > 10000000.0f) && a.Rechazar(QStringLiteral("Cantidad no permitida"))) {
+        return a.Respuesta;
+    }
+    if (cantidad != std::floor(cantidad) && a.Rechazar(QStringLiteral("La Cantidad debe ser un entero"))) {
+        return a.Respuesta;
+    }
+    a.R.Cantidad = CLng(cantidad);
+
+    const QString& codigo = CamposTexto[2];
+    FinRama fin;
+    if (const EntradaFigura* especial = BuscarEspecial(codigo)) {
+        if (especial->rama == nullptr) {
+            return FormaDesconocida(a);
+        }
+        especial->rama(a);
+        return a.Respuesta;  // these kinds end without the tail
+    } else if (codigo != QLatin1String("V") && EsCodigoFigura(codigo)) {
+        const EntradaFigura* entrada = BuscarEntrada(codigo);
+        if (entrada == nullptr || entrada->rama == nullptr) {
+            return FormaDesconocida(a);
+        }
+        if (entrada->busqueda == Busqueda::Barra && !PreambuloBarra(a)) {
+            return a.Respuesta;
+        }
+        if (entrada->busqueda == Busqueda::Malla && !PreambuloMalla(a)) {
+            return a.Respuesta;
+        }
+        fin = entrada->rama(a);
+    } else {
+        fin = RamaBarraRecta(a);
+    }
+    if (fin == FinRama::Terminar) {
+        return a.Respuesta;
+    }
+    Cola(a);
+    return a.Respuesta;
+}
+
+float RedondearDecimales(float valor, int decimales) {
+    static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    const double magnitud = std::fabs(static_cast<double>(valor));
+    if (magnitud == 0) {
+        return valor;
+    }
+    // k: the power of ten of the first significant digit. Between 0.01 and 100000 the magnitude
+    // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
+    // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
+    // even, as the decimal conversion rounds the binary value).
+    int k = -3;
+    for (int p = -2; p <= 4; ++p) {
+        const double desde = p >= 0 ? potencias[p] : 1.0 / potencias[-p];
+        if (magnitud >= desde) {
+            k = p;
+        }
+    }
+    if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
+        QString patron = QStringLiteral("0.");
+        patron += QString(decimales, QLatin1Char('0'));
+        return static_cast<float>(Val(Format(valor, patron)));
+    }
+    const int lugares = 6 - k;  // places after the point of the 7 significant digits
+    const double escala = lugares >= 0 ? potencias[lugares] : 1.0 / potencias[-lugares];
+    double digitos = std::nearbyint(magnitud * escala);
+    int quedan = lugares;
+    if (lugares > decimales) {
+        // Half away from zero on the dropped decimal digits.
+        const double divisor = potencias[lugares - decimales];
+        const double entero = std::floor(digitos / divisor);
+        const double resto = digitos - entero * divisor;
+        digitos = resto * 2 >= divisor ? entero + 1 : entero;
+        quedan = decimales;
+    }
+    const double resultado = digitos / potencias[quedan];
+    return static_cast<float>(valor < 0 ? -resultado : resultado);
+}
+
+float PesoUnitarioBarra(const EstadoAnalisis& a) {
+    return Barras[a.R.IndiceBarra].W[a.ColumnaPeso];
+}

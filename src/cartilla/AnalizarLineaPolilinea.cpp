@@ -1,0 +1,103 @@
+// Polyline lines: quantity, "P", the bar type, an optional start hook, the segment fields and an
+// optional end hook. Every field is checked here; the polyline interpreter turns them into the
+// figure, its lengths and its extents.
+#include <algorithm>
+#include <cmath>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/GanchosMinimos.h"
+#include "cartilla/GeometriaLinea.h"
+#include "cartilla/Polilinea.h"
+#include "cartilla/RamasAnalisis.h"
+#include "cartilla/RamasMallaPolilinea.h"
+#include "catalogos/Barras.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/TextoVB.h"
+
+namespace {
+
+QString DatoNoValido(const QString& campo) {
+    return QStringLiteral("El dato ") + campo + QStringLiteral("  no es válido");
+}
+
+// Reads a hook field into the code and length of one end; a field that is not a hook must be a
+// segment field. Answers false when a refusal ends the analysis.
+bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
+    longitud = 0;
+    float segundo = 0;
+    const QString texto = CamposTexto[static_cast<size_t>(campo)];
+    LeerGancho(texto, codigo, longitud, CamposTexto[3], segundo);
+    if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
+    return true;
+}
+
+// Hook legs at one end: 1 for L, 2 for U, 3 for B.
+int PatasHaciaAdentro(const QString& codigo) { return PatasDeGancho(codigo); }
+
+bool EsGanchoU(const QString& codigo) { return codigo == QLatin1String("U") || codigo == QLatin1String("-U"); }
+
+void RevisarGanchoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo) {
+    if (codigo.isEmpty()) return;
+    if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo))
+        a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
+                 TextoPlano(minimo) + QStringLiteral(")"));
+}
+
+}  // namespace
+
+FinRama RamaPolilinea(EstadoAnalisis& a) {
+    LineaAnalizada& r = a.R;
+    const int n = a.NumeroCampos;
+    if (n < 4 && a.Rechazar(QStringLiteral("No existe el número de datos para definir una polilinea")))
+        return FinRama::Terminar;
+    r.TipoFigura = 2;
+
+    if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
+    if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
+    for (int i = 5; i <= n - 1; ++i) {
+        const QString& texto = CamposTexto[static_cast<size_t>(i)];
+        if (!ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return FinRama::Terminar;
+    }
+    // The working arrays hold entries up to 50: the last segment field and the legs of the end hook
+    // must fall within them.
+    int16_t primerCampo = 0, ultimoCampo = 0;
+    UbicarCampoGancho(primerCampo, ultimoCampo, static_cast<int16_t>(n));
+    const int patasFinales = ultimoCampo < n ? PatasDeGancho(r.CodigoGancho2) : 0;
+    if (ultimoCampo + patasFinales > MaxTramosPolilinea &&
+        a.Rechazar(QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos deben "
+                                  "caber en los primeros ") +
+                   TextoPlano(static_cast<int16_t>(MaxTramosPolilinea)) + QStringLiteral(" campos")))
+        return FinRama::Terminar;
+
+    MedirPolilinea(a.Registro, a.Linea, 0, r.Longitud, r.LongitudCorte);
+    r.Peso = r.Longitud * PesoUnitarioBarra(a);
+
+    float xMaximo, xMinimo, yMaximo, yMinimo, longitud, corte;
+    int16_t primero, ultimo, sinUso1, sinUso2, arcos;
+    InterpretarPolilinea(a.Registro, a.Linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, longitud, corte,
+                         sinUso1, sinUso2, arcos);
+    r.ContadorTramos = arcos;
+    r.NumeroSegmentos = static_cast<int16_t>(ultimo - primero + 1 - (EsGanchoU(r.CodigoGancho1) ? 1 : 0) -
+                                             (EsGanchoU(r.CodigoGancho2) ? 1 : 0));
+    r.DimensionMayor = std::max(std::fabs(xMaximo - xMinimo), std::fabs(yMaximo - yMinimo));
+
+    // The smallest segment, hook legs left out.
+    r.DimensionMenor = r.DimensionMayor;
+    const int desde = std::max(0, primero + PatasHaciaAdentro(r.CodigoGancho1));
+    const int hasta = std::min(MaxTramosPolilinea, ultimo - PatasHaciaAdentro(r.CodigoGancho2));
+    for (int i = desde; i <= hasta; ++i) {
+        const size_t e = static_cast<size_t>(i);
+        const float largo = static_cast<float>(
+            std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
+        if (largo > 0 && largo < r.DimensionMenor) r.DimensionMenor = largo;
+    }
+
+    if (RevisarGanchosMinimos != 0) {
+        float minimo = 0;
+        RevisarGanchoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo);
+        RevisarGanchoExtremo(a, r.LongitudGancho2, r.CodigoGancho2, minimo);
+        const float cuerpo = Barras[static_cast<size_t>(r.IndiceBarra)].Cuerpominimo;
+        if (r.DimensionMenor < cuerpo) a.Anotar(QStringLiteral("La menor dimensión permitida es ") + TextoPlano(cuerpo));
+    }
+    return FinRama::Cola;
+}

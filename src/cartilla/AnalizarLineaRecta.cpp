@@ -1,0 +1,249 @@
+// Straight-bar lines, the "V" form (the body given between the hooks), the hook field reader and
+// the hook-minimum and smallest-body notes.
+#include <cmath>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/Clasificacion.h"
+#include "cartilla/GanchosMinimos.h"
+#include "cartilla/RamasAnalisis.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/TextoVB.h"
+
+void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, const QString& nombreBarra,
+                float& segundoValor) {
+    QString campo = campoOriginal.toUpper();
+    if (campo.isEmpty()) {
+        return;
+    }
+    codigo = QStringLiteral("X");
+    longitud = 0;
+    QString prefijo;
+    if (campo.startsWith(QLatin1Char('-'))) {
+        if (campo.size() == 1) {
+            return;
+        }
+        prefijo = QStringLiteral("-");
+        campo.remove(0, 1);
+    }
+    const QChar letra = campo.at(0);
+    const bool letraValida = letra == QLatin1Char('G') || letra == QLatin1Char('L') || letra == QLatin1Char('U') ||
+                             letra == QLatin1Char('M') || letra == QLatin1Char('B');
+    if (campo.size() == 1) {
+        const int16_t indice = IndiceBarraPorNomenclatura(nombreBarra, QString(), QString());
+        if (indice == 0) {
+            return;
+        }
+        const TipoBarra& barra = Barras[indice];
+        if (letra == QLatin1Char('G')) {
+            longitud = barra.G;
+        } else if (letra == QLatin1Char('L')) {
+            longitud = barra.L;
+        } else if (letraValida) {
+            longitud = barra.U;
+        }
+        codigo = letraValida ? QString(letra) : QStringLiteral("X");
+    } else {
+        const float valor = static_cast<float>(Val(campo.mid(1)));
+        if (!letraValida || valor < 0 || valor > 100) {
+            codigo = QStringLiteral("X");
+            longitud = 0;
+        } else {
+            codigo = QString(letra);
+            longitud = valor;
+            if (longitud > 0 && campo.indexOf(QLatin1Char('/'), 2) >= 0) {
+                segundoValor = static_cast<float>(Val(campo.mid(campo.indexOf(QLatin1Char('/')) + 1)));
+            }
+        }
+    }
+    if (!prefijo.isEmpty()) {
+        codigo.prepend(prefijo);
+    }
+}
+
+int16_t BuscarDiametro(float diametro) {
+    for (int16_t i = 1; i <= NumeroBarrasBase && i <= MaxBarras; ++i) {
+        const float distancia = std::fabs(BarrasBase[i].Diametro - diametro);
+        if (distancia <= 0.1f) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+// The hook-minimum check of one end; the minimum is written with `patron`, or in plain form when
+// the pattern is empty. `minimo` lives through the analysis (0 at its start).
+void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo,
+                                const QString& patron) {
+    if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo)) {
+        const QString textoMinimo = patron.isEmpty() ? TextoPlano(minimo) : Format(minimo, patron);
+        a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
+                 textoMinimo + QStringLiteral(")"));
+    }
+}
+
+void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto) {
+    const float cuerpo = Barras[a.R.IndiceBarra].Cuerpominimo;
+    if (a.R.DimensionMenor < cuerpo) {
+        a.Anotar(texto + TextoPlano(cuerpo));
+    }
+}
+
+}  // namespace
+
+void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, const QString& textoCuerpo) {
+    if (RevisarGanchosMinimos == 0) {
+        return;
+    }
+    float minimo = 0;
+    RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho1, letraGancho, minimo, QString());
+    RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho2, letraGancho, minimo, QString());
+    RevisarCuerpoMinimo(a, textoCuerpo);
+}
+
+FinRama RamaBarraRecta(EstadoAnalisis& a) {
+    LineaAnalizada& r = a.R;
+    const bool esV = CamposTexto[2] == QLatin1String("V");
+    if (esV) {
+        // Rebuilt in the straight-bar form: quantity, bar type, body, hooks.
+        QString recta = CamposTexto[1] + QStringLiteral("  ");
+        for (int i = 3; i <= a.NumeroCampos; ++i) {
+            recta += CamposTexto[i];
+            recta += QLatin1Char(' ');
+        }
+        SepareCampos(recta, a.NumeroCampos, 0);
+    }
+    r.TipoFigura = 1;
+
+    const QString nombre = CamposTexto[2];
+    const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
+    if (indice == 0) {
+        a.Respuesta = QStringLiteral("No está definida la barra ") + nombre;
+        // Going on, the tail is all that is left.
+        return a.Continuar == 0 ? FinRama::Terminar : FinRama::Cola;
+    }
+    r.IndiceBarra = indice;
+    const TipoBarra& barra = Barras[indice];
+
+    if (barra.SoloPeso != 0 && !EdicionActiva.EdicionDosBodegas &&
+        a.Rechazar(QStringLiteral("El ") + nombre + QStringLiteral("  Solo se distribuye en paquetes (PQ) por peso"))) {
+        return FinRama::Terminar;
+    }
+    if (barra.SoloEstandar != 0) {
+        if (a.NumeroCampos > 3) {
+            if (a.Rechazar(QStringLiteral("El diámetro ") + nombre +
+                           QStringLiteral("  Solo se distribuye en barras rectas"))) {
+                return FinRama::Terminar;
+            }
+        } else {
+            // This check splits the line as the caller wrote it; the fields below are read from
+            // that split.
+            float factor = 0;
+            if (!EsBarraRectaEstandar(a.LineaOriginal, factor) &&
+                a.Rechazar(QStringLiteral("El diámetro ") + nombre +
+                           QStringLiteral("  Solo se distribuye en longitudes rectas estándar"))) {
+                return FinRama::Terminar;
+            }
+        }
+    }
+
+    const QString& campoLongitud = CamposTexto[3];
+    if (campoLongitud.contains(QLatin1String("DE")) && campoLongitud.contains(QLatin1Char('A'))) {
+        const float variable = CamposValor[3];
+        if ((variable != std::floor(variable) || variable <= 2) &&
+            a.Rechazar(QStringLiteral("Para longitudes variables, la cantidad debe ser entera mayor que 2"))) {
+            return FinRama::Terminar;
+        }
+    } else {
+        a.TextoSalida.clear();
+    }
+
+    const float longitud = CamposValor[3];
+    if (longitud <= 0 && a.Rechazar(QStringLiteral("La longitud no puede ser negativa"))) {
+        return FinRama::Terminar;
+    }
+    r.Longitud = longitud;
+
+    float h1 = 0;
+    float h2 = 0;
+    const QString textoGancho = QStringLiteral("El Gancho estándar está mal definido");
+    if (a.NumeroCampos == 4 || a.NumeroCampos == 5) {
+        QString codigo;
+        float largo = 0;
+        float segundo = 0;
+        LeerGancho(CamposTexto[4], codigo, largo, CamposTexto[2], segundo);
+        if (largo <= 0 && a.Rechazar(textoGancho)) {
+            return FinRama::Terminar;
+        }
+        r.CodigoGancho1 = codigo;
+        r.LongitudGancho1 = largo;
+        h1 = largo;
+        if (a.NumeroCampos == 5) {
+            codigo.clear();
+            largo = 0;
+            LeerGancho(CamposTexto[5], codigo, largo, CamposTexto[2], segundo);
+            if (largo <= 0 && a.Rechazar(textoGancho)) {
+                return FinRama::Terminar;
+            }
+            r.CodigoGancho2 = codigo;
+            r.LongitudGancho2 = largo;
+            h2 = largo;
+        }
+    }
+    if (a.NumeroCampos > 5 && a.Rechazar(QStringLiteral("Hay mas datos de los necesarios"))) {
+        return FinRama::Terminar;
+    }
+    const float sumaGanchos = h1 + h2;
+    if (!esV && sumaGanchos > CamposValor[3] &&
+        a.Rechazar(QStringLiteral("La suma de los ganchos es mayor a la longitud total"))) {
+        return FinRama::Terminar;
+    }
+
+    const float recta = CamposValor[3] - h1 - h2;
+    r.LongitudRecta = RedondearDecimales(recta, 4);  // as the pattern "###.0###" writes it
+    r.LongitudCorte = r.Longitud;
+    r.Peso = r.Longitud * barra.W[a.ColumnaPeso];
+    for (const QString* codigo : {&r.CodigoGancho1, &r.CodigoGancho2}) {
+        if (*codigo == QLatin1String("L") || *codigo == QLatin1String("-L")) {
+            r.LongitudCorte -= barra.Gananciadoblez;
+        }
+    }
+    r.DimensionMayor = r.LongitudRecta;
+    if (r.LongitudGancho1 > r.DimensionMayor) {
+        r.DimensionMayor = r.LongitudGancho1;
+    }
+    if (r.LongitudGancho2 > r.DimensionMayor) {
+        r.DimensionMayor = r.LongitudGancho2;
+    }
+    r.DimensionMenor = r.LongitudRecta;
+
+    if (RevisarGanchosMinimos != 0) {
+        float minimo = 0;
+        const QString patron = QStringLiteral("##0.000");
+        RevisarGanchoMinimoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo, patron);
+        RevisarGanchoMinimoExtremo(a, r.LongitudGancho2, r.CodigoGancho2, minimo, patron);
+        RevisarCuerpoMinimo(a, QStringLiteral("La menor dimensión permitida es "));
+    }
+
+    if (esV) {
+        // The whole bar is the body plus both hooks; the line is analysed again in that form.
+        CamposTexto[3] = Str(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
+        QString completa;
+        for (int i = 1; i <= a.NumeroCampos; ++i) {
+            completa += CamposTexto[i];
+            completa += QLatin1Char(' ');
+        }
+        QString textoSalida;
+        int16_t columna = -1;
+        a.Respuesta = AnalizarLinea(completa, a.Registro, 0, textoSalida, columna, 0);
+        r.TipoFigura = 15;
+        // The nested analysis has run the tail already; going on, it runs once more.
+        if (a.Continuar == 0) {
+            return FinRama::Terminar;
+        }
+    }
+    return FinRama::Cola;
+}

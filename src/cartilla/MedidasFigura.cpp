@@ -1,0 +1,141 @@
+#include "cartilla/MedidasFigura.h"
+
+#include "catalogos/Barras.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/Mallas.h"
+#include "plataforma/TextoVB.h"
+
+namespace {
+
+// The separator's position: "X" first, "*" only when there is no "X"; or "/".
+qsizetype Separador(const QString& campo, bool porX) {
+    if (porX) {
+        const qsizetype x = campo.indexOf(QLatin1Char('X'));
+        return x >= 0 ? x : campo.indexOf(QLatin1Char('*'));
+    }
+    return campo.indexOf(QLatin1Char('/'));
+}
+
+// Reads the two values of a size field; false when it has no separator (both then 0).
+bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo) {
+    const QString campo = campoOriginal.toUpper();
+    const qsizetype s = Separador(campo, porX);
+    if (s < 0) {
+        primero = 0;
+        segundo = 0;
+        return false;
+    }
+    primero = static_cast<float>(Val(campo));
+    segundo = static_cast<float>(Val(campo.mid(s + 1)));
+    return true;
+}
+
+void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maximoSegundo) {
+    if (!(primero > 0 && primero < maximoPrimero) || !(segundo > 0 && segundo < maximoSegundo)) {
+        primero = 0;
+        segundo = 0;
+    }
+}
+
+}  // namespace
+
+void LeerMedidasEstribo(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
+void LeerMedidasTriangulo(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
+void LeerMedidasMalla(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo)) {
+        const float limite = LongitudEnUnidades(100);
+        AmbosEntre(primero, segundo, limite, limite);
+    }
+}
+
+void LeerCantidadYSeparacion(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo)) {
+        AmbosEntre(primero, segundo, 1000, 100);
+    }
+}
+
+void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo)) {
+        if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
+            primero = 0;
+            segundo = 0;
+        }
+    }
+}
+
+void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
+void LeerParametrosFigura(const QString& codigo, const QString& campo, float& primero, float& segundo) {
+    primero = -999;
+    float limite = 0;
+    if (codigo == QLatin1String("G")) {
+        limite = 360;
+    } else if (codigo == QLatin1String("E") || codigo == QLatin1String("C")) {
+        limite = 90;
+    } else {
+        return;
+    }
+    if (!campo.startsWith(QLatin1Char('F')) || campo.size() < 3) {
+        return;
+    }
+    const qsizetype barra = campo.indexOf(QLatin1Char('/'));
+    if (barra < 0) {
+        return;
+    }
+    float a1 = static_cast<float>(Val(campo.mid(1)));
+    const float a2 = static_cast<float>(Val(campo.mid(barra + 1)));
+    if (a1 < 0 || a1 > limite || a2 < 0 || a2 > limite) {
+        a1 = -999;
+    }
+    primero = a1;
+    segundo = a2;
+}
+
+bool RevisarDiametroCirculo(int16_t indiceBarra, float diametro, QString& mensaje) {
+    if (!EdicionActiva.Torvalle) {
+        return true;
+    }
+    if (indiceBarra < 0 || indiceBarra > MaxBarras) {
+        return true;
+    }
+    struct Banda {
+        float hasta;
+        float minimo;
+        const char* texto;
+    };
+    // Bar diameter up to (mm), smallest figure diameter, and how the message writes it.
+    static constexpr Banda bandas[] = {
+        {6.5f, 0.15f, "0.15"},  {9.6f, 0.20f, "0.20"}, {13.0f, 0.35f, "0.35"},
+        {16.0f, 0.70f, "0.70"}, {19.1f, 0.9f, "0.9"},
+    };
+    const float d = Barras[indiceBarra].Diametro;
+    float minimo = 1.0f;
+    const char* texto = "1.0";
+    for (const Banda& b : bandas) {
+        if (d <= b.hasta) {
+            minimo = b.minimo;
+            texto = b.texto;
+            break;
+        }
+    }
+    if (diametro < minimo) {
+        mensaje = QStringLiteral("El diámetro del círculo es menor al aceptado (") + QLatin1String(texto) +
+                  QStringLiteral(")");
+        return false;
+    }
+    return true;
+}

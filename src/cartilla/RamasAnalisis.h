@@ -1,0 +1,82 @@
+#pragma once
+// What the branches of the line interpreter share: the state of the analysis in progress, the
+// answer step (refuse or note), and the helpers that several figure branches use.
+//
+// A branch is a function that takes the state of the analysis and answers whether the common tail
+// (maximum length, rounding) runs after it. Each figure kind has its own function; the table that
+// maps codes to branches lives in one place, AnalizarLinea.cpp.
+#include <QString>
+#include <cstdint>
+
+#include "cartilla/AnalizarLinea.h"
+
+struct EstadoAnalisis {
+    // The line as the caller passed it (some checks split it again as written).
+    const QString& LineaOriginal;
+    // The line upper-cased, the remark cut off.
+    QString Linea;
+    int16_t Registro;
+    LineaAnalizada& R;
+    int16_t Continuar;
+    QString& TextoSalida;
+    int16_t ColumnaPeso;  // 0 or 1 by now
+    int16_t Convertir;
+    // Field count of the split in the shared field arrays; branches lower it when they take a
+    // drawing-form or hook field off the end.
+    int16_t NumeroCampos = 0;
+    // "BIEN" or the text of the last failed check.
+    QString Respuesta;
+
+    // A refusing check: the answer becomes the message. True when the analysis must end now
+    // (Continuar is 0); false when checking goes on.
+    bool Rechazar(const QString& mensaje) {
+        Respuesta = mensaje;
+        return Continuar == 0;
+    }
+    // A noting check: the answer becomes the message and the analysis goes on.
+    void Anotar(const QString& mensaje) { Respuesta = mensaje; }
+};
+
+// What follows a branch.
+enum class FinRama {
+    Cola,      // the common tail runs, then the answer
+    Terminar,  // the analysis answers now (a refusal that stops, or a kind without the tail)
+};
+
+using RamaFigura = FinRama (*)(EstadoAnalisis&);
+
+// Branches of the kinds built in this folder.
+FinRama RamaBarraRecta(EstadoAnalisis& a);         // straight bar and "V"
+FinRama RamaAcordeon(EstadoAnalisis& a);           // "A"
+FinRama RamaGancho(EstadoAnalisis& a);             // "G"
+FinRama RamaEstribo(EstadoAnalisis& a);            // "E"
+FinRama RamaBurrito(EstadoAnalisis& a);            // "EB"
+FinRama RamaTrapecio(EstadoAnalisis& a);           // "ET"
+FinRama RamaResorte(EstadoAnalisis& a);            // "R"
+FinRama RamaCirculo(EstadoAnalisis& a);            // "C"
+FinRama RamaTriangulo(EstadoAnalisis& a);          // "T"
+FinRama RamaTrianguloEscaleno(EstadoAnalisis& a);  // "T2"
+FinRama RamaFiguraLibre(EstadoAnalisis& a);        // "X"
+FinRama RamaChipa(EstadoAnalisis& a);              // "CH"
+FinRama RamaPaquete(EstadoAnalisis& a);            // "PQ"
+
+// The value that formatting a 32-bit float with `decimales` places after the point (7 significant
+// digits first, then half away from zero) and reading the text back gives, computed without the
+// text for the common magnitudes. 0 <= decimales <= 6.
+float RedondearDecimales(float valor, int decimales);
+
+// Weight per unit length of the line's bar type in the analysis' weight column (0 when the line
+// has no bar type).
+float PesoUnitarioBarra(const EstadoAnalisis& a);
+
+// The figure form of the hook-minimum and smallest-body checks (notes only), run while
+// RevisarGanchosMinimos is set: end 1, end 2 with the given hook letter, then the smallest body.
+// The stirrup passes its own smallest-body text.
+void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho,
+                                 const QString& textoCuerpo = QStringLiteral("La menor dimensión permitida es "));
+
+// The drawing-form field of "G", "E" and "C": when the last field begins with "F" it is read for
+// the code. Answers 1 when the field was taken (values stored, field count lowered), 0 when there
+// is no such field, -1 when the field is not valid (the answer step has been taken: the caller
+// ends when Rechazar said so, which is reported through debeTerminar).
+int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar);

@@ -1,0 +1,110 @@
+#include "cartilla/TiposFigura.h"
+
+#include <QStringView>
+
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+
+std::array<float, NumeroValoresUltimaFigura + 1> ValoresUltimaFigura{};
+std::array<float, NumeroValoresUltimoABCD + 1> ValoresUltimoABCD{};
+
+namespace {
+
+constexpr std::array<float, NumeroValoresUltimaFigura + 1> OmisionUltimaFigura = {
+    0,                                                              // unused
+    9675,  5220, 300,  300,  1,    1,    -99,   -99,  5.8f,  0.3f,  // 1-10
+    0.5f,  -99,  0.2f, 0.5f, 10,   3,    0.1f,  4,    0.25f, 1,     // 11-20
+    -99,   -99,  0.3f, 0.4f, 0.5f, 0.6f, 0.78f, 300,  0.9f,  45,    // 21-30
+    0.3f,  0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f,  1.0f,               // 31-38
+    0.05f, 2,    7560, 7000, 300,  300,                             // 39-44
+};
+
+constexpr std::array<float, NumeroValoresUltimoABCD + 1> OmisionUltimoABCD = {
+    0, 9675, 5220, 300, 300, 1, 1, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f, 0.4f,
+};
+
+bool EsEnteroUltimaFigura(int posicion) {
+    return posicion == 6 || posicion == 16 || posicion == 18 || posicion == 20;
+}
+
+QString Ruta(const QString& nombre) {
+    const QString ruta = UnirRuta(CarpetaPrograma(), nombre);
+    const QString existente = BuscarSinMayusculas(ruta);
+    return existente.isEmpty() ? ruta : existente;
+}
+
+// Reads values 1..n, one a line; stops quietly at the end of the file. Whole-number positions are
+// rounded as a 16-bit integer is.
+template <size_t N>
+void LeerValores(const QString& ruta, std::array<float, N>& valores, bool (*esEntero)(int)) {
+    LectorTexto lector;
+    if (!lector.Abrir(ruta)) {
+        return;
+    }
+    for (size_t i = 1; i < N && !lector.FinDeArchivo(); ++i) {
+        const double valor = Val(lector.LeerLinea());
+        valores[i] = esEntero(static_cast<int>(i)) ? static_cast<float>(CInt(valor)) : static_cast<float>(valor);
+    }
+}
+
+template <size_t N>
+void GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int)) {
+    EscritorTexto escritor;
+    if (!escritor.Abrir(ruta)) {
+        return;
+    }
+    for (size_t i = 1; i < N; ++i) {
+        const QString texto = esEntero(static_cast<int>(i)) ? Str(CInt(valores[i])) : Str(valores[i]);
+        escritor.EscribirLinea(texto + QLatin1Char(' '));
+    }
+    escritor.Cerrar();
+}
+
+bool EsEnteroABCD(int posicion) {
+    return posicion == 6;
+}
+
+}  // namespace
+
+int16_t NumeroTipoFigura(const QString& codigo) {
+    static constexpr QStringView codigos[] = {u"P",  u"R",  u"C",  u"E",     u"G",        u"M",
+                                              u"A",  u"ET", u"X",  u"T",     u"CH",       u"T2",
+                                              u"PQ", u"V",  u"EB", u"JOIST", u"CONECTOR", u"PASAJUNTA"};
+    const QString c = codigo.trimmed().toUpper();
+    if (c.isEmpty() || c == QLatin1String("B")) {
+        return 1;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(codigos)); ++i) {
+        if (c == codigos[i]) {
+            return static_cast<int16_t>(i + 2);
+        }
+    }
+    return 0;
+}
+
+void LeerUltimaFigura(bool usarOmision) {
+    const QString ruta = Ruta(QStringLiteral("\\ultimo.fig"));
+    if (usarOmision || !ExisteArchivo(ruta)) {
+        ValoresUltimaFigura = OmisionUltimaFigura;
+        return;
+    }
+    LeerValores(ruta, ValoresUltimaFigura, EsEnteroUltimaFigura);
+}
+
+void GuardarUltimaFigura() {
+    GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura);
+}
+
+void LeerUltimoABCD() {
+    ValoresUltimoABCD = OmisionUltimoABCD;
+    const QString ruta = Ruta(QStringLiteral("\\ultimoABCD.fig"));
+    if (ExisteArchivo(ruta)) {
+        LeerValores(ruta, ValoresUltimoABCD, EsEnteroABCD);
+    }
+}
+
+void GuardarUltimoABCD() {
+    GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD);
+}

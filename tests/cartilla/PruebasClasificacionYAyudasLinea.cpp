@@ -1,0 +1,482 @@
+// Line classification, hook minimums, the circle-diameter bands, the size-field readers, units,
+// figure numbers and the small settings files around the interpreter.
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <vector>
+
+#include "BarrasDePruebaInterprete.h"
+#include "cartilla/GanchosMinimos.h"
+#include "cartilla/MedidasFigura.h"
+#include "cartilla/TiposFigura.h"
+#include "plataforma/ArchivoTexto.h"
+
+using PruebaClasificacion = PruebaInterprete;
+
+TEST_F(PruebaClasificacion, StandardStock) {
+    struct Caso {
+        const char* linea;
+        bool estandar;
+        float k;
+    };
+    const Caso casos[] = {
+        {"10 3/8 12", true, 2},       {"10 3/8 11.9991", true, 2},
+        {"10 3/8 12.0009", true, 2},  {"10 3/8 12.0011", false, 0},
+        {"10 3/8 11.9989", false, 0}, {"10 3/8 6.001", true, 1},  // inside: the 32-bit difference is below 0.001
+        {"10 3/8 12.001", false, 0},                              // outside: the 32-bit difference is above 0.001
+        {"10 3/8 6 L", false, 0},     {"10 V 3/8 6", true, 1},
+        {"10 V 3/8 6 L L", false, 0}, {"10 XYZ 6", false, 0},
+        {"10 1/2 6", false, 0},  // no standard lengths
+        {"10 CH 1/2 500", true, -4},  {"10 pq 1/2 500", true, -4.2f},
+        {"10 E 3/8 .2x.3", false, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        float k = 99;
+        EXPECT_EQ(EsBarraRectaEstandar(QString::fromUtf8(c.linea), k), c.estandar);
+        EXPECT_FLOAT_EQ(k, c.k);
+    }
+    EdicionActiva.Vastrel = true;
+    float k = 99;
+    EXPECT_FALSE(EsBarraRectaEstandar(QStringLiteral("10 CH 1/2 500"), k));
+    EXPECT_FLOAT_EQ(k, 0);
+}
+
+TEST_F(PruebaClasificacion, ClassesOfLines) {
+    struct Caso {
+        const char* linea;
+        bool comercial;
+        bool porPeso;
+        bool figurada;            // counting straight bars sold by weight as bent
+        bool figuradaSinPorPeso;  // leaving them out
+    };
+    const Caso casos[] = {
+        {"10 3/8 12", false, false, false, false},     {"10 3/8 7", false, true, true, false},
+        {"10 V 3/8 7", false, true, true, false},      {"10 V 3/8 7 L L", false, false, true, true},
+        {"10 3/8 7 L", false, false, true, true},      {"4 E 3/8 .2x.3", false, false, true, true},
+        {"1 CH 1/2 500", false, false, false, false},  {"1 PQ 1/2 500", false, false, false, false},
+        {"1 M Q4 6x2.35", false, false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        const QString linea = QString::fromUtf8(c.linea);
+        EXPECT_EQ(EsBarraComercial(linea), c.comercial);
+        EXPECT_EQ(EsBarraPorPeso(linea), c.porPeso);
+        EXPECT_EQ(EsBarraFigurada(linea, false), c.figurada);
+        EXPECT_EQ(EsBarraFigurada(linea, true), c.figuradaSinPorPeso);
+    }
+    EdicionActiva.Vastrel = true;
+    EXPECT_TRUE(EsBarraComercial(QStringLiteral("1 CH 1/2 500")));
+    EXPECT_FALSE(EsBarraFigurada(QStringLiteral("1 CH 1/2 500"), false));
+}
+
+TEST_F(PruebaClasificacion, StirrupMachineRuleSetTwo) {
+    ConjuntoReglasEstribadora = 2;
+    struct Caso {
+        const char* linea;
+        bool comercial;
+    };
+    const Caso casos[] = {
+        {"1 E 8MM .3x1.2 G0.1", true},
+        {"1 E 8MM .3x1.7 G0.1", false},
+        {"1 E 10MM .3x1.2 G0.1", false},
+        {"1 C 8MM .5/.1", false},  // no circle in this set
+        {"1 G 8MM .5", true},
+        {"1 A 8MM .5 5/.2 3/.3", true},
+        {"1 A 8MM .5 5/.2 3/1.7", false},
+        {"1 T2 8MM .5 .4 .3 G.1", true},
+        {"1 T2 8MM 1.7 1.6 .3 G.1", false},
+        {"1 X 8MM 1", false},
+        {"1 8MM 1.5 U0.3", true},
+        {"1 8MM 1.7", false},
+        {"1 8MM 1.5 L1.7", false},
+        {"1 R 8MM 3/.5", true},
+        {"1 R 8MM 16/.5", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(EsBarraComercial(QString::fromUtf8(c.linea)), c.comercial);
+    }
+    // A stirrup-machine line is neither sold by weight nor bent.
+    EXPECT_FALSE(EsBarraPorPeso(QStringLiteral("1 8MM 1.5")));
+    EXPECT_FALSE(EsBarraFigurada(QStringLiteral("1 E 8MM .3x1.2 G0.1"), false));
+}
+
+TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets) {
+    const QString estribo = QStringLiteral("1 E 8MM .3x1.2 G0.1");
+    const QString resorte = QStringLiteral("1 R 8MM 3/.5");
+    // Set 5, the Torvalle edition's: nothing without two warehouses; springs of 6 to 9.6 mm with them.
+    EXPECT_FALSE(EsBarraComercial(estribo));
+    EXPECT_FALSE(EsBarraComercial(resorte));
+    EdicionActiva.EdicionDosBodegasA = true;
+    EXPECT_TRUE(EsBarraComercial(resorte));
+    EXPECT_FALSE(EsBarraComercial(estribo));
+    EdicionActiva.EdicionDosBodegasA = false;
+    // Set 1: the bar type's own flag decides.
+    ConjuntoReglasEstribadora = 1;
+    EXPECT_FALSE(EsBarraComercial(estribo));
+    Barras[Barra8mm].Estribadora = -1;
+    EXPECT_TRUE(EsBarraComercial(estribo));
+    EXPECT_TRUE(EsBarraComercial(QStringLiteral("1 X 8MM 1")));
+    // Set 3 needs the flag and then its own limits.
+    ConjuntoReglasEstribadora = 3;
+    EXPECT_TRUE(EsBarraComercial(estribo));
+    Barras[Barra8mm].Estribadora = 0;
+    EXPECT_FALSE(EsBarraComercial(estribo));
+    // Set 4: never.
+    ConjuntoReglasEstribadora = 4;
+    Barras[Barra8mm].Estribadora = -1;
+    EXPECT_FALSE(EsBarraComercial(estribo));
+    // Two warehouses of kind B use set 1 whatever the edition's set.
+    EdicionActiva.EdicionDosBodegasB = true;
+    EXPECT_TRUE(EsBarraComercial(estribo));
+    // In the Ulmeta edition thin bars go to the machine before the limits.
+    EdicionActiva = Edicion{};
+    EdicionActiva.Ulmeta = true;
+    ConjuntoReglasEstribadora = 5;
+    Barras[Barra8mm].Diametro = 6.4f;
+    EXPECT_TRUE(EsBarraComercial(estribo));
+}
+
+TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock) {
+    EXPECT_FALSE(LongitudExcedeMaxima(12, Barra3_8, 0));
+    EXPECT_TRUE(LongitudExcedeMaxima(12.01f, Barra3_8, 0));
+    EXPECT_FALSE(LongitudExcedeMaxima(100, Barra1_2, 0));  // limit 0: none
+    EXPECT_FALSE(LongitudExcedeMaxima(100, 0, 0));
+    Barras[Barra3_8].LongitudMaximaComercial = 9;
+    EXPECT_TRUE(LongitudExcedeMaxima(10, Barra3_8, -1));
+    EXPECT_FALSE(LongitudExcedeMaxima(10, Barra3_8, 0));
+
+    Barras[Barra3_8].LongitudFiguracion = {0, 6, 9, 12, 0};
+    Barras[Barra3_8].NumeroLongitudes = 0;
+    int16_t k = 99;
+    EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 3/8 9.0005"), k));
+    EXPECT_EQ(k, 2);
+    EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 CH 3/8 9"), k));
+    EXPECT_EQ(k, 0);
+    EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 3/8 10"), k));
+}
+
+TEST_F(PruebaClasificacion, SessionMarksOfBarTypes) {
+    Barras[Barra8mm].Estribadora = -1;
+    InicializarMarcasBarras();
+    EXPECT_EQ(Barras[Barra8mm].Estribadora, 0);
+    EXPECT_EQ(Barras[Barra3_8].MarcaSesion, -1);
+    Barras[Barra8mm].Estribadora = -1;
+    EdicionActiva.EdicionDosBodegasA = true;
+    InicializarMarcasBarras();
+    EXPECT_EQ(Barras[Barra8mm].Estribadora, -1);
+}
+
+TEST_F(PruebaClasificacion, HookMinimumChecks) {
+    BarrasBase[1].Gmin90 = {0.10f, 0.10f};
+    float minimo = -1;
+    // 0.09995 is within the slack of the drawing check but not of the interpreter's.
+    GanchoElevado = false;
+    EXPECT_FALSE(ReviseGanchoMinimo(0.09995f, Barra3_8, QStringLiteral("L"), minimo));
+    EXPECT_FALSE(GanchoElevado);
+    EXPECT_TRUE(ReviseGanchoMinimoAlterno(0.09995f, Barra3_8, QStringLiteral("L"), minimo));
+    EXPECT_FLOAT_EQ(minimo, 0.10f);
+    EXPECT_FALSE(GanchoElevado);
+    minimo = -1;
+    EXPECT_TRUE(ReviseGanchoMinimo(0.05f, Barra3_8, QStringLiteral("-l"), minimo));
+    EXPECT_FLOAT_EQ(minimo, 0.10f);
+    EXPECT_TRUE(GanchoElevado);
+    // Columns and kinds.
+    minimo = -1;
+    EXPECT_TRUE(ReviseGanchoMinimo(0.1f, Barra3_8, QStringLiteral("B"), minimo));
+    EXPECT_FLOAT_EQ(minimo, 0.2f);
+    EXPECT_TRUE(ReviseGanchoMinimoAlterno(0.1f, Barra3_8, QStringLiteral("U"), minimo));
+    EXPECT_FLOAT_EQ(minimo, 0.25f);
+    EXPECT_TRUE(ReviseGanchoMinimoAlterno(0.06f, Barra3_8, QStringLiteral("G"), minimo));
+    EXPECT_FLOAT_EQ(minimo, 0.08f);
+    EXPECT_FALSE(ReviseGanchoMinimoAlterno(0.01f, Barra3_8, QStringLiteral("M"), minimo));
+    EXPECT_FALSE(ReviseGanchoMinimoAlterno(0, Barra3_8, QStringLiteral("L"), minimo));
+    // No reference type: true, minimum untouched, no flag.
+    GanchoElevado = false;
+    minimo = -1;
+    EXPECT_TRUE(ReviseGanchoMinimo(0.5f, Barra1_2, QStringLiteral("L"), minimo));
+    EXPECT_FLOAT_EQ(minimo, -1);
+    EXPECT_FALSE(GanchoElevado);
+    // Empty shared catalogue: nothing is short.
+    NumeroBarrasBase = 0;
+    EXPECT_FALSE(ReviseGanchoMinimo(0.01f, Barra3_8, QStringLiteral("L"), minimo));
+    EXPECT_FALSE(ReviseGanchoMinimoAlterno(0.01f, Barra1_2, QStringLiteral("L"), minimo));
+}
+
+TEST_F(PruebaClasificacion, ReferenceDiameterSearch) {
+    BarrasBase[1].Diametro = 9.5f;
+    BarrasBase[2].Diametro = 9.53f;
+    NumeroBarrasBase = 2;
+    EXPECT_EQ(BuscarDiametro(9.53f), 1);  // the first within 0.1
+    EXPECT_EQ(BuscarDiametro(9.58f), 1);
+    EXPECT_EQ(BuscarDiametro(9.62f), 2);
+    EXPECT_EQ(BuscarDiametro(9.7f), 0);
+    EXPECT_EQ(BuscarDiametro(9.41f), 1);
+    EXPECT_EQ(BuscarDiametro(9.39f), 0);
+}
+
+TEST_F(PruebaClasificacion, CircleDiameterBands) {
+    EdicionActiva.Torvalle = true;
+    struct Caso {
+        float barra;
+        float circulo;
+        const char* mensaje;  // nullptr: accepted
+    };
+    const Caso casos[] = {
+        {6.5f, 0.15f, nullptr},
+        {6.5f, 0.149f, "El diámetro del círculo es menor al aceptado (0.15)"},
+        {9.6f, 0.19f, "El diámetro del círculo es menor al aceptado (0.20)"},
+        {9.6f, 0.20f, nullptr},
+        {9.7f, 0.3f, "El diámetro del círculo es menor al aceptado (0.35)"},
+        {13, 0.35f, nullptr},
+        {13.1f, 0.6f, "El diámetro del círculo es menor al aceptado (0.70)"},
+        {16, 0.7f, nullptr},
+        {19.1f, 0.89f, "El diámetro del círculo es menor al aceptado (0.9)"},
+        {19.1f, 0.9f, nullptr},
+        {19.2f, 0.95f, "El diámetro del círculo es menor al aceptado (1.0)"},
+        {25, 1.0f, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.barra);
+        SCOPED_TRACE(c.circulo);
+        Barras[Barra1_2].Diametro = c.barra;
+        QString mensaje = QStringLiteral("antes");
+        EXPECT_EQ(RevisarDiametroCirculo(Barra1_2, c.circulo, mensaje), c.mensaje == nullptr);
+        EXPECT_EQ(mensaje, c.mensaje ? QString::fromUtf8(c.mensaje) : QStringLiteral("antes"));
+    }
+    EdicionActiva = Edicion{};
+    Barras[Barra1_2].Diametro = 25;
+    QString mensaje;
+    EXPECT_TRUE(RevisarDiametroCirculo(Barra1_2, 0.1f, mensaje));
+}
+
+TEST_F(PruebaClasificacion, SizeFieldReaders) {
+    using Lector = void (*)(const QString&, float&, float&);
+    struct Caso {
+        Lector lector;
+        const char* campo;
+        float primero;
+        float segundo;
+    };
+    const Caso casos[] = {
+        {LeerMedidasEstribo, ".2x.3", 0.2f, 0.3f},
+        {LeerMedidasEstribo, ".2X.3", 0.2f, 0.3f},
+        {LeerMedidasEstribo, ".2*.3", 0.2f, 0.3f},
+        {LeerMedidasEstribo, ".2*.3x.4", 0.2f, 0.4f},  // "X" is looked for first
+        {LeerMedidasEstribo, ".2", 0, 0},
+        {LeerMedidasEstribo, ".2x100", 0, 0},
+        {LeerMedidasEstribo, "0x.3", 0, 0},
+        {LeerMedidasEstribo, "99.9x99.9", 99.9f, 99.9f},
+        {LeerMedidasTriangulo, ".6x.4", 0.6f, 0.4f},
+        {LeerMedidasTriangulo, ".6x-.4", 0, 0},
+        {LeerMedidasMalla, "6x2.35", 6, 2.35f},
+        {LeerMedidasMalla, "100x2", 0, 0},
+        {LeerCantidadYSeparacion, "5/.2", 5, 0.2f},
+        {LeerCantidadYSeparacion, "999/.2", 999, 0.2f},
+        {LeerCantidadYSeparacion, "1000/.2", 0, 0},
+        {LeerCantidadYSeparacion, "5/100", 0, 0},
+        {LeerCantidadYSeparacion, "5", 0, 0},
+        {LeerMedidasCirculo, ".5/.5", 0.5f, 0.5f},
+        {LeerMedidasCirculo, ".5/0", 0.5f, 0},
+        {LeerMedidasCirculo, ".5/.6", 0, 0},
+        {LeerMedidasCirculo, ".5/-.1", 0, 0},
+        {LeerMedidasTrapecio, ".3/.2", 0.3f, 0.2f},
+        {LeerMedidasTrapecio, ".3/0", 0, 0},
+        {LeerMedidasTrapecio, ".3x.2", 0, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        float primero = -7;
+        float segundo = -7;
+        c.lector(QString::fromUtf8(c.campo), primero, segundo);
+        EXPECT_FLOAT_EQ(primero, c.primero);
+        EXPECT_FLOAT_EQ(segundo, c.segundo);
+    }
+    // In feet the sheet bound is 100 m expressed in feet.
+    LongitudEnPies = true;
+    float ancho = 0;
+    float largo = 0;
+    LeerMedidasMalla(QStringLiteral("300x8"), ancho, largo);
+    EXPECT_FLOAT_EQ(ancho, 300);
+    LeerMedidasMalla(QStringLiteral("330x8"), ancho, largo);
+    EXPECT_FLOAT_EQ(ancho, 0);
+}
+
+TEST_F(PruebaClasificacion, DrawingFormField) {
+    struct Caso {
+        const char* codigo;
+        const char* campo;
+        float primero;
+        float segundo;  // 55 when left unchanged
+    };
+    const Caso casos[] = {
+        {"G", "F45/300", 45, 300}, {"E", "F45/300", -999, 300}, {"E", "F0/90", 0, 90}, {"C", "F90/0", 90, 0},
+        {"E", "X45/30", -999, 55}, {"E", "F30", -999, 55},      {"E", "F", -999, 55},  {"G", "F400/0", -999, 0},
+        {"G", "F-1/0", -999, 0},   {"ET", "F0/0", -999, 55},    {"G", "F/", -999, 55}, {"G", "F/5", 0, 5},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.codigo) + " " + c.campo);
+        float primero = 7;
+        float segundo = 55;
+        LeerParametrosFigura(QString::fromUtf8(c.codigo), QString::fromUtf8(c.campo), primero, segundo);
+        EXPECT_FLOAT_EQ(primero, c.primero);
+        EXPECT_FLOAT_EQ(segundo, c.segundo);
+    }
+}
+
+TEST_F(PruebaClasificacion, UnitHelpers) {
+    EXPECT_EQ(UnidadPeso(0), QStringLiteral("kg"));
+    EXPECT_EQ(UnidadPeso(1), QStringLiteral("(kg)"));
+    EXPECT_EQ(UnidadLongitud(0), QStringLiteral("m"));
+    PesoEnLibras = true;
+    LongitudEnPies = true;
+    EXPECT_EQ(UnidadPeso(0), QStringLiteral("lb"));
+    EXPECT_EQ(UnidadLongitud(1), QStringLiteral("(pies)"));
+    EXPECT_NEAR(AreaEnUnidades(1.0f), 10.7639, 1e-4);
+    EXPECT_NEAR(AreaEnMetros(10.7639f), 1.0, 1e-4);
+    EXPECT_NEAR(LongitudEnMetros(10), 3.048, 1e-6);
+    float seis = 6;
+    ConvertirLongitud(seis, 0);
+    EXPECT_NEAR(seis, 19.68504, 1e-5);
+    LongitudEnPies = false;
+    ConvertirLongitud(seis, 0);
+    EXPECT_FLOAT_EQ(seis, 6);
+    EXPECT_FLOAT_EQ(LongitudEnMetros(10), 10);
+    EXPECT_FLOAT_EQ(AreaEnUnidades(2), 2);
+    // A weight per metre becomes a weight per foot.
+    LongitudEnPies = true;
+    float w = 1.578f;
+    ConvertirLongitud(w, 1);
+    EXPECT_NEAR(w, 0.480974, 1e-6);
+}
+
+TEST_F(PruebaClasificacion, FigureNumbers) {
+    const std::pair<const char*, int> casos[] = {
+        {"", 1},          {"b", 1},          {"P", 2},      {"R", 3},    {"C", 4},   {"E", 5},
+        {"G", 6},         {"M", 7},          {"A", 8},      {" et ", 9}, {"X", 10},  {"T", 11},
+        {"CH", 12},       {"T2", 13},        {"PQ", 14},    {"V", 15},   {"EB", 16}, {"JOIST", 17},
+        {"conector", 18}, {"PASAJUNTA", 19}, {"PILOTE", 0}, {"Z", 0},
+    };
+    for (const auto& [codigo, numero] : casos) {
+        EXPECT_EQ(NumeroTipoFigura(QString::fromUtf8(codigo)), numero) << codigo;
+    }
+}
+
+TEST_F(PruebaClasificacion, LastUsedFigureFiles) {
+    const QString carpeta = UsarCarpetaProgramaTemporal();
+    QFile::remove(carpeta + QStringLiteral("/ultimo.fig"));
+    QFile::remove(carpeta + QStringLiteral("/ultimoABCD.fig"));
+    ValoresUltimaFigura.fill(5);
+    LeerUltimaFigura(false);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[1], 9675);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[2], 5220);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[3], 300);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[4], 300);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[7], -99);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[27], 0.78f);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[44], 300);
+
+    for (int i = 1; i <= NumeroValoresUltimaFigura; ++i) {
+        ValoresUltimaFigura[i] = static_cast<float>(i) + 0.25f;
+    }
+    ValoresUltimaFigura[16] = 7;
+    GuardarUltimaFigura();
+    ValoresUltimaFigura.fill(0);
+    LeerUltimaFigura(false);
+    for (int i = 1; i <= NumeroValoresUltimaFigura; ++i) {
+        // The four 16-bit values come back whole.
+        const bool entero = i == 6 || i == 16 || i == 18 || i == 20;
+        const float esperado = i == 16 ? 7.0f : (entero ? static_cast<float>(i) : static_cast<float>(i) + 0.25f);
+        EXPECT_FLOAT_EQ(ValoresUltimaFigura[i], esperado) << i;
+    }
+    // With the defaults asked for, the file is not read.
+    LeerUltimaFigura(true);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[1], 9675);
+
+    // A short file: the values it does not give keep what they held.
+    {
+        EscritorTexto escritor;
+        ASSERT_TRUE(escritor.Abrir(carpeta + QStringLiteral("/ultimo.fig")));
+        escritor.EscribirLinea(QStringLiteral(" 1000 "));
+        escritor.EscribirLinea(QStringLiteral(" 2000 "));
+        ASSERT_TRUE(escritor.Cerrar());
+    }
+    LeerUltimaFigura(false);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[1], 1000);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[2], 2000);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[3], 300);
+
+    ValoresUltimoABCD.fill(3);
+    LeerUltimoABCD();
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[1], 9675);
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[6], 1);
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[12], 0.4f);
+    ValoresUltimoABCD[12] = 0.75f;
+    ValoresUltimoABCD[6] = 2;
+    GuardarUltimoABCD();
+    ValoresUltimoABCD.fill(0);
+    LeerUltimoABCD();
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[12], 0.75f);
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[6], 2);
+    EXPECT_FLOAT_EQ(ValoresUltimoABCD[2], 5220);
+}
+
+TEST_F(PruebaClasificacion, DrawingPreferencesFile) {
+    const QString carpeta = UsarCarpetaProgramaTemporal();
+    const QString ruta = carpeta + QStringLiteral("/preferencias.txt");
+    QFile::remove(ruta);
+    PreferenciasDibujo.AnguloAbajoGanchos = 5;
+    LeerPreferenciasDibujos();
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloCierreEstribos, 0);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 45);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloAbajoGanchos, 360);
+    EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 0);
+
+    const auto escribir = [&](const QString& linea) {
+        EscritorTexto escritor;
+        ASSERT_TRUE(escritor.Abrir(ruta));
+        escritor.EscribirLinea(linea);
+        escritor.EscribirLinea(QStringLiteral("segunda linea que no se lee"));
+        ASSERT_TRUE(escritor.Cerrar());
+    };
+    escribir(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS    10   30   5   300   20   25   1   15   15   16   16"));
+    LeerPreferenciasDibujos();
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloCierreEstribos, 10);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 30);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloArribaGanchos, 5);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloAbajoGanchos, 300);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.Angulo1Circulos, 20);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.Angulo2Circulos, 25);
+    EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 1);
+    // Fewer than ten fields: each missing preference is 0; the trapezoid form is rounded to even.
+    escribir(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS    10   30"));
+    LeerPreferenciasDibujos();
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 30);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloArribaGanchos, 0);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloAbajoGanchos, 0);
+    escribir(QStringLiteral("KESTRA PREFERENCIAS DIBUJOS 0 45 0 360 0 0 .5"));
+    LeerPreferenciasDibujos();
+    EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 0);
+}
+
+#include "cartilla/RamasAnalisis.h"
+#include "plataforma/TextoVB.h"
+
+// The interpreter rounds lengths without writing them out; the values must be exactly those of
+// writing them with the pattern and reading them back.
+TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack) {
+    std::vector<float> valores = {0.0f,     0.005f,    0.0049999f, 0.015f,  0.125f,  0.135f,  1.005f,  2.675f,
+                                  5.12345f, 855.1308f, 99999.99f,  12.345f, -0.125f, -5.555f, 0.0001f, 123456.7f,
+                                  0.99995f, 9.99995f,  0.3f,       5.4f,    5.96f,   1e-7f,   7.77777f};
+    // A sweep over the magnitudes that lines hold, with values near the halfway points.
+    for (int i = 1; i < 200000; i += 7) {
+        valores.push_back(static_cast<float>(i) / 1000.0f);
+        valores.push_back(static_cast<float>(i) / 1000.0f + 0.005f);
+        valores.push_back(static_cast<float>(i) * 0.0137f);
+    }
+    for (float v : valores) {
+        EXPECT_EQ(RedondearDecimales(v, 2), static_cast<float>(Val(Format(v, QStringLiteral("####0.00"))))) << v;
+        EXPECT_EQ(RedondearDecimales(v, 4), static_cast<float>(Val(Format(v, QStringLiteral("###.0###"))))) << v;
+    }
+}

@@ -1,0 +1,299 @@
+// The customer table and the customers file of each edition.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "archivos/DirectorioDatos.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Edicion.h"
+#include "comun/Entorno.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CarpetaPrograma.h"
+
+namespace {
+
+class ClientesPrueba : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        BodegaActual = 0;
+        CentroActual = 0;
+        comun_ = CarpetaTemporal() + QStringLiteral("/comun");
+        bodega_ = CarpetaTemporal() + QStringLiteral("/bodega0");
+        QDir().mkpath(comun_);
+        QDir().mkpath(bodega_);
+        for (auto& fila : CarpetasBodega) fila.fill(QString());
+        CarpetaDatosComunes.fill(QString());
+        CarpetaDatosComunes[0] = comun_;
+        CarpetasBodega[0][0] = bodega_;
+        Clientes.assign(1, DatosGenerales{});
+        NumeroClientes = 0;
+    }
+
+    static DatosGenerales Cliente(const QString& nit, const QString& obra, const QString& nombre = QString()) {
+        DatosGenerales c;
+        c.Nit = nit;
+        c.NumeroObra = obra;
+        c.NombreCliente = nombre.isEmpty() ? QStringLiteral("Cliente ") + nit : nombre;
+        return c;
+    }
+
+    // Every field the customer line carries, all different.
+    static DatosGenerales ClienteCompleto() {
+        DatosGenerales c;
+        c.Nit = QStringLiteral("860.001.234-5");
+        c.NombreCliente = QStringLiteral("Acerías del Valle");
+        c.TelefonoOficina = QStringLiteral("601 555 0101");
+        c.NumeroObra = QStringLiteral("OB-7");
+        c.NombreObra = QStringLiteral("Puente Río Claro");
+        c.DireccionObra = QStringLiteral("Km 14 vía norte");
+        c.TelefonoObra = QStringLiteral("310 555 0202");
+        c.DireccionOficina = QStringLiteral("Calle 80, 12-34");
+        c.DireccionFacturacion = QStringLiteral("Cra 15 # 90-12");
+        c.Email = QStringLiteral("compras@acerias.co");
+        c.PedidoPor = QStringLiteral("Ing. Rojas");
+        c.DigitadoPor = QStringLiteral("marta");
+        c.VendidoPor = QStringLiteral("pablo");
+        c.Nota = QStringLiteral("entrega en obra");
+        c.TextoLibre1 = QStringLiteral("libre 1");
+        c.TextoLibre2 = QStringLiteral("libre 2");
+        c.NombreCartilla = QStringLiteral("Pilas eje A");
+        c.Referencia = QStringLiteral("OC-2291");
+        return c;
+    }
+
+    QString ArchivoTorvalle() const { return comun_ + QStringLiteral("/CLIENTESTorv.TXT"); }
+
+    static QByteArray Contenido(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static QStringList Nits() {
+        QStringList nits;
+        for (int32_t i = 1; i <= NumeroClientes; ++i) nits << Clientes[static_cast<size_t>(i)].Nit + QLatin1Char('/') + Clientes[static_cast<size_t>(i)].NumeroObra;
+        return nits;
+    }
+
+    QString comun_;
+    QString bodega_;
+};
+
+TEST_F(ClientesPrueba, LineaDeClienteTieneVeintiunCamposEntreComillas) {
+    const DatosGenerales c = ClienteCompleto();
+    const QString esperada = QStringLiteral(
+        "\"860.001.234-5\"   \"Acerías del Valle\"   \"601 555 0101\"   \"OB-7\"   \"Puente Río Claro\"   "
+        "\"Km 14 vía norte\"   \"310 555 0202\"   \"Calle 80, 12-34\"   \"Cra 15 # 90-12\"   \"compras@acerias.co\"   "
+        "\"Ing. Rojas\"   \"marta\"   \"pablo\"   \"B\"   \"SB\"   \"sb2\"   \"entrega en obra\"   \"libre 1\"   "
+        "\"libre 2\"   \"Pilas eje A\"   \"OC-2291\"   ");
+    EXPECT_EQ(LineaCliente(c), esperada);
+    EXPECT_EQ(LineaCliente(DatosGenerales{}).count(QStringLiteral("\"\"   ")), 18);
+}
+
+TEST_F(ClientesPrueba, ArchivoEscritoLeidoYEscritoDeNuevoNoCambia) {
+    DatosGenerales completo = ClienteCompleto();
+    DatosGenerales sinNombre = Cliente(QStringLiteral("700"), QStringLiteral("1"));
+    sinNombre.NombreCliente.clear();
+    sinNombre.Email = QStringLiteral("despues@vacio.co");
+    ASSERT_TRUE(GuardarCliente(completo));
+    ASSERT_TRUE(GuardarCliente(sinNombre));
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("900"), QString())));
+    const QByteArray primero = Contenido(ArchivoTorvalle());
+    ASSERT_FALSE(primero.isEmpty());
+    EXPECT_EQ(primero.count("\r\n"), 3);
+
+    Clientes.assign(1, DatosGenerales{});
+    NumeroClientes = 0;
+    LeerClientes();
+    ASSERT_EQ(NumeroClientes, 3);
+    // Lines written by this program carry "B" and "SB" where older files kept two numbers: 0 and 0.
+    completo.Numero1 = 0;
+    completo.Numero2 = 0;
+    const int32_t p = PosicionCliente(completo.Nit, completo.NumeroObra);
+    ASSERT_GT(p, 0);
+    EXPECT_EQ(Clientes[static_cast<size_t>(p)], completo);  // free texts, schedule name and reference too
+    const DatosGenerales& leido = Clientes[static_cast<size_t>(PosicionCliente(QStringLiteral("700"), QStringLiteral("1")))];
+    EXPECT_EQ(leido.NombreCliente, QString());
+    EXPECT_EQ(leido.Email, QStringLiteral("despues@vacio.co"));
+
+    // Saving a known customer unchanged writes the same file again.
+    ASSERT_TRUE(GuardarCliente(Clientes[static_cast<size_t>(p)]));
+    EXPECT_EQ(Contenido(ArchivoTorvalle()), primero);
+    EXPECT_EQ(NumeroClientes, 3);
+}
+
+TEST_F(ClientesPrueba, OrdenDeInsercionYReemplazo) {
+    for (const char* nit : {"700", "900", "1000"}) ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("A"))));
+    // Tax identifiers compare as texts: 1000 sorts before 700.
+    EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/A", "900/A"}));
+
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("800"), QStringLiteral("A"))));
+    EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/A", "800/A", "900/A"}));
+
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("700"), QStringLiteral("B"))));
+    EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/A", "700/B", "800/A", "900/A"}));
+
+    // Both keys known: replaced in place, order and count kept.
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("700"), QStringLiteral("B"), QStringLiteral("Nuevo nombre"))));
+    EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/A", "700/B", "800/A", "900/A"}));
+    EXPECT_EQ(Clientes[3].NombreCliente, QStringLiteral("Nuevo nombre"));
+
+    // Empty work number and a known tax identifier: the first customer with that identifier.
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("700"), QString(), QStringLiteral("Sin obra"))));
+    EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/", "700/B", "800/A", "900/A"}));
+    EXPECT_EQ(Clientes[2].NombreCliente, QStringLiteral("Sin obra"));
+
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(lineas.size(), 5);
+    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("\"1000\"")));
+    EXPECT_TRUE(lineas[4].startsWith(QStringLiteral("\"900\"")));
+}
+
+TEST_F(ClientesPrueba, PosicionYCompletadoDelNit) {
+    for (const char* nit : {"800123", "800999", "805", "900"}) ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("1"))));
+    EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QStringLiteral("1")), 3);
+    EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QString()), 3);
+    EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QStringLiteral("2")), 0);
+    EXPECT_EQ(PosicionCliente(QStringLiteral("80"), QString()), 0);
+
+    struct Caso {
+        const char* tecleado;
+        const char* respuesta;
+    };
+    const Caso casos[] = {
+        {"80", "800123"}, {"8009", "800999"}, {"  805 ", "805"}, {"5", "5"}, {"   ", ""}, {"9001", "9001"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(BuscarClienteSegunInicio(QString::fromLatin1(c.tecleado)), QString::fromLatin1(c.respuesta)) << c.tecleado;
+    }
+    NumeroClientes = 0;
+    EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QString()), 0);
+}
+
+TEST_F(ClientesPrueba, TextoConComillasNoCorrompeElCliente) {
+    DatosGenerales c = ClienteCompleto();
+    c.NombreCliente = QStringLiteral("Hierros \"El Puente\" S.A.");
+    ASSERT_TRUE(GuardarCliente(c));
+    Clientes.assign(1, DatosGenerales{});
+    NumeroClientes = 0;
+    LeerClientes();
+    ASSERT_EQ(NumeroClientes, 1);
+    const DatosGenerales& leido = Clientes[1];
+    EXPECT_EQ(leido.NombreCliente, QStringLiteral("Hierros ''El Puente'' S.A."));
+    EXPECT_EQ(leido.TelefonoOficina, c.TelefonoOficina);
+    EXPECT_EQ(leido.NumeroObra, c.NumeroObra);
+    EXPECT_EQ(leido.Referencia, c.Referencia);
+}
+
+TEST_F(ClientesPrueba, NumerosDeLosCampos14Y15) {
+    const QByteArray lineas =
+        "\"1\"  \"a\"  \"\"  \"o\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  25  4  \"x\"  \"nota\"\r\n"
+        "\"2\"  \"b\"  \"\"  \"o\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  7  3\r\n"
+        "\"3\"  \"c\"  \"\"  \"o\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"\"  \"B\"  \"SB\"\r\n";
+    ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), lineas));
+    LeerClientes();
+    ASSERT_EQ(NumeroClientes, 3);
+    EXPECT_EQ(Clientes[1].Numero1, -1);
+    EXPECT_EQ(Clientes[1].Numero2, 0);
+    EXPECT_EQ(Clientes[1].Nota, QStringLiteral("nota"));
+    EXPECT_EQ(Clientes[2].Numero1, 7);
+    EXPECT_EQ(Clientes[2].Numero2, 3);
+    EXPECT_EQ(Clientes[3].Numero1, 0);
+    EXPECT_EQ(Clientes[3].Numero2, 0);
+    // Room for 20 insertions after a read.
+    EXPECT_GE(Clientes.size(), static_cast<size_t>(NumeroClientes) + 21);
+}
+
+TEST_F(ClientesPrueba, ArchivoFaltante) {
+    // Torvalle creates it empty and says nothing.
+    LeerClientes();
+    EXPECT_EQ(NumeroClientes, 0);
+    EXPECT_TRUE(QFile::exists(ArchivoTorvalle()));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+
+    // Quillon neither creates it nor keeps quiet.
+    EdicionActiva = Edicion{};
+    EdicionActiva.Quillon = true;
+    dialogos.ResponderMensaje(vbOK);
+    LeerClientes();
+    EXPECT_EQ(NumeroClientes, 0);
+    EXPECT_FALSE(QFile::exists(bodega_ + QStringLiteral("/CLIENTESQuillon.TXT")));
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_EQ(dialogos.TextosMostrados()[0],
+              QStringLiteral("el archivo  ") + bodega_ + QStringLiteral("\\CLIENTESQuillon.TXT  No existe, debe configurar el programa"));
+}
+
+TEST_F(ClientesPrueba, CadaEdicionGuardaDondeLee) {
+    struct Caso {
+        bool Edicion::*bandera;
+        const char* nombre;
+        bool comun;
+    };
+    const Caso casos[] = {
+        {&Edicion::Ulmeta, "CLIENTESUlmeta.TXT", false},   {&Edicion::Vimbre, "CLIENTESRYWVimbre.TXT", true},
+        {&Edicion::Brontal, "CLIENTESBrontal.TXT", true},  {&Edicion::Marbeta, "CLIENTESMaBe.TXT", false},
+        {&Edicion::QW, "CLIENTESQW.TXT", true},            {&Edicion::Krastel, "CLIENTESKrastel.TXT", false},
+        {&Edicion::Torvalle, "CLIENTESTorv.TXT", true},
+    };
+    for (const Caso& c : casos) {
+        EdicionActiva = Edicion{};
+        EdicionActiva.*c.bandera = true;
+        Clientes.assign(1, DatosGenerales{});
+        NumeroClientes = 0;
+        ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("123"), QStringLiteral("9")))) << c.nombre;
+        const QString ruta = (c.comun ? comun_ : bodega_) + QLatin1Char('/') + QString::fromLatin1(c.nombre);
+        EXPECT_TRUE(QFile::exists(ruta)) << c.nombre;
+        Clientes.assign(1, DatosGenerales{});
+        NumeroClientes = 0;
+        LeerClientes();
+        EXPECT_EQ(PosicionCliente(QStringLiteral("123"), QStringLiteral("9")), 1) << c.nombre;
+        QFile::remove(ruta);
+    }
+}
+
+TEST_F(ClientesPrueba, EdicionGeneralUsaLaCarpetaDelProgramaSiNoHayCarpetaDeBodega) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    EdicionActiva = Edicion{};
+    CarpetasBodega[0][0].clear();
+    LeerClientes();
+    EXPECT_EQ(CarpetasBodega[0][0], CarpetaPrograma());
+    EXPECT_TRUE(QFile::exists(programa + QStringLiteral("/CLIENTESkestra.TXT")));
+    EXPECT_EQ(NumeroClientes, 0);
+}
+
+TEST_F(ClientesPrueba, ClienteNuevoNoBorraLosQueOtroPuestoAgrego) {
+    LeerClientes();  // this installation reads an empty file
+    ASSERT_EQ(NumeroClientes, 0);
+    // Meanwhile another installation adds a customer to the shared file.
+    DatosGenerales otro = Cliente(QStringLiteral("500"), QStringLiteral("1"));
+    ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), HaciaWindows1252(LineaCliente(otro) + QStringLiteral("\r\n"))));
+
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("600"), QStringLiteral("1"))));
+    EXPECT_EQ(Nits(), (QStringList{"500/1", "600/1"}));
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(lineas[0], LineaCliente(otro));
+}
+
+TEST_F(ClientesPrueba, ArchivoMuyGrandeNoPierdeClientesAlGuardar) {
+    // More lines than the usual table of 50000: every one is read and written back.
+    QByteArray texto;
+    for (int i = 1; i <= 50001; ++i) texto += "\"" + QByteArray::number(100000 + i) + "\"   \"c\"\r\n";
+    ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), texto));
+    LeerClientes();
+    ASSERT_EQ(NumeroClientes, 50001);
+    EXPECT_EQ(Clientes[50001].Nit, QStringLiteral("150001"));
+    EXPECT_GE(Clientes.size(), static_cast<size_t>(50001 + 21));
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("2"), QStringLiteral("1"))));
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(lineas.size(), 50002);
+    EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("\"2\"")));
+    EXPECT_TRUE(lineas[50000].startsWith(QStringLiteral("\"150001\"")));
+}
+
+}  // namespace
