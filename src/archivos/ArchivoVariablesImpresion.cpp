@@ -17,10 +17,14 @@ namespace {
 
 // Order of the areas in the file.
 constexpr AreaImagenEtiqueta OrdenAreasImagen[] = {AreaBarrasLinea, AreaBarrasProduccion, AreaColorBanco, AreaDiagrama};
-constexpr AreaTextoEtiqueta OrdenAreasTexto[] = {
-    AreaCantidad,      AreaCliente,     AreaColada,     AreaDiametro, AreaNumeroLinea,   AreaLineaDefinicion,
-    AreaLongitudCorte, AreaLongitudTeorica, AreaNoCartilla, AreaNoPedido, AreaObra,      AreaPesoTotal,
-    AreaPesoUnitario,  AreaFy,          AreaUbicacion};
+constexpr AreaTextoEtiqueta OrdenAreasTexto[] = {AreaCantidad,      AreaCliente,
+                                                 AreaColada,        AreaDiametro,
+                                                 AreaNumeroLinea,   AreaLineaDefinicion,
+                                                 AreaLongitudCorte, AreaLongitudTeorica,
+                                                 AreaNoCartilla,    AreaNoPedido,
+                                                 AreaObra,          AreaPesoTotal,
+                                                 AreaPesoUnitario,  AreaFy,
+                                                 AreaUbicacion};
 
 // Lines that are plain lists of numbers: each in Str form followed by one blank.
 QString Numero(float v) {
@@ -153,8 +157,8 @@ QStringList LineasVariablesImpresion() {
     l << PrimeraLineaVariablesImpresion;
     for (int16_t s = 1; s <= 50; ++s) l << LineaEstiloDeTexto(s);
     for (int16_t n = 1; n <= 20; ++n) l << LineaFormatoNumero(n);
-    for (float v : {MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina, MargenInferiorPagina, AnchoUtilHoja,
-                    AltoUtilHoja, InicioCuerpoPagina}) {
+    for (float v : {MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina, MargenInferiorPagina,
+                    AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina}) {
         l << Numero(v);
     }
     l << LineaVariablesImpresion1();
@@ -173,8 +177,8 @@ QStringList LineasVariablesImpresion() {
     l << LineaTextoAdicional(0);
     const DisenoEtiqueta& d = DisenoEtiquetaProduccion;
     const QString dos = QStringLiteral("  ");
-    l << Str(d.AlturaEtiqueta) + dos + Str(d.AnchoEtiqueta) + dos + Str(d.MargenSuperior) + dos + Str(d.MargenIzquierdo) +
-             dos + TextoCitado(d.ArchivoImagen) + dos;
+    l << Str(d.AlturaEtiqueta) + dos + Str(d.AnchoEtiqueta) + dos + Str(d.MargenSuperior) + dos +
+             Str(d.MargenIzquierdo) + dos + TextoCitado(d.ArchivoImagen) + dos;
     for (AreaImagenEtiqueta a : OrdenAreasImagen) l << CuatroValoresComoTextoB(d.AreasImagen[a]);
     for (AreaTextoEtiqueta a : OrdenAreasTexto) l << CuatroValoresComoTexto(d.AreasTexto[a]);
     for (int16_t f = 1; f <= 5; ++f) l << LineaFormatoPagina(f);

@@ -265,12 +265,10 @@ float RedondearDecimales(float valor, int decimales) {
     // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
     // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
     // even, as the decimal conversion rounds the binary value).
+    static constexpr double desde[] = {0.01, 0.1, 1, 10, 100, 1000, 10000};
     int k = -3;
-    for (int p = -2; p <= 4; ++p) {
-        const double desde = p >= 0 ? potencias[p] : 1.0 / potencias[-p];
-        if (magnitud >= desde) {
-            k = p;
-        }
+    for (int p = 0; p < 7 && magnitud >= desde[p]; ++p) {
+        k = p - 2;
     }
     if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
         QString patron = QStringLiteral("0.");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cartilla/NumeroPlano.h"
+#include "cartilla/Polilinea.h"
 #include "cartilla/TextoDeLinea.h"
 #include "catalogos/VariablesImpresion.h"
 #include "plataforma/Dialogos.h"
@@ -28,7 +28,7 @@ int NumeroEnUso() { return std::clamp<int>(NumeroReferencias, 0, MaxReferencias)
 QString IncrementarCodigo(const QString& codigo) {
     const QString t = codigo.trimmed();
     if (t.isEmpty()) return QStringLiteral("1");
-    if (EsNumeroPlano(t)) {
+    if (EsNumero(t)) {
         const QString s = TextoPlano(Val(t) + 1);
         return s.size() < t.size() ? RellenarConCeros(s, t.size()) : s;
     }

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "cartilla/AnalizarLinea.h"
-#include "cartilla/NumeroPlano.h"
+#include "cartilla/Polilinea.h"
 #include "cartilla/TextoDeLinea.h"
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
@@ -57,7 +57,7 @@ QString TextoPolilineaCanonico(const QString& Linea, int16_t NormalizarPolilinea
         } else if (campo.endsWith(QLatin1Char('Y'))) {
             eje = QStringLiteral("X");
         }
-        if (EsNumeroPlano(campo)) {
+        if (EsNumero(campo)) {
             campo += eje;
             eje = eje == QStringLiteral("X") ? QStringLiteral("Y") : QStringLiteral("X");
         } else if (campo.contains(QLatin1Char('/'))) {

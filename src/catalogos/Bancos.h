@@ -9,7 +9,7 @@
 
 struct BancoProduccion {
     QString Nombre;
-    std::array<int32_t, 4> Color{};     // slot colours 1..3 (red + 256 green + 65536 blue); 0 unused
+    std::array<int32_t, 4> Color{};  // slot colours 1..3 (red + 256 green + 65536 blue); 0 unused
     float Medida1 = 0;
     float Medida2 = 0;
     std::array<int32_t, 4> Cartilla{};  // schedule number of slots 1..3; 0 marks a free slot

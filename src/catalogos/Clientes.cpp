@@ -67,13 +67,16 @@ QString RutaEnDisco(const QString& almacenada) {
     return existente.isEmpty() ? RutaLocal(almacenada) : existente;
 }
 
-// Reads the customers file into the table without any message. False when the file does not exist.
-bool CargarClientes(const QString& ruta) {
+enum class Lectura { Leido, NoExiste, Ilegible };
+
+// Reads the customers file into the table without any message.
+Lectura CargarClientes(const QString& ruta) {
     NumeroClientes = 0;
     QStringList lineas;
-    if (!ExisteArchivo(RutaLocal(ruta)) || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas)) {
+    const bool existe = ExisteArchivo(RutaLocal(ruta));
+    if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas)) {
         Clientes.assign(21, DatosGenerales{});
-        return false;
+        return existe ? Lectura::Ilegible : Lectura::NoExiste;
     }
     // Every line is kept, however many there are: a file with more customers than the usual table
     // holds must not lose the last ones when it is written back.
@@ -111,7 +114,14 @@ bool CargarClientes(const QString& ruta) {
         c.Referencia = CamposTexto[21];
     }
     Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
-    return true;
+    return Lectura::Leido;
+}
+
+// Creates an empty customers file unless one exists; an existing file is never touched, even when
+// another installation creates it at the same moment.
+void CrearArchivoVacio(const QString& local) {
+    QFile archivo(local);
+    if (archivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) archivo.close();
 }
 
 bool Antes(const DatosGenerales& a, const DatosGenerales& b) {
@@ -129,9 +139,11 @@ void PonerEnTabla(const DatosGenerales& cliente) {
     }
     int32_t i = 1;
     while (i <= NumeroClientes && !Antes(cliente, Clientes[static_cast<size_t>(i)])) ++i;
-    if (static_cast<size_t>(NumeroClientes) + 2 > Clientes.size()) Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
+    if (static_cast<size_t>(NumeroClientes) + 2 > Clientes.size())
+        Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
     ++NumeroClientes;
-    for (int32_t j = NumeroClientes; j > i; --j) Clientes[static_cast<size_t>(j)] = Clientes[static_cast<size_t>(j - 1)];
+    for (int32_t j = NumeroClientes; j > i; --j)
+        Clientes[static_cast<size_t>(j)] = Clientes[static_cast<size_t>(j - 1)];
     Clientes[static_cast<size_t>(i)] = cliente;
 }
 
@@ -146,13 +158,27 @@ QString SinBlancos(const QString& texto) {
 }  // namespace
 
 QString LineaCliente(const DatosGenerales& c) {
-    const QString campos[21] = {c.Nit,         c.NombreCliente,  c.TelefonoOficina,
-                                c.NumeroObra,  c.NombreObra,     c.DireccionObra,
-                                c.TelefonoObra, c.DireccionOficina, c.DireccionFacturacion,
-                                c.Email,       c.PedidoPor,      c.DigitadoPor,
-                                c.VendidoPor,  QStringLiteral("B"), QStringLiteral("SB"),
-                                QStringLiteral("sb2"), c.Nota,   c.TextoLibre1,
-                                c.TextoLibre2, c.NombreCartilla, c.Referencia};
+    const QString campos[21] = {c.Nit,
+                                c.NombreCliente,
+                                c.TelefonoOficina,
+                                c.NumeroObra,
+                                c.NombreObra,
+                                c.DireccionObra,
+                                c.TelefonoObra,
+                                c.DireccionOficina,
+                                c.DireccionFacturacion,
+                                c.Email,
+                                c.PedidoPor,
+                                c.DigitadoPor,
+                                c.VendidoPor,
+                                QStringLiteral("B"),
+                                QStringLiteral("SB"),
+                                QStringLiteral("sb2"),
+                                c.Nota,
+                                c.TextoLibre1,
+                                c.TextoLibre2,
+                                c.NombreCartilla,
+                                c.Referencia};
     QString linea;
     for (const QString& campo : campos) linea += Citado(campo) + QStringLiteral("   ");
     return linea;
@@ -174,10 +200,10 @@ QString RutaArchivoClientes() {
 void LeerClientes() {
     if (EdicionActiva.General()) CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
-    if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) ReemplazarArchivo(RutaLocal(ruta), QByteArray());
-    if (!CargarClientes(ruta) && !EdicionActiva.Torvalle) {
-        MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"), vbOKOnly,
-               QString());
+    if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) CrearArchivoVacio(RutaLocal(ruta));
+    if (CargarClientes(ruta) != Lectura::Leido && !EdicionActiva.Torvalle) {
+        MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"),
+               vbOKOnly, QString());
     }
 }
 
@@ -192,10 +218,19 @@ bool GuardarCliente(const DatosGenerales& cliente) {
         return false;
     }
     // Other installations may have added customers since this one read the file.
-    CargarClientes(ruta);
+    std::vector<DatosGenerales> anteriores = Clientes;
+    const int32_t numeroAnterior = NumeroClientes;
+    if (CargarClientes(ruta) == Lectura::Ilegible) {
+        // A file that exists but cannot be read is never replaced by the customers in memory.
+        Clientes = std::move(anteriores);
+        NumeroClientes = numeroAnterior;
+        PonerEnTabla(cliente);
+        return false;
+    }
     PonerEnTabla(cliente);
     QString texto;
-    for (int32_t i = 1; i <= NumeroClientes; ++i) texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
+    for (int32_t i = 1; i <= NumeroClientes; ++i)
+        texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
     return ReemplazarArchivo(local, HaciaWindows1252(texto));
 }
 

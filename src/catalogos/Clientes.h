@@ -10,8 +10,8 @@
 #include "cartilla/Cartilla.h"
 
 struct DatosGenerales {
-    QString Nit;               // tax identifier; first key of the customer table
-    QString NumeroObra;        // work number; second key
+    QString Nit;         // tax identifier; first key of the customer table
+    QString NumeroObra;  // work number; second key
     QString NombreCliente;
     QString DireccionOficina;
     QString NombreObra;
@@ -25,7 +25,7 @@ struct DatosGenerales {
     QString Cabecera1;             // first and second header line of the printed lists
     QString Cabecera2;
     QString Nota;
-    QString Referencia;            // purchase-order number
+    QString Referencia;  // purchase-order number
     QString TextoLibre1;
     QString TextoLibre2;
     QString NombreCartilla;

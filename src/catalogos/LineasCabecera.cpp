@@ -19,7 +19,8 @@ QString DosCaracteres(int16_t n) {
 QString LineaCabecera(const DatosGenerales& d) {
     const QString tres = QStringLiteral("   ");
     const QString dos = QStringLiteral("  ");
-    QString linea = QStringLiteral("DDP") + DosCaracteres(d.NumeroDDP) + QStringLiteral("DDC") + DosCaracteres(d.NumeroDDC) + dos;
+    QString linea =
+        QStringLiteral("DDP") + DosCaracteres(d.NumeroDDP) + QStringLiteral("DDC") + DosCaracteres(d.NumeroDDC) + dos;
     for (const QString* texto :
          {&d.DireccionObra, &d.Nit, &d.NombreCliente, &d.NombreObra, &d.NumeroObra, &d.TelefonoObra, &d.TelefonoOficina,
           &d.DigitadoPor, &d.VendidoPor, &d.PedidoPor, &d.DireccionOficina, &d.DireccionFacturacion, &d.Email}) {
@@ -28,7 +29,8 @@ QString LineaCabecera(const DatosGenerales& d) {
     linea += Str(d.Numero1) + tres + Str(d.Numero2) + tres;
     linea += QStringLiteral("\"xx\"") + tres;
     linea += TextoPlano(d.Aprobada) + dos;
-    for (const QString* texto : {&d.Nota, &d.TextoLibre1, &d.TextoLibre2, &d.NombreCartilla}) linea += Citado(*texto) + tres;
+    for (const QString* texto : {&d.Nota, &d.TextoLibre1, &d.TextoLibre2, &d.NombreCartilla})
+        linea += Citado(*texto) + tres;
     linea += TextoPlano(d.Indicador) + dos;
     linea += Citado(d.Referencia) + tres;
     return linea;
@@ -39,6 +41,7 @@ QString LineaGrupo(int16_t grupo) {
     if (grupo < 0 || grupo > MaxGrupos || NumeroElementos[0] > MaxElementos) return QString();
     const GrupoCartilla& g = Grupos[static_cast<size_t>(grupo)];
     QString linea;
-    for (int e = 1; e <= NumeroElementos[0]; ++e) linea += Str(g.Cantidad[static_cast<size_t>(e)]) + QStringLiteral(" ");
+    for (int e = 1; e <= NumeroElementos[0]; ++e)
+        linea += Str(g.Cantidad[static_cast<size_t>(e)]) + QStringLiteral(" ");
     return linea;
 }

@@ -29,7 +29,8 @@ float MargenIzquierdoPagina = 0, MargenDerechoPagina = 0, MargenSuperiorPagina =
 float AnchoUtilHoja = 0, AltoUtilHoja = 0, InicioCuerpoPagina = 0;
 float AltoLogo = 0, AnchoLogo = 0, PosicionXLogo = 0, PosicionYLogo = 0;
 int16_t ColocarLogotipo = 0;
-float MargenIzquierdoEtiquetas = 0, MargenDerechoEtiquetas = 0, MargenSuperiorEtiquetas = 0, MargenInferiorEtiquetas = 0;
+float MargenIzquierdoEtiquetas = 0, MargenDerechoEtiquetas = 0, MargenSuperiorEtiquetas = 0,
+      MargenInferiorEtiquetas = 0;
 int32_t PesoMaximoPorEtiqueta = 0, CantidadMaximaPorEtiqueta = 0;
 int32_t ColorCuadros = 0, ColorDiagramas = 0;
 int16_t ValorGuardadoColores = 0;

@@ -20,8 +20,8 @@ struct ColumnaRayada {
 // The page format of a printed list kind. Widths in cm (a negative width: the column is not
 // printed); orders are the 1-based positions of the columns among all seventeen.
 struct FormatoPagina {
-    QString Cabecera3;            // third header line (the list title)
-    int16_t UbicarRefuerzo = 0;   // row heights grow to fit the location text
+    QString Cabecera3;           // third header line (the list title)
+    int16_t UbicarRefuerzo = 0;  // row heights grow to fit the location text
     float AnchoDiagrama = 0, AnchoDiametro = 0, AnchoCantidad = 0, AnchoLongitud = 0, AnchoLongitudCorte = 0,
           AnchoUbicacion = 0, AnchoPesoTotal = 0, AnchoLongitudTotal = 0, AnchoReferencia = 0, AnchoPesoUnitario = 0,
           AnchoPesoBascula = 0;
@@ -33,14 +33,14 @@ struct FormatoPagina {
     float AlturaFilaTitulos = 0;
     float AlturaFilaFigurasBasicas = 0;  // straight bars
     float AlturaFilaPolilineas = 0;
-    float AlturaFilaOtros = 0;           // every other row
-    float AlturaRayado = 0;              // step of the ruling
-    int16_t ColumnasUbicacion = 0;       // location entries per printed line (0 continuous)
+    float AlturaFilaOtros = 0;      // every other row
+    float AlturaRayado = 0;         // step of the ruling
+    int16_t ColumnasUbicacion = 0;  // location entries per printed line (0 continuous)
     int16_t ImprimirSubtotales = 0;
     std::array<ColumnaRayada, 6> Rayados;
     float MargenSuperior = 0, MargenInferior = 0, MargenIzquierdo = 0, MargenDerecho = 0;  // cm
-    float MedidaLibre1 = 0, MedidaLibre2 = 0, MedidaLibre3 = 0, MedidaLibre4 = 0;        // kept by the file only
-    QString TextoLibre;                                                                  // kept by the file only
+    float MedidaLibre1 = 0, MedidaLibre2 = 0, MedidaLibre3 = 0, MedidaLibre4 = 0;          // kept by the file only
+    QString TextoLibre;                                                                    // kept by the file only
     QString TextoDerechoResumen;
     QString TextoAdicional;
     float XTextoAdicional = 0, YTextoAdicional = 0;
@@ -55,7 +55,7 @@ struct FormatoNumero {
     float AproximacionMilimetros = 0;  // rounding step
     QString Prefijo;
     QString Sufijo;
-    int16_t MinimasCifras = 0;         // fewest significant digits, 0 free
+    int16_t MinimasCifras = 0;  // fewest significant digits, 0 free
     bool operator==(const FormatoNumero&) const = default;
 };
 
@@ -79,12 +79,31 @@ struct AreaEtiqueta {
 
 // Text areas of the production label, in the order of the label fields.
 enum AreaTextoEtiqueta : int {
-    AreaLineaDefinicion, AreaDiametro, AreaCantidad, AreaLongitudTeorica, AreaLongitudCorte, AreaNumeroLinea,
-    AreaPesoUnitario, AreaPesoTotal, AreaCliente, AreaObra, AreaNoCartilla, AreaNoPedido, AreaColada, AreaFy,
-    AreaUbicacion, NumeroAreasTexto
+    AreaLineaDefinicion,
+    AreaDiametro,
+    AreaCantidad,
+    AreaLongitudTeorica,
+    AreaLongitudCorte,
+    AreaNumeroLinea,
+    AreaPesoUnitario,
+    AreaPesoTotal,
+    AreaCliente,
+    AreaObra,
+    AreaNoCartilla,
+    AreaNoPedido,
+    AreaColada,
+    AreaFy,
+    AreaUbicacion,
+    NumeroAreasTexto
 };
 // Picture areas of the production label.
-enum AreaImagenEtiqueta : int { AreaDiagrama, AreaColorBanco, AreaBarrasLinea, AreaBarrasProduccion, NumeroAreasImagen };
+enum AreaImagenEtiqueta : int {
+    AreaDiagrama,
+    AreaColorBanco,
+    AreaBarrasLinea,
+    AreaBarrasProduccion,
+    NumeroAreasImagen
+};
 
 struct DisenoEtiqueta {
     QString ArchivoImagen;

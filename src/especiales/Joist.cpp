@@ -269,7 +269,7 @@ double D(float x) {
 }  // namespace
 
 DisenoJoist CalcularJoist(const QString& referencia, float longitud) {
-    if (longitud <= 0) return DisenoJoist{};
+    if (!(longitud > 0) || !std::isfinite(longitud)) return DisenoJoist{};
     if (NumeroJoistSencillos == 0) LeerConectoresYJoistSencillos();
     if (NumeroComponentesBasicos == 0) LeerComponentesJoist();
     const int16_t item = IndiceItemJoist(referencia);
@@ -308,8 +308,7 @@ DisenoJoist CalcularDespieceJoist(float longitud, float altura, const QString& i
     const double S = D(d.SeparacionCimas);
     d.LongitudCordonSuperior = R3(L + 2 * D(e1));
     // A crest spacing of zero leaves no waves; the count is kept within its 16-bit field.
-    const double ondas = S > 0 ? std::floor(L / S + 0.001) : 0;
-    d.CantidadOndas = static_cast<int16_t>(std::clamp(ondas, 0.0, 32767.0));
+    d.CantidadOndas = S > 0 ? CInt(std::max(0.0, std::floor(L / S + 0.001))) : int16_t(0);
     const double N = d.CantidadOndas;
     const float resto = R3(L - S * N);
     d.DistanciaPrimeraCima = static_cast<float>(D(resto) / 2 + D(e1));

@@ -148,7 +148,7 @@ void CalcularBarrasPasajuntas(DatosPasajuntas& datos, float longitud, float altu
     const double baston = D(static_cast<float>(2.2 * D(altura)));
     const bool pasadoresCaben =
         pasadores <= MaxEntero16 / 2 && 2 * pasadores * baston <= MaxEntero16 && pasadores * D(ancho) <= MaxEntero16;
-    if (pasadores <= 1 || !pasadoresCaben) {
+    if (!(pasadores > 1) || !pasadoresCaben) {
         if (pasadores <= MaxEntero16) datos.NumeroPasadores = static_cast<int16_t>(pasadores);
         mensaje = "El número de pasadores no es válido  " + EnteroPlano(pasadores);
         return;
@@ -157,8 +157,9 @@ void CalcularBarrasPasajuntas(DatosPasajuntas& datos, float longitud, float altu
     datos.NumeroPasadores = static_cast<int16_t>(n);
     const double sr = D(datos.SeparacionRigidizadores);
     const double rigidizadores = sr > 0 ? std::floor(L / sr + 1) : 0;
-    if (rigidizadores < 1 || rigidizadores > MaxEntero16 || rigidizadores * D(ancho) > MaxEntero16 ||
-        4 * L > MaxEntero16) {
+    const bool rigidizadoresCaben = rigidizadores >= 1 && rigidizadores <= MaxEntero16 &&
+                                    rigidizadores * D(ancho) <= MaxEntero16 && 4 * L <= MaxEntero16;
+    if (!rigidizadoresCaben) {
         mensaje = "El número de rigidizadores no es válido  " + EnteroPlano(rigidizadores);
         return;
     }

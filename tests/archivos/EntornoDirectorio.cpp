@@ -6,6 +6,8 @@
 #include "archivos/Consecutivos.h"
 #include "archivos/DialogoDirectorioDatos.h"
 #include "archivos/DirectorioDatos.h"
+#include "cartilla/CambioUnidades.h"
+#include "cartilla/Unidades.h"
 #include "catalogos/Compartido.h"
 #include "catalogos/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
@@ -28,6 +30,10 @@ void VaciarTablas() {
     for (auto& b : ConsecutivoCartilla) b.fill(0);
     NumerosDeCartillas.fill(0);
     ErrorCompartido = false;
+    PesoEnLibras = false;
+    LongitudEnPies = false;
+    UnidadTablasBarras = 0;
+    UnidadTablaMallas = 0;
     RegistrarDialogoDirectorioDatos({});
     RegistrarDialogoSeleccionBodega({});
 }

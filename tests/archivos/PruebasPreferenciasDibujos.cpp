@@ -32,8 +32,13 @@ protected:
         ASSERT_TRUE(ReemplazarArchivo(programa_ + QStringLiteral("/preferencias.txt"), texto));
     }
     static QList<float> Valores(const TipoPreferenciasDibujo& p) {
-        return {p.AnguloCierreEstribos, p.AnguloGanchoEstribos, p.AnguloArribaGanchos, p.AnguloAbajoGanchos,
-                p.Angulo1Circulos,      p.Angulo2Circulos,      static_cast<float>(p.FormaTrapecio)};
+        return {p.AnguloCierreEstribos,
+                p.AnguloGanchoEstribos,
+                p.AnguloArribaGanchos,
+                p.AnguloAbajoGanchos,
+                p.Angulo1Circulos,
+                p.Angulo2Circulos,
+                static_cast<float>(p.FormaTrapecio)};
     }
     QString programa_;
 };
@@ -62,8 +67,9 @@ TEST_F(PreferenciasDibujosPrueba, FormaTrapecioRedondeadaAlParMasCercano) {
 
 TEST_F(PreferenciasDibujosPrueba, LineaDeLasPreferenciasPorOmision) {
     const QString linea = PreferenciasDibujosComoTexto(-1);
-    EXPECT_EQ(linea, QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS   0    45    0    360    0    0    0    0    0    0    0   "
-                                    " 0   0   0   0   0   0   0  "));
+    EXPECT_EQ(linea, QStringLiteral(
+                         "KESTRA    PREFERENCIAS DIBUJOS   0    45    0    360    0    0    0    0    0    0    0   "
+                         " 0   0   0   0   0   0   0  "));
     EXPECT_EQ(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS  ").size(), 32);
     int16_t n = 0;
     SepareCampos(linea, n, 0);

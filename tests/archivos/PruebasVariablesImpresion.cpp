@@ -61,8 +61,8 @@ struct Ajustes {
 };
 
 Ajustes Tomar() {
-    return {EstilosTexto, FormatosNumero, FormatosPagina, TextosAdicionales, DisenoEtiquetaProduccion, TextoAdicionalCortes,
-            Escalares()};
+    return {EstilosTexto,         FormatosNumero, FormatosPagina, TextosAdicionales, DisenoEtiquetaProduccion,
+            TextoAdicionalCortes, Escalares()};
 }
 
 void Poner(const Ajustes& a) {
@@ -74,19 +74,20 @@ void Poner(const Ajustes& a) {
     TextoAdicionalCortes = a.cortes;
     std::tie(Cabecera3ResumenElementos, OpcionResumenElementos, AnchoNombreResumenElementos, AnchoDatosResumenElementos,
              AlturaFilaResumenElementos, Cabecera3ElementoPorElemento, FormatoCompactoRectangulos, AnchoRectangulo,
-             AlturaRectangulo, SeparacionVerticalRectangulos, SeparacionHorizontalRectangulos, AlturaRectanguloPolilineas,
-             AnchoRectanguloPolilineas, MedidaLibreElementoPorElemento, AnchoEtiqueta, AlturaEtiqueta,
-             SeparacionVerticalEtiquetas, SeparacionHorizontalEtiquetas, AlturaUbicacionEtiqueta, AlturaCodigoDeBarras,
-             AlturaLogoEtiquetas, AlturaLogoEtiquetasAlterna, XTextoAdicionalEtiquetas, YTextoAdicionalEtiquetas,
-             EtiquetasVerticalContinuo, ImprimirEtiquetasEstandar, ImprimirCodigosDeBarras, LogoEnEtiquetas,
-             ImprimirDiagramaEnEtiquetas, ArchivoLogoEtiquetas, TextoAdicionalEtiquetas, Cabecera3ResumenPesos,
-             ResumenPesoDiametro, ResumenPesoLongitud, ResumenPesoPeso, ResumenPesoReferencia, ResumenPesoColada,
-             ResumenPesoResistencia, ResumenPesoCantidad, ResumenPesoVUnitario, ResumenPesoVTotal, ResumenPesoFilaDatos,
-             ResumenPesoFilaTitulos, MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina,
-             MargenInferiorPagina, AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina, AltoLogo, AnchoLogo, PosicionXLogo,
-             PosicionYLogo, ColocarLogotipo, MargenIzquierdoEtiquetas, MargenDerechoEtiquetas, MargenSuperiorEtiquetas,
-             MargenInferiorEtiquetas, PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta, ColorCuadros, ColorDiagramas,
-             ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias, OrdenarPorReferencia) = a.escalares;
+             AlturaRectangulo, SeparacionVerticalRectangulos, SeparacionHorizontalRectangulos,
+             AlturaRectanguloPolilineas, AnchoRectanguloPolilineas, MedidaLibreElementoPorElemento, AnchoEtiqueta,
+             AlturaEtiqueta, SeparacionVerticalEtiquetas, SeparacionHorizontalEtiquetas, AlturaUbicacionEtiqueta,
+             AlturaCodigoDeBarras, AlturaLogoEtiquetas, AlturaLogoEtiquetasAlterna, XTextoAdicionalEtiquetas,
+             YTextoAdicionalEtiquetas, EtiquetasVerticalContinuo, ImprimirEtiquetasEstandar, ImprimirCodigosDeBarras,
+             LogoEnEtiquetas, ImprimirDiagramaEnEtiquetas, ArchivoLogoEtiquetas, TextoAdicionalEtiquetas,
+             Cabecera3ResumenPesos, ResumenPesoDiametro, ResumenPesoLongitud, ResumenPesoPeso, ResumenPesoReferencia,
+             ResumenPesoColada, ResumenPesoResistencia, ResumenPesoCantidad, ResumenPesoVUnitario, ResumenPesoVTotal,
+             ResumenPesoFilaDatos, ResumenPesoFilaTitulos, MargenIzquierdoPagina, MargenDerechoPagina,
+             MargenSuperiorPagina, MargenInferiorPagina, AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina, AltoLogo,
+             AnchoLogo, PosicionXLogo, PosicionYLogo, ColocarLogotipo, MargenIzquierdoEtiquetas, MargenDerechoEtiquetas,
+             MargenSuperiorEtiquetas, MargenInferiorEtiquetas, PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta,
+             ColorCuadros, ColorDiagramas, ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias,
+             OrdenarPorReferencia) = a.escalares;
 }
 
 // Distinct values that need no correction on reading: a float k + 0.1 and so on.
@@ -102,30 +103,60 @@ void LlenarTodo(const QString& logoExistente) {
     Generador g;
     for (int s = 0; s <= 50; ++s) {
         EstiloTexto& e = EstilosTexto[static_cast<size_t>(s)];
-        e = {g.T(), g.F(), 65536 * s + 7, -1, 0, s % 2 ? int16_t{-1} : int16_t{0}, -1, -g.F(), g.F(),
-             static_cast<int16_t>(s % 4), g.T(), g.T()};
+        e = {g.T(),
+             g.F(),
+             65536 * s + 7,
+             -1,
+             0,
+             s % 2 ? int16_t{-1} : int16_t{0},
+             -1,
+             -g.F(),
+             g.F(),
+             static_cast<int16_t>(s % 4),
+             g.T(),
+             g.T()};
     }
     for (auto& f : FormatosNumero) f = {g.E(), g.E(), g.E(), g.F(), g.T(), g.T(), g.E()};
     for (auto& f : FormatosPagina) {
         f.Cabecera3 = g.T();
         f.UbicarRefuerzo = -1;
-        for (float* v : {&f.AnchoDiagrama, &f.AnchoDiametro, &f.AnchoCantidad, &f.AnchoLongitud, &f.AnchoLongitudCorte,
-                         &f.AnchoUbicacion, &f.AnchoPesoTotal, &f.AnchoLongitudTotal, &f.AnchoReferencia,
-                         &f.AnchoPesoUnitario, &f.AnchoPesoBascula, &f.AlturaFilaTitulos, &f.AlturaFilaFigurasBasicas,
-                         &f.AlturaFilaPolilineas, &f.AlturaFilaOtros, &f.AlturaRayado, &f.MargenSuperior,
-                         &f.MargenInferior, &f.MargenIzquierdo, &f.MargenDerecho, &f.MedidaLibre1, &f.MedidaLibre2,
-                         &f.MedidaLibre3, &f.MedidaLibre4, &f.XTextoAdicional, &f.YTextoAdicional}) {
+        for (float* v : {&f.AnchoDiagrama,
+                         &f.AnchoDiametro,
+                         &f.AnchoCantidad,
+                         &f.AnchoLongitud,
+                         &f.AnchoLongitudCorte,
+                         &f.AnchoUbicacion,
+                         &f.AnchoPesoTotal,
+                         &f.AnchoLongitudTotal,
+                         &f.AnchoReferencia,
+                         &f.AnchoPesoUnitario,
+                         &f.AnchoPesoBascula,
+                         &f.AlturaFilaTitulos,
+                         &f.AlturaFilaFigurasBasicas,
+                         &f.AlturaFilaPolilineas,
+                         &f.AlturaFilaOtros,
+                         &f.AlturaRayado,
+                         &f.MargenSuperior,
+                         &f.MargenInferior,
+                         &f.MargenIzquierdo,
+                         &f.MargenDerecho,
+                         &f.MedidaLibre1,
+                         &f.MedidaLibre2,
+                         &f.MedidaLibre3,
+                         &f.MedidaLibre4,
+                         &f.XTextoAdicional,
+                         &f.YTextoAdicional}) {
             *v = g.F();
         }
-        for (int16_t* v : {&f.OrdenDiagrama, &f.OrdenDiametro, &f.OrdenCantidad, &f.OrdenLongitud, &f.OrdenLongitudCorte,
-                           &f.OrdenUbicacion, &f.OrdenPesoTotal, &f.OrdenPesoBascula, &f.OrdenLongitudTotal,
-                           &f.OrdenReferencia, &f.OrdenPesoUnitario, &f.ColumnasUbicacion}) {
+        for (int16_t* v : {&f.OrdenDiagrama, &f.OrdenDiametro, &f.OrdenCantidad, &f.OrdenLongitud,
+                           &f.OrdenLongitudCorte, &f.OrdenUbicacion, &f.OrdenPesoTotal, &f.OrdenPesoBascula,
+                           &f.OrdenLongitudTotal, &f.OrdenReferencia, &f.OrdenPesoUnitario, &f.ColumnasUbicacion}) {
             *v = g.E();
         }
-        for (QString* v : {&f.TituloDiagrama, &f.TituloDiametro, &f.TituloCantidad, &f.TituloLongitud,
-                           &f.TituloLongitudCorte, &f.TituloUbicacion, &f.TituloPesoTotal, &f.TituloPesoBascula,
-                           &f.TituloLongitudTotal, &f.TituloReferencia, &f.TituloPesoUnitario, &f.TextoLibre,
-                           &f.TextoDerechoResumen, &f.TextoAdicional}) {
+        for (QString* v :
+             {&f.TituloDiagrama, &f.TituloDiametro, &f.TituloCantidad, &f.TituloLongitud, &f.TituloLongitudCorte,
+              &f.TituloUbicacion, &f.TituloPesoTotal, &f.TituloPesoBascula, &f.TituloLongitudTotal, &f.TituloReferencia,
+              &f.TituloPesoUnitario, &f.TextoLibre, &f.TextoDerechoResumen, &f.TextoAdicional}) {
             *v = g.T();
         }
         f.ImprimirSubtotales = 0;
@@ -148,17 +179,49 @@ void LlenarTodo(const QString& logoExistente) {
     AlturaFilaResumenElementos = g.F();
     Cabecera3ElementoPorElemento = g.T();
     FormatoCompactoRectangulos = -1;
-    for (float* v : {&AnchoRectangulo, &AlturaRectangulo, &SeparacionVerticalRectangulos, &SeparacionHorizontalRectangulos,
-                     &AlturaRectanguloPolilineas, &AnchoRectanguloPolilineas, &MedidaLibreElementoPorElemento,
-                     &AnchoEtiqueta, &AlturaEtiqueta, &SeparacionVerticalEtiquetas, &SeparacionHorizontalEtiquetas,
-                     &AlturaUbicacionEtiqueta, &AlturaCodigoDeBarras, &AlturaLogoEtiquetas, &AlturaLogoEtiquetasAlterna,
-                     &XTextoAdicionalEtiquetas, &YTextoAdicionalEtiquetas, &ResumenPesoDiametro, &ResumenPesoLongitud,
-                     &ResumenPesoPeso, &ResumenPesoReferencia, &ResumenPesoColada, &ResumenPesoResistencia,
-                     &ResumenPesoCantidad, &ResumenPesoVUnitario, &ResumenPesoVTotal, &ResumenPesoFilaDatos,
-                     &ResumenPesoFilaTitulos, &MargenIzquierdoPagina, &MargenDerechoPagina, &MargenSuperiorPagina,
-                     &MargenInferiorPagina, &AnchoUtilHoja, &AltoUtilHoja, &InicioCuerpoPagina, &AltoLogo, &AnchoLogo,
-                     &PosicionXLogo, &PosicionYLogo, &MargenIzquierdoEtiquetas, &MargenDerechoEtiquetas,
-                     &MargenSuperiorEtiquetas, &MargenInferiorEtiquetas}) {
+    for (float* v : {&AnchoRectangulo,
+                     &AlturaRectangulo,
+                     &SeparacionVerticalRectangulos,
+                     &SeparacionHorizontalRectangulos,
+                     &AlturaRectanguloPolilineas,
+                     &AnchoRectanguloPolilineas,
+                     &MedidaLibreElementoPorElemento,
+                     &AnchoEtiqueta,
+                     &AlturaEtiqueta,
+                     &SeparacionVerticalEtiquetas,
+                     &SeparacionHorizontalEtiquetas,
+                     &AlturaUbicacionEtiqueta,
+                     &AlturaCodigoDeBarras,
+                     &AlturaLogoEtiquetas,
+                     &AlturaLogoEtiquetasAlterna,
+                     &XTextoAdicionalEtiquetas,
+                     &YTextoAdicionalEtiquetas,
+                     &ResumenPesoDiametro,
+                     &ResumenPesoLongitud,
+                     &ResumenPesoPeso,
+                     &ResumenPesoReferencia,
+                     &ResumenPesoColada,
+                     &ResumenPesoResistencia,
+                     &ResumenPesoCantidad,
+                     &ResumenPesoVUnitario,
+                     &ResumenPesoVTotal,
+                     &ResumenPesoFilaDatos,
+                     &ResumenPesoFilaTitulos,
+                     &MargenIzquierdoPagina,
+                     &MargenDerechoPagina,
+                     &MargenSuperiorPagina,
+                     &MargenInferiorPagina,
+                     &AnchoUtilHoja,
+                     &AltoUtilHoja,
+                     &InicioCuerpoPagina,
+                     &AltoLogo,
+                     &AnchoLogo,
+                     &PosicionXLogo,
+                     &PosicionYLogo,
+                     &MargenIzquierdoEtiquetas,
+                     &MargenDerechoEtiquetas,
+                     &MargenSuperiorEtiquetas,
+                     &MargenInferiorEtiquetas}) {
         *v = g.F();
     }
     EtiquetasVerticalContinuo = -1;
@@ -224,11 +287,17 @@ TEST_F(VariablesImpresionPrueba, ArchivoEscritoYLeidoDaLosMismosAjustes) {
     ASSERT_TRUE(LeerVariablesImpresion(archivo));
     const Ajustes leidos = Tomar();
 
-    for (int s = 1; s <= 50; ++s) EXPECT_TRUE(MismoEstilo(leidos.estilos[static_cast<size_t>(s)], escritos.estilos[static_cast<size_t>(s)])) << "style " << s;
+    for (int s = 1; s <= 50; ++s)
+        EXPECT_TRUE(MismoEstilo(leidos.estilos[static_cast<size_t>(s)], escritos.estilos[static_cast<size_t>(s)]))
+            << "style " << s;
     EXPECT_TRUE(MismoEstilo(leidos.estilos[0], EstiloTexto{}));  // style 0 is not in the file
-    for (int n = 1; n <= 20; ++n) EXPECT_EQ(leidos.numeros[static_cast<size_t>(n)], escritos.numeros[static_cast<size_t>(n)]) << "number format " << n;
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(leidos.numeros[static_cast<size_t>(n)], escritos.numeros[static_cast<size_t>(n)])
+            << "number format " << n;
     EXPECT_EQ(leidos.numeros[0], FormatoNumero{});
-    for (int f = 0; f < NumeroFormatosPagina; ++f) EXPECT_EQ(leidos.paginas[static_cast<size_t>(f)], escritos.paginas[static_cast<size_t>(f)]) << "page format " << f;
+    for (int f = 0; f < NumeroFormatosPagina; ++f)
+        EXPECT_EQ(leidos.paginas[static_cast<size_t>(f)], escritos.paginas[static_cast<size_t>(f)])
+            << "page format " << f;
     EXPECT_EQ(leidos.textos, escritos.textos);
     EXPECT_EQ(leidos.diseno, escritos.diseno);
     EXPECT_EQ(leidos.cortes, escritos.cortes);

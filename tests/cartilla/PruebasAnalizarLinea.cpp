@@ -754,3 +754,61 @@ TEST_F(PruebaInterprete, HookFieldReader) {
     EXPECT_EQ(codigo, QStringLiteral("X"));
     EXPECT_FLOAT_EQ(longitud, 0);
 }
+
+TEST_F(PruebaInterprete, OnlyStraightLengthFieldsEmptyTheOutputText) {
+    QString textoSalida = QStringLiteral("DE 3 A 6");
+    int16_t columna = -1;
+    EXPECT_EQ(AnalizarLinea(QStringLiteral("4 E E10 .2x.3"), 0, 0, textoSalida, columna, 0), QStringLiteral("BIEN"));
+    EXPECT_EQ(textoSalida, QStringLiteral("DE 3 A 6"));
+    EXPECT_EQ(AnalizarLinea(QStringLiteral("0 3/8 6"), 0, 0, textoSalida, columna, 0),
+              QStringLiteral("Cantidad no permitida"));
+    EXPECT_EQ(textoSalida, QStringLiteral("DE 3 A 6"));
+}
+
+TEST_F(PruebaInterprete, BetweenHooksLineGoingOn) {
+    // Going on, the whole bar is analysed again and the tail runs once more: the answer and the
+    // record are those of the whole bar.
+    EXPECT_EQ(Analizar(QStringLiteral("12 V 3/8 5.4 L L"), 1), QStringLiteral("BIEN"));
+    EXPECT_EQ(R0().TipoFigura, 15);
+    EXPECT_FLOAT_EQ(R0().Longitud, 6);
+    EXPECT_EQ(Analizar(QStringLiteral("12 V 3/8 11.6 L L"), 1),
+              QStringLiteral("La longitud debe ser mayor que Cero y Menor que  12m"));
+    EXPECT_EQ(R0().TipoFigura, 15);
+    EXPECT_FLOAT_EQ(R0().Longitud, 12.2f);
+}
+
+TEST_F(PruebaInterprete, HostileLinesStayWithinTheTables) {
+    // Every kind, every field shape, long and empty fields, going on or not: the answer is always a
+    // text and nothing is read or written past a table (the sanitizers watch).
+    const QStringList piezas = {
+        QStringLiteral("1"),      QStringLiteral("-1"),    QStringLiteral("1e30"), QStringLiteral("3/8"),
+        QStringLiteral("E10"),    QStringLiteral("CERO"),  QStringLiteral("V"),    QStringLiteral("E"),
+        QStringLiteral("ET"),     QStringLiteral("A"),     QStringLiteral("G"),    QStringLiteral("T2"),
+        QStringLiteral("X"),      QStringLiteral("CH"),    QStringLiteral("F"),    QStringLiteral("F1/"),
+        QStringLiteral("G/"),     QStringLiteral("-"),     QStringLiteral(".2x"),  QStringLiteral("x.3"),
+        QStringLiteral("0/0"),    QStringLiteral("1e9/1"), QStringLiteral("&"),    QStringLiteral("\""),
+        QStringLiteral(","),      QStringLiteral("DE-A"),  QStringLiteral("M"),    QStringLiteral("JOIST"),
+        QStringLiteral("PILOTE"), QStringLiteral("P")};
+    uint32_t semilla = 12345;
+    const auto siguiente = [&semilla]() {
+        semilla = semilla * 1103515245u + 12345u;
+        return (semilla >> 16) & 0x7fff;
+    };
+    RevisarGanchosMinimos = -1;
+    EdicionActiva.Torvalle = true;
+    for (int i = 0; i < 20000; ++i) {
+        QString linea;
+        const int n = static_cast<int>(siguiente() % 9);
+        for (int j = 0; j < n; ++j) {
+            linea += piezas[static_cast<int>(siguiente() % piezas.size())];
+            linea += QLatin1Char(' ');
+        }
+        EXPECT_FALSE(Analizar(linea, static_cast<int16_t>(i % 2)).isEmpty()) << linea.toStdString();
+    }
+    QString larga = QStringLiteral("1 E 3/8 .2x.3");
+    for (int j = 0; j < 1200; ++j) {
+        larga += QStringLiteral(" F0/0");
+    }
+    EXPECT_EQ(Analizar(larga), QStringLiteral("No existe el número de datos para definir un estribo"));
+    EXPECT_FALSE(Analizar(larga, 1).isEmpty());
+}

@@ -124,6 +124,10 @@ TEST_F(LineasEspeciales, JoistYConectorSiguenTrasUnaFallaConContinuar) {
     EXPECT_EQ(R().IndiceJoist, 1);
     EXPECT_FLOAT_EQ(R().Peso, 26.94f);
 
+    // A length beyond the float range goes on to an empty design.
+    EXPECT_EQ(Analizar("21 JOIST J45A1 1E40", 1), "La longitud debe ser mayor que cero y menor que 12");
+    EXPECT_FLOAT_EQ(R().Peso, 0);
+
     EXPECT_EQ(Analizar("40 CONECTOR 3", 1), "Los datos de conector son: Cantidad - CONECTOR");
     EXPECT_EQ(R().TipoFigura, 18);
     EXPECT_FLOAT_EQ(R().Peso, 0.07f);

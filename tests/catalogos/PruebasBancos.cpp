@@ -58,9 +58,9 @@ TEST_F(BancosPrueba, SinArchivoSeConstruyenLosBancosPorOmision) {
         int r, g, b;
     };
     const Caso casos[] = {
-        {0, "Banco N1", 20, 12, 0, 0, 102},      {6, "Banco N7", 20, 12, 204, 0, 0},
-        {7, "Banco N8", 10, 9, 0, 51, 153},      {9, "Banco N10", 10, 9, 156, 102, 51},
-        {13, "Banco N14", 10, 9, 255, 0, 0},     {14, "Banco N15", 5, 6, 0, 255, 255},
+        {0, "Banco N1", 20, 12, 0, 0, 102},     {6, "Banco N7", 20, 12, 204, 0, 0},
+        {7, "Banco N8", 10, 9, 0, 51, 153},     {9, "Banco N10", 10, 9, 156, 102, 51},
+        {13, "Banco N14", 10, 9, 255, 0, 0},    {14, "Banco N15", 5, 6, 0, 255, 255},
         {20, "Banco N21", 5, 6, 255, 204, 204},
     };
     for (const Caso& c : casos) {
@@ -80,9 +80,15 @@ TEST_F(BancosPrueba, SinArchivoSeConstruyenLosBancosPorOmision) {
 TEST_F(BancosPrueba, ArchivoLeidoConLasReglasDeInput) {
     // Bank 0 spread over lines with blanks and an unquoted name; the others one per line.
     QByteArray texto = "  12.5 , 20\r\n 65535,\t256 ,1\r\nBanco grande , 0, 0 ,0\r\n";
-    for (int i = 1; i < NumeroBancos; ++i) texto += Banco(i);
+    // Bank 1: a quoted name holds a comma; a missing value between two commas reads as 0.
+    texto += "-1.5,,7,8,9,\"Norte, patio 2\",0,0,0\r\n";
+    for (int i = 2; i < NumeroBancos; ++i) texto += Banco(i);
     EscribirBancos(texto);
     LeerBancos(0);
+    EXPECT_EQ(BancosProduccion[1].Nombre, QStringLiteral("Norte, patio 2"));
+    EXPECT_EQ(BancosProduccion[1].Medida2, -1.5f);
+    EXPECT_EQ(BancosProduccion[1].Medida1, 0.f);
+    EXPECT_EQ(BancosProduccion[1].Color[3], 9);
     const BancoProduccion& b0 = BancosProduccion[0];
     EXPECT_EQ(b0.Medida2, 12.5f);
     EXPECT_EQ(b0.Medida1, 20.f);

@@ -73,7 +73,9 @@ protected:
 
     static QStringList Nits() {
         QStringList nits;
-        for (int32_t i = 1; i <= NumeroClientes; ++i) nits << Clientes[static_cast<size_t>(i)].Nit + QLatin1Char('/') + Clientes[static_cast<size_t>(i)].NumeroObra;
+        for (int32_t i = 1; i <= NumeroClientes; ++i)
+            nits << Clientes[static_cast<size_t>(i)].Nit + QLatin1Char('/') +
+                        Clientes[static_cast<size_t>(i)].NumeroObra;
         return nits;
     }
 
@@ -114,7 +116,8 @@ TEST_F(ClientesPrueba, ArchivoEscritoLeidoYEscritoDeNuevoNoCambia) {
     const int32_t p = PosicionCliente(completo.Nit, completo.NumeroObra);
     ASSERT_GT(p, 0);
     EXPECT_EQ(Clientes[static_cast<size_t>(p)], completo);  // free texts, schedule name and reference too
-    const DatosGenerales& leido = Clientes[static_cast<size_t>(PosicionCliente(QStringLiteral("700"), QStringLiteral("1")))];
+    const DatosGenerales& leido =
+        Clientes[static_cast<size_t>(PosicionCliente(QStringLiteral("700"), QStringLiteral("1")))];
     EXPECT_EQ(leido.NombreCliente, QString());
     EXPECT_EQ(leido.Email, QStringLiteral("despues@vacio.co"));
 
@@ -125,7 +128,8 @@ TEST_F(ClientesPrueba, ArchivoEscritoLeidoYEscritoDeNuevoNoCambia) {
 }
 
 TEST_F(ClientesPrueba, OrdenDeInsercionYReemplazo) {
-    for (const char* nit : {"700", "900", "1000"}) ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("A"))));
+    for (const char* nit : {"700", "900", "1000"})
+        ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("A"))));
     // Tax identifiers compare as texts: 1000 sorts before 700.
     EXPECT_EQ(Nits(), (QStringList{"1000/A", "700/A", "900/A"}));
 
@@ -153,7 +157,8 @@ TEST_F(ClientesPrueba, OrdenDeInsercionYReemplazo) {
 }
 
 TEST_F(ClientesPrueba, PosicionYCompletadoDelNit) {
-    for (const char* nit : {"800123", "800999", "805", "900"}) ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("1"))));
+    for (const char* nit : {"800123", "800999", "805", "900"})
+        ASSERT_TRUE(GuardarCliente(Cliente(QString::fromLatin1(nit), QStringLiteral("1"))));
     EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QStringLiteral("1")), 3);
     EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QString()), 3);
     EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QStringLiteral("2")), 0);
@@ -167,7 +172,8 @@ TEST_F(ClientesPrueba, PosicionYCompletadoDelNit) {
         {"80", "800123"}, {"8009", "800999"}, {"  805 ", "805"}, {"5", "5"}, {"   ", ""}, {"9001", "9001"},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(BuscarClienteSegunInicio(QString::fromLatin1(c.tecleado)), QString::fromLatin1(c.respuesta)) << c.tecleado;
+        EXPECT_EQ(BuscarClienteSegunInicio(QString::fromLatin1(c.tecleado)), QString::fromLatin1(c.respuesta))
+            << c.tecleado;
     }
     NumeroClientes = 0;
     EXPECT_EQ(PosicionCliente(QStringLiteral("805"), QString()), 0);
@@ -223,7 +229,8 @@ TEST_F(ClientesPrueba, ArchivoFaltante) {
     EXPECT_FALSE(QFile::exists(bodega_ + QStringLiteral("/CLIENTESQuillon.TXT")));
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_EQ(dialogos.TextosMostrados()[0],
-              QStringLiteral("el archivo  ") + bodega_ + QStringLiteral("\\CLIENTESQuillon.TXT  No existe, debe configurar el programa"));
+              QStringLiteral("el archivo  ") + bodega_ +
+                  QStringLiteral("\\CLIENTESQuillon.TXT  No existe, debe configurar el programa"));
 }
 
 TEST_F(ClientesPrueba, CadaEdicionGuardaDondeLee) {
@@ -233,9 +240,9 @@ TEST_F(ClientesPrueba, CadaEdicionGuardaDondeLee) {
         bool comun;
     };
     const Caso casos[] = {
-        {&Edicion::Ulmeta, "CLIENTESUlmeta.TXT", false},   {&Edicion::Vimbre, "CLIENTESRYWVimbre.TXT", true},
-        {&Edicion::Brontal, "CLIENTESBrontal.TXT", true},  {&Edicion::Marbeta, "CLIENTESMaBe.TXT", false},
-        {&Edicion::QW, "CLIENTESQW.TXT", true},            {&Edicion::Krastel, "CLIENTESKrastel.TXT", false},
+        {&Edicion::Ulmeta, "CLIENTESUlmeta.TXT", false},  {&Edicion::Vimbre, "CLIENTESRYWVimbre.TXT", true},
+        {&Edicion::Brontal, "CLIENTESBrontal.TXT", true}, {&Edicion::Marbeta, "CLIENTESMaBe.TXT", false},
+        {&Edicion::QW, "CLIENTESQW.TXT", true},           {&Edicion::Krastel, "CLIENTESKrastel.TXT", false},
         {&Edicion::Torvalle, "CLIENTESTorv.TXT", true},
     };
     for (const Caso& c : casos) {
@@ -294,6 +301,21 @@ TEST_F(ClientesPrueba, ArchivoMuyGrandeNoPierdeClientesAlGuardar) {
     ASSERT_EQ(lineas.size(), 50002);
     EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("\"2\"")));
     EXPECT_TRUE(lineas[50000].startsWith(QStringLiteral("\"150001\"")));
+}
+
+TEST_F(ClientesPrueba, ConElArchivoBloqueadoPorOtroPuestoNoSeEscribe) {
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("100"), QStringLiteral("1"))));
+    QByteArray antes;
+    {
+        QFile f(ArchivoTorvalle());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        antes = f.readAll();
+    }
+    CandadoArchivo otroPuesto(ArchivoTorvalle());
+    ASSERT_TRUE(otroPuesto.Tomado());
+    EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))));
+    EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
+    EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));  // kept in memory
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ TEST_F(LineasCabeceraPrueba, PrefijoDDPYDDCConDosCaracteres) {
         const char* prefijo;
     };
     const Caso casos[] = {
-        {7, 30, "DDP07DDC30"}, {-1, -1, "DDP-1DDC-1"}, {0, 99, "DDP00DDC99"}, {123, 5, "DDP23DDC05"}, {-9, 10, "DDP-9DDC10"},
+        {7, 30, "DDP07DDC30"},  {-1, -1, "DDP-1DDC-1"}, {0, 99, "DDP00DDC99"},
+        {123, 5, "DDP23DDC05"}, {-9, 10, "DDP-9DDC10"},
     };
     for (const Caso& c : casos) {
         DatosGenerales d;

@@ -88,20 +88,32 @@ FormatoPagina FormatoDePrueba() {
 }
 
 TEST_F(LineasImpresionPrueba, EstiloVacioEmpiezaPorCeroYTerminaEnElTamano) {
-    EXPECT_EQ(LineaEstiloDeTexto(4),
-              QStringLiteral(" 0    0   \"\"   \"\"    0   \"\"    0    0    0    0    0    0"));
+    EXPECT_EQ(LineaEstiloDeTexto(4), QStringLiteral(" 0    0   \"\"   \"\"    0   \"\"    0    0    0    0    0    0"));
     EXPECT_EQ(Campos(LineaEstiloDeTexto(4)), 12);
 
     EstiloTexto& e = EstilosTexto[50];
-    e = {QStringLiteral("Times New Roman"), 10.5f, 255, -1, 0, -1, 0, -0.5f, 0.25f, 2, QStringLiteral("a"), QStringLiteral("b")};
-    EXPECT_EQ(LineaEstiloDeTexto(50),
-              QStringLiteral(" 2    255   \"b\"   \"Times New Roman\"    0   \"a\"    .25   -.5   -1   -1    0    10.5"));
+    e = {QStringLiteral("Times New Roman"),
+         10.5f,
+         255,
+         -1,
+         0,
+         -1,
+         0,
+         -0.5f,
+         0.25f,
+         2,
+         QStringLiteral("a"),
+         QStringLiteral("b")};
+    EXPECT_EQ(
+        LineaEstiloDeTexto(50),
+        QStringLiteral(" 2    255   \"b\"   \"Times New Roman\"    0   \"a\"    .25   -.5   -1   -1    0    10.5"));
 }
 
 TEST_F(LineasImpresionPrueba, FormatoDePaginaTieneSetentaYTresCampos) {
     for (int16_t f = 0; f < NumeroFormatosPagina; ++f) {
         FormatosPagina[static_cast<size_t>(f)] = FormatoDePrueba();
-        FormatosPagina[static_cast<size_t>(f)].OrdenDiametro = static_cast<int16_t>(-f);  // negative: a field of its own
+        FormatosPagina[static_cast<size_t>(f)].OrdenDiametro =
+            static_cast<int16_t>(-f);  // negative: a field of its own
         EXPECT_EQ(Campos(LineaFormatoPagina(f)), 73) << f;
         EXPECT_EQ(CamposValor[19], static_cast<float>(-f));
         EXPECT_EQ(CamposTexto[10], QStringLiteral("LISTA DE FIGURACION"));
@@ -147,7 +159,10 @@ TEST_F(LineasImpresionPrueba, LineaAntiguaConDieciseisCamposTomaLosValoresPorOmi
     int16_t n = 0;
     SepareCampos(completa, n, 0);
     QString antigua;
-    for (int k = 1; k <= 16; ++k) antigua += (k == 10 ? QStringLiteral("\"") + CamposTexto[10] + QStringLiteral("\"") : CamposTexto[static_cast<size_t>(k)]) + QStringLiteral("   ");
+    for (int k = 1; k <= 16; ++k)
+        antigua += (k == 10 ? QStringLiteral("\"") + CamposTexto[10] + QStringLiteral("\"")
+                            : CamposTexto[static_cast<size_t>(k)]) +
+                   QStringLiteral("   ");
     FormatosPagina[0] = FormatoDePrueba();
     LeerColumnasImpresion(0, antigua);
     const FormatoPagina& f = FormatosPagina[0];
@@ -162,9 +177,11 @@ TEST_F(LineasImpresionPrueba, LineaAntiguaConDieciseisCamposTomaLosValoresPorOmi
     EXPECT_EQ(f.OrdenUbicacion, 8);
     EXPECT_EQ(f.OrdenLongitudTotal, 9);
     EXPECT_EQ(f.OrdenLongitudCorte, 10);
-    const QString titulos[] = {f.TituloReferencia, f.TituloDiagrama, f.TituloCantidad, f.TituloDiametro, f.TituloLongitud,
-                               f.TituloPesoTotal, f.TituloUbicacion, f.TituloLongitudTotal, f.TituloLongitudCorte};
-    const char* esperados[] = {"REFERENCIA", "DIAGRAMA", "CANTIDAD", "DIAM.", "LONG.", "PESO TOTAL", "UBICACION", "L TOTAL", "L CORTE"};
+    const QString titulos[] = {f.TituloReferencia, f.TituloDiagrama,      f.TituloCantidad,
+                               f.TituloDiametro,   f.TituloLongitud,      f.TituloPesoTotal,
+                               f.TituloUbicacion,  f.TituloLongitudTotal, f.TituloLongitudCorte};
+    const char* esperados[] = {"REFERENCIA", "DIAGRAMA",  "CANTIDAD", "DIAM.",  "LONG.",
+                               "PESO TOTAL", "UBICACION", "L TOTAL",  "L CORTE"};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(titulos[i], QString::fromLatin1(esperados[i]));
     EXPECT_EQ(f.ImprimirSubtotales, -1);
     EXPECT_EQ(f.OrdenPesoUnitario, 10);

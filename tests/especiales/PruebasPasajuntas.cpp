@@ -2,6 +2,8 @@
 // dowel table.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "EntornoEspeciales.h"
 #include "especiales/Pasajuntas.h"
 #include "plataforma/Dialogos.h"
@@ -211,6 +213,9 @@ TEST_F(Pasajuntas, CuentasQueNoCabenSeRechazan) {
     EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de rigidizadores no es válido  ")))
         << mensaje.toStdString();
     EXPECT_EQ(d.NumeroRigidizadores, 0);
+    CalcularBarrasPasajuntas(d, 3, 0.11f, 0.35f, 0.45f, 1, 2, 2, 2, 0, std::nanf(""), 0.07f, mensaje);
+    EXPECT_TRUE(mensaje.startsWith(QString::fromUtf8("El número de rigidizadores no es válido  ")))
+        << mensaje.toStdString();
     // Through the line the same spacing is refused with the dowel message.
     int32_t cantidad = 0;
     RevisarLineaPasajuntas(d, "1 PASAJUNTA 1 3/8 3/8 3/8 12 1 0.45 0.0001 0.75 0.07 0", mensaje, cantidad);
