@@ -17,7 +17,9 @@
 
 namespace {
 
-float LU(float metros) { return LongitudEnUnidades(metros); }
+float LU(float metros) {
+    return LongitudEnUnidades(metros);
+}
 
 // Area and weight of a sheet of the type's standard weight per square metre.
 void PesoPorArea(LineaAnalizada& r, const TipoMalla& m) {
@@ -31,7 +33,9 @@ void Extremos(LineaAnalizada& r) {
     r.DimensionMenor = std::min(ancho, largo);
 }
 
-QString Limite(float valor) { return Format(valor, QStringLiteral(" ##.00 ")) + UnidadLongitud(0); }
+QString Limite(float valor) {
+    return Format(valor, QStringLiteral(" ##.00 ")) + UnidadLongitud(0);
+}
 
 }  // namespace
 
@@ -150,15 +154,22 @@ FinRama RamaMalla(EstadoAnalisis& a) {
     if (static_cast<float>(r.LargoLamina - r.ExtremoReal3 - r.ExtremoReal4) < 0.02f &&
         a.Rechazar(QStringLiteral("No se pueden construir mallas con un solo grafil transversal")))
         return FinRama::Terminar;
-    // A type whose spacings lay out no wires cannot be made to a special size.
-    if ((calculo.AlambresLongitudinales <= 0 || calculo.AlambresTransversales <= 0) &&
-        a.Rechazar(QStringLiteral("La malla ") + m.Nomenclatura[1] +
-                   QStringLiteral(" no tiene bien definida la separación de los alambres")))
+    // A type whose spacings lay out no wires cannot be made to a special size; going on past that
+    // refusal, such a sheet weighs nothing (the scratch type of an unknown mesh name is one).
+    const bool sinAlambres = calculo.AlambresLongitudinales <= 0 || calculo.AlambresTransversales <= 0;
+    if (sinAlambres && a.Rechazar(QStringLiteral("La malla ") + m.Nomenclatura[1] +
+                                  QStringLiteral(" no tiene bien definida la separación de los alambres")))
         return FinRama::Terminar;
     if (CamposValor[1] < m.CantidadEspeciales &&
         a.Rechazar(QStringLiteral("La mínima cantidad para dimensiones especiales es ") +
                    TextoPlano(m.CantidadEspeciales)))
         return FinRama::Terminar;
+    if (sinAlambres) {
+        r.Peso = 0;
+        r.AreaMalla = 0;
+        Extremos(r);
+        return FinRama::Cola;
+    }
     r.Peso = PesoLaminaMalla(LU(r.AnchoLamina), LU(r.LargoLamina), r.IndiceMalla, LU(r.ExtremoReal1),
                              LU(r.ExtremoReal2), LU(r.ExtremoReal3), LU(r.ExtremoReal4));
     if (m.PesoPorMetroCuadrado > 0) {

@@ -32,9 +32,13 @@ bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud)
 }
 
 // Hook legs at one end: 1 for L, 2 for U, 3 for B.
-int PatasHaciaAdentro(const QString& codigo) { return PatasDeGancho(codigo); }
+int PatasHaciaAdentro(const QString& codigo) {
+    return PatasDeGancho(codigo);
+}
 
-bool EsGanchoU(const QString& codigo) { return codigo == QLatin1String("U") || codigo == QLatin1String("-U"); }
+bool EsGanchoU(const QString& codigo) {
+    return codigo == QLatin1String("U") || codigo == QLatin1String("-U");
+}
 
 void RevisarGanchoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo) {
     if (codigo.isEmpty()) return;
@@ -97,7 +101,8 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
         RevisarGanchoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo);
         RevisarGanchoExtremo(a, r.LongitudGancho2, r.CodigoGancho2, minimo);
         const float cuerpo = Barras[static_cast<size_t>(r.IndiceBarra)].Cuerpominimo;
-        if (r.DimensionMenor < cuerpo) a.Anotar(QStringLiteral("La menor dimensión permitida es ") + TextoPlano(cuerpo));
+        if (r.DimensionMenor < cuerpo)
+            a.Anotar(QStringLiteral("La menor dimensión permitida es ") + TextoPlano(cuerpo));
     }
     return FinRama::Cola;
 }

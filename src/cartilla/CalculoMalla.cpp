@@ -17,7 +17,9 @@ int16_t AvisoTransporteMalla = 0;
 
 namespace {
 
-float R3(float x) { return Redondee3(x); }
+float R3(float x) {
+    return Redondee3(x);
+}
 
 // First wire count of a layout: Int(espacio / s) + 2, or false when it does not fit a 16-bit count.
 bool ConteoInicial(float espacio, float s, int16_t& n) {
@@ -118,7 +120,9 @@ void CalcularMalla(CalculoMalla& c) {
 
 namespace {
 
-const TipoMalla& MallaDeIndice(int16_t m) { return Mallas[static_cast<size_t>(std::clamp<int>(m, 0, MaxMallas))]; }
+const TipoMalla& MallaDeIndice(int16_t m) {
+    return Mallas[static_cast<size_t>(std::clamp<int>(m, 0, MaxMallas))];
+}
 
 // The whole-spacings test of one direction: the room between the requested overhangs, in the
 // current unit, is a whole number of spacings within 0.001. A spacing that is not above 0 cannot
@@ -159,7 +163,9 @@ bool EsMallaSuperEspecial(const QString& linea) {
     return n >= 5;
 }
 
-bool EsMallaEspecial(const QString& linea) { return !EsMallaEstandar(linea) && !EsMallaSuperEspecial(linea); }
+bool EsMallaEspecial(const QString& linea) {
+    return !EsMallaEstandar(linea) && !EsMallaSuperEspecial(linea);
+}
 
 bool MallaDentroDeLimites(const LineaAnalizada& registro) {
     const TipoMalla& m = MallaDeIndice(registro.IndiceMalla);

@@ -9,7 +9,9 @@ namespace {
 
 // Numeric prefix of the text after position p (0-based); the whole text when p is -1, as a search
 // that found nothing leaves it.
-double ValorDespues(const QString& t, qsizetype p) { return Val(t.mid(p + 1)); }
+double ValorDespues(const QString& t, qsizetype p) {
+    return Val(t.mid(p + 1));
+}
 
 }  // namespace
 
@@ -79,7 +81,9 @@ QString ConvertirFlechaARadio(QString& campo) {
     return antes + Str(r).remove(QLatin1Char(' '));
 }
 
-float AbscisaVerticeTriangulo(float a, float b, float c) { return (a * a + b * b - c * c) / 2 / a; }
+float AbscisaVerticeTriangulo(float a, float b, float c) {
+    return (a * a + b * b - c * c) / 2 / a;
+}
 
 float AlturaTriangulo(float a, float b, float c) {
     const float x = AbscisaVerticeTriangulo(a, b, c);

@@ -11,8 +11,8 @@
 // segment of the next drawn entry; r(j) is the signed radius of segment j. The angle, length and
 // radius working arrays are moved down so that entry j holds segment j. The arrays are resized to
 // hold the points with room at index 0 and after the last one.
-void HacerPolilineaDeLinea(const QString& linea, int16_t& numeroPuntos, std::vector<float>& x,
-                           std::vector<float>& y, std::vector<float>& r, int16_t& primero, int16_t& ultimo);
+void HacerPolilineaDeLinea(const QString& linea, int16_t& numeroPuntos, std::vector<float>& x, std::vector<float>& y,
+                           std::vector<float>& r, int16_t& primero, int16_t& ultimo);
 // Developed and cut length of a polyline line interpreted with the hooks of record k. The third
 // argument is not read.
 void MedirPolilinea(int16_t k, const QString& linea, float sumaGanchos, float& longitud, float& longitudCorte);

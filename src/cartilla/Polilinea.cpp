@@ -1,8 +1,8 @@
 #include "cartilla/Polilinea.h"
 
+#include <QStringList>
 #include <cmath>
 #include <cstring>
-#include <QStringList>
 
 #include "cartilla/GeometriaLinea.h"
 #include "catalogos/Barras.h"
@@ -26,19 +26,27 @@ ArregloTramos TramoAnguloFinal{};
 
 namespace {
 
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 // Numeric prefix of the text after position p (0-based); the whole text when p is -1, as a search
 // that found nothing leaves it.
-double ValorDespues(const QString& t, qsizetype p) { return Val(t.mid(p + 1)); }
+double ValorDespues(const QString& t, qsizetype p) {
+    return Val(t.mid(p + 1));
+}
 
-bool EnTabla(int i) { return i >= 0 && i <= MaxTramosPolilinea; }
+bool EnTabla(int i) {
+    return i >= 0 && i <= MaxTramosPolilinea;
+}
 
 bool TieneLetraDeGancho(const QString& texto) {
     return texto.contains(QLatin1Char('L')) || texto.contains(QLatin1Char('U')) || texto.contains(QLatin1Char('B'));
 }
 
-bool NumeroHasta100(const QString& texto) { return EsNumero(texto) && Val(texto) <= 100; }
+bool NumeroHasta100(const QString& texto) {
+    return EsNumero(texto) && Val(texto) <= 100;
+}
 
 // Direction of the segment next to a hook, from its components.
 double DireccionJuntoAlGancho(int entrada) {
@@ -78,11 +86,11 @@ void Ampliar(double x, double y, float& xMaximo, float& xMinimo, float& yMaximo,
 // Widens the box by an arc of the given centre and radius that runs counter-clockwise from angle
 // `desde` through `barrido` radians: its two ends and every quarter point (0, 90, 180, 270
 // degrees) it passes.
-void AmpliarPorArco(double cx, double cy, double radio, double desde, double barrido, float& xMaximo,
-                    float& xMinimo, float& yMaximo, float& yMinimo) {
+void AmpliarPorArco(double cx, double cy, double radio, double desde, double barrido, float& xMaximo, float& xMinimo,
+                    float& yMaximo, float& yMinimo) {
     Ampliar(cx + radio * std::cos(desde), cy + radio * std::sin(desde), xMaximo, xMinimo, yMaximo, yMinimo);
-    Ampliar(cx + radio * std::cos(desde + barrido), cy + radio * std::sin(desde + barrido), xMaximo, xMinimo,
-            yMaximo, yMinimo);
+    Ampliar(cx + radio * std::cos(desde + barrido), cy + radio * std::sin(desde + barrido), xMaximo, xMinimo, yMaximo,
+            yMinimo);
     if (!(barrido > 0) || !std::isfinite(barrido) || !std::isfinite(desde)) return;
     double inicio = std::fmod(desde, DosPi);
     if (inicio < 0) inicio += DosPi;
@@ -148,8 +156,8 @@ bool EsNumero(const QString& texto) {
 void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos) {
     primero = TieneLetraDeGancho(CamposTexto[4]) ? 5 : 4;
     const int n = std::clamp<int>(numeroCampos, 0, MaxCampos);
-    ultimo = TieneLetraDeGancho(CamposTexto[static_cast<size_t>(n)]) ? static_cast<int16_t>(n - 1)
-                                                                     : static_cast<int16_t>(n);
+    ultimo =
+        TieneLetraDeGancho(CamposTexto[static_cast<size_t>(n)]) ? static_cast<int16_t>(n - 1) : static_cast<int16_t>(n);
 }
 
 bool ValidarDatoPolilinea(const QString& campo) {
@@ -399,8 +407,8 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
             x += TramoDX[e];
             y += TramoDY[e];
             Ampliar(x, y, r.XMaximo, r.XMinimo, r.YMaximo, r.YMinimo);
-            TramoLongitud[e] = F(std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] +
-                                           static_cast<double>(TramoDY[e]) * TramoDY[e]));
+            TramoLongitud[e] = F(
+                std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
             TramoLongitudCorte[e] = TramoLongitud[e];
             if (i > f0) {
                 const float angulo = AnguloEntreVectores(TramoDX[e - 1], TramoDY[e - 1], 0, TramoDX[e], TramoDY[e], 0);

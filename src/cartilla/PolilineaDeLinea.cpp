@@ -8,7 +8,9 @@
 
 namespace {
 
-const LineaAnalizada& Registro(int16_t k) { return LineasAnalizadas[static_cast<size_t>(std::clamp<int>(k, 0, 5))]; }
+const LineaAnalizada& Registro(int16_t k) {
+    return LineasAnalizadas[static_cast<size_t>(std::clamp<int>(k, 0, 5))];
+}
 
 }  // namespace
 
@@ -49,8 +51,8 @@ void MedirPolilinea(int16_t k, const QString& linea, float sumaGanchos, float& l
                          sinUso1, sinUso2, arcos);
 }
 
-void HacerPolilineaDeLinea(const QString& linea, int16_t& numeroPuntos, std::vector<float>& x,
-                           std::vector<float>& y, std::vector<float>& r, int16_t& primero, int16_t& ultimo) {
+void HacerPolilineaDeLinea(const QString& linea, int16_t& numeroPuntos, std::vector<float>& x, std::vector<float>& y,
+                           std::vector<float>& r, int16_t& primero, int16_t& ultimo) {
     numeroPuntos = 0;
     QString texto;
     int16_t columna = -1;

@@ -24,7 +24,9 @@ float En(std::span<const float> v, int i) {
     return (i >= 0 && static_cast<size_t>(i) < v.size()) ? v[static_cast<size_t>(i)] : 0.0f;
 }
 
-float F(double v) { return static_cast<float>(v); }
+float F(double v) {
+    return static_cast<float>(v);
+}
 
 int16_t Extremo(int16_t n, std::span<const float> valores, bool maximo) {
     float mejor = En(valores, 1);
@@ -69,10 +71,18 @@ void Ampliar(float valor, float& minimo, float& maximo) {
 
 }  // namespace
 
-int16_t IndiceMinimoEnX(int16_t n, std::span<const float> valores) { return Extremo(n, valores, false); }
-int16_t IndiceMinimoEnY(int16_t n, std::span<const float> valores) { return Extremo(n, valores, false); }
-int16_t IndiceMaximoEnX(int16_t n, std::span<const float> valores) { return Extremo(n, valores, true); }
-int16_t IndiceMaximoEnY(int16_t n, std::span<const float> valores) { return Extremo(n, valores, true); }
+int16_t IndiceMinimoEnX(int16_t n, std::span<const float> valores) {
+    return Extremo(n, valores, false);
+}
+int16_t IndiceMinimoEnY(int16_t n, std::span<const float> valores) {
+    return Extremo(n, valores, false);
+}
+int16_t IndiceMaximoEnX(int16_t n, std::span<const float> valores) {
+    return Extremo(n, valores, true);
+}
+int16_t IndiceMaximoEnY(int16_t n, std::span<const float> valores) {
+    return Extremo(n, valores, true);
+}
 
 int16_t IndiceXMinimoConjunto(int16_t k) {
     int16_t n;
@@ -102,7 +112,9 @@ int16_t IndiceYMaximoConjunto(int16_t k) {
 float RangoEnX(int16_t n, std::span<const float> valores) {
     return F(static_cast<double>(En(valores, Extremo(n, valores, true))) - En(valores, Extremo(n, valores, false)));
 }
-float RangoEnY(int16_t n, std::span<const float> valores) { return RangoEnX(n, valores); }
+float RangoEnY(int16_t n, std::span<const float> valores) {
+    return RangoEnX(n, valores);
+}
 
 double DistanciaEntrePuntos(float x1, float y1, float x2, float y2, float z1, float z2) {
     const double dx = static_cast<double>(x2) - x1;
@@ -111,7 +123,9 @@ double DistanciaEntrePuntos(float x1, float y1, float x2, float y2, float z1, fl
     return std::sqrt(std::fabs(dx * dx + dy * dy + dz * dz));
 }
 
-float GradosARadianes(float grados) { return F(grados * Pi / 180.0); }
+float GradosARadianes(float grados) {
+    return F(grados * Pi / 180.0);
+}
 
 float AnguloRecta(float x1, float y1, float x2, float y2) {
     const float dx = F(static_cast<double>(x2) - x1);
@@ -128,8 +142,10 @@ float AnguloRecta(float x1, float y1, float x2, float y2) {
 }
 
 float AnguloEntreVectores(float ax, float ay, float az, float bx, float by, float bz) {
-    const float ma = F(std::sqrt(static_cast<double>(ax) * ax + static_cast<double>(ay) * ay + static_cast<double>(az) * az));
-    const float mb = F(std::sqrt(static_cast<double>(bx) * bx + static_cast<double>(by) * by + static_cast<double>(bz) * bz));
+    const float ma =
+        F(std::sqrt(static_cast<double>(ax) * ax + static_cast<double>(ay) * ay + static_cast<double>(az) * az));
+    const float mb =
+        F(std::sqrt(static_cast<double>(bx) * bx + static_cast<double>(by) * by + static_cast<double>(bz) * bz));
     if (!(ma > 0.0f && mb > 0.0f)) return geometria::SinInterseccion;
     const double punto = static_cast<double>(ax) * bx + static_cast<double>(ay) * by + static_cast<double>(az) * bz;
     const float c = F(punto / (static_cast<double>(ma) * mb));
@@ -187,8 +203,8 @@ void InterseccionRectas(float x1, float y1, float angulo1, float x2, float y2, f
         x = x2;
         y = F(y1 + (static_cast<double>(x2) - x1) * m1);
     } else {
-        const float xi = F((static_cast<double>(m1) * x1 - static_cast<double>(m2) * x2 + y2 - y1) /
-                           (static_cast<double>(m1) - m2));
+        const float xi =
+            F((static_cast<double>(m1) * x1 - static_cast<double>(m2) * x2 + y2 - y1) / (static_cast<double>(m1) - m2));
         x = xi;
         y = F(y1 + (static_cast<double>(xi) - x1) * m1);
     }
@@ -367,7 +383,8 @@ void LimitesPolilinea(int16_t n, std::span<const float> x, std::span<const float
             continue;
         }
         int muestras = 0;
-        for (float a = inicio; (paso > 0.0f ? a <= fin : a >= fin) && muestras < 7; a = F(a + static_cast<double>(paso))) {
+        for (float a = inicio; (paso > 0.0f ? a <= fin : a >= fin) && muestras < 7;
+             a = F(a + static_cast<double>(paso))) {
             muestra(a);
             ++muestras;
         }
@@ -386,12 +403,11 @@ void SepararSegmentosSuperpuestos(int16_t n, std::span<float> x, std::span<float
         for (int j = i + 2; j <= n - 1; ++j) {
             const float b = direccion(j);
             if (std::fabs(F(static_cast<double>(a) - b)) > 0.01f) continue;
-            const bool tocan = PuntoSobreSegmento(En(x, i), En(y, i), En(x, i + 1), En(y, i + 1), En(x, j), En(y, j), -1) ||
-                               PuntoSobreSegmento(En(x, i), En(y, i), En(x, i + 1), En(y, i + 1), En(x, j + 1),
-                                                  En(y, j + 1), -1) ||
-                               PuntoSobreSegmento(En(x, j), En(y, j), En(x, j + 1), En(y, j + 1), En(x, i), En(y, i), -1) ||
-                               PuntoSobreSegmento(En(x, j), En(y, j), En(x, j + 1), En(y, j + 1), En(x, i + 1),
-                                                  En(y, i + 1), -1);
+            const bool tocan =
+                PuntoSobreSegmento(En(x, i), En(y, i), En(x, i + 1), En(y, i + 1), En(x, j), En(y, j), -1) ||
+                PuntoSobreSegmento(En(x, i), En(y, i), En(x, i + 1), En(y, i + 1), En(x, j + 1), En(y, j + 1), -1) ||
+                PuntoSobreSegmento(En(x, j), En(y, j), En(x, j + 1), En(y, j + 1), En(x, i), En(y, i), -1) ||
+                PuntoSobreSegmento(En(x, j), En(y, j), En(x, j + 1), En(y, j + 1), En(x, i + 1), En(y, i + 1), -1);
             if (!tocan) continue;
             const double mx = d * std::sin(static_cast<double>(a));
             const double my = d * std::cos(static_cast<double>(a));

@@ -9,7 +9,7 @@ const QString Tres = QStringLiteral("   ");
 const QString Dos = QStringLiteral("  ");
 const QString Uno = QStringLiteral(" ");
 
-// Appends pieces, each followed by its separator.
+// Appends items, each followed by its separator.
 class Linea {
 public:
     Linea& N(float v, const QString& sep = Tres) { return Pieza(Str(v), sep); }

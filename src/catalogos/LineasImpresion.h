@@ -16,6 +16,6 @@ QString LineaVariablesImpresion2();           // element-by-element lists, 9 fie
 QString LineaVariablesImpresion3();           // label sheets, 17 fields
 QString LineaVariablesImpresion4();           // weight summary, 12 fields
 
-// The pieces the lines are made of: a number in Str form, a quoted text (a double quote inside
+// The items the lines are made of: a number in Str form, a quoted text (a double quote inside
 // becomes two apostrophes, so it cannot end the field early).
 QString TextoCitado(const QString& texto);

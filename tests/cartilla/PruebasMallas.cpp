@@ -22,9 +22,9 @@ TEST_F(CalculoDeMallas, AlambresAlLargoDeUnaDimension) {
     } casos[] = {
         // Both ends free: the wires are centred and each overhang keeps the tolerance.
         {false, 2.35f, 0, 0, 0.15f, 16, 0.05f, 0.05f},
-        {false, 6.00f, 0, 0, 0.15f, 40, 0.075f, 0.075f},   // a span equal to the width is refused
-        {false, 6.06f, 0, 0, 0.15f, 40, 0.105f, 0.105f},   // 0.03 per edge is below 0.05
-        {true, 6.06f, 0, 0, 0.15f, 41, 0.03f, 0.03f},      // the tolerance is 0.025 in this edition
+        {false, 6.00f, 0, 0, 0.15f, 40, 0.075f, 0.075f},  // a span equal to the width is refused
+        {false, 6.06f, 0, 0, 0.15f, 40, 0.105f, 0.105f},  // 0.03 per edge is below 0.05
+        {true, 6.06f, 0, 0, 0.15f, 41, 0.03f, 0.03f},     // the tolerance is 0.025 in this edition
         // One end given: it is kept, the other takes what is left and at least the tolerance.
         {false, 2.40f, 0, 0.12f, 0.15f, 15, 0.18f, 0.12f},
         {false, 2.40f, 0.12f, 0, 0.15f, 15, 0.12f, 0.18f},
@@ -52,9 +52,8 @@ TEST_F(CalculoDeMallas, SeparacionSinAlambresNoCuelgaNiDivide) {
     struct Caso {
         float L, p1, p2, s;
     } casos[] = {
-        {2.35f, 0, 0, 0},        {2.35f, 0, 0, -0.15f},    {2.35f, 0.05f, 0.05f, 0},
-        {2.35f, 0, 0.05f, -1},   {2.35f, 0, 0, 0.0004f},   {90.0f, 0, 0, 0.0009f},
-        {2.35f, 0.05f, 0, 1e-30f},
+        {2.35f, 0, 0, 0},       {2.35f, 0, 0, -0.15f},  {2.35f, 0.05f, 0.05f, 0},  {2.35f, 0, 0.05f, -1},
+        {2.35f, 0, 0, 0.0004f}, {90.0f, 0, 0, 0.0009f}, {2.35f, 0.05f, 0, 1e-30f},
     };
     for (const Caso& c : casos) {
         float r1 = -1, r2 = -1;

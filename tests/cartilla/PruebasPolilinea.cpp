@@ -65,8 +65,8 @@ TEST_F(Polilineas, CamposDeSegmentoBienFormados) {
     for (const char* si : {".3", "-.3Y", "-150X", "3/4", "2<45", "3R2", "3/4R2.5", "180|0|.5", "3F.5", "2XR1",
                            "1.5YR.75", "-.2y", "100X"})
         EXPECT_TRUE(ValidarDatoPolilinea(QString::fromLatin1(si))) << si;
-    for (const char* no : {"150X", "3/400", "A/4", "3/4R2", "180|0", "180|0|.5|2", "3F2", "3F0", "G", "", "L",
-                           "2<A", "101Y", "1|2|200"})
+    for (const char* no :
+         {"150X", "3/400", "A/4", "3/4R2", "180|0", "180|0|.5|2", "3F2", "3F0", "G", "", "L", "2<A", "101Y", "1|2|200"})
         EXPECT_FALSE(ValidarDatoPolilinea(QString::fromLatin1(no))) << no;
 }
 
@@ -74,7 +74,7 @@ TEST_F(Polilineas, FlechaARadio) {
     struct Caso {
         const char *campo, *esperado;
     } casos[] = {
-        {"2/0F0.5", "2/0R1.25"}, {"2/0F0", "2/0R"}, {"2/0F1.5", "2/0R0"},
+        {"2/0F0.5", "2/0R1.25"}, {"2/0F0", "2/0R"},  {"2/0F1.5", "2/0R0"},
         {"3F.5", "3R2.5"},       {"4yf1", "4YR2.5"}, {"3F-.5", "3R-2.5"},
     };
     for (const Caso& c : casos) {
@@ -121,8 +121,8 @@ TEST_F(Polilineas, FormasDeLosCampos) {
     Interpretar(QStringLiteral("1 P 3/8 .2<135"));
     RevisarComponentes({{4, -0.1414f, 0.1414f}});
     Interpretar(QStringLiteral("1 p 3/8 .1 -.2 -.1 .2 .1/-.2 .2y -.1/-.2"));
-    RevisarComponentes({{4, 0.1f, 0}, {5, 0, -0.2f}, {6, -0.1f, 0}, {7, 0, 0.2f}, {8, 0.1f, -0.2f}, {9, 0, 0.2f},
-                        {10, -0.1f, -0.2f}});
+    RevisarComponentes(
+        {{4, 0.1f, 0}, {5, 0, -0.2f}, {6, -0.1f, 0}, {7, 0, 0.2f}, {8, 0.1f, -0.2f}, {9, 0, 0.2f}, {10, -0.1f, -0.2f}});
     // A polar field leaves the axis as it was; a field ending in X moves it to Y.
     Interpretar(QStringLiteral("1 P 3/8 .2x< .3"));
     RevisarComponentes({{4, 0.2f, 0}, {5, 0.3f, 0}});
@@ -147,9 +147,10 @@ TEST_F(Polilineas, LongitudYCorteDeUnaEscuadra) {
     struct Caso {
         const char* linea;
         float corte;
-    } casos[] = {{"1 P 3/8 1X 1<90", 1.98f}, {"1 P 3/8 1X 1<89", 2.0f}, {"1 P 3/8 1X 1<91", 2.0f},
-                 {"1 P 3/8 1X 1<89.5", 1.98f}};
-    for (const Caso& c : casos) EXPECT_NEAR(Interpretar(QString::fromLatin1(c.linea)).LongitudCorte, c.corte, 1e-6) << c.linea;
+    } casos[] = {
+        {"1 P 3/8 1X 1<90", 1.98f}, {"1 P 3/8 1X 1<89", 2.0f}, {"1 P 3/8 1X 1<91", 2.0f}, {"1 P 3/8 1X 1<89.5", 1.98f}};
+    for (const Caso& c : casos)
+        EXPECT_NEAR(Interpretar(QString::fromLatin1(c.linea)).LongitudCorte, c.corte, 1e-6) << c.linea;
 }
 
 TEST_F(Polilineas, ArcosPorAngulosYPorRadio) {
@@ -209,6 +210,22 @@ TEST_F(Polilineas, ExtensionVerdaderaDeLosArcos) {
         EXPECT_NEAR(r.YMinimo, c.ymin, 1e-4);
         EXPECT_NEAR(r.YMaximo, c.ymax, 1e-4);
     }
+}
+
+TEST_F(Polilineas, CuerdaMasLargaQueElDiametro) {
+    // The line check refuses such a field; interpreted all the same, it keeps its chord and radius,
+    // counts as half a turn, and its box is that of its end points (the arc cannot be fitted).
+    const ResultadoPolilinea r = Interpretar(QStringLiteral("1 P 3/8 3R1"));
+    EXPECT_EQ(r.Arcos, 1);
+    RevisarComponentes({{4, 3, 0}});
+    EXPECT_EQ(TramoRadio[4], 1.0f);
+    EXPECT_NEAR(r.Longitud, kPi, 1e-5);
+    EXPECT_EQ(TramoCentroX[4], -999.0f);
+    EXPECT_EQ(r.XMinimo, 0.0f);
+    EXPECT_EQ(r.XMaximo, 3.0f);
+    EXPECT_EQ(r.YMinimo, 0.0f);
+    EXPECT_EQ(r.YMaximo, 0.0f);
+    EXPECT_FALSE(ValidarDatoPolilinea(QStringLiteral("3R1")));
 }
 
 TEST_F(Polilineas, PatasDeLosGanchos) {

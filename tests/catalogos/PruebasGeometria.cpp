@@ -44,9 +44,9 @@ TEST_F(Geometria, DireccionDeUnSegmento) {
     struct Caso {
         float x2, y2, esperado;
     } casos[] = {
-        {0, -1, 4.712389f}, {-1, 0, 3.1415927f}, {0, 0, 0.0f},       {1, -1, 5.497787f},
-        {-1, 1, 2.3561945f}, {1, 1, 0.7853982f}, {-1, -1, 3.9269908f}, {0, 1, 1.5707964f},
-        {1e-9f, 0, 1.5707964f},  // a tiny dx with dy = 0 counts as vertical
+        {0, -1, 4.712389f}, {-1, 0, 3.1415927f},  {0, 0, 0.0f},       {1, -1, 5.497787f},     {-1, 1, 2.3561945f},
+        {1, 1, 0.7853982f}, {-1, -1, 3.9269908f}, {0, 1, 1.5707964f}, {1e-9f, 0, 1.5707964f},  // a tiny dx with dy = 0
+                                                                                               // counts as vertical
     };
     for (const Caso& c : casos) EXPECT_NEAR(AnguloRecta(0, 0, c.x2, c.y2), c.esperado, 1e-6) << c.x2 << "," << c.y2;
 }
@@ -55,7 +55,7 @@ TEST_F(Geometria, AnguloEntreVectores) {
     struct Caso {
         float ax, ay, bx, by, esperado;
     } casos[] = {
-        {1, 0, 0, 0, 999.999f}, {1, 0, 2, 0, 0.0f}, {1, 0, -1, 0, 180.0f},
+        {1, 0, 0, 0, 999.999f}, {1, 0, 2, 0, 0.0f},    {1, 0, -1, 0, 180.0f},
         {1, 0, 0, 5, 90.0f},    {1, 0, -1, 1, 135.0f}, {1, 0, 1, 1, 45.0f},
     };
     for (const Caso& c : casos)
