@@ -1,8 +1,8 @@
 // The numbered save: the provisional companion file, the numbered-file test, the save into the
 // warehouse's schedules folder and the number labels.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
