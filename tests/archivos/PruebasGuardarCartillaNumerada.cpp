@@ -142,3 +142,20 @@ TEST_F(PruebasGuardarCartillaNumerada, AsignarNumeroSinElementosNoPregunta) {
     EXPECT_FALSE(ErrorCompartido);
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
 }
+
+TEST_F(PruebasGuardarCartillaNumerada, AsignarNumeroConNumeroNoPreguntaYGuardaEnLaCarpeta) {
+    EdicionDosBodegas();
+    NumeroCentros = 0;
+    const QString datos = Ruta(QStringLiteral("bodega0"));
+    QDir().mkpath(datos);
+    CarpetasBodega[0][0] = datos;
+    PonerElementoPrueba(1, QStringLiteral("V"), {});
+    Cabeceras[0].Aprobada = -1;  // already confirmed as completely typed
+    ConsecutivoCartilla[0][0] = 57;
+    AsignarNumeroCartilla(0);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_EQ(NumerosDeCartillas[0], 57);
+    NumerosDeCartillas[0] = 0;
+}
