@@ -92,6 +92,8 @@ TEST_F(PruebasGuardarCartillaNumerada, LaCartillaNumeradaSeGuardaEnLaCarpetaDeSu
     EXPECT_TRUE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
     EXPECT_TRUE(ArchivoCartilla.endsWith(QStringLiteral("57.kvz")));
     EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+    // The warehouse save left the folder marker: the file is now the numbered file of the schedule.
+    EXPECT_TRUE(ArchivoEsDelConsecutivo());
 }
 
 TEST_F(PruebasGuardarCartillaNumerada, UnaCarpetaQueNoSePuedeCrearSeAvisaYNadaCambia) {
