@@ -144,20 +144,22 @@ bool Cola(EstadoAnalisis& a) {
             return false;
         }
     }
-    if (EdicionActiva.Ulmeta || EdicionActiva.Torvalle) {
-        for (float* campo :
-             {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
-              &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1,      &r.Lado2,
-              &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
-              &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
-              &r.Extremo3,        &r.Extremo4}) {
-            *campo = RedondearDecimales(*campo, 2);
-        }
-    }
+    RedondearLongitudesDeLinea(r);
     return true;
 }
 
 }  // namespace
+
+void RedondearLongitudesDeLinea(LineaAnalizada& r) {
+    if (!(EdicionActiva.Ulmeta || EdicionActiva.Torvalle)) return;
+    for (float* campo : {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
+                         &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1,      &r.Lado2,
+                         &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
+                         &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
+                         &r.Extremo3,        &r.Extremo4}) {
+        *campo = RedondearDecimales(*campo, 2);
+    }
+}
 
 void BorrarRegistroLinea(int16_t k) {
     LineaAnalizada& r = LineasAnalizadas[k];

@@ -80,6 +80,10 @@ extern std::array<LineaAnalizada, NumeroRegistrosLinea> LineasAnalizadas;
 QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar, QString& TextoSalida,
                       int16_t& ColumnaPeso, int16_t Convertir);
 
+// In the editions that keep lengths to hundredths (Ulmeta, Torvalle), rounds the lengths of an
+// analysed record to two decimals, as every analysis ends.
+void RedondearLongitudesDeLinea(LineaAnalizada& r);
+
 // True when the line answers "BIEN" analysed into record 0 (stop at the first failure, weights
 // basis column, no conversion). Overwrites record 0 and the shared field arrays.
 bool EsLineaValida(const QString& linea);

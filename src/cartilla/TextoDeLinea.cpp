@@ -45,6 +45,9 @@ void ConvertirMedidas(LineaAnalizada& r) {
           &r.LongitudRecta, &r.Longitud, &r.LongitudGancho2, &r.LongitudGancho1, &r.Traslapo}) {
         ConvertirLongitud(*v, 0);
     }
+    // The converted lengths are kept to the precision an analysis in the new unit keeps, so a line
+    // switched to feet and back reads exactly as it did (6 m -> 19.69 ft -> 6 m, not 6.001512 m).
+    RedondearLongitudesDeLinea(r);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "cartilla/TextoDeLinea.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/SepareCampos.h"
 #include "especiales/Joist.h"
@@ -70,10 +71,17 @@ TEST_F(TextoCanonico, ConvertirLlevaLasLongitudesALaUnidadActual) {
     // The line is written in metres while feet are current: every length is divided by 0.3048.
     Barras[1].LongitudMaximaFabricacion = 40;
     LongitudEnPies = true;
+    // An edition that keeps lengths as computed.
+    EdicionActiva = Edicion();
     EXPECT_EQ(TextoDeLinea(QStringLiteral("12 3/8 6 L.3"), 0, 0, 0, -1),
               QStringLiteral("\"3/8\"  19.68504   L.984252"));
     EXPECT_EQ(TextoDeLinea(QStringLiteral("2 E 3/8 .3X.6 G.1"), 0, 0, 0, -1),
               QStringLiteral("E  \"3/8\"  .984252*1.968504   G.328084   "));
+    // The build's edition keeps every length to hundredths, converted ones too.
+    EstablecerEdicionYFormatos();
+    EXPECT_EQ(TextoDeLinea(QStringLiteral("12 3/8 6 L.3"), 0, 0, 0, -1), QStringLiteral("\"3/8\"  19.69   L.98"));
+    EXPECT_EQ(TextoDeLinea(QStringLiteral("2 E 3/8 .3X.6 G.1"), 0, 0, 0, -1),
+              QStringLiteral("E  \"3/8\"  .98*1.97   G.33   "));
 }
 
 TEST_F(TextoCanonico, MallasPolilineasYLineasEspeciales) {

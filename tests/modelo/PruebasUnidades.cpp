@@ -7,6 +7,7 @@
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
+#include "plataforma/TextoVB.h"
 
 namespace {
 
@@ -90,16 +91,29 @@ TEST_F(CambioDeUnidades, LineasDeLaCartillaIdaYVuelta) {
     EstablecerPesoEnLibras(false);
     EXPECT_EQ(Elementos(0, 1).Lineas[2], QStringLiteral("1  CH \"3/8\"  250 "));
 
+    // In feet the lengths are kept to hundredths, as an analysis in feet keeps them.
     EstablecerLongitudEnPies(true);
-    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("12  \"3/8\"  19.68504   L.984252   L.984252"));
+    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("12  \"3/8\"  19.69   L.98   L.98"));
     EXPECT_EQ(Elementos(0, 1).Lineas[2], QStringLiteral("1  CH \"3/8\"  250 "));
-    EXPECT_EQ(Elementos(0, 1).Lineas[3], QStringLiteral("2  E  \"3/8\"  .984252*1.968504   G.328084   F0/45"));
+    EXPECT_EQ(Elementos(0, 1).Lineas[3], QStringLiteral("2  E  \"3/8\"  .98*1.97   G.33   F0/45"));
     EXPECT_EQ(Elementos(3, 1).Lineas[1], QStringLiteral("12  \"3/8\"  6"));
-    // Back in metres: the interpreter keeps the lengths of a line to hundredths of the unit it is
-    // read in, so 19.68504 ft is read as 19.69 ft (6.001512 m) and .984252 ft as .98 ft (.298704 m).
+    // Back in metres every line reads exactly as it did: switching units never changes a length.
     EstablecerLongitudEnPies(false);
-    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("12  \"3/8\"  6.001512   L.298704   L.298704"));
-    EXPECT_EQ(Elementos(0, 1).Lineas[3], QStringLiteral("2  E  \"3/8\"  .298704*.600456   G.100584   F0/45"));
+    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("12  \"3/8\"  6   L.3   L.3"));
+    EXPECT_EQ(Elementos(0, 1).Lineas[3], QStringLiteral("2  E  \"3/8\"  .3*.6   G.1   F0/45"));
+}
+
+// Lengths with two decimals in metres survive a switch to feet and back, whatever their value.
+TEST_F(CambioDeUnidades, LongitudesConCentimetrosIdaYVuelta) {
+    QStringList lineas;
+    for (int cm = 1; cm <= 1200; cm += 7) lineas.append(QStringLiteral("1  \"3/8\"  %1").arg(TextoPlano(float(cm) / 100)));
+    for (int e = 0; e * 150 < lineas.size(); ++e) PonerElemento(0, e + 1, QStringLiteral("V"), 1, lineas.mid(e * 150, 150));
+    EstablecerLongitudEnPies(true);
+    EstablecerLongitudEnPies(false);
+    QStringList despues;
+    for (int e = 1; e <= NumeroElementos[0]; ++e)
+        for (int k = 1; k <= Elementos(0, e).NumeroLineas; ++k) despues.append(Elementos(0, e).Lineas[k]);
+    EXPECT_EQ(despues, lineas);
 }
 
 TEST_F(CambioDeUnidades, UnaLineaSinTipoConocidoSeConserva) {
