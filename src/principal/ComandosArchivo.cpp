@@ -243,6 +243,7 @@ void RevisionDeSalidaOportuna() {
         // The mark is cleared by the save itself, and only when it wrote the file.
         ErrorCompartido = false;
         archivoguardar_Click();
+        RespuestaCompartida = QString::number(respuesta);
     }
 }
 
