@@ -1,6 +1,7 @@
 #include "archivos/ArchivoCartilla.h"
 
 #include <QFile>
+#include <QHash>
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
@@ -223,15 +224,40 @@ double NumeroTrasMas(const QString& registro) {
     return mas < 0 ? 0.0 : Val(registro.mid(mas + 1));
 }
 
+// The canonical texts of one save. The canonical text of a line does not depend on its quantity, so
+// a definition met again with another plain quantity reuses the text built the first time.
+class CanonicasDeGuardado {
+public:
+    QString Formatear(const QString& linea) {
+        qsizetype i = 0;
+        while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
+        const qsizetype inicio = i;
+        while (i < linea.size() && linea[i].isDigit() && linea[i].unicode() < 128) ++i;
+        const bool simple = i > inicio && i < linea.size() && linea[i] == QLatin1Char(' ');
+        if (!simple) return FormatearLinea(linea, 0, 0);
+        const QString cantidad = linea.mid(inicio, i - inicio);
+        const QString resto = linea.mid(i);
+        const auto hallada = textos_.constFind(resto);
+        if (hallada != textos_.constEnd()) return cantidad + QStringLiteral("  ") + *hallada;
+        const QString formateada = FormatearLinea(linea, 0, 0);
+        const QString prefijo = cantidad + QStringLiteral("  ");
+        if (formateada.startsWith(prefijo)) textos_.insert(resto, formateada.mid(prefijo.size()));
+        return formateada;
+    }
+
+private:
+    QHash<QString, QString> textos_;
+};
+
 // The canonical form of the lines of element e that warehouse `bodega` produces (all lines with -1).
-QStringList LineasParaGuardar(int e, int16_t bodega) {
+QStringList LineasParaGuardar(int e, int16_t bodega, CanonicasDeGuardado& canonicas) {
     QStringList lineas;
     const ElementoCartilla& el = Elementos(0, e);
     const int n = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
     for (int j = 1; j <= n; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
         if (bodega >= 0 && BodegaDeLinea(linea) != bodega) continue;
-        lineas << FormatearLinea(linea, 0, 0);
+        lineas << canonicas.Formatear(linea);
     }
     return lineas;
 }
@@ -286,12 +312,13 @@ bool EscribirCartilla(int16_t grupoSolo, int16_t bodega) {
     GuardarTiposDeMalla();
 
     const int elementos = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+    CanonicasDeGuardado canonicas;
     std::vector<int> escritos;  // the elements written, in order
     if (bodega == 0 || bodega == 1) {
         if (EdicionActiva.EdicionDosBodegasA || EdicionActiva.EdicionDosBodegasB) CrearMarcaDeCarpeta(bodega);
         std::vector<QStringList> lineas(size_t(elementos) + 1);
         for (int e = 1; e <= elementos; ++e) {
-            lineas[size_t(e)] = LineasParaGuardar(e, bodega);
+            lineas[size_t(e)] = LineasParaGuardar(e, bodega, canonicas);
             if (!lineas[size_t(e)].isEmpty()) escritos.push_back(e);
         }
         poner(Str(int16_t(escritos.size())));
@@ -304,7 +331,7 @@ bool EscribirCartilla(int16_t grupoSolo, int16_t bodega) {
         poner(Str(int16_t(elementos)));
         for (int e = 1; e <= elementos; ++e) {
             escritos.push_back(e);
-            const QStringList lineas = LineasParaGuardar(e, -1);
+            const QStringList lineas = LineasParaGuardar(e, -1, canonicas);
             poner(Elementos(0, e).Nombre);
             poner(Str(int16_t(lineas.size())));
             for (const QString& l : lineas) poner(l);
@@ -364,9 +391,10 @@ bool EscribirRegistro(const QString& texto) {
     if (bytes.size() > 32767) return false;
     const qint64 posicion = qint64(PosicionArchivo);
     const qint64 siguiente = posicion + CabeceraRegistro + EspacioLibre + bytes.size();
+    if (escrito.capacity() < siguiente + 64) escrito.reserve(2 * (siguiente + 64));
     PonerRegistro(escrito, posicion, double(siguiente), bytes);
     // The two unused bytes are written as zeros, so the file does not depend on what stood there.
-    const QByteArray fin = HaciaWindows1252(TextoFinDeArchivo);
+    static const QByteArray fin = HaciaWindows1252(TextoFinDeArchivo);
     escrito.resize(std::max<qint64>(escrito.size(), siguiente - 1), '\0');
     escrito[siguiente - 3] = '\0';
     escrito[siguiente - 2] = '\0';
@@ -645,6 +673,27 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     const bool dosBodegasA = EdicionActiva.EdicionDosBodegasA;
     RevisarGanchosMinimos = -1;
     EdicionActiva.EdicionDosBodegasA = false;
+    // The interpreter's answer to a definition does not depend on a plain quantity of 1 to 9999, so a
+    // definition met again with another such quantity is not analysed again.
+    QHash<QString, QString> respuestas;
+    auto analizar = [&](const QString& linea) {
+        qsizetype i = 0;
+        while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
+        const qsizetype inicio = i;
+        while (i < linea.size() && i - inicio < 5 && linea[i].isDigit() && linea[i].unicode() < 128) ++i;
+        const bool simple = i > inicio && i - inicio <= 4 && i < linea.size() && linea[i] == QLatin1Char(' ') &&
+                            linea.mid(inicio, i - inicio).toInt() >= 1;
+        const QString resto = simple ? linea.mid(i) : QString();
+        if (simple) {
+            const auto hallada = respuestas.constFind(resto);
+            if (hallada != respuestas.constEnd()) return *hallada;
+        }
+        QString salida;
+        int16_t columna = ColumnaPesoBarras;
+        const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
+        if (simple) respuestas.insert(resto, respuesta);
+        return respuesta;
+    };
     for (int e = 1; e <= elementos; ++e) {
         ElementoCartilla& el = Elementos(0, e);
         QString nombre = LeerRegistro();
@@ -657,9 +706,7 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         for (int j = 1; j <= lineas; ++j) {
             const QString linea = LeerRegistro();
             el.Lineas[size_t(j)] = linea;
-            QString salida;
-            int16_t columna = ColumnaPesoBarras;
-            const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
+            const QString respuesta = analizar(linea);
             if (respuesta != QLatin1String("BIEN")) {
                 const QString texto = QStringLiteral("En el elemento ") + nombre + QStringLiteral("  en la linea ") +
                                       QStringLiteral("\r\n") + linea + QStringLiteral("\r\n") +

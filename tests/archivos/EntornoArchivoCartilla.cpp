@@ -73,6 +73,7 @@ void PruebaArchivoCartilla::SetUp() {
 
 void PruebaArchivoCartilla::TearDown() {
     VaciarEstadoCartilla();
+    CarpetaLibrerias.clear();
     PruebaKestra::TearDown();
 }
 

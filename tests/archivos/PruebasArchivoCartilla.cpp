@@ -12,6 +12,7 @@
 #include "archivos/PreferenciasDibujos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
+#include "cartilla/Bodegas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
@@ -429,4 +430,260 @@ TEST_F(PruebasArchivoCartilla, UnArchivoQueNoEsCartillaSeRechaza) {
     EXPECT_FALSE(AbrirCartillaBinaria(ruta));
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("El archivo ") + ruta));
+}
+
+// ---- Round trips and the writer's variants -----------------------------------------------------------
+
+namespace {
+
+// Lines of every kind the catalogues of the test allow: straight bars with and without hooks,
+// stirrups, circles, spirals, triangles, bent bars by segments, coils, packages, variable lengths,
+// meshes and polylines.
+const QStringList lineasDeTodoTipo = {
+    QStringLiteral("12 3/8 6 L L"),      QStringLiteral("3 1/2 9"),           QStringLiteral("4 E 3/8 .2x.3"),
+    QStringLiteral("2 C 1/2 .5/.1"),     QStringLiteral("1 R 1/2 3/.3"),      QStringLiteral("6 T 3/8 .2x.3"),
+    QStringLiteral("1 X 3/8 9 2"),       QStringLiteral("1 CH 3/8 9"),        QStringLiteral("1 PQ 1/2 5000"),
+    QStringLiteral("12 V 3/8 5.4 L L"),  QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("1 P 3/8 .2<135"),
+    QStringLiteral("2 M M188 2X6"),      QStringLiteral("5 3/8 6 -L0.1"),
+};
+
+void CatalogosDePrueba() {
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    DefinirBarraPrueba(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    DefinirMallaPrueba(1, QStringLiteral("M188"), 6, 0.15f, 3.02f);
+}
+
+void CartillaDePrueba(const QStringList& lineas = lineasDeTodoTipo) {
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("VIGA 1"), lineas.mid(0, 8));
+    PonerElementoPrueba(2, QStringLiteral("COLUMNA 1"), lineas.mid(8));
+    PonerElementoPrueba(3, QStringLiteral("VACIO"), {});
+    NumeroGrupos = 3;
+    Grupos[1].Nombre = QStringLiteral("Total");
+    Grupos[2].Nombre = QStringLiteral("Piso 1");
+    Grupos[3].Nombre = QStringLiteral("Piso 2");
+    for (int e = 1; e <= 3; ++e) {
+        Grupos[2].Cantidad[size_t(e)] = int16_t(e);
+        Grupos[3].Cantidad[size_t(e)] = int16_t(10 * e);
+        Grupos[1].Cantidad[size_t(e)] = int16_t(11 * e);
+    }
+    Grupos[3].Seleccionado = -1;
+    NumeroEsquemas = 1;
+    Esquemas[1].Nombre = QStringLiteral("GANCHO");
+    Esquemas[1].NumeroVariables = 1;
+    Esquemas[1].Variables[1].Nombre = QStringLiteral("A");
+    Esquemas[1].Variables[1].ValorOmision = 0.5f;
+    Esquemas[1].Polilinea = QStringLiteral("A 0.2");
+    NumeroReferencias = 2;
+    ReferenciasDefinicion[1] = {QStringLiteral("R00"), QStringLiteral("3/8  6.00")};
+    ReferenciasDefinicion[2] = {QStringLiteral("R01"), QStringLiteral("E  3/8  .2x.3")};
+    ImprimirReferencias = -1;
+    Cabecera1 = QStringLiteral("EDIFICIO ÁLAMO");
+    Cabecera2 = QStringLiteral("CIMENTACIÓN");
+    Cabeceras[0].NombreCliente = QStringLiteral("Constructora \"Beta\"");
+    Cabeceras[0].NombreObra = QStringLiteral("Torre, Sur");
+    FechaCartilla = {13, 12, 2026};
+    TextosAdicionales[0] = {2, 4.2f, QStringLiteral("Página")};
+    TextosAdicionales[4] = {10, 1.25f, QStringLiteral("Revisó")};
+}
+
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, IdaYVueltaConCadaTipoDeLineaGruposEsquemasYReferencias) {
+    for (bool general : {true, false}) {
+        SCOPED_TRACE(general ? "general" : "Torvalle");
+        VaciarEstadoCartilla();
+        EdicionActiva = general ? Edicion{} : EdicionDeLaCompilacion();
+        CarpetaLibrerias = programa;  // the shipped catalogues
+        CatalogosDePrueba();
+        // Every kind analyses in the general edition; the local-numbering edition refuses spirals.
+        QStringList validas;
+        for (const QString& l : lineasDeTodoTipo) {
+            if (EsLineaValida(l)) validas << l;
+            else ASSERT_TRUE(!general && l.contains(QLatin1String(" R "))) << l.toStdString();
+        }
+        CartillaDePrueba(validas);
+        QStringList canonicas;
+        for (const QString& l : validas) canonicas << FormatearLinea(l, 0, 0);
+
+        ArchivoCartilla = Ruta(QStringLiteral("ida.kvz"));
+        GuardarCartilla(0, -1, 0, 0);
+        ASSERT_FALSE(ErrorCompartido);
+
+        VaciarEstadoCartilla();
+        CatalogosDePrueba();  // the working catalogues of the installation
+        ColumnaPesoBarras = -1;
+        if (general) NumeroMallas = 0;  // replaced by the file's
+        ASSERT_TRUE(AbrirCartillaBinaria(Ruta(QStringLiteral("ida.kvz"))));
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(NumeroErroresLectura, 0);
+        ASSERT_EQ(NumeroElementos[0], 3);
+        EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("VIGA 1"));
+        EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("COLUMNA 1"));
+        EXPECT_EQ(Elementos(0, 3).Nombre, QStringLiteral("VACIO"));
+        EXPECT_EQ(Elementos(0, 3).NumeroLineas, 0);
+        QStringList leidas;
+        for (int e = 1; e <= 2; ++e)
+            for (int j = 1; j <= Elementos(0, e).NumeroLineas; ++j) leidas << Elementos(0, e).Lineas[size_t(j)];
+        EXPECT_EQ(leidas, canonicas);
+        ASSERT_EQ(NumeroGrupos, 3);
+        EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("Piso 2"));
+        for (int e = 1; e <= 3; ++e) {
+            EXPECT_EQ(Grupos[1].Cantidad[size_t(e)], 11 * e);
+            EXPECT_EQ(Grupos[2].Cantidad[size_t(e)], e);
+            EXPECT_EQ(Grupos[3].Cantidad[size_t(e)], 10 * e);
+        }
+        ASSERT_EQ(NumeroEsquemas, 1);
+        EXPECT_EQ(Esquemas[1].Nombre, QStringLiteral("GANCHO"));
+        EXPECT_EQ(Esquemas[1].Polilinea, QStringLiteral("A 0.2"));
+        ASSERT_EQ(NumeroReferencias, 2);
+        EXPECT_EQ(ReferenciasDefinicion[2].Referencia, QStringLiteral("R01"));
+        EXPECT_EQ(ReferenciasDefinicion[2].Definicion, QStringLiteral("E  3/8  .2x.3"));
+        EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ÁLAMO"));
+        EXPECT_EQ(Cabecera2, QStringLiteral("CIMENTACIÓN"));
+        EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Constructora ''Beta''"));
+        EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("Torre, Sur"));
+        EXPECT_EQ(FechaCartilla.Ano, 2026);
+        EXPECT_EQ(TextosAdicionales[4].Texto, QStringLiteral("Revisó"));
+        EXPECT_FLOAT_EQ(TextosAdicionales[4].Y, 1.25f);
+        // The stored catalogues: the working tables in the general edition, the from-list tables in
+        // the local-numbering edition.
+        if (general) {
+            EXPECT_EQ(NumeroBarras, 2);
+            EXPECT_EQ(Barras[2].Nomenclatura[1], QStringLiteral("1/2"));
+            ASSERT_EQ(NumeroMallas, 1);
+            EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("M188"));
+            EXPECT_FLOAT_EQ(Mallas[1].PesoPorMetroCuadrado, 3.02f);
+            EXPECT_FLOAT_EQ(Mallas[1].SeparacionTransversal, 0.15f);
+        } else {
+            EXPECT_EQ(NumeroBarrasCartilla, 2);
+            EXPECT_EQ(BarrasCartilla[2].Nomenclatura[1], QStringLiteral("1/2"));
+            ASSERT_EQ(NumeroMallasCartilla, 1);
+            EXPECT_EQ(MallasCartilla[1].Nomenclatura[1], QStringLiteral("M188"));
+        }
+    }
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaEnPiesYLibrasSeGuardaEnMetrosYKilogramosConSusAvisos) {
+    EdicionActiva = Edicion{};
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("VIGA 1"),
+                        {QStringLiteral("3 1/2 9"), QStringLiteral("1 3/8 6.5"), QStringLiteral("2 M M188 2X6")});
+    QStringList metricas;
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) metricas << FormatearLinea(Elementos(0, 1).Lineas[size_t(j)], 0, 0);
+    EstablecerLongitudEnPies(true);
+    EstablecerPesoEnLibras(true);
+    ASSERT_NE(Elementos(0, 1).Lineas[1], QStringLiteral("3 1/2 9"));  // the lengths are in feet now
+
+    ArchivoCartilla = Ruta(QStringLiteral("pies.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({QStringLiteral("Las unidades fueron cambiadas a METROS"),
+                                                       QStringLiteral("Las unidades fueron cambiadas a KILOGRAMOS")}));
+    EXPECT_FALSE(LongitudEnPies);
+    EXPECT_FALSE(PesoEnLibras);
+
+    ASSERT_TRUE(AbrirArchivoCartillaLectura(ArchivoCartilla));
+    for (int k = 0; k < 5; ++k) LeerRegistro();
+    EXPECT_EQ(LeerRegistro(), QStringLiteral("  { 0 }"));
+    CerrarArchivoCartilla();
+
+    VaciarEstadoCartilla();
+    ColumnaPesoBarras = -1;
+    ASSERT_TRUE(AbrirCartillaBinaria(Ruta(QStringLiteral("pies.kvz"))));
+    ASSERT_EQ(Elementos(0, 1).NumeroLineas, metricas.size());
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) EXPECT_EQ(Elementos(0, 1).Lineas[size_t(j)], metricas[j - 1]);
+    EXPECT_FLOAT_EQ(Barras[1].W[0], 0.56f);
+}
+
+namespace {
+QStringList RegistrosDelArchivo(const QString& ruta) {
+    QStringList r;
+    if (!AbrirArchivoCartillaLectura(ruta)) return r;
+    for (QString t = LeerRegistro(); t != QLatin1String("FINALDEARCHIVORANDOM"); t = LeerRegistro()) r << t;
+    CerrarArchivoCartilla();
+    return r;
+}
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, UnSoloGrupoEscribeTotalYElGrupoConSusCantidades) {
+    EdicionActiva = Edicion{};
+    CartillaDePrueba();
+    ArchivoCartilla = Ruta(QStringLiteral("grupo.kvz"));
+    GuardarCartilla(2, -1, 0, 0);
+    const QStringList r = RegistrosDelArchivo(ArchivoCartilla);
+    const qsizetype g = r.indexOf(QStringLiteral("VACIO")) + 2;
+    ASSERT_GT(g, 2);
+    EXPECT_EQ(r.mid(g, 7), QStringList({QStringLiteral(" 2"), QStringLiteral("Total"), QStringLiteral("-1"),
+                                        QStringLiteral(" 1  2  3 "), QStringLiteral("Piso 1"), QStringLiteral("-1"),
+                                        QStringLiteral(" 1  2  3 ")}));
+}
+
+TEST_F(PruebasArchivoCartilla, UnaBodegaSinLineasEscribeCeroElementosYGruposVacios) {
+    EdicionActiva = Edicion{};
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("V"), {QStringLiteral("12 3/8 6 L L")});
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("G");
+    Grupos[2].Seleccionado = -1;
+    Grupos[2].Cantidad[1] = 5;
+    ASSERT_EQ(BodegaDeLinea(QStringLiteral("12 3/8 6 L L")), 0);
+    ArchivoCartilla = Ruta(QStringLiteral("bodega1.kvz"));
+    GuardarCartilla(0, 1, 0, 0);
+    QStringList r = RegistrosDelArchivo(ArchivoCartilla);
+    const qsizetype e = r.indexOf(LineaTipoMalla(1)) + 1;  // the element count follows the mesh types
+    ASSERT_GT(e, 0);
+    EXPECT_EQ(r.mid(e, 8), QStringList({QStringLiteral(" 0"), QStringLiteral(" 2"), QStringLiteral("Total"),
+                                        QStringLiteral(" 0"), QString(), QStringLiteral("G"), QStringLiteral("-1"),
+                                        QString()}));
+    // Warehouse 0 keeps the element with its quantities.
+    GuardarCartilla(0, 0, 0, 0);
+    r = RegistrosDelArchivo(ArchivoCartilla);
+    EXPECT_EQ(r.mid(e, 4), QStringList({QStringLiteral(" 1"), QStringLiteral("V"), QStringLiteral(" 1"),
+                                        FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0)}));
+    EXPECT_EQ(r.mid(e + 8, 3), QStringList({QStringLiteral("G"), QStringLiteral("-1"), QStringLiteral(" 5 ")}));
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaSubidaNoSeGuardaYElErrorQuedaMarcado) {
+    CartillaDePrueba();
+    ConsecutivoCartilla[0][0] = 57;
+    FechaSubida = {5, 11, 2026};
+    ArchivoCartilla = Ruta(QStringLiteral("subida.kvz"));
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, QByteArray("previo")));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, -1, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList({QStringLiteral("La cartilla fue subida a producción el   11- 5- 2026   No puede ser guardada nuevamente")}));
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_EQ(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+    // Without the upload check it is written.
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_NE(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+}
+
+TEST_F(PruebasArchivoCartilla, UnGuardadoQueFallaLoDiceMarcaElErrorYDejaElArchivoAnterior) {
+    CartillaDePrueba();
+    // A folder that does not exist.
+    ArchivoCartilla = Ruta(QStringLiteral("no/existe/x.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_TRUE(ErrorCompartido);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla));
+    // A record that cannot be stored stops the save before the previous file is touched.
+    ArchivoCartilla = Ruta(QStringLiteral("previo.kvz"));
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, QByteArray("previo")));
+    Cabecera1 = QString(40000, QLatin1Char('x'));
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_EQ(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+    // A save that goes through clears the error.
+    Cabecera1 = QStringLiteral("x");
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_FALSE(ErrorCompartido);
 }
