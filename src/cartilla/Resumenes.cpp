@@ -204,6 +204,7 @@ void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool e
     AcumuladoPasajuntas.assign(n, 0);
     AcumuladoPilotes.assign(n, 0);
     ReiniciarContadoresLongitudes();
+    SesionRecalculo sesion;
     for (int e = 1; e <= elementos; ++e) {
         const int32_t cantidad = Elementos(lista, e).Cantidad;
         if (cantidad <= 0) continue;

@@ -9,6 +9,7 @@
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Clasificacion.h"
+#include "cartilla/Grupos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Bancos.h"
 #include "catalogos/Barras.h"
@@ -217,4 +218,18 @@ void VerificarDiametrosEnLibreria() {
             linea = similar;
         }
     }
+}
+
+void EliminarElemento(int16_t elemento) {
+    const int n = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+    if (elemento < 1 || elemento > n) return;
+    const int grupos = std::clamp<int>(NumeroGrupos, 0, MaxGrupos);
+    for (int i = elemento; i < n; ++i) {
+        Elementos(0, i) = Elementos(0, i + 1);
+        for (int g = 1; g <= grupos; ++g)
+            Grupos[static_cast<size_t>(g)].Cantidad[static_cast<size_t>(i)] =
+                Grupos[static_cast<size_t>(g)].Cantidad[static_cast<size_t>(i + 1)];
+    }
+    NumeroElementos[0] = static_cast<int16_t>(n - 1);
+    BorrarElemento(static_cast<int16_t>(n));
 }

@@ -29,6 +29,9 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
 // Checks every line of the open schedule against the main catalogues: a line whose bar or mesh type
 // is not there is rewritten for the nearest working type, or reported when there is none.
 void VerificarDiametrosEnLibreria();
+// Removes element e (1..NumeroElementos(0)) of the open schedule: the later elements and their group
+// quantities move down one place.
+void EliminarElemento(int16_t elemento);
 // "\Bodega0" or "\Bodega1" in the editions with two warehouses and the ERP group; else empty.
 QString CarpetaBodega();
 // The print-settings file name of the edition, and where it may live.

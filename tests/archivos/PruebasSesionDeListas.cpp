@@ -259,3 +259,41 @@ TEST_F(PruebasSesionDeListas, LinesCheckedAgainstTheMainCatalogues) {
                                                   "todos los usuarios)")));
     EXPECT_EQ(HayError, 0);
 }
+
+TEST(EliminarElementoCartilla, LaterElementsMoveDown) {
+    struct Caso {
+        int16_t eliminado;
+        QStringList quedan;
+        QList<int16_t> cantidadesGrupo2;
+    };
+    const Caso casos[] = {
+        {1, {QStringLiteral("B"), QStringLiteral("C")}, {20, 30}},
+        {3, {QStringLiteral("A"), QStringLiteral("B")}, {10, 20}},
+        {2, {QStringLiteral("A"), QStringLiteral("C")}, {10, 30}},
+        {4, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {10, 20, 30}},  // not an element
+    };
+    for (const Caso& caso : casos) {
+        NumeroGrupos = 2;
+        const QStringList nombres = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        for (int e = 1; e <= 3; ++e) {
+            Elementos(0, e).Nombre = nombres[e - 1];
+            Elementos(0, e).Cantidad = int32_t(e);
+            Elementos(0, e).NumeroLineas = 1;
+            Grupos[2].Cantidad[size_t(e)] = int16_t(10 * e);
+        }
+        NumeroElementos[0] = 3;
+        EliminarElemento(caso.eliminado);
+        ASSERT_EQ(NumeroElementos[0], caso.quedan.size());
+        for (int e = 1; e <= NumeroElementos[0]; ++e) {
+            EXPECT_EQ(Elementos(0, e).Nombre, caso.quedan[e - 1]);
+            EXPECT_EQ(Grupos[2].Cantidad[size_t(e)], caso.cantidadesGrupo2[e - 1]);
+        }
+        if (NumeroElementos[0] == 2) {
+            EXPECT_TRUE(Elementos(0, 3).Nombre.isEmpty());
+            EXPECT_EQ(Elementos(0, 3).NumeroLineas, 0);
+            EXPECT_EQ(Grupos[2].Cantidad[3], 0);
+        }
+    }
+    NumeroElementos[0] = 0;
+    NumeroGrupos = 1;
+}

@@ -158,3 +158,18 @@ TEST_F(ResumenesDePeso, ConectoresJoistYMallas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResumenesDePeso, LaMismaLineaEnVariosElementosCuentaEnCadaUno) {
+    NumeroElementos[0] = 0;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3, {QStringLiteral("2 3/8 6"), QStringLiteral("1 3/8 5 L")});
+    PonerElemento(0, 2, QStringLiteral("V-2"), 1, {QStringLiteral("2 3/8 6"), QStringLiteral("1 3/8 5 L")});
+    PonerElemento(0, 3, QStringLiteral("V-3"), 2, {QStringLiteral("1 3/8 5 L")});
+    CalcularResumen(0, false, -1);
+    EXPECT_EQ(Barras[1].ContadorLongitud[1], 8);
+    EXPECT_FLOAT_EQ(ResumenLongitud[0][1], 30.0f);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[3][1], 10.0f);
+}
+
+}  // namespace
