@@ -50,9 +50,9 @@ void Acumular(const QString& texto, double piezas) {
 // text always gives the same data (the catalogues do not change meanwhile), so a long list analyses
 // each distinct line once; the classes are found the first time they are asked.
 struct DatosLinea {
-    QString clave;           // canonical text (drawing form written)
+    QString clave;            // canonical text (drawing form written)
     LineaAnalizada registro;  // the analysis of the line
-    int32_t conectores = 0;  // connectors implied by a joist line
+    int32_t conectores = 0;   // connectors implied by a joist line
     bool rectaEstandar = false;
     float factor = 0;           // standard-length position, negative for coils and bundles
     int16_t barraEstandar = 0;  // the bar type the standard line names
@@ -230,7 +230,9 @@ float PesoDeFila(int16_t fila) {
 
 // Whether row j must come before row i in the two-pass order (bars by type, longest first, then by
 // figure number and longest cut; meshes last, by mesh type).
-bool MallaPrimero(int i, int j) { return Filas.TipoFila[size_t(i)] == 7 && Filas.TipoFila[size_t(j)] != 7; }
+bool MallaPrimero(int i, int j) {
+    return Filas.TipoFila[size_t(i)] == 7 && Filas.TipoFila[size_t(j)] != 7;
+}
 
 bool VaAntes(int i, int j) {
     const size_t a = size_t(i), b = size_t(j);

@@ -173,3 +173,21 @@ TEST_F(ResumenesDePeso, LaMismaLineaEnVariosElementosCuentaEnCadaUno) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResumenesDePeso, AcumuladoPorElementoEnLongitudesOEnPesos) {
+    DefinirMalla188();
+    PonerElemento(0, 3, QStringLiteral("L-1"), 2, {QStringLiteral("20 M M188 2.35X6"), QStringLiteral("1 3/8 5 L")});
+    AcumularResumen(0, true, true, false, false, false, -1, false, false);
+    ASSERT_EQ(AcumuladoBarras.size(), 4u);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[1][1], 76.0f);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[2][1], 0.0f);  // not built
+    EXPECT_FLOAT_EQ(AcumuladoBarras[3][1], 10.0f);
+    EXPECT_NEAR(AcumuladoMallasEstandar[3][1], 564.0, 1e-3);
+    AcumularResumen(0, true, false, false, false, false, -1, false, false);
+    EXPECT_NEAR(AcumuladoBarras[3][1], 5.6, 1e-4);
+    EXPECT_NEAR(AcumuladoMallasEstandar[3][1], 1692.0, 1e-2);
+}
+
+}  // namespace
