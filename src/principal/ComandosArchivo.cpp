@@ -611,6 +611,18 @@ void ExportarTrefilados_Click() { CopiaDeBodega(1, QStringLiteral("-trefilados.k
 
 // ---------------------------------------------------------------- import
 
+void QuitarPrimerElementoVacio() {
+    const int n = NumeroElementos[0];
+    if (n < 1 || Elementos(0, 1).NumeroLineas > 0) return;
+    // The empty first element goes the way the editor removes elements: the following elements and
+    // their group quantities move up together.
+    for (GrupoCartilla& g : Grupos) {
+        for (int e = 1; e < n; ++e) g.Cantidad[static_cast<size_t>(e)] = g.Cantidad[static_cast<size_t>(e + 1)];
+        g.Cantidad[static_cast<size_t>(n)] = 0;
+    }
+    QuitarElementoDeLista(0, 1);
+}
+
 void Importar_Click() {
     ErrorCompartido = false;
     OpcionesArchivo opciones;
@@ -620,16 +632,7 @@ void Importar_Click() {
     if (nombre.isEmpty()) return;
     ArchivoImportacion = nombre;
     ImportarElementos();
-    if (NumeroElementos[0] >= 1 && Elementos(0, 1).NumeroLineas <= 0) {
-        // The empty first element goes the way the editor removes elements: the following elements
-        // and their group quantities move up together.
-        const int n = NumeroElementos[0];
-        for (GrupoCartilla& g : Grupos) {
-            for (int e = 1; e < n; ++e) g.Cantidad[static_cast<size_t>(e)] = g.Cantidad[static_cast<size_t>(e + 1)];
-            g.Cantidad[static_cast<size_t>(n)] = 0;
-        }
-        QuitarElementoDeLista(0, 1);
-    }
+    QuitarPrimerElementoVacio();
     if (NumeroElementos[0] >= 1) Llamar(Ventanas().MostrarFrRefuerzo);
     Llamar(Ventanas().LlenarListaElementos);
 }

@@ -97,6 +97,9 @@ QString NombrePropuestoCartilla();
 
 // ---- Import ----
 void Importar_Click();
+// Removes element 1 of the open schedule when it has no lines; the following elements and their
+// group quantities move up.
+void QuitarPrimerElementoVacio();
 
 // ---- Start-up ----
 // The start-up of the whole program: argumento is the command-line argument text ("" for none).

@@ -460,6 +460,42 @@ TEST_F(ComandosPrincipal, LaBarraDeLaCartillaSeBuscaPorDiametroResistenciaYNombr
     EXPECT_FLOAT_EQ(Barras[1].L, 0.1f);
 }
 
+TEST_F(ComandosPrincipal, ElPrimerElementoVacioSeVaConSusCantidadesDeGrupo) {
+    PonerElemento(1, QStringLiteral("Nuevo Elemento"), {});
+    PonerElemento(2, QStringLiteral("VIGA"), {FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)});
+    PonerElemento(3, QStringLiteral("LOSA"), {FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0)});
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("PISO 1");
+    for (int g : {1, 2, MaxGrupos}) {
+        Grupos[static_cast<size_t>(g)].Cantidad[1] = 7;
+        Grupos[static_cast<size_t>(g)].Cantidad[2] = 2;
+        Grupos[static_cast<size_t>(g)].Cantidad[3] = 5;
+    }
+    QuitarPrimerElementoVacio();
+    ASSERT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("VIGA"));
+    EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("LOSA"));
+    for (int g : {1, 2, MaxGrupos}) {
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[1], 2) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[2], 5) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[3], 0) << g;
+    }
+    // A first element with lines stays.
+    QuitarPrimerElementoVacio();
+    EXPECT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Grupos[1].Cantidad[1], 2);
+}
+
+TEST_F(ComandosPrincipal, SalirDelDialogoInicialPreguntaYSoloSiTermina) {
+    dialogos.ResponderMensaje(vbNo);
+    EXPECT_NO_THROW(S_Click());
+    dialogos.ResponderMensaje(vbYes);
+    EXPECT_THROW(S_Click(), ProgramaTerminado);
+    ASSERT_EQ(dialogos.Mostrados().size(), 2);
+    EXPECT_EQ(dialogos.Mostrados()[0].texto, QStringLiteral("Desea salir del programa?"));
+    EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbDefaultButton2);
+}
+
 TEST_F(ComandosPrincipal, LasCabecerasLeidasCambianComillasPorApostrofes) {
     GuardarCabecerasLeidas(QStringLiteral("  EDIFICIO \"EL SOL\"  "), QStringLiteral("\"B\""));
     EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ''EL SOL''"));
