@@ -496,6 +496,45 @@ TEST_F(ComandosPrincipal, SalirDelDialogoInicialPreguntaYSoloSiTermina) {
     EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbDefaultButton2);
 }
 
+TEST_F(ComandosPrincipal, ElArranqueTomaColorYJoistDeLaCarpetaDelPrograma) {
+    const QString archivos = programa + QStringLiteral("/scandisk/cookies/datos/files");
+    ASSERT_TRUE(QDir().mkpath(archivos));
+    struct Caso {
+        const char* rgb;   // nullptr: no colour file
+        bool sinJoistCompuestos;
+        int color;         // -1: the colour is not set
+        bool joist;
+    };
+    const Caso casos[] = {
+        {"10 20,\r\n30\r\n", false, 0x0a141e, true},
+        {"300,-5,7", false, 0xff0007, true},  // composed within 0..255
+        {"12, abc", false, -1, true},          // not three numbers: the colour stays
+        {nullptr, true, -1, false},            // one joist table missing: the item is disabled
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(archivos + QStringLiteral("/rgb.txt"));
+        if (c.rgb != nullptr) {
+            QFile f(archivos + QStringLiteral("/rgb.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.rgb);
+        }
+        if (c.sinJoistCompuestos) QFile::remove(programa + QStringLiteral("/JoistCompuestos.csv"));
+        int color = -1;
+        bool joist = !c.joist;
+        Ventanas().PonerColorFondo = [&color](int r, int g, int b) { color = (r << 16) | (g << 8) | b; };
+        Ventanas().HabilitarItem = [&joist](const QString& item, bool h) {
+            if (item == QStringLiteral("calculojoist")) joist = h;
+        };
+        // A lone double quote is an empty path: the open command asks for the file (cancelled here).
+        dialogos.ResponderArchivo(QString());
+        MDIForm_Load(QStringLiteral("\""));
+        EXPECT_EQ(color, c.color) << (c.rgb ? c.rgb : "-");
+        EXPECT_EQ(joist, c.joist);
+        EXPECT_EQ(NumeroElementos[0], 0);
+        EXPECT_TRUE(ArchivoCartilla.isEmpty());
+    }
+}
+
 TEST_F(ComandosPrincipal, LasCabecerasLeidasCambianComillasPorApostrofes) {
     GuardarCabecerasLeidas(QStringLiteral("  EDIFICIO \"EL SOL\"  "), QStringLiteral("\"B\""));
     EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ''EL SOL''"));
