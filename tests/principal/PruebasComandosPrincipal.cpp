@@ -535,6 +535,32 @@ TEST_F(ComandosPrincipal, ElArranqueTomaColorYJoistDeLaCarpetaDelPrograma) {
     }
 }
 
+TEST_F(ComandosPrincipal, LaCopiaDeBodegaDejaLaCartillaAbiertaConSuNombreYSusNumeros) {
+    CartillaDePrueba();
+    const QString ruta = Ruta(QStringLiteral("torre.KVZ"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    ConsecutivoCartilla[0][0] = 41;
+    ConsecutivoCartilla[1][0] = 7;
+    CambiosSinGuardar = true;
+    const QString copia = Ruta(QStringLiteral("torre-figurados.kvz"));
+    dialogos.ResponderArchivo(copia);
+    ExportarFigurados_Click();
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(titulo, ruta);
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 41);
+    EXPECT_EQ(ConsecutivoCartilla[1][0], 7);
+    EXPECT_TRUE(CambiosSinGuardar);
+    // Cancelled, the copy writes nothing and changes nothing.
+    dialogos.ResponderArchivo(QString());
+    ExportarTrefilados_Click();
+    EXPECT_FALSE(QFile::exists(Ruta(QStringLiteral("torre-trefilados.kvz"))));
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(ConsecutivoCartilla[1][0], 7);
+}
+
 TEST_F(ComandosPrincipal, LasCabecerasLeidasCambianComillasPorApostrofes) {
     GuardarCabecerasLeidas(QStringLiteral("  EDIFICIO \"EL SOL\"  "), QStringLiteral("\"B\""));
     EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ''EL SOL''"));
