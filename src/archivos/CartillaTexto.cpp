@@ -454,22 +454,6 @@ bool LeerBloquesDe(const QByteArray& bytes, const QString& nombre) {
 
 }  // namespace
 
-void BorrarCabecera(int16_t lista) {
-    if (lista < 0 || lista > MaxListas) return;
-    DatosGenerales& d = Cabeceras[size_t(lista)];
-    for (QString* t : {&d.Nit, &d.NumeroObra, &d.NombreCliente, &d.DireccionOficina, &d.NombreObra, &d.DireccionObra,
-                       &d.TelefonoOficina, &d.TelefonoObra, &d.DigitadoPor, &d.VendidoPor, &d.PedidoPor, &d.Cabecera1,
-                       &d.Cabecera2, &d.Nota, &d.Referencia, &d.TextoLibre1, &d.TextoLibre2, &d.NombreCartilla})
-        t->clear();
-    d.MarcaVistaPrevia = 0;
-    d.NumeroDDP = -1;
-    d.NumeroDDC = -1;
-    d.Numero1 = -1;
-    d.Numero2 = 0;
-    d.Indicador = 0;
-    d.Aprobada = 0;
-}
-
 bool LeerCartillaTextoAntigua() {
     QByteArray bytes;
     return LeerBytesArchivo(ArchivoCartilla, bytes) && LeerAntigua(bytes, ArchivoCartilla);

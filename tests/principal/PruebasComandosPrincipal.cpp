@@ -267,6 +267,27 @@ TEST_F(ComandosPrincipal, GuardarComoYAbrirDevuelvenLaMismaCartilla) {
     EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("TORRE"));
 }
 
+TEST_F(ComandosPrincipal, AbrirLeeLasCartillasDeTexto) {
+    for (const char* nombre : {"cartilla_texto_registros.kvz", "cartilla_bloques.kvz"}) {
+        NumeroElementos[0] = 0;
+        CambiosSinGuardar = false;
+        const QString ruta = Ruta(QString::fromLatin1(nombre));
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(Fixture(QString::fromLatin1(nombre)), ruta));
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(ruta);
+        if (QString::fromLatin1(nombre).contains(QStringLiteral("bloques"))) {
+            dialogos.ResponderMensaje(vbOK);  // its rejected line
+            dialogos.ResponderMensaje(vbOK);  // its element without lines
+        }
+        ArchivoAbrir_Click();
+        EXPECT_GE(NumeroElementos[0], 1) << nombre << " " << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(ArchivoCartilla, ruta);
+        EXPECT_EQ(titulo, ruta);
+        EXPECT_FALSE(CambiosSinGuardar);
+    }
+}
+
 TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
     // The schedule open now was saved; a damaged file then fails to open.
     CartillaDePrueba();
