@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
 #include "principal/FormaLecturaCabeceras.h"
+#include "principal/FormaPedidosPorInternet.h"
 
 namespace {
 
@@ -227,6 +230,27 @@ TEST_F(ArranqueVentana, LaListaDeErroresYLasCabecerasLeidas) {
     EXPECT_EQ(Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabecera2, QStringLiteral("SEGUNDA"));
+}
+
+TEST_F(ArranqueVentana, LaVentanaDePedidosSeCierraConUnClicOUnaTecla) {
+    // No picture file in the shipped folder: the window still opens and closes.
+    for (bool conClic : {true, false}) {
+        FormaPedidosPorInternet f;
+        f.show();
+        ErrorCompartido = true;
+        if (conClic) {
+            QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f, &clic);
+            EXPECT_FALSE(ErrorCompartido);
+        } else {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(&f, &tecla);
+            EXPECT_TRUE(ErrorCompartido);
+        }
+        EXPECT_FALSE(f.isVisible());
+    }
+    ErrorCompartido = false;
 }
 
 }  // namespace
