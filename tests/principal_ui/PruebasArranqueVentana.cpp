@@ -232,6 +232,20 @@ TEST_F(ArranqueVentana, LaListaDeErroresYLasCabecerasLeidas) {
     EXPECT_EQ(Cabecera2, QStringLiteral("SEGUNDA"));
 }
 
+TEST_F(ArranqueVentana, ElBotonBajoElRatonSeVuelveBlancoYLosDemasGrises) {
+    FormaInicial f;
+    auto color = [&f](const char* nombre) {
+        return f.findChild<EtiquetaBoton*>(QString::fromLatin1(nombre))->palette().color(QPalette::WindowText).rgb() & 0xffffff;
+    };
+    for (const char* n : {"n", "E", "S"}) EXPECT_EQ(color(n), 0x969696u) << n;
+    Q_EMIT f.n->encima();
+    EXPECT_EQ(color("n"), 0xffffffu);
+    Q_EMIT f.S->encima();
+    EXPECT_EQ(color("n"), 0x969696u);
+    EXPECT_EQ(color("E"), 0x969696u);
+    EXPECT_EQ(color("S"), 0xffffffu);
+}
+
 TEST_F(ArranqueVentana, LaVentanaDePedidosSeCierraConUnClicOUnaTecla) {
     // No picture file in the shipped folder: the window still opens and closes.
     for (bool conClic : {true, false}) {
