@@ -1,16 +1,163 @@
 #include "principal/FormaBasicakestra.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QImageReader>
 #include <QMdiArea>
+#include <QMenuBar>
+
+#include "archivos/ArchivoCartilla.h"
+#include "plataforma/Terminar.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/FormaAcercaDe.h"
+#include "principal/FormaErrores.h"
+#include "principal/FormaInicial.h"
+
+namespace {
+FormaBasicakestra* unica = nullptr;
+}
 
 FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("FormaBasicakestra"));
-    setWindowTitle(QStringLiteral("Listas de Figuración"));
+    setWindowTitle(TituloPrograma);
     area_->setObjectName(QStringLiteral("AreaMDI"));
     setCentralWidget(area_);
     resize(1024, 720);
+    CrearMenuMinimo();
+    RegistrarVentanas();
+}
+
+FormaBasicakestra::~FormaBasicakestra() {
+    if (unica == this) unica = nullptr;
+    Ventanas() = VentanasPrincipal();
+    MostrarFormaErrores = nullptr;
+}
+
+void FormaBasicakestra::CrearMenuMinimo() {
+    auto accion = [this](QMenu* menu, const char* nombre, const QString& titulo, auto manejador) {
+        QAction* a = menu->addAction(titulo);
+        a->setObjectName(QString::fromUtf8(nombre));
+        connect(a, &QAction::triggered, this, manejador);
+        return a;
+    };
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("archivo"));
+    accion(archivo, "ArchivoNuevo", QStringLiteral("&Nuevo"), [this] { ArchivoNuevo_Click(); });
+    accion(archivo, "ArchivoAbrir", QStringLiteral("&Abrir"), [this] { ArchivoAbrir_Click(); });
+    accion(archivo, "archivoguardar", QStringLiteral("&Guardar"), [this] { archivoguardar_Click(); });
+    accion(archivo, "ArchivoGuardarComo", QStringLiteral("Guardar &Como"), [this] { ArchivoGuardarComo_Click(); });
+    accion(archivo, "Importar", QStringLiteral("Importar"), [this] { Importar_Click(); });
+    accion(archivo, "ExportarFigurados", QStringLiteral("Exportar Figurados"), [this] { ExportarFigurados_Click(); });
+    accion(archivo, "ExportarTrefilados", QStringLiteral("Exportar Trefilados"), [this] { ExportarTrefilados_Click(); });
+    archivo->addSeparator();
+    accion(archivo, "Salir", QStringLiteral("&Salir"), [this] { Salir_Click(); });
+    QMenu* unidades = menuBar()->addMenu(QStringLiteral("&Unidades"));
+    unidades->setObjectName(QStringLiteral("Unidades"));
+    accion(unidades, "kilogramos", QStringLiteral("kilogramos"), [this] { kilogramos_Click(); })->setCheckable(true);
+    accion(unidades, "libras", QStringLiteral("libras"), [this] { libras_Click(); })->setCheckable(true);
+    unidades->addSeparator();
+    accion(unidades, "metros", QStringLiteral("metros"), [this] { metros_Click(); })->setCheckable(true);
+    accion(unidades, "pies", QStringLiteral("pies"), [this] { pies_Click(); })->setCheckable(true);
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
+    ayuda->setObjectName(QStringLiteral("Ayuda"));
+    accion(ayuda, "AcercaDe", QStringLiteral("Acerca de"), [this] { AcercaDe_Click(); });
+}
+
+QAction* FormaBasicakestra::Item(const QString& nombre) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return a;
+    return nullptr;
+}
+
+void FormaBasicakestra::RegistrarVentanas() {
+    VentanasPrincipal& v = Ventanas();
+    v.PonerTitulo = [this](const QString& t) { setWindowTitle(t); };
+    v.MarcarItem = [this](const QString& n, bool m) {
+        if (QAction* a = Item(n)) {
+            a->setCheckable(true);
+            a->setChecked(m);
+        }
+    };
+    v.MostrarItem = [this](const QString& n, bool visible) {
+        if (QAction* a = Item(n)) a->setVisible(visible);
+    };
+    v.HabilitarItem = [this](const QString& n, bool habilitado) {
+        if (QAction* a = Item(n)) a->setEnabled(habilitado);
+    };
+    v.TitularItem = [this](const QString& n, const QString& titulo) {
+        if (QAction* a = Item(n)) a->setText(titulo);
+    };
+    v.PonerImagenFondo = [this](const QString& ruta) {
+        QImageReader lector(ruta);
+        lector.setDecideFormatFromContent(true);
+        const QImage imagen = lector.read();
+        if (!imagen.isNull()) area_->setBackground(QBrush(imagen));
+    };
+    v.PonerColorFondo = [this](int r, int g, int b) { area_->setBackground(QColor(r, g, b)); };
+    MostrarFormaErrores = [this] {
+        FormaErrores forma(this);
+        forma.exec();
+    };
+    v.MostrarFormaInicial = [this] {
+        FormaInicial forma(this);
+        forma.exec();
+    };
+}
+
+void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }
+
+void FormaBasicakestra::closeEvent(QCloseEvent* evento) {
+    try {
+        if (::MDIForm_QueryUnload()) {
+            evento->ignore();
+            return;
+        }
+    } catch (const ProgramaTerminado&) {
+        // Under test the program end comes back here as an exception; the exit went ahead.
+        terminado_ = true;
+    }
+    evento->accept();
+}
+
+void FormaBasicakestra::ArchivoNuevo_Click() { ::ArchivoNuevo_Click(); }
+void FormaBasicakestra::ArchivoAbrir_Click() { ::ArchivoAbrir_Click(); }
+void FormaBasicakestra::archivoguardar_Click() { ::archivoguardar_Click(); }
+void FormaBasicakestra::ArchivoGuardarComo_Click() { ::ArchivoGuardarComo_Click(); }
+void FormaBasicakestra::GuardarComo(int16_t bodega) { ::GuardarComo(bodega); }
+void FormaBasicakestra::ExportarFigurados_Click() { ::ExportarFigurados_Click(); }
+void FormaBasicakestra::ExportarTrefilados_Click() { ::ExportarTrefilados_Click(); }
+void FormaBasicakestra::Importar_Click() { ::Importar_Click(); }
+void FormaBasicakestra::Salir_Click() { close(); }
+void FormaBasicakestra::RevisionDeSalidaOportuna() { ::RevisionDeSalidaOportuna(); }
+bool FormaBasicakestra::SePuedeSalir() { return ::SePuedeSalir(); }
+void FormaBasicakestra::iNICIONUEVO(int16_t opcionLibreria) { ::iNICIONUEVO(opcionLibreria); }
+void FormaBasicakestra::LimpiarDatosElementos() { ::LimpiarDatosElementos(); }
+bool FormaBasicakestra::RutinaAbrirArchivoKVZ() { return ::RutinaAbrirArchivoKVZ(); }
+bool FormaBasicakestra::RutinaAbrirArchivoKVZRandom() { return ::RutinaAbrirArchivoKVZRandom(); }
+void FormaBasicakestra::ActualizarGanchosEstandarSegunDatosDelCliente() {
+    ::ActualizarGanchosEstandarSegunDatosDelCliente();
+}
+int16_t FormaBasicakestra::BarraListasSegunDiametroImportado(int16_t indice, int16_t porNombre) {
+    return ::BarraListasSegunDiametroImportado(indice, porNombre);
+}
+void FormaBasicakestra::SeleccionarKilogramos(int16_t avisar) { ::SeleccionarKilogramos(avisar); }
+void FormaBasicakestra::SeleccionarMetros(int16_t avisar) { ::SeleccionarMetros(avisar); }
+void FormaBasicakestra::kilogramos_Click() { ::kilogramos_Click(); }
+void FormaBasicakestra::libras_Click() { ::libras_Click(); }
+void FormaBasicakestra::metros_Click() { ::metros_Click(); }
+void FormaBasicakestra::pies_Click() { ::pies_Click(); }
+
+void FormaBasicakestra::AcercaDe_Click() {
+    fORMAACERCADE forma(this);
+    forma.exec();
 }
 
 FormaBasicakestra* Basicakestra() {
-    static FormaBasicakestra* forma = new FormaBasicakestra;
-    return forma;
+    if (unica == nullptr) unica = new FormaBasicakestra;
+    return unica;
+}
+
+void DescargarBasicakestra() {
+    delete unica;
+    unica = nullptr;
 }
