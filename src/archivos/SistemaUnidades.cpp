@@ -1,4 +1,16 @@
 #include "archivos/SistemaUnidades.h"
 
-// The unit conversion of the tables is not built yet: the tables are left in the unit they are in.
-void ActualizarSistemaDeUnidades() {}
+#include "cartilla/CambioUnidades.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Unidades.h"
+
+void ActualizarSistemaDeUnidades() {
+    const int16_t unidad = PesoEnLibras ? 1 : 0;
+    if (NumeroElementos[0] > 0) {
+        if (UnidadTablasBarras != unidad) ConvertirBarrasKilogramosLibras();
+    } else {
+        // Without elements the bar tables are taken as being in the unit just set.
+        UnidadTablasBarras = unidad;
+    }
+    if (UnidadTablaMallas != unidad) ConvertirMallasKilogramosLibras();
+}

@@ -1,3 +1,4 @@
 #include "catalogos/Compartido.h"
 
 int16_t HayError = 0;
+bool ErrorCompartido = false;

@@ -6,3 +6,8 @@
 // the similar-mesh search, the start-up configuration check). The caller reads it right after the
 // call; the next setter overwrites it. -1 true, 0 false.
 extern int16_t HayError;
+
+// The shared error and abort flag of the schedule operations: a command clears it before a step that
+// may fail or be refused and tests it right after (a cancelled question, a refused sum, a schedule
+// that cannot be numbered).
+extern bool ErrorCompartido;

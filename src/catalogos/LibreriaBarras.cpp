@@ -399,7 +399,7 @@ bool GuardarBaseDeDatosBarrasEdicion()
     const int bodega = std::clamp<int>(BodegaActual, 0, 1);
     const int centro = std::clamp<int>(CentroActual, 0, MaxCentros);
     const QString datos = CarpetasBodega[bodega][centro];
-    const QString librerias = CarpetaLibrerias[centro];
+    const QString librerias = CarpetaLibrerias;
     QString ruta;
     if (e.Ulmeta) {
         ruta = UnirRuta(datos, QStringLiteral("\\ulmeta.brr2"));

@@ -1,0 +1,29 @@
+#pragma once
+// The edition's shared catalogues: the bar-type catalogue (.brr2) and the mesh-type catalogue
+// (.mll2) read into the base tables, the bar library (.brr) written from the working table, the
+// snapshots of the tables, and the preparation of the working tables before a schedule is opened.
+#include <QStringList>
+#include <cstdint>
+
+// Where the edition's catalogues are read. Empty when the edition has none.
+QString RutaBaseDeDatosBarras(int16_t& opcion);
+QString RutaBaseDeDatosMallas();
+
+// Reads the edition's bar catalogue into BarrasBase; a missing file ends the program.
+void LeerBaseDeDatosBarras(int16_t opcion);
+// Writes the working bar table to ArchivoLibreriaBarras in the bar library layout. False (after a
+// message) when it cannot be written; the previous file is then kept.
+bool GuardarLibreriaBarras();
+// Reads the edition's mesh catalogue into MallasBase; leido tells whether the file was read.
+void LeerBaseDeDatosMallas(bool& leido);
+// Snapshots of the working tables.
+void GuardarCopiaDeTablas();
+void RestaurarCopiaDeTablas();
+// The working tables from the base tables (the mesh table only in the Torvalle edition).
+void RestaurarTablasOriginales();
+// Prepares the working tables from the catalogues before a schedule is opened, keeping the hook
+// lengths the user had.
+void ReiniciarTablasDesdeBasesDeDatos();
+// Merges the mesh types of MallasCartilla into Mallas. cambio tells whether Mallas changed; the
+// names that clash with another working type are returned in nombres (cantidad of them).
+void AgregarMallaABaseDeDatos(bool& cambio, int16_t& cantidad, QStringList& nombres);

@@ -1,0 +1,103 @@
+#include "cartilla/AyudasCartilla.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <algorithm>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/TextoDeLinea.h"
+#include "catalogos/Barras.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+
+bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia) {
+    if (carpeta.isEmpty()) {
+        if (mostrar) MsgBox(QStringLiteral("El nombre de la carpeta es nulo"));
+        return false;
+    }
+    const QString local = BuscarSinMayusculas(RutaLocal(carpeta));
+    if (local.isEmpty() || !QFileInfo(local).isDir()) {
+        if (mostrar) MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible"));
+        return false;
+    }
+    if (soloExistencia) return true;
+    bool bien = false;
+    {
+        QTemporaryFile prueba(QDir(local).filePath(QStringLiteral("prueba-XXXXXX.txt")));
+        prueba.setAutoRemove(false);
+        if (prueba.open()) {
+            const QString ruta = prueba.fileName();
+            bien = prueba.write("probando\r\n") == 10;
+            prueba.close();
+            bien = QFile::remove(ruta) && bien;
+        }
+    }
+    if (!bien && mostrar) {
+        MsgBox(QStringLiteral("En la carpeta   ") + carpeta +
+               QStringLiteral("  no es posible crear o eliminar archivos, o la carpeta no es accesible"));
+    }
+    return bien;
+}
+
+QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir) {
+    const QString mayusculas = linea.toUpper();
+    int16_t n = 0;
+    SepareCampos(mayusculas, n);
+    const QString cantidad = CamposTexto[1];
+    return cantidad + QStringLiteral("  ") + TextoDeLinea(mayusculas, -1, normalizarPolilinea, 0, convertir);
+}
+
+float SumarLineasElemento(int16_t lista, int16_t elemento) {
+    if (lista < 0 || lista > MaxListas || elemento < 0 || elemento > MaxElementos) return 0;
+    const ElementoCartilla& el = Elementos(lista, elemento);
+    const int lineas = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
+    float suma = 0;
+    for (int j = 1; j <= lineas; ++j) {
+        QString salida;
+        int16_t columna = -1;
+        AnalizarLinea(el.Lineas[size_t(j)], 5, 0, salida, columna, 0);
+        suma += LineasAnalizadas[5].Peso * float(LineasAnalizadas[5].Cantidad);
+    }
+    return suma;
+}
+
+QString RevisarLinea(const QString& linea) {
+    QString salida;
+    int16_t columna = -1;
+    if (AnalizarLinea(linea, 3, 0, salida, columna, 0) != QStringLiteral("BIEN")) return QString();
+    int16_t n = 0;
+    SepareCampos(linea, n);
+    QString t = CamposTexto[1] + QStringLiteral(" ") + CamposTexto[3] + QStringLiteral(" ") +
+                Str(LineasAnalizadas[3].Longitud);
+    for (int k = 5; k <= n; ++k) t += QStringLiteral(" ") + CamposTexto[size_t(k)];
+    return t;
+}
+
+void MarcarUnidadPrecios(QString& texto, int16_t& unidad) {
+    texto = texto.trimmed();
+    if (texto.startsWith(QStringLiteral("[{kg}]"))) {
+        unidad = 0;
+    } else if (texto.startsWith(QStringLiteral("[{lb}]"))) {
+        unidad = 1;
+    } else {
+        texto = QStringLiteral("[{kg}]   ") + texto;
+        unidad = 0;
+    }
+}
+
+void ReiniciarContadoresLongitudes() {
+    const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);
+    for (int b = 1; b <= barras; ++b) {
+        TipoBarra& t = Barras[size_t(b)];
+        const int longitudes = std::clamp<int>(t.NumeroLongitudes, 0, MaxLongitudesBarra);
+        for (int k = 1; k <= longitudes; ++k) t.ContadorLongitud[size_t(k)] = 0;
+        t.MarcaUso = 0;
+        t.ContadorPiezas = 0;
+    }
+}
+
+void EjecutarAccionVacia() {}

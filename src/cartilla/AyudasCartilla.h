@@ -1,0 +1,23 @@
+#pragma once
+// Small operations on the schedule shared by several parts of the program.
+#include <QString>
+#include <cstdint>
+
+// The folder exists and, unless soloExistencia, accepts creating and deleting a file. The write test
+// uses a temporary file of its own, so no file of the user's is touched. With mostrar, a failure is
+// told by message.
+bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia);
+// Field 1 of the upper-cased line, two blanks and its canonical text (drawing form written);
+// normalizarPolilinea and convertir pass through to TextoDeLinea.
+QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir);
+// Weight of element e of a list slot: every line's weight times its quantity (record 5).
+float SumarLineasElemento(int16_t lista, int16_t elemento);
+// The straight bar of the same quantity and bar type whose length is the line's total length,
+// followed by fields 5 on; empty for a line that does not analyse.
+QString RevisarLinea(const QString& linea);
+// Checks or adds the unit tag "[{kg}]" / "[{lb}]" at the head of a text (unit 0 kg, 1 lb).
+void MarcarUnidadPrecios(QString& texto, int16_t& unidad);
+// Zeroes the standard-length and coil/package counters of every bar type.
+void ReiniciarContadoresLongitudes();
+// Does nothing; called when a schedule file is opened or written.
+void EjecutarAccionVacia();

@@ -1,0 +1,354 @@
+#include "cartilla/Recalculo.h"
+
+#include <QHash>
+#include <algorithm>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/Bodegas.h"
+#include "cartilla/CalculoMalla.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Clasificacion.h"
+#include "cartilla/Referencias.h"
+#include "cartilla/TextoDeLinea.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/SepareCampos.h"
+#include "catalogos/VariablesImpresion.h"
+#include "especiales/Joist.h"
+#include "plataforma/TextoVB.h"
+
+FilasElemento Filas;
+bool FilasIncompletas = false;
+
+int16_t NumeroAcumulados = 0;
+std::array<QString, MaxAcumulados + 1> TextoAcumulado;
+std::array<double, MaxAcumulados + 1> CantidadAcumulada{};
+std::array<float, 70 + 1> LongitudPorBarra{};
+std::array<float, MaxItemsJoistResumen + 1> PesoPorItemJoist{};
+float ConectoresAcumulados = 0;
+float PesoPasajuntas = 0;
+float PesoPilotes = 0;
+std::array<float, 200 + 1> AreaMallasEstandar{};
+std::array<float, 200 + 1> AreaMallasEspeciales{};
+std::array<float, 200 + 1> AreaMallasSuperEspeciales{};
+
+namespace {
+
+const QString TextoConector = QStringLiteral("CONECTOR ");
+
+// Adds pieces to the accumulated entry of a text (a new entry when the text is new).
+void Acumular(const QString& texto, double piezas) {
+    const int16_t k = BuscarAcumuladoPorTexto(texto);
+    if (k > MaxAcumulados) return;  // cannot happen: an element has at most 200 lines and connectors
+    NumeroAcumulados = std::max(NumeroAcumulados, k);
+    CantidadAcumulada[size_t(k)] += piezas;
+    TextoAcumulado[size_t(k)] = texto;
+}
+
+// Counts a straight stock line toward the standard-length or coil/package counters of its bar type.
+// Answers whether the line is standard stock.
+bool ContarRectaEstandar(const QString& linea, int32_t cantidadElemento) {
+    float factor = 0;
+    if (!EsBarraRectaEstandar(linea, factor)) return false;
+    int16_t n = 0;
+    SepareCampos(linea, n);
+    if (factor < 0) {
+        const int16_t b = IndiceBarraPorNomenclatura(CamposTexto[3]);
+        if (b >= 1 && b <= MaxBarras) {
+            Barras[size_t(b)].MarcaUso = 1;
+            Barras[size_t(b)].ContadorPiezas +=
+                CLng(double(cantidadElemento) * double(CamposValor[1]) * double(CamposValor[4]));
+        }
+    } else {
+        const QString nombre = CamposTexto[2].toUpper() == QStringLiteral("V") ? CamposTexto[3] : CamposTexto[2];
+        const int16_t b = IndiceBarraPorNomenclatura(nombre);
+        const int k = CInt(factor);
+        if (b >= 1 && b <= MaxBarras && k >= 0 && k <= MaxLongitudesBarra) {
+            Barras[size_t(b)].ContadorLongitud[size_t(k)] += CLng(double(cantidadElemento) * double(CamposValor[1]));
+        }
+    }
+    return true;
+}
+
+void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCorte, int16_t medirDescuento) {
+    const float q = float(r.Cantidad);
+    if (r.IndiceBarra > 0) {
+        if (r.IndiceBarra > MaxBarras) return;
+        float& l = LongitudPorBarra[size_t(r.IndiceBarra)];
+        if (medirCorte != 0) {
+            l += q * r.LongitudCorte;
+        } else if (medirDescuento != 0) {
+            l += q * (r.Longitud - r.LongitudCorte);
+        } else {
+            l += q * r.Longitud;
+        }
+    } else if (r.IndiceJoist > 0) {
+        if (size_t(r.IndiceJoist) >= JoistSencillos.size()) return;
+        const int16_t item = IndiceItemJoist(JoistSencillos[size_t(r.IndiceJoist)].Referencia);
+        if (item >= 1 && item <= MaxItemsJoistResumen) PesoPorItemJoist[size_t(item)] += q * r.Peso;
+    } else if (r.ConConectores > 0) {
+        ConectoresAcumulados += q;
+    } else if (r.MarcaPasajunta > 0) {
+        PesoPasajuntas += q * r.Peso;
+    } else if (r.MarcaPilote > 0) {
+        PesoPilotes += q * r.Peso;
+    } else {
+        const int16_t m = r.IndiceMalla;
+        const float area = AreaEnUnidades(r.AreaMalla) * q;
+        const QString linea = QStringLiteral("1  ") + clave;
+        if (m < 1 || m > MaxMallas) return;
+        if (EsMallaEstandar(linea)) {
+            AreaMallasEstandar[size_t(m)] += area;
+        } else if (EsMallaEspecial(linea)) {
+            AreaMallasEspeciales[size_t(m)] += area;
+        } else {
+            AreaMallasSuperEspeciales[size_t(m)] += area;
+        }
+    }
+}
+
+// Row values of a new row from the line analysed into record 0.
+void LlenarFilaNueva(int16_t fila) {
+    const LineaAnalizada& r = LineasAnalizadas[0];
+    Filas.TipoFila[size_t(fila)] = r.TipoFigura;
+    switch (r.TipoFigura) {
+        case 7:
+            Filas.IndiceFila[size_t(fila)] = r.IndiceMalla;
+            Filas.MedidaFila[size_t(fila)] = AreaEnUnidades(r.AreaMalla);
+            break;
+        case 17:
+            Filas.IndiceFila[size_t(fila)] = r.IndiceJoist;
+            Filas.MedidaFila[size_t(fila)] = r.Peso;
+            Filas.LongitudCorteFila[size_t(fila)] = r.LongitudCorte;
+            break;
+        case 18:
+            Filas.IndiceFila[size_t(fila)] = -999;
+            break;
+        case 19:
+            Filas.IndiceFila[size_t(fila)] = CInt(double(r.Lado3));
+            Filas.MedidaFila[size_t(fila)] = r.Peso;
+            Filas.LongitudCorteFila[size_t(fila)] = r.LongitudCorte;
+            break;
+        case 20:
+            Filas.IndiceFila[size_t(fila)] = -920;
+            Filas.MedidaFila[size_t(fila)] = r.Peso;
+            Filas.LongitudCorteFila[size_t(fila)] = r.LongitudCorte;
+            break;
+        default:
+            Filas.IndiceFila[size_t(fila)] = r.IndiceBarra;
+            Filas.MedidaFila[size_t(fila)] = r.Longitud;
+            Filas.LongitudCorteFila[size_t(fila)] = r.LongitudCorte;
+            break;
+    }
+}
+
+float PesoDeFila(int16_t fila) {
+    const size_t f = size_t(fila);
+    const double cantidad = Filas.CantidadFila[f];
+    switch (Filas.TipoFila[f]) {
+        case 18:
+            return float(double(PesoConector) * cantidad);
+        case 17:
+        case 19:
+        case 20:
+            return float(double(Filas.MedidaFila[f]) * cantidad);
+        case 7: {
+            const int m = Filas.IndiceFila[f];
+            if (m < 0 || m > MaxMallas) return 0;
+            return float(double(Mallas[size_t(m)].PesoPorMetroCuadrado) * cantidad * double(Filas.MedidaFila[f]));
+        }
+        default: {
+            const int b = Filas.IndiceFila[f];
+            if (b < 0 || b > MaxBarras) return 0;
+            const int columna = std::clamp<int>(BaseDePesos, 0, 1);
+            return float(double(Barras[size_t(b)].W[size_t(columna)]) * cantidad * double(Filas.MedidaFila[f]));
+        }
+    }
+}
+
+// Whether row j must come before row i in the two-pass order (bars by type, longest first, then by
+// figure number and longest cut; meshes last, by mesh type).
+bool MallaPrimero(int i, int j) { return Filas.TipoFila[size_t(i)] == 7 && Filas.TipoFila[size_t(j)] != 7; }
+
+bool VaAntes(int i, int j) {
+    const size_t a = size_t(i), b = size_t(j);
+    if (Filas.TipoFila[a] == 7) return Filas.IndiceFila[b] < Filas.IndiceFila[a];
+    if (Filas.TipoFila[b] == 7) return false;
+    if (Filas.IndiceFila[b] != Filas.IndiceFila[a]) return Filas.IndiceFila[b] < Filas.IndiceFila[a];
+    if (Filas.MedidaFila[b] != Filas.MedidaFila[a]) return Filas.MedidaFila[b] > Filas.MedidaFila[a];
+    if (Filas.TipoFila[b] != Filas.TipoFila[a]) return Filas.TipoFila[b] < Filas.TipoFila[a];
+    return Filas.LongitudCorteFila[b] > Filas.LongitudCorteFila[a];
+}
+
+}  // namespace
+
+void BorrarAcumuladosElemento(int16_t conSumas) {
+    NumeroAcumulados = 0;
+    for (int k = 1; k <= MaxAcumulados; ++k) {
+        CantidadAcumulada[size_t(k)] = 0;
+        TextoAcumulado[size_t(k)].clear();
+    }
+    if (conSumas == 0) return;
+    std::fill(LongitudPorBarra.begin() + 1, LongitudPorBarra.end(), 0.0f);
+    std::fill(AreaMallasEstandar.begin() + 1, AreaMallasEstandar.end(), 0.0f);
+    std::fill(AreaMallasEspeciales.begin() + 1, AreaMallasEspeciales.end(), 0.0f);
+    std::fill(AreaMallasSuperEspeciales.begin() + 1, AreaMallasSuperEspeciales.end(), 0.0f);
+    const int items = std::min<int>(CantidadItemsJoist(), MaxItemsJoistResumen);
+    for (int j = 1; j <= items; ++j) PesoPorItemJoist[size_t(j)] = 0;
+    ConectoresAcumulados = 0;
+    PesoPasajuntas = 0;
+    PesoPilotes = 0;
+}
+
+void BorrarFilasElemento() {
+    Filas.NumeroFilas = 0;
+    for (int r = 1; r <= MaxFilas; ++r) {
+        Filas.CantidadFila[size_t(r)] = 0;
+        Filas.CantidadFila2[size_t(r)] = 0;
+        Filas.TextoFila[size_t(r)].clear();
+        Filas.DescripcionFila[size_t(r)].clear();
+    }
+}
+
+int16_t BuscarFilaPorTexto(const QString& texto) {
+    for (int r = 1; r <= Filas.NumeroFilas; ++r) {
+        if (Filas.TextoFila[size_t(r)] == texto) return int16_t(r);
+    }
+    return int16_t(Filas.NumeroFilas + 1);
+}
+
+int16_t BuscarAcumuladoPorTexto(const QString& texto) {
+    for (int k = 1; k <= NumeroAcumulados; ++k) {
+        if (TextoAcumulado[size_t(k)] == texto) return int16_t(k);
+    }
+    return int16_t(NumeroAcumulados + 1);
+}
+
+void CopiarFilaEnConjunto(FilasElemento& f, int16_t origen, int16_t destino) {
+    if (origen < 0 || origen > MaxFilas || destino < 0 || destino > MaxFilas) return;
+    const size_t o = size_t(origen), d = size_t(destino);
+    f.TextoFila[d] = f.TextoFila[o];
+    f.CantidadFila[d] = f.CantidadFila[o];
+    f.CantidadFila2[d] = f.CantidadFila2[o];
+    f.DescripcionFila[d] = f.DescripcionFila[o];
+    f.AltoFila[d] = f.AltoFila[o];
+    f.IndiceFila[d] = f.IndiceFila[o];
+    f.TipoFila[d] = f.TipoFila[o];
+    f.MedidaFila[d] = f.MedidaFila[o];
+    f.LongitudCorteFila[d] = f.LongitudCorteFila[o];
+    f.PesoFila[d] = f.PesoFila[o];
+}
+
+void IntercambiarFilas(int16_t a, int16_t b) {
+    CopiarFilaEnConjunto(Filas, a, 0);
+    CopiarFilaEnConjunto(Filas, b, a);
+    CopiarFilaEnConjunto(Filas, 0, b);
+}
+
+void OrdenarLineas() {
+    const int n = Filas.NumeroFilas;
+    if (ImprimirReferencias != 0 && OrdenarPorReferencia != 0) {
+        for (int i = 1; i <= n - 1; ++i) {
+            for (int j = i + 1; j <= n; ++j) {
+                if (BuscarReferencia(Filas.TextoFila[size_t(i)], 0) > BuscarReferencia(Filas.TextoFila[size_t(j)], 0)) {
+                    IntercambiarFilas(int16_t(i), int16_t(j));
+                }
+            }
+        }
+        return;
+    }
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (MallaPrimero(i, j)) IntercambiarFilas(int16_t(i), int16_t(j));
+        }
+    }
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (VaAntes(i, j)) IntercambiarFilas(int16_t(i), int16_t(j));
+        }
+    }
+}
+
+void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasEstandar, int16_t OmitirComerciales,
+                        int16_t SoloComerciales, int16_t Lista, int16_t OmitirFiguradas, int16_t Bodega,
+                        int16_t SoloMallas, int16_t OmitirFiguradasSinPeso, int16_t OmitirPorPeso, int16_t MedirCorte,
+                        int16_t MedirDescuento) {
+    BorrarAcumuladosElemento(PorTipo);
+    if (Lista < 0 || Lista > MaxListas || Elemento < 0 || Elemento > MaxElementos) return;
+    const ElementoCartilla& el = Elementos(Lista, Elemento);
+    const int32_t cantidadElemento = el.Cantidad;
+    const int lineas = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
+    for (int j = 1; j <= lineas; ++j) {
+        const QString& linea = el.Lineas[size_t(j)];
+        if (Bodega != -1 && BodegaDeLinea(linea) != Bodega) continue;
+        const QString clave = TextoDeLinea(linea, -1, 0, 0, 0);
+        // The classification below analyses the line again into other records; the sums read the
+        // analysis of the canonical text.
+        const LineaAnalizada registro = LineasAnalizadas[0];
+        if (SoloMallas != 0) {
+            if (registro.IndiceMalla == 0) continue;
+        } else if (SoloComerciales != 0) {
+            if (!EsBarraComercial(linea)) continue;
+        } else {
+            if (ContarRectaEstandar(linea, cantidadElemento) && OmitirRectasEstandar != 0) continue;
+            if (OmitirComerciales != 0 && EsBarraComercial(linea)) continue;
+            if (OmitirFiguradas != 0) {
+                if (EsBarraFigurada(linea, false)) continue;
+            } else if (OmitirFiguradasSinPeso != 0) {
+                if (EsBarraFigurada(linea, true)) continue;
+            } else if (OmitirPorPeso != 0 && EsBarraPorPeso(linea)) {
+                continue;
+            }
+        }
+        const int32_t conectores = CantidadConectoresEnLinea(linea, -1);
+        if (conectores > 0) Acumular(TextoConector, double(cantidadElemento) * double(conectores));
+        Acumular(clave, double(cantidadElemento) * double(registro.Cantidad));
+        if (PorTipo != 0) SumarPorTipo(registro, clave, MedirCorte, MedirDescuento);
+    }
+}
+
+void ActualizarListas(int16_t Lista, int16_t OmitirRectasEstandar, int16_t OmitirComerciales, int16_t SoloComerciales,
+                      int16_t OmitirFiguradas, int16_t SoloMallas) {
+    BorrarFilasElemento();
+    FilasIncompletas = false;
+    if (Lista < 0 || Lista > MaxListas) return;
+    // Rows by text, so that a long list finds its rows without walking them all; the first row of
+    // a text is the one BuscarFilaPorTexto would find.
+    QHash<QString, int16_t> filaDeTexto;
+    const int elementos = std::clamp<int>(NumeroElementos[size_t(Lista)], 0, MaxElementos);
+    for (int e = 1; e <= elementos; ++e) {
+        const ElementoCartilla& el = Elementos(Lista, e);
+        if (el.Cantidad <= 0) continue;
+        RecalcularElemento(int16_t(e), 0, OmitirRectasEstandar, OmitirComerciales, SoloComerciales, Lista,
+                           OmitirFiguradas, -1, SoloMallas, 0, 0, 0, 0);
+        for (int k = 1; k <= NumeroAcumulados; ++k) {
+            const QString& texto = TextoAcumulado[size_t(k)];
+            int16_t r = filaDeTexto.value(texto, 0);
+            if (r == 0) {
+                if (Filas.NumeroFilas >= MaxFilas) {
+                    FilasIncompletas = true;
+                    continue;
+                }
+                r = int16_t(Filas.NumeroFilas + 1);
+                QString salida;
+                int16_t columna = -1;
+                LineaLeida = AnalizarLinea(QStringLiteral("1000  ") + texto, 0, 0, salida, columna, 0);
+                Filas.NumeroFilas = r;
+                filaDeTexto.insert(texto, r);
+                LlenarFilaNueva(r);
+            }
+            const size_t f = size_t(r);
+            Filas.CantidadFila[f] = CLng(double(Filas.CantidadFila[f]) + CantidadAcumulada[size_t(k)]);
+            Filas.DescripcionFila[f] += QStringLiteral("[  ") + TextoPlano(CantidadAcumulada[size_t(k)]) +
+                                        QStringLiteral(" En ") + el.Nombre + QStringLiteral("  ].");
+            Filas.TextoFila[f] = texto;
+        }
+    }
+    Filas.PesoTotalFilas = 0;
+    for (int r = 1; r <= Filas.NumeroFilas; ++r) {
+        Filas.PesoFila[size_t(r)] = PesoDeFila(int16_t(r));
+        Filas.PesoTotalFilas += Filas.PesoFila[size_t(r)];
+    }
+    OrdenarLineas();
+}

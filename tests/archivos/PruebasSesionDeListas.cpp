@@ -1,0 +1,217 @@
+// The start-up check and the working state set up from the shipped program folder, and the
+// start-up failure paths.
+#include <QFile>
+
+#include "archivos/Consecutivos.h"
+#include "archivos/DialogoDirectorioDatos.h"
+#include "archivos/DirectorioDatos.h"
+#include "archivos/EntornoDirectorio.h"
+#include "archivos/RevisionInicial.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/SesionDeListas.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/SepareCampos.h"
+#include "catalogos/VariablesImpresion.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/Terminar.h"
+#include "principal/CentrosOperacion.h"
+
+namespace {
+class PruebasSesionDeListas : public PruebaDirectorio {
+protected:
+    // The start-up: centres, configuration check, working state.
+    int16_t Arrancar() {
+        LeaCentrosDeOperacion();
+        ErrorCompartido = false;
+        RevisarConfiguracionInicial();
+        EXPECT_FALSE(ErrorCompartido);
+        int16_t exito = 0;
+        IniciarSesionDeListas(exito, -1, -1, 0, 0);
+        return exito;
+    }
+};
+
+float PesoDe(const QString& nombre) {
+    const int16_t k = IndiceBarraPorNomenclatura(nombre);
+    return k > 0 ? Barras[size_t(k)].W[size_t(BaseDePesos)] : -1;
+}
+}  // namespace
+
+TEST_F(PruebasSesionDeListas, FreshMachineSetsUpWithoutAQuestion) {
+    Elementos(0, 1).Nombre = QStringLiteral("V-1");
+    NumeroElementos[0] = 1;
+    NumeroGrupos = 4;
+    ConsecutivoCartilla[1][0] = 33;
+    CentroActual = 0;
+    ASSERT_EQ(Arrancar(), -1);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    EXPECT_EQ(NumeroCentros, 0);
+    EXPECT_EQ(CentrosOperacion[0].Codigo, QStringLiteral("01"));
+    EXPECT_EQ(CarpetasBodega[0][0], programa);
+    // The catalogues shipped: eleven bar sizes from 6 mm to 1-3/8", nine welded meshes.
+    EXPECT_EQ(NumeroBarras, 11);
+    EXPECT_EQ(NumeroBarrasBase, 11);
+    EXPECT_EQ(NumeroMallas, 9);
+    EXPECT_EQ(NumeroMallasBase, 9);
+    EXPECT_EQ(BaseDePesos, 1);
+    // Weights per metre of the weight table: tabled 6 mm, and the nominal formula for 1/2".
+    EXPECT_NEAR(PesoDe(QStringLiteral("6MM")), 0.222f, 0.0005f);
+    EXPECT_NEAR(PesoDe(QStringLiteral("1/2")), 0.9969f, 0.0005f);
+    EXPECT_NEAR(PesoDe(QStringLiteral("#4")), 0.9969f, 0.0005f);
+    EXPECT_GT(IndiceBarraPorNomenclatura(QStringLiteral("13/8")), 0);
+    EXPECT_GT(IndiceMallaPorNomenclatura(QStringLiteral("M-131")), 0);
+    // A clean working state.
+    EXPECT_EQ(NumeroElementos[0], 0);
+    EXPECT_TRUE(Elementos(0, 1).Nombre.isEmpty());
+    EXPECT_EQ(NumeroGrupos, 1);
+    EXPECT_EQ(Grupos[1].Nombre, QStringLiteral("Total"));
+    EXPECT_NE(Grupos[1].Seleccionado, 0);
+    EXPECT_EQ(ConsecutivoCartilla[1][0], 0);
+    const QDate hoy = Hoy();
+    EXPECT_EQ(FechaCartilla.Dia, hoy.day());
+    EXPECT_EQ(FechaCartilla.Mes, hoy.month());
+    EXPECT_EQ(FechaCartilla.Ano, hoy.year());
+    EXPECT_EQ(FechaSubida.Dia, 0);
+    EXPECT_EQ(TextoSubida, QString(10, QLatin1Char(' ')));
+    EXPECT_EQ(EstilosTexto[1].Fuente, QStringLiteral("Arial"));
+    EXPECT_TRUE(ArchivoVariablesImpresion.isEmpty());
+}
+
+TEST_F(PruebasSesionDeListas, NewScheduleKeepsOnlySomeGeneralData) {
+    ASSERT_EQ(Arrancar(), -1);
+    Cabeceras[0].NombreCliente = QStringLiteral("ACME");
+    Cabeceras[0].NumeroObra = QStringLiteral("77");
+    Cabeceras[0].TelefonoObra = QStringLiteral("555");
+    Cabeceras[0].VendidoPor = QStringLiteral("ANA");
+    Cabeceras[0].Cabecera1 = QStringLiteral("EDIFICIO");
+    Cabeceras[0].Aprobada = -1;
+    NombreArchivoCartilla = QStringLiteral("/tmp/x.kvz");
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, -1, 0);
+    EXPECT_EQ(exito, -1);
+    EXPECT_TRUE(Cabeceras[0].NombreCliente.isEmpty());
+    EXPECT_TRUE(Cabeceras[0].Cabecera1.isEmpty());
+    EXPECT_EQ(Cabeceras[0].Aprobada, 0);
+    EXPECT_EQ(Cabeceras[0].NumeroObra, QStringLiteral("77"));
+    EXPECT_EQ(Cabeceras[0].TelefonoObra, QStringLiteral("555"));
+    EXPECT_EQ(Cabeceras[0].VendidoPor, QStringLiteral("ANA"));
+    EXPECT_TRUE(NombreArchivoCartilla.isEmpty());
+}
+
+TEST_F(PruebasSesionDeListas, MissingPrintSettingsEndTheProgram) {
+    ASSERT_EQ(Arrancar(), -1);
+    QFile::remove(programa + QStringLiteral("/Torv.KstImp"));
+    QFile::remove(programa + QStringLiteral("/ultimo.KstImp"));
+    dialogos.ResponderMensaje(vbOK);
+    int16_t exito = 0;
+    EXPECT_THROW(IniciarSesionDeListas(exito, -1, -1, 0, 0), ProgramaTerminado);
+    EXPECT_EQ(exito, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("Falta el archivo ") + programa + QStringLiteral("/ultimo.KstImp")});
+}
+
+TEST_F(PruebasSesionDeListas, PrintSettingsWithATrailingBlankAreRefused) {
+    ASSERT_EQ(Arrancar(), -1);
+    const QString ruta = programa + QStringLiteral("/Torv.KstImp");
+    QStringList lineas = Lineas(ruta);
+    lineas[0] += QLatin1Char(' ');
+    Escribir(ruta, lineas);
+    dialogos.ResponderMensaje(vbOK);
+    int16_t exito = 0;
+    EXPECT_THROW(IniciarSesionDeListas(exito, -1, -1, 0, 0), ProgramaTerminado);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("El archivo   ") + ruta + QStringLiteral("   NO ES VALIDO")});
+}
+
+TEST_F(PruebasSesionDeListas, MissingMeshCatalogueEndsTheStartUp) {
+    QFile::remove(programa + QStringLiteral("/torv.MLL2"));
+    LeaCentrosDeOperacion();
+    for (int i = 0; i < 3; ++i) dialogos.ResponderMensaje(vbOK);
+    EXPECT_THROW(RevisarConfiguracionInicial(), ProgramaTerminado);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              (QStringList{QStringLiteral("Revise la existencia del siguiente archivo:    ") + programa + QStringLiteral("/torv.mll2"),
+                           QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de mallas")}));
+}
+
+TEST_F(PruebasSesionDeListas, MeshCatalogueNotReadLeavesTheSetUpUnfinished) {
+    ASSERT_EQ(Arrancar(), -1);
+    QFile::remove(programa + QStringLiteral("/torv.MLL2"));
+    dialogos.ResponderMensaje(vbOK);
+    int16_t exito = -1;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    EXPECT_EQ(exito, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Debe configurar el kestra")});
+}
+
+TEST_F(PruebasSesionDeListas, UnreachableDataDirectoryEndsTheStartUp) {
+    // A two-warehouse installation whose configured data directory is out of reach: the folder
+    // check reports it, the dialog is not accepted, the shared catalogues cannot be copied and the
+    // program ends with the shared error flag still set.
+    EdicionDosBodegas();
+    const QString servidor = CarpetaTemporal() + QStringLiteral("/servidor");
+    QStringList bloque = {servidor + QStringLiteral("/bodega0"), servidor + QStringLiteral("/bodega1"), QStringLiteral(" 0 ")};
+    for (int i = 0; i < 11; ++i) bloque << servidor + QStringLiteral("/comun");
+    Escribir(CarpetaConfiguracionLectura() + QStringLiteral("/adato.txt"), QStringList{QStringLiteral("VERSION 11")} + bloque);
+    int mostrado = 0;
+    RegistrarDialogoDirectorioDatos([&](VarianteDirectorioDatos) {
+        ++mostrado;
+        return false;
+    });
+    for (int i = 0; i < 5; ++i) dialogos.ResponderMensaje(vbOK);
+    ErrorCompartido = false;
+    EXPECT_THROW(RevisarConfiguracionInicial(), ProgramaTerminado);
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_EQ(mostrado, 1);
+    const QStringList textos = dialogos.TextosMostrados();
+    // The folder check, the dialog, then the writing refuses the same folder (nothing is written),
+    // then the bar catalogue cannot be copied.
+    const QString noExiste = QStringLiteral("La carpeta ") + servidor + QStringLiteral("/bodega0  no existe o no es accesible");
+    EXPECT_EQ(textos, (QStringList{noExiste,
+                                   QStringLiteral("Es necesario configurar el programa, no es accesible el directorio de la bodega 0\n") +
+                                       servidor + QStringLiteral("/bodega0"),
+                                   noExiste,
+                                   QStringLiteral("Revise la existencia del siguiente archivo:    ") + servidor +
+                                       QStringLiteral("/comun/torv.BRR2"),
+                                   QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de barras")}));
+    EXPECT_FALSE(QFile::exists(CarpetaConfiguracionEscritura() + QStringLiteral("/adato.kst")));
+}
+
+TEST_F(PruebasSesionDeListas, SharedCatalogueCopiedWhenMissingLocally) {
+    EdicionDosBodegas();
+    const QString comun = Carpeta(QStringLiteral("comun"));
+    QFile::copy(programa + QStringLiteral("/torv.BRR2"), comun + QStringLiteral("/torv.BRR2"));
+    QFile::copy(programa + QStringLiteral("/torv.MLL2"), comun + QStringLiteral("/torv.MLL2"));
+    QStringList bloque = {Carpeta(QStringLiteral("b0")), Carpeta(QStringLiteral("b1")), QStringLiteral(" 0 ")};
+    for (int i = 0; i < 11; ++i) bloque << comun;
+    Escribir(CarpetaConfiguracionLectura() + QStringLiteral("/adato.txt"), QStringList{QStringLiteral("VERSION 11")} + bloque);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    ErrorCompartido = false;
+    RevisarConfiguracionInicial();
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{QStringLiteral("Se hizo una copia de la libreria de barras"),
+                                                       QStringLiteral("Se hizo una copia de la libreria de mallas")}));
+    EXPECT_EQ(CarpetaLibrerias, CarpetaConfiguracionLectura() + QStringLiteral("/Librerias"));
+    EXPECT_TRUE(QFile::exists(CarpetaLibrerias + QStringLiteral("/torv.BRR2")));
+    EXPECT_TRUE(QFile::exists(CarpetaLibrerias + QStringLiteral("/torv.mll2")));
+    // Present locally now: the next start copies nothing and says nothing.
+    dialogos.Limpiar();
+    RevisarConfiguracionInicial();
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+TEST_F(PruebasSesionDeListas, WarehouseSubfolderOnlyWithTwoWarehouses) {
+    for (int16_t b : {int16_t(0), int16_t(1)}) {
+        BodegaActual = b;
+        EXPECT_TRUE(CarpetaBodega().isEmpty());
+    }
+    EdicionActiva.EdicionDosBodegas = true;
+    BodegaActual = 0;
+    EXPECT_EQ(CarpetaBodega(), QStringLiteral("\\Bodega0"));
+    BodegaActual = 1;
+    EXPECT_EQ(CarpetaBodega(), QStringLiteral("\\Bodega1"));
+}

@@ -1,0 +1,83 @@
+#include "EntornoModelo.h"
+
+#include "cartilla/CambioUnidades.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Esquemas.h"
+#include "cartilla/Referencias.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/VariablesImpresion.h"
+#include "especiales/Joist.h"
+
+void VaciarModelo() {
+    for (auto* t : {&Barras, &BarrasBase}) t->fill(TipoBarra{});
+    NumeroBarras = 0;
+    NumeroBarrasBase = 0;
+    for (auto* t : {&Mallas, &MallasBase}) t->fill(TipoMalla{});
+    NumeroMallas = 0;
+    NumeroMallasBase = 0;
+    BaseDePesos = 0;
+    RevisarGanchosMinimos = 0;
+    PesoEnLibras = false;
+    LongitudEnPies = false;
+    UnidadTablasBarras = 0;
+    UnidadTablaMallas = 0;
+    for (int l = 0; l <= MaxListas; ++l) {
+        Elementos.VaciarLista(l);
+        NumeroElementos[size_t(l)] = 0;
+    }
+    Grupos.fill(GrupoCartilla{});
+    NumeroGrupos = 1;
+    Grupos[1].Nombre = QStringLiteral("Total");
+    ReferenciasDefinicion.fill(ReferenciaDefinicion{});
+    NumeroReferencias = 0;
+    SerieReferencias.clear();
+    ImprimirReferencias = 0;
+    OrdenarPorReferencia = 0;
+    Esquemas.fill(DatosEsquema{});
+    NumeroEsquemas = 0;
+    ErrorCompartido = false;
+    VaciarTablasJoist();
+}
+
+void PruebaModelo::SetUp() {
+    PruebaKestra::SetUp();
+    UsarCarpetaProgramaTemporal();
+    VaciarModelo();
+}
+
+void PruebaModelo::TearDown() {
+    VaciarModelo();
+    PruebaKestra::TearDown();
+}
+
+void DefinirBarra(int k, const QString& nombre, float diametro, float peso, float l, float u, float g,
+                  float ganancia, float maxima) {
+    TipoBarra& b = Barras[size_t(k)];
+    b = TipoBarra{};
+    b.Nomenclatura[1] = nombre;
+    b.Diametro = diametro;
+    b.W = {peso, peso};
+    b.L = l;
+    b.U = u;
+    b.G = g;
+    b.Gananciadoblez = ganancia;
+    b.LongitudMaximaFabricacion = maxima;
+    b.LongitudMaximaComercial = maxima;
+    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+}
+
+void DefinirBarra38(int k) { DefinirBarra(k, QStringLiteral("3/8"), 9.525f, 0.56f); }
+
+void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
+    ElementoCartilla& el = Elementos(lista, e);
+    el.Nombre = nombre;
+    el.Cantidad = cantidad;
+    el.NumeroLineas = int16_t(lineas.size());
+    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
+    if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
+}
+
+void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }

@@ -1,0 +1,141 @@
+// Element recalculation and the rows of a list.
+#include <gtest/gtest.h>
+
+#include "EntornoModelo.h"
+#include "cartilla/Recalculo.h"
+#include "cartilla/Referencias.h"
+#include "catalogos/Barras.h"
+#include "catalogos/VariablesImpresion.h"
+
+namespace {
+
+class FilasDeLista : public PruebaModelo {
+protected:
+    void SetUp() override {
+        PruebaModelo::SetUp();
+        DefinirBarra38(1);
+        DefinirBarra(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    }
+};
+
+TEST_F(FilasDeLista, DosElementosCompartenUnaLinea) {
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3, {QStringLiteral("4 3/8 6 L L")});
+    PonerElemento(0, 2, QStringLiteral("V-2"), 2, {QStringLiteral("2  \"3/8\"  6   L.3   L.3")});
+    PonerElemento(0, 3, QStringLiteral("C-3"), 0, {QStringLiteral("9 3/8 6 L L")});  // quantity 0: left out
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 1);
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("\"3/8\"  6   L.3   L.3"));
+    EXPECT_EQ(Filas.CantidadFila[1], 16);
+    EXPECT_EQ(Filas.DescripcionFila[1], QStringLiteral("[  12 En V-1  ].[  4 En V-2  ]."));
+    EXPECT_EQ(Filas.IndiceFila[1], 1);
+    EXPECT_EQ(Filas.TipoFila[1], 1);
+    EXPECT_FLOAT_EQ(Filas.MedidaFila[1], 6.0f);
+    // Cut length: 6 less two bends of 0.02.
+    EXPECT_FLOAT_EQ(Filas.LongitudCorteFila[1], 5.96f);
+    // 0.56 kg/m x 16 x 6 m.
+    EXPECT_NEAR(Filas.PesoFila[1], 53.76, 1e-4);
+    EXPECT_NEAR(Filas.PesoTotalFilas, 53.76, 1e-4);
+}
+
+TEST_F(FilasDeLista, LasFilasSalenPorTipoDeBarraYLongitud) {
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1,
+                  {QStringLiteral("1 1/2 3"), QStringLiteral("1 3/8 4"), QStringLiteral("1 3/8 9"),
+                   QStringLiteral("1 3/8 9 L"), QStringLiteral("1 X 3/8 9 2")});
+    PonerElemento(0, 2, QStringLiteral("V-2"), 1, {QStringLiteral("2 1/2 3"), QStringLiteral("1 1/2 6")});
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 6);
+    const char* esperadas[] = {
+        "\"3/8\"  9",            // type 1, longest first; same length: straight (figure 1) before X (10)
+        "\"3/8\"  9   L.3",      // equal length and figure: the longer cut length first (no bend)
+        "X  \"3/8\"  9   2",
+        "\"3/8\"  4",
+        "\"1/2\"  6",
+        "\"1/2\"  3",
+    };
+    // The two 9 m straight rows differ in cut length: 9 against 9 - 0.02.
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(Filas.TextoFila[size_t(r)], QString::fromLatin1(esperadas[r - 1])) << r;
+    EXPECT_EQ(Filas.CantidadFila[6], 3);
+    EXPECT_EQ(Filas.DescripcionFila[6], QStringLiteral("[  1 En V-1  ].[  2 En V-2  ]."));
+}
+
+TEST_F(FilasDeLista, OrdenConMallasAlFinal) {
+    Filas.NumeroFilas = 4;
+    struct Fila {
+        const char* texto;
+        int16_t tipo, indice;
+        float medida, corte;
+    } filas[] = {
+        {"malla 3", 7, 3, 14.1f, 0}, {"barra 2", 1, 2, 6, 6}, {"malla 1", 7, 1, 2, 0}, {"barra 1", 1, 1, 3, 3}};
+    for (int r = 1; r <= 4; ++r) {
+        Filas.TextoFila[size_t(r)] = QString::fromLatin1(filas[r - 1].texto);
+        Filas.TipoFila[size_t(r)] = filas[r - 1].tipo;
+        Filas.IndiceFila[size_t(r)] = filas[r - 1].indice;
+        Filas.MedidaFila[size_t(r)] = filas[r - 1].medida;
+        Filas.LongitudCorteFila[size_t(r)] = filas[r - 1].corte;
+    }
+    OrdenarLineas();
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("barra 1"));
+    EXPECT_EQ(Filas.TextoFila[2], QStringLiteral("barra 2"));
+    EXPECT_EQ(Filas.TextoFila[3], QStringLiteral("malla 1"));
+    EXPECT_EQ(Filas.TextoFila[4], QStringLiteral("malla 3"));
+    // Row 0 served as the swap buffer.
+    EXPECT_FALSE(Filas.TextoFila[0].isEmpty());
+}
+
+TEST_F(FilasDeLista, OrdenPorCodigoDeReferencia) {
+    NumeroReferencias = 2;
+    ReferenciasDefinicion[1] = {QStringLiteral("R02"), QStringLiteral("\"3/8\"  9")};
+    ReferenciasDefinicion[2] = {QStringLiteral("R01"), QStringLiteral("\"1/2\"  3")};
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1, {QStringLiteral("1 3/8 9"), QStringLiteral("1 1/2 3")});
+    ImprimirReferencias = -1;
+    OrdenarPorReferencia = -1;
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 2);
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("\"1/2\"  3"));
+    // Only one option on: the usual order (bar type 1 first).
+    OrdenarPorReferencia = 0;
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("\"3/8\"  9"));
+}
+
+TEST_F(FilasDeLista, LineasRechazadasCompartenLaClaveVacia) {
+    PonerElemento(0, 1, QStringLiteral("V-1"), 2, {QStringLiteral("1 5/8 6"), QStringLiteral("3 3/4 2")});
+    RecalcularElemento(1, 0, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0);
+    ASSERT_EQ(NumeroAcumulados, 1);
+    EXPECT_TRUE(TextoAcumulado[1].isEmpty());
+}
+
+TEST_F(FilasDeLista, SumasPorTipoYContadoresDeEstandar) {
+    Barras[1].NumeroLongitudes = 2;
+    Barras[1].LongitudEstandar[1] = 6;
+    Barras[1].LongitudEstandar[2] = 12;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3,
+                  {QStringLiteral("2 3/8 6"), QStringLiteral("1 3/8 12"), QStringLiteral("4 3/8 5 L")});
+    RecalcularElemento(1, -1, 0, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0);
+    // Per-type sums are not multiplied by the element quantity: 2 x 6 + 12 + 4 x 5.
+    EXPECT_FLOAT_EQ(LongitudPorBarra[1], 44.0f);
+    // Standard stock is counted with the element quantity: 2 x 3 pieces of 6 m, 1 x 3 of 12 m.
+    EXPECT_EQ(Barras[1].ContadorLongitud[1], 6);
+    EXPECT_EQ(Barras[1].ContadorLongitud[2], 3);
+    // Skipping standard stock leaves the bent line alone.
+    RecalcularElemento(1, -1, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 0);
+    EXPECT_EQ(NumeroAcumulados, 1);
+    EXPECT_DOUBLE_EQ(CantidadAcumulada[1], 12.0);
+    EXPECT_FLOAT_EQ(LongitudPorBarra[1], 20.0f);
+    // Cut lengths: the line's 4 pieces of 4.98 m.
+    RecalcularElemento(1, -1, -1, 0, 0, 0, 0, -1, 0, 0, 0, -1, 0);
+    EXPECT_NEAR(LongitudPorBarra[1], 19.92f, 1e-5);
+}
+
+TEST_F(FilasDeLista, BodegaDejaFueraLasLineasDeLaOtra) {
+    Barras[2].BodegaFigurada = 1;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1, {QStringLiteral("1 3/8 5 L"), QStringLiteral("1 1/2 5 L")});
+    RecalcularElemento(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(NumeroAcumulados, 1);
+    EXPECT_EQ(TextoAcumulado[1], QStringLiteral("\"3/8\"  5   L.3"));
+    RecalcularElemento(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
+    ASSERT_EQ(NumeroAcumulados, 1);
+    EXPECT_EQ(TextoAcumulado[1], QStringLiteral("\"1/2\"  5   L.3"));
+}
+
+}  // namespace
