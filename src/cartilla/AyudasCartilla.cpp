@@ -9,6 +9,7 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/TextoDeLinea.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
 #include "catalogos/SepareCampos.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
@@ -49,6 +50,16 @@ QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_
     SepareCampos(mayusculas, n);
     const QString cantidad = CamposTexto[1];
     return cantidad + QStringLiteral("  ") + TextoDeLinea(mayusculas, -1, normalizarPolilinea, 0, convertir);
+}
+
+bool CabeceraCompleta(int16_t lista) {
+    if (lista < 0 || lista > MaxListas) return false;
+    const DatosGenerales& c = Cabeceras[size_t(lista)];
+    for (const QString* t : {&c.Cabecera1, &c.Cabecera2, &c.DigitadoPor, &c.DireccionObra, &c.PedidoPor, &c.Nit,
+                             &c.NombreCliente, &c.NombreObra, &c.TelefonoObra, &c.NumeroObra}) {
+        if (t->trimmed().isEmpty()) return false;
+    }
+    return true;
 }
 
 float SumarLineasElemento(int16_t lista, int16_t elemento) {

@@ -10,6 +10,9 @@ bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia)
 // Field 1 of the upper-cased line, two blanks and its canonical text (drawing form written);
 // normalizarPolilinea and convertir pass through to TextoDeLinea.
 QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir);
+// Ten fields of the slot's general data are filled: header lines 1 and 2, typed by, work address,
+// ordered by, tax identifier, customer name, work name, work phone and work number.
+bool CabeceraCompleta(int16_t lista);
 // Weight of element e of a list slot: every line's weight times its quantity (record 5).
 float SumarLineasElemento(int16_t lista, int16_t elemento);
 // The straight bar of the same quantity and bar type whose length is the line's total length,

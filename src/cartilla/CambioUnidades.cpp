@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Unidades.h"
@@ -143,10 +144,16 @@ void ConvertirLongitudesLineas(int16_t lista) {
             int16_t n = 0;
             SepareCampos(el.Lineas[size_t(j)].toUpper(), n);
             if (EsLineaDePeso(CamposTexto[2])) continue;
+            // The line is read in the other unit, so limits may refuse it; it is rebuilt all the same.
+            // But a line whose bar or mesh type is unknown would be rebuilt with an empty name and
+            // no lengths: such a line, or one of no known kind, is kept as typed, so the user still
+            // sees and can correct what was written.
             const QString cantidad = CamposTexto[1];
             const QString canonica = FormatearLinea(el.Lineas[size_t(j)], 0, -1);
-            // A line of no known kind has no canonical text: it is kept as it was.
-            if (canonica.trimmed() != cantidad.trimmed()) el.Lineas[size_t(j)] = canonica;
+            const LineaAnalizada& r = LineasAnalizadas[0];
+            const bool conTipo = r.IndiceBarra > 0 || r.IndiceMalla > 0 || r.IndiceJoist > 0 || r.ConConectores > 0 ||
+                                 r.MarcaPasajunta > 0 || r.MarcaPilote > 0;
+            if (conTipo && canonica.trimmed() != cantidad.trimmed()) el.Lineas[size_t(j)] = canonica;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
 #include "plataforma/Dialogos.h"
 
@@ -156,4 +157,21 @@ bool CantidadDeGrupoAceptable(int16_t grupo, int16_t elemento, int32_t cantidad)
         return false;
     }
     return true;
+}
+
+void BorrarCabecera(int16_t lista) {
+    if (lista < 0 || lista > MaxListas) return;
+    DatosGenerales& c = Cabeceras[size_t(lista)];
+    for (QString* t : {&c.Nit, &c.NumeroObra, &c.NombreCliente, &c.DireccionOficina, &c.NombreObra, &c.DireccionObra,
+                       &c.TelefonoOficina, &c.TelefonoObra, &c.DigitadoPor, &c.VendidoPor, &c.PedidoPor, &c.Cabecera1,
+                       &c.Cabecera2, &c.Nota, &c.Referencia, &c.TextoLibre1, &c.TextoLibre2, &c.NombreCartilla}) {
+        t->clear();
+    }
+    c.MarcaVistaPrevia = 0;
+    c.NumeroDDP = -1;
+    c.NumeroDDC = -1;
+    c.Numero1 = -1;
+    c.Numero2 = 0;
+    c.Indicador = 0;
+    c.Aprobada = 0;
 }

@@ -40,6 +40,10 @@ void BorrarElemento(int16_t elemento);
 // Removes element e of a list slot and closes the gap (group quantities do not move).
 void QuitarElementoDeLista(int16_t lista, int16_t elemento);
 
+// Resets the general data of a list slot: its eighteen texts, the preview mark, the prefix numbers
+// and the small numbers and flags.
+void BorrarCabecera(int16_t lista);
+
 // Whether one more user group fits (slots 2..30): false, with a message when mostrar, when the
 // table is full. The group window asks before it creates or copies a group.
 bool HayLugarParaOtroGrupo(bool mostrar);

@@ -73,7 +73,13 @@ bool ContarRectaEstandar(const QString& linea, int32_t cantidadElemento) {
 
 void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCorte, int16_t medirDescuento) {
     const float q = float(r.Cantidad);
-    if (r.IndiceBarra > 0) {
+    // The special kinds are told first: a dowel-basket line names the bar type of its dowels, and
+    // its weight belongs to the baskets, not to that bar type's length.
+    if (r.MarcaPasajunta > 0) {
+        PesoPasajuntas += q * r.Peso;
+    } else if (r.MarcaPilote > 0) {
+        PesoPilotes += q * r.Peso;
+    } else if (r.IndiceBarra > 0) {
         if (r.IndiceBarra > MaxBarras) return;
         float& l = LongitudPorBarra[size_t(r.IndiceBarra)];
         if (medirCorte != 0) {
@@ -89,10 +95,6 @@ void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCo
         if (item >= 1 && item <= MaxItemsJoistResumen) PesoPorItemJoist[size_t(item)] += q * r.Peso;
     } else if (r.ConConectores > 0) {
         ConectoresAcumulados += q;
-    } else if (r.MarcaPasajunta > 0) {
-        PesoPasajuntas += q * r.Peso;
-    } else if (r.MarcaPilote > 0) {
-        PesoPilotes += q * r.Peso;
     } else {
         const int16_t m = r.IndiceMalla;
         const float area = AreaEnUnidades(r.AreaMalla) * q;

@@ -102,7 +102,8 @@ bool BarraValida(int b) { return b >= 1 && b <= MaxBarras; }
 
 void SumarLongitudFila(int16_t lista, const FilaAnalizada& f, TablaResumenBarras& longitud, TablaResumenBarras& peso) {
     const int b = f.registro.IndiceBarra;
-    if (!BarraValida(b)) return;
+    // Joist, connector, dowel and pile rows are not bar lengths, whatever bar type they name.
+    if (!BarraValida(b) || f.registro.TipoFigura >= 17) return;
     longitud[size_t(lista)][size_t(b)] += f.registro.Longitud * float(f.registro.Cantidad);
     peso[size_t(lista)][size_t(b)] = PesoBarra(b) * longitud[size_t(lista)][size_t(b)];
 }
@@ -161,9 +162,10 @@ void ResumenDesdeFilas(int16_t lista) {
         const QString inicio = f.texto.toUpper();
         const double q = f.registro.Cantidad;
         float k = 0;
-        if (EsBarraComercial(f.linea) || EsBarraFigurada(f.linea, 0)) {
-            SumarLongitudFila(lista, f, ResumenLongitud, ResumenPeso);
-        } else if (inicio.startsWith(QStringLiteral("JOIST"))) {
+        // Joist, connector, dowel and pile rows are told by their kind before the bar classes: the
+        // bent-bar test answers true for any line that is not mesh, coil, bundle or stock, these
+        // included, and their weights would otherwise be lost.
+        if (inicio.startsWith(QStringLiteral("JOIST"))) {
             const int fila = f.registro.IndiceJoist;
             if (fila < 1 || size_t(fila) >= JoistSencillos.size()) continue;
             const int item = IndiceItemJoist(JoistSencillos[size_t(fila)].Referencia);
@@ -178,6 +180,8 @@ void ResumenDesdeFilas(int16_t lista) {
             ResumenPilotes[size_t(lista)] += double(f.registro.Peso) * q;
         } else if (inicio.startsWith(QStringLiteral("M "))) {
             SumarMallaFila(lista, f);
+        } else if (EsBarraComercial(f.linea) || EsBarraFigurada(f.linea, false)) {
+            SumarLongitudFila(lista, f, ResumenLongitud, ResumenPeso);
         } else if (EsBarraRectaEstandar(f.linea, k)) {
             ContarFilaEstandar(f, k);
         }

@@ -81,3 +81,25 @@ void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, co
 }
 
 void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+void DefinirMalla188() {
+    TipoMalla& m = Mallas[1];
+    m = TipoMalla{};
+    m.Nomenclatura[1] = QStringLiteral("M188");
+    m.SeparacionLongitudinal = 0.15f;
+    m.SeparacionTransversal = 0.15f;
+    m.DiametroLongitudinal = 6;
+    m.DiametroTransversal = 6;
+    m.PesoPorMetroCuadrado = 3.0f;
+    m.AnchoEstandar = 2.35f;
+    m.LongitudEstandar = 6;
+    m.AnchoMaximoFabricacion = 3;
+    m.LongitudMaximaFabricacion = 12;
+    m.AnchoMaximoTransporte = 3;
+    m.LongitudMaximaTransporte = 12;
+    if (NumeroMallas < 1) NumeroMallas = 1;
+    AnchoEstandarMallas = 2.35f;
+    LongitudEstandarMallas = 6;
+    AnchoMaximoMallas = 3;
+    LongitudMaximaMallas = 12;
+}

@@ -20,6 +20,9 @@ void DefinirBarra(int k, const QString& nombre, float diametro, float peso, floa
 // The bar "3/8" of the examples: 9.525 mm, 0.56 kg/m, hooks L 0.3, U 0.25, G 0.15, bend gain 0.02,
 // at most 12 m; as type k.
 void DefinirBarra38(int k = 1);
+// Mesh type 1 "M188": wires of 6 mm every 0.15 m both ways, 3.0 kg/m2, standard sheet 2.35 x 6,
+// sheets up to 3 x 12.
+void DefinirMalla188();
 // Element e of a list slot with name, quantity and lines; raises the slot's count to e.
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas);
 // Resets every table the model works on.

@@ -10,6 +10,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/SepareCampos.h"
 #include "especiales/Joist.h"
+#include "especiales/Pasajuntas.h"
 
 namespace {
 
@@ -72,6 +73,32 @@ TEST_F(TextoCanonico, ConvertirLlevaLasLongitudesALaUnidadActual) {
     EXPECT_EQ(TextoDeLinea(QStringLiteral("12 3/8 6 L.3"), 0, 0, 0, -1), QStringLiteral("\"3/8\"  19.68504   L.984252"));
     EXPECT_EQ(TextoDeLinea(QStringLiteral("2 E 3/8 .3X.6 G.1"), 0, 0, 0, -1),
               QStringLiteral("E  \"3/8\"  .984252*1.968504   G.328084   "));
+}
+
+TEST_F(TextoCanonico, MallasPolilineasYLineasEspeciales) {
+    DefinirMalla188();
+    struct Caso {
+        const char* linea;
+        const char* texto;
+    } casos[] = {
+        // A mesh line without size takes the standard sheet; sizes in metres, ends only when given.
+        {"20 M M188", "M  \"M188\"  2.35*6.0  "},
+        {"2 m m188 2x6 .1 .1 .1 .1", "M  \"M188\"  2.0*6.0  0.1  0.1  0.1  0.1"},
+        // A polyline keeps its own fields; bare hook letters become lengths.
+        {"2 P 3/8 L 1X 1Y U", "P 3/8 L.3 1X 1Y U.25 "},
+        {"2 JOIST J25A1 4.5 C", "JOIST \"J25A1\"  4.5 C "},
+        {"2 JOIST j25a1 4.5", "JOIST \"J25A1\"  4.5  "},
+        {"5 CONECTOR", "CONECTOR "},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linea);
+        EXPECT_EQ(TextoDeLinea(QString::fromLatin1(c.linea), -1, 0, 0, 0), QString::fromLatin1(c.texto));
+    }
+    // Dowel baskets are written by their own parser (dowels of bar "1").
+    DefinirBarra(2, QStringLiteral("1"), 25.4f, 3.97f);
+    const QString pasajunta = QStringLiteral("12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5");
+    EXPECT_FALSE(TextoDeLinea(pasajunta, -1, 0, 0, 0).isEmpty());
+    EXPECT_EQ(TextoDeLinea(pasajunta, -1, 0, 0, 0), TextoDeLineaPasajuntas(pasajunta, 0));
 }
 
 TEST_F(TextoCanonico, MallaConYSinExtremos) {
