@@ -1,6 +1,11 @@
 #include "principal/FormaBasicakestra.h"
 
 #include <QMdiArea>
+#include <QResizeEvent>
+
+#include "principal/ComandosMenu.h"
+#include "principal/FormaBasicakestraMenus.h"
+#include "principal/ProgramasNegocio.h"
 
 FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("FormaBasicakestra"));
@@ -8,6 +13,16 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
     area_->setObjectName(QStringLiteral("AreaMDI"));
     setCentralWidget(area_);
     resize(1024, 720);
+    ConstruirMenusPrincipales(this);
+    AplicarMenusDeInicio();
+    MostrarMenusPrincipales(this);
+    DescargarVentanaPrincipal = [this]() { close(); };
+}
+
+void FormaBasicakestra::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    MDIForm_Resize();
+    MostrarMenusPrincipales(this);
 }
 
 FormaBasicakestra* Basicakestra() {

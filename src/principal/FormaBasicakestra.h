@@ -10,6 +10,10 @@ public:
     explicit FormaBasicakestra(QWidget* parent = nullptr);
     QMdiArea* Area() const { return area_; }
 
+protected:
+    // MDIForm_Resize: the production-order menu follows the edition at every resize.
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     QMdiArea* area_;
 };

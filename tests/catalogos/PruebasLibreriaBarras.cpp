@@ -32,7 +32,7 @@ protected:
         ArchivoLibreriaBarras.clear();
         PesoEnLibras = false;
         LongitudEnPies = false;
-        CarpetaLibrerias[0].clear();
+        CarpetaLibrerias.clear();
         CarpetasBodega[0][0].clear();
         PruebaKestra::TearDown();
     }
@@ -369,7 +369,7 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     UsarCarpetaProgramaTemporal();
     const QString librerias = CarpetaTemporal() + "/Librerias";
     QDir().mkpath(librerias);
-    CarpetaLibrerias[0] = librerias;
+    CarpetaLibrerias = librerias;
     CentroActual = 0;
     BodegaActual = 0;
     TituloBarras1 = "CATALOGO TORVALLE";
@@ -404,7 +404,7 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
 
 TEST_F(LibreriaBarrasPrueba, FalloAlGuardarElCatalogoCompartidoSeDice) {
     UsarCarpetaProgramaTemporal();
-    CarpetaLibrerias[0] = CarpetaTemporal() + "/no/existe";
+    CarpetaLibrerias = CarpetaTemporal() + "/no/existe";
     NumeroBarrasBase = 1;
     BarrasBase[1] = TipoCompleto(4);
     dialogos.ResponderMensaje(vbOK);
