@@ -11,6 +11,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
+#include "plataforma/ArchivoTexto.h"
 #include "principal/Aprobaciones.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
@@ -117,9 +118,10 @@ void DefinirBarraPrincipal() {
 }
 
 QString DescifrarLineaControl(const QString& texto, int clave) {
-    QString plano;
-    for (int k = 1; k <= texto.size(); ++k) plano += QChar(char16_t(texto[k - 1].unicode() - (k + clave) % 7));
-    return plano;
+    QByteArray bytes = HaciaWindows1252(texto);
+    for (qsizetype k = 1; k <= bytes.size(); ++k)
+        bytes[k - 1] = char(uint8_t(bytes[k - 1]) - uint8_t((k + clave) % 7));
+    return DesdeWindows1252(bytes);
 }
 
 void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
