@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "catalogos/Edicion.h"
 #include "plataforma/CarpetaPrograma.h"
@@ -16,6 +17,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     EstablecerEdicionYFormatos();
-    Basicakestra()->show();
+    // The command line is one text, the path of a schedule file (a path with blanks may arrive in
+    // pieces when it was not quoted).
+    const QString argumento = QApplication::arguments().mid(1).join(QLatin1Char(' '));
+    FormaBasicakestra* forma = Basicakestra();
+    forma->MDIForm_Load(argumento);
+    forma->show();
     return QApplication::exec();
 }

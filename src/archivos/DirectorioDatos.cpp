@@ -162,63 +162,82 @@ bool EscribirConfiguracion(const QString& ruta, bool codificar) {
     return archivo.Cerrar();
 }
 
-// Reads the blocks of "adato.txt" into the tables. Answers true when every block was read, false
-// when the file ended early.
-bool LeerBloques(const QStringList& lineas) {
+// How the reading of "adato.txt" ended.
+enum class Lectura { Completa, Corta, Erronea };
+
+// Reads the blocks of "adato.txt" into the tables. The file may end before a block (the centres
+// not read keep their values); a line missing inside a block, or a file without its first lines,
+// is an error.
+Lectura LeerBloques(const QStringList& lineas) {
     const Edicion& e = EdicionActiva;
     qsizetype pos = 0;
+    bool pasado = false;  // a line was asked for past the end of the file
     auto fin = [&] { return pos >= lineas.size(); };
-    auto siguiente = [&] { return fin() ? QString() : lineas[pos++]; };
+    auto siguiente = [&] {
+        if (fin()) {
+            pasado = true;
+            return QString();
+        }
+        return lineas[pos++];
+    };
     QString guardada;
     bool hayGuardada = false;
     bool version11 = false;
-    if (!fin()) {
-        QString linea = siguiente();
-        if (linea == QLatin1String("VERSION 11")) {
-            version11 = true;
-            linea = siguiente();
-        }
-        if (!linea.contains(QLatin1Char('/')) && !linea.contains(QLatin1Char('\\')) && !linea.contains(QLatin1Char(':'))) {
-            NumeracionComun = Val(linea) != 0;
-        } else {
-            NumeracionComun = true;
-            guardada = linea;
-            hayGuardada = true;
-        }
+    QString linea = siguiente();
+    if (linea == QLatin1String("VERSION 11")) {
+        version11 = true;
+        linea = siguiente();
+    }
+    if (pasado) return Lectura::Erronea;
+    if (!linea.contains(QLatin1Char('/')) && !linea.contains(QLatin1Char('\\')) && !linea.contains(QLatin1Char(':'))) {
+        NumeracionComun = Val(linea) != 0;
+    } else {
+        NumeracionComun = true;
+        guardada = linea;
+        hayGuardada = true;
     }
     for (int c = 0; c <= UltimoCentro(); ++c) {
         const size_t i = Indice(c);
-        if (fin() && !hayGuardada) return false;
+        if (fin() && !hayGuardada) return Lectura::Corta;
+        // The block is read into copies, so a block cut short leaves the tables as they were.
+        QString bodega0;
         if (hayGuardada) {
-            CarpetasBodega[0][i] = CarpetaDesdeArchivo(guardada);
+            bodega0 = guardada;
             hayGuardada = false;
         } else {
-            CarpetasBodega[0][i] = CarpetaDesdeArchivo(siguiente());
+            bodega0 = siguiente();
         }
-        CarpetasBodega[1][i] = CarpetaDesdeArchivo(siguiente());
+        const QString bodega1 = siguiente();
         siguiente();  // the warehouse number, not used
+        QStringList erp;
         if (e.EdicionProtegeSubidas && !fin()) {
-            CarpetaDatosComunesRed[i] = CarpetaDesdeArchivo(siguiente());
-            CarpetaERPEntrada = CarpetaDesdeArchivo(siguiente());
-            CarpetaERPExitosos = CarpetaDesdeArchivo(siguiente());
-            CarpetaERPErrores = CarpetaDesdeArchivo(siguiente());
-            CarpetasEstructuras[0][i] = CarpetaDesdeArchivo(siguiente());
-            CarpetasEstructuras[1][i] = CarpetaDesdeArchivo(siguiente());
-            CarpetaLibreriasRed[i] = CarpetaDesdeArchivo(siguiente());
-            if (version11) {
-                CarpetasRespuestasERP[0][i] = CarpetaDesdeArchivo(siguiente());
-                CarpetasRespuestasERP[1][i] = CarpetaDesdeArchivo(siguiente());
-                CarpetasRespaldoEstructuras[0][i] = CarpetaDesdeArchivo(siguiente());
-                CarpetasRespaldoEstructuras[1][i] = CarpetaDesdeArchivo(siguiente());
-            } else {
-                for (size_t w = 0; w < 2; ++w) {
-                    CarpetasRespuestasERP[w][i] = CarpetasEstructuras[w][i];
-                    CarpetasRespaldoEstructuras[w][i] = CarpetasEstructuras[w][i];
-                }
+            const int cuantas = version11 ? 11 : 7;
+            for (int k = 0; k < cuantas; ++k) erp << siguiente();
+        }
+        if (pasado) return Lectura::Erronea;
+        CarpetasBodega[0][i] = CarpetaDesdeArchivo(bodega0);
+        CarpetasBodega[1][i] = CarpetaDesdeArchivo(bodega1);
+        if (erp.isEmpty()) continue;
+        CarpetaDatosComunesRed[i] = CarpetaDesdeArchivo(erp[0]);
+        CarpetaERPEntrada = CarpetaDesdeArchivo(erp[1]);
+        CarpetaERPExitosos = CarpetaDesdeArchivo(erp[2]);
+        CarpetaERPErrores = CarpetaDesdeArchivo(erp[3]);
+        CarpetasEstructuras[0][i] = CarpetaDesdeArchivo(erp[4]);
+        CarpetasEstructuras[1][i] = CarpetaDesdeArchivo(erp[5]);
+        CarpetaLibreriasRed[i] = CarpetaDesdeArchivo(erp[6]);
+        if (version11) {
+            CarpetasRespuestasERP[0][i] = CarpetaDesdeArchivo(erp[7]);
+            CarpetasRespuestasERP[1][i] = CarpetaDesdeArchivo(erp[8]);
+            CarpetasRespaldoEstructuras[0][i] = CarpetaDesdeArchivo(erp[9]);
+            CarpetasRespaldoEstructuras[1][i] = CarpetaDesdeArchivo(erp[10]);
+        } else {
+            for (size_t w = 0; w < 2; ++w) {
+                CarpetasRespuestasERP[w][i] = CarpetasEstructuras[w][i];
+                CarpetasRespaldoEstructuras[w][i] = CarpetasEstructuras[w][i];
             }
         }
     }
-    return true;
+    return Lectura::Completa;
 }
 }  // namespace
 
@@ -368,11 +387,13 @@ void LeerDirectorioDeDatos() {
     bool completo = false;
     if (ExisteArchivo(ruta)) {
         QStringList lineas;
-        if (!LeerLineasDeArchivo(RutaLocal(ruta), lineas)) {
+        const bool leido = LeerLineasDeArchivo(RutaLocal(ruta), lineas);
+        const Lectura lectura = leido ? LeerBloques(lineas) : Lectura::Erronea;
+        if (lectura == Lectura::Erronea) {
             MsgBox(QStringLiteral("Error en las carpetas, el programa se cerrará"));
             TerminarPrograma();
         }
-        completo = LeerBloques(lineas);
+        completo = lectura == Lectura::Completa;
     }
     if (completo) {
         RevisarAccesibilidadCarpetas(true);

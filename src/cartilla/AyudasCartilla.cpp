@@ -82,8 +82,8 @@ QString RevisarLinea(const QString& linea) {
     if (AnalizarLinea(linea, 3, 0, salida, columna, 0) != QStringLiteral("BIEN")) return QString();
     int16_t n = 0;
     SepareCampos(linea, n);
-    QString t = CamposTexto[1] + QStringLiteral(" ") + CamposTexto[3] + QStringLiteral(" ") +
-                Str(LineasAnalizadas[3].Longitud);
+    QString t =
+        CamposTexto[1] + QStringLiteral(" ") + CamposTexto[3] + QStringLiteral(" ") + Str(LineasAnalizadas[3].Longitud);
     for (int k = 5; k <= n; ++k) t += QStringLiteral(" ") + CamposTexto[size_t(k)];
     return t;
 }

@@ -36,7 +36,9 @@ int16_t BodegaDeLinea(const QString& linea) {
     return b.BodegaFigurada;
 }
 
-int16_t IndiceBodega() { return int16_t(std::abs(BodegaActual - 1)); }
+int16_t IndiceBodega() {
+    return int16_t(std::abs(BodegaActual - 1));
+}
 
 bool PrimeraLineaDeOtraBodega(QString& texto) {
     const int elementos = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
@@ -55,7 +57,8 @@ bool PrimeraLineaDeOtraBodega(QString& texto) {
 }
 
 int16_t DeterminarBodegaCartilla() {
-    const bool aplica = EdicionActiva.EdicionDosBodegasA || (EdicionActiva.EdicionDosBodegasB && NumeroElementos[0] >= 1);
+    const bool aplica =
+        EdicionActiva.EdicionDosBodegasA || (EdicionActiva.EdicionDosBodegasB && NumeroElementos[0] >= 1);
     if (!aplica) return BodegaDelArchivo;
     const int16_t primera = BodegaDeLinea(Elementos(0, 1).Lineas[1]);
     const int elementos = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);

@@ -17,13 +17,17 @@ int16_t UnidadTablaMallas = 0;
 namespace {
 
 // A converted value is written with a fixed pattern and read back, so the tables hold it rounded.
-float Redondear(double valor, const QString& patron) { return float(Val(Format(valor, patron))); }
+float Redondear(double valor, const QString& patron) {
+    return float(Val(Format(valor, patron)));
+}
 
 const QString PatronPeso = QStringLiteral("####0.000");
 const QString PatronMalla = QStringLiteral("####0.00000");
 
 // The length factor: 1 / 0.3048 towards feet, 0.3048 towards metres (a 32-bit value).
-float FactorLongitud() { return LongitudEnPies ? float(1.0 / FactorPie) : float(FactorPie); }
+float FactorLongitud() {
+    return LongitudEnPies ? float(1.0 / FactorPie) : float(FactorPie);
+}
 
 float PesoConvertido(float valor) {
     return Redondear(PesoEnLibras ? double(valor) / FactorLibra : double(valor) * FactorLibra, PatronPeso);
@@ -41,7 +45,8 @@ void PesosBarras(TablaBarras& tabla, int16_t numero) {
 
 void PesosMallas(TablaMallas& tabla, int16_t numero) {
     const int n = std::clamp<int>(numero, 0, MaxMallas);
-    for (int m = 1; m <= n; ++m) tabla[size_t(m)].PesoPorMetroCuadrado = PesoConvertido(tabla[size_t(m)].PesoPorMetroCuadrado);
+    for (int m = 1; m <= n; ++m)
+        tabla[size_t(m)].PesoPorMetroCuadrado = PesoConvertido(tabla[size_t(m)].PesoPorMetroCuadrado);
 }
 
 void LongitudesBarras(TablaBarras& tabla, int16_t numero) {
@@ -65,7 +70,9 @@ void LongitudesBarras(TablaBarras& tabla, int16_t numero) {
     }
 }
 
-float LongitudMalla(float valor) { return Redondear(double(valor) * double(FactorLongitud()), PatronMalla); }
+float LongitudMalla(float valor) {
+    return Redondear(double(valor) * double(FactorLongitud()), PatronMalla);
+}
 
 void LongitudesMallas(TablaMallas& tabla, int16_t numero) {
     const int n = std::clamp<int>(numero, 0, MaxMallas);
@@ -82,7 +89,9 @@ void LongitudesMallas(TablaMallas& tabla, int16_t numero) {
     }
 }
 
-bool EsLineaDePeso(const QString& codigo) { return codigo == QStringLiteral("CH") || codigo == QStringLiteral("PQ"); }
+bool EsLineaDePeso(const QString& codigo) {
+    return codigo == QStringLiteral("CH") || codigo == QStringLiteral("PQ");
+}
 
 }  // namespace
 
@@ -122,14 +131,15 @@ void ConvertirPesosLineas(int16_t lista) {
             SepareCampos(el.Lineas[size_t(j)].toUpper(), n);
             if (!EsLineaDePeso(CamposTexto[2])) continue;
             const double peso = CamposValor[4];
-            const QString campo4 = Format(PesoEnLibras ? peso / FactorLibra : peso * FactorLibra,
-                                          QStringLiteral("####0.###"));
+            const QString campo4 =
+                Format(PesoEnLibras ? peso / FactorLibra : peso * FactorLibra, QStringLiteral("####0.###"));
             const QString rehecha = CamposTexto[1] + QLatin1Char(' ') + CamposTexto[2] + QLatin1Char(' ') +
                                     CamposTexto[3] + QLatin1Char(' ') + campo4;
+            const QString cantidad = CamposTexto[1];
             const QString canonica = FormatearLinea(rehecha, 0, 0);
             // A line the interpreter no longer accepts keeps its converted fields rather than losing
             // its definition.
-            el.Lineas[size_t(j)] = canonica.trimmed() == CamposTexto[1].trimmed() ? rehecha : canonica;
+            el.Lineas[size_t(j)] = canonica.trimmed() == cantidad.trimmed() ? rehecha : canonica;
         }
     }
 }

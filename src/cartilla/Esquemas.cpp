@@ -11,7 +11,9 @@ int16_t NumeroEsquemas = 0;
 QString CarpetaEsquemas;
 
 namespace {
-int EsquemasEnUso() { return std::clamp<int>(NumeroEsquemas, 0, MaxEsquemas); }
+int EsquemasEnUso() {
+    return std::clamp<int>(NumeroEsquemas, 0, MaxEsquemas);
+}
 }  // namespace
 
 int16_t BuscarEsquema(const QString& nombre) {

@@ -14,14 +14,17 @@ QString TextoExcedeCantidad(int elemento) {
            QStringLiteral(" pasa de 32767 y no se puede guardar en los grupos");
 }
 
-// Sum of element e over groups 2..NumeroGrupos, in 32 bits.
+// Sum of element e over groups 2..NumeroGrupos, in 32 bits. The print group's slot is never a user
+// group, even when a file claims more groups than fit.
 int32_t SumaUsuario(int e) {
     int32_t suma = 0;
-    for (int g = 2; g <= NumeroGrupos && g <= MaxGrupos; ++g) suma += Grupos[size_t(g)].Cantidad[size_t(e)];
+    for (int g = 2; g <= NumeroGrupos && g <= MaxGrupoUsuario; ++g) suma += Grupos[size_t(g)].Cantidad[size_t(e)];
     return suma;
 }
 
-int ElementosAbiertos() { return std::clamp<int>(NumeroElementos[0], 0, MaxElementos); }
+int ElementosAbiertos() {
+    return std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+}
 
 // The first element whose user-group sum does not fit, or 0. Shows the message and sets the flag.
 int RevisarSumas() {
@@ -140,8 +143,9 @@ void QuitarElementoDeLista(int16_t lista, int16_t elemento) {
 bool HayLugarParaOtroGrupo(bool mostrar) {
     if (NumeroGrupos < MaxGrupoUsuario) return true;
     if (mostrar) {
-        MsgBox(QStringLiteral("No se pueden crear más grupos: el último lugar está reservado para el grupo de "
-                              "impresión"));
+        MsgBox(
+            QStringLiteral("No se pueden crear más grupos: el último lugar está reservado para el grupo de "
+                           "impresión"));
     }
     return false;
 }

@@ -7,7 +7,7 @@
 
 #include "cartilla/Cartilla.h"
 
-constexpr int GrupoImpresion = MaxGrupos;      // slot 31
+constexpr int GrupoImpresion = MaxGrupos;       // slot 31
 constexpr int MaxGrupoUsuario = MaxGrupos - 1;  // user groups end at slot 30
 constexpr int32_t MaxCantidadGrupo = 32767;     // largest quantity a group slot holds
 

@@ -46,29 +46,88 @@ void Acumular(const QString& texto, double piezas) {
     TextoAcumulado[size_t(k)] = texto;
 }
 
-// Counts a straight stock line toward the standard-length or coil/package counters of its bar type.
-// Answers whether the line is standard stock.
-bool ContarRectaEstandar(const QString& linea, int32_t cantidadElemento) {
-    float factor = 0;
-    if (!EsBarraRectaEstandar(linea, factor)) return false;
-    int16_t n = 0;
-    SepareCampos(linea, n);
-    if (factor < 0) {
-        const int16_t b = IndiceBarraPorNomenclatura(CamposTexto[3]);
-        if (b >= 1 && b <= MaxBarras) {
-            Barras[size_t(b)].MarcaUso = 1;
-            Barras[size_t(b)].ContadorPiezas +=
-                CLng(double(cantidadElemento) * double(CamposValor[1]) * double(CamposValor[4]));
-        }
-    } else {
-        const QString nombre = CamposTexto[2].toUpper() == QStringLiteral("V") ? CamposTexto[3] : CamposTexto[2];
-        const int16_t b = IndiceBarraPorNomenclatura(nombre);
-        const int k = CInt(factor);
-        if (b >= 1 && b <= MaxBarras && k >= 0 && k <= MaxLongitudesBarra) {
-            Barras[size_t(b)].ContadorLongitud[size_t(k)] += CLng(double(cantidadElemento) * double(CamposValor[1]));
+// What the recalculation needs of one definition line. Within one recalculation session the same
+// text always gives the same data (the catalogues do not change meanwhile), so a long list analyses
+// each distinct line once; the classes are found the first time they are asked.
+struct DatosLinea {
+    QString clave;            // canonical text (drawing form written)
+    LineaAnalizada registro;  // the analysis of the line
+    int32_t conectores = 0;   // connectors implied by a joist line
+    bool rectaEstandar = false;
+    float factor = 0;           // standard-length position, negative for coils and bundles
+    int16_t barraEstandar = 0;  // the bar type the standard line names
+    double campo1 = 0;          // quantity field
+    double campo4 = 0;          // weight field of a coil or bundle
+    int16_t bodega = -2;        // -2 until asked
+    int8_t comercial = -1, figurada = -1, figuradaSinPeso = -1, porPeso = -1;  // -1 until asked
+
+    static bool Pedir(int8_t& valor, bool (*calcular)(const QString&), const QString& linea) {
+        if (valor < 0) valor = calcular(linea) ? 1 : 0;
+        return valor == 1;
+    }
+    int16_t Bodega(const QString& linea) {
+        if (bodega == -2) bodega = BodegaDeLinea(linea);
+        return bodega;
+    }
+    bool Comercial(const QString& linea) { return Pedir(comercial, EsBarraComercial, linea); }
+    bool PorPeso(const QString& linea) { return Pedir(porPeso, EsBarraPorPeso, linea); }
+    bool Figurada(const QString& linea, bool excluirPorPeso) {
+        int8_t& valor = excluirPorPeso ? figuradaSinPeso : figurada;
+        if (valor < 0) valor = EsBarraFigurada(linea, excluirPorPeso) ? 1 : 0;
+        return valor == 1;
+    }
+};
+
+void LlenarDatosLinea(const QString& linea, DatosLinea& d) {
+    d.clave = TextoDeLinea(linea, -1, 0, 0, 0);
+    // The classification below analyses the line again into other records; the sums read the
+    // analysis of the canonical text.
+    d.registro = LineasAnalizadas[0];
+    d.rectaEstandar = EsBarraRectaEstandar(linea, d.factor);
+    if (d.rectaEstandar) {
+        int16_t n = 0;
+        SepareCampos(linea, n);
+        d.campo1 = CamposValor[1];
+        d.campo4 = CamposValor[4];
+        if (d.factor < 0) {
+            d.barraEstandar = IndiceBarraPorNomenclatura(CamposTexto[3]);
+        } else {
+            const bool v = CamposTexto[2].toUpper() == QStringLiteral("V");
+            d.barraEstandar = IndiceBarraPorNomenclatura(v ? CamposTexto[3] : CamposTexto[2]);
         }
     }
-    return true;
+    d.conectores = CantidadConectoresEnLinea(linea, -1);
+}
+
+// The lines of the current recalculation session, by text; none outside a session.
+QHash<QString, DatosLinea>* LineasDeSesion = nullptr;
+
+DatosLinea& Datos(const QString& linea, DatosLinea& propia) {
+    if (LineasDeSesion == nullptr) {
+        LlenarDatosLinea(linea, propia);
+        return propia;
+    }
+    auto it = LineasDeSesion->find(linea);
+    if (it == LineasDeSesion->end()) {
+        it = LineasDeSesion->insert(linea, DatosLinea{});
+        LlenarDatosLinea(linea, *it);
+    }
+    return *it;
+}
+
+// Counts a standard stock line toward the standard-length or coil/package counters of its bar type.
+void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
+    const int16_t b = d.barraEstandar;
+    if (b < 1 || b > MaxBarras) return;
+    if (d.factor < 0) {
+        Barras[size_t(b)].MarcaUso = 1;
+        Barras[size_t(b)].ContadorPiezas += CLng(double(cantidadElemento) * d.campo1 * d.campo4);
+    } else {
+        const int k = CInt(double(d.factor));
+        if (k >= 0 && k <= MaxLongitudesBarra) {
+            Barras[size_t(b)].ContadorLongitud[size_t(k)] += CLng(double(cantidadElemento) * d.campo1);
+        }
+    }
 }
 
 void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCorte, int16_t medirDescuento) {
@@ -171,7 +230,9 @@ float PesoDeFila(int16_t fila) {
 
 // Whether row j must come before row i in the two-pass order (bars by type, longest first, then by
 // figure number and longest cut; meshes last, by mesh type).
-bool MallaPrimero(int i, int j) { return Filas.TipoFila[size_t(i)] == 7 && Filas.TipoFila[size_t(j)] != 7; }
+bool MallaPrimero(int i, int j) {
+    return Filas.TipoFila[size_t(i)] == 7 && Filas.TipoFila[size_t(j)] != 7;
+}
 
 bool VaAntes(int i, int j) {
     const size_t a = size_t(i), b = size_t(j);
@@ -283,30 +344,44 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
     const int lineas = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
     for (int j = 1; j <= lineas; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
-        if (Bodega != -1 && BodegaDeLinea(linea) != Bodega) continue;
-        const QString clave = TextoDeLinea(linea, -1, 0, 0, 0);
-        // The classification below analyses the line again into other records; the sums read the
-        // analysis of the canonical text.
-        const LineaAnalizada registro = LineasAnalizadas[0];
+        DatosLinea propia;
+        DatosLinea& d = Datos(linea, propia);
+        if (Bodega != -1 && d.Bodega(linea) != Bodega) continue;
         if (SoloMallas != 0) {
-            if (registro.IndiceMalla == 0) continue;
+            if (d.registro.IndiceMalla == 0) continue;
         } else if (SoloComerciales != 0) {
-            if (!EsBarraComercial(linea)) continue;
+            if (!d.Comercial(linea)) continue;
         } else {
-            if (ContarRectaEstandar(linea, cantidadElemento) && OmitirRectasEstandar != 0) continue;
-            if (OmitirComerciales != 0 && EsBarraComercial(linea)) continue;
+            if (d.rectaEstandar) {
+                ContarRectaEstandar(d, cantidadElemento);
+                if (OmitirRectasEstandar != 0) continue;
+            }
+            if (OmitirComerciales != 0 && d.Comercial(linea)) continue;
             if (OmitirFiguradas != 0) {
-                if (EsBarraFigurada(linea, false)) continue;
+                if (d.Figurada(linea, false)) continue;
             } else if (OmitirFiguradasSinPeso != 0) {
-                if (EsBarraFigurada(linea, true)) continue;
-            } else if (OmitirPorPeso != 0 && EsBarraPorPeso(linea)) {
+                if (d.Figurada(linea, true)) continue;
+            } else if (OmitirPorPeso != 0 && d.PorPeso(linea)) {
                 continue;
             }
         }
-        const int32_t conectores = CantidadConectoresEnLinea(linea, -1);
-        if (conectores > 0) Acumular(TextoConector, double(cantidadElemento) * double(conectores));
-        Acumular(clave, double(cantidadElemento) * double(registro.Cantidad));
-        if (PorTipo != 0) SumarPorTipo(registro, clave, MedirCorte, MedirDescuento);
+        if (d.conectores > 0) Acumular(TextoConector, double(cantidadElemento) * double(d.conectores));
+        Acumular(d.clave, double(cantidadElemento) * double(d.registro.Cantidad));
+        if (PorTipo != 0) SumarPorTipo(d.registro, d.clave, MedirCorte, MedirDescuento);
+    }
+}
+
+SesionRecalculo::SesionRecalculo() {
+    if (LineasDeSesion == nullptr) {
+        LineasDeSesion = new QHash<QString, DatosLinea>();
+        propia_ = true;
+    }
+}
+
+SesionRecalculo::~SesionRecalculo() {
+    if (propia_) {
+        delete LineasDeSesion;
+        LineasDeSesion = nullptr;
     }
 }
 
@@ -315,6 +390,7 @@ void ActualizarListas(int16_t Lista, int16_t OmitirRectasEstandar, int16_t Omiti
     BorrarFilasElemento();
     FilasIncompletas = false;
     if (Lista < 0 || Lista > MaxListas) return;
+    SesionRecalculo sesion;
     // Rows by text, so that a long list finds its rows without walking them all; the first row of
     // a text is the one BuscarFilaPorTexto would find.
     QHash<QString, int16_t> filaDeTexto;

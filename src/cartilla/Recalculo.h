@@ -44,6 +44,20 @@ extern std::array<float, 200 + 1> AreaMallasEstandar;
 extern std::array<float, 200 + 1> AreaMallasEspeciales;
 extern std::array<float, 200 + 1> AreaMallasSuperEspeciales;
 
+// While one lives, RecalcularElemento analyses and classes each distinct line text once and takes
+// it from memory afterwards. Open one only while the catalogues, the units and the edition stay as
+// they are (a list recalculation, a summary). Sessions nest: the outermost one holds the memory.
+class SesionRecalculo {
+public:
+    SesionRecalculo();
+    ~SesionRecalculo();
+    SesionRecalculo(const SesionRecalculo&) = delete;
+    SesionRecalculo& operator=(const SesionRecalculo&) = delete;
+
+private:
+    bool propia_ = false;
+};
+
 void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasEstandar, int16_t OmitirComerciales,
                         int16_t SoloComerciales, int16_t Lista, int16_t OmitirFiguradas, int16_t Bodega,
                         int16_t SoloMallas, int16_t OmitirFiguradasSinPeso, int16_t OmitirPorPeso, int16_t MedirCorte,

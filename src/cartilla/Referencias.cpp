@@ -14,14 +14,18 @@ QString SerieReferencias;
 
 namespace {
 
-bool EsDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool EsDigito(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 QString RellenarConCeros(QString s, qsizetype ancho) {
     while (s.size() < ancho) s.prepend(QLatin1Char('0'));
     return s;
 }
 
-int NumeroEnUso() { return std::clamp<int>(NumeroReferencias, 0, MaxReferencias); }
+int NumeroEnUso() {
+    return std::clamp<int>(NumeroReferencias, 0, MaxReferencias);
+}
 
 }  // namespace
 

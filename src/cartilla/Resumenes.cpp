@@ -47,13 +47,27 @@ std::vector<float> AcumuladoPilotes;
 
 namespace {
 
-bool ListaValida(int16_t lista) { return lista >= 0 && lista <= MaxListas; }
-int ElementosDe(int16_t lista) { return std::clamp<int>(NumeroElementos[size_t(lista)], 0, MaxElementos); }
-int BarrasEnUso() { return std::clamp<int>(NumeroBarras, 0, MaxBarras); }
-int MallasEnUso() { return std::clamp<int>(NumeroMallas, 0, MaxMallas); }
-int ItemsEnResumen() { return std::clamp<int>(CantidadItemsJoist(), 0, MaxItemsResumenJoist); }
-int Columna() { return std::clamp<int>(BaseDePesos, 0, 1); }
-float PesoBarra(int b) { return Barras[size_t(b)].W[size_t(Columna())]; }
+bool ListaValida(int16_t lista) {
+    return lista >= 0 && lista <= MaxListas;
+}
+int ElementosDe(int16_t lista) {
+    return std::clamp<int>(NumeroElementos[size_t(lista)], 0, MaxElementos);
+}
+int BarrasEnUso() {
+    return std::clamp<int>(NumeroBarras, 0, MaxBarras);
+}
+int MallasEnUso() {
+    return std::clamp<int>(NumeroMallas, 0, MaxMallas);
+}
+int ItemsEnResumen() {
+    return std::clamp<int>(CantidadItemsJoist(), 0, MaxItemsResumenJoist);
+}
+int Columna() {
+    return std::clamp<int>(BaseDePesos, 0, 1);
+}
+float PesoBarra(int b) {
+    return Barras[size_t(b)].W[size_t(Columna())];
+}
 
 template <typename Tabla>
 void Vaciar(Tabla& tabla) {
@@ -96,9 +110,13 @@ FilaAnalizada AnalizarFila(int r) {
     return f;
 }
 
-int FilasEnUso() { return std::clamp<int>(Filas.NumeroFilas, 0, MaxFilas); }
+int FilasEnUso() {
+    return std::clamp<int>(Filas.NumeroFilas, 0, MaxFilas);
+}
 
-bool BarraValida(int b) { return b >= 1 && b <= MaxBarras; }
+bool BarraValida(int b) {
+    return b >= 1 && b <= MaxBarras;
+}
 
 void SumarLongitudFila(int16_t lista, const FilaAnalizada& f, TablaResumenBarras& longitud, TablaResumenBarras& peso) {
     const int b = f.registro.IndiceBarra;
@@ -117,7 +135,8 @@ void ContarFilaEstandar(const FilaAnalizada& f, float k) {
         const QString nombre = CamposTexto[2].toUpper() == QStringLiteral("V") ? CamposTexto[3] : CamposTexto[2];
         const int16_t b = IndiceBarraPorNomenclatura(nombre);
         const int kk = CInt(double(k));
-        if (BarraValida(b) && kk <= MaxLongitudesBarra) Barras[size_t(b)].ContadorLongitud[size_t(kk)] += CLng(cantidad);
+        if (BarraValida(b) && kk <= MaxLongitudesBarra)
+            Barras[size_t(b)].ContadorLongitud[size_t(kk)] += CLng(cantidad);
     } else if (k < 0) {
         const int16_t b = IndiceBarraPorNomenclatura(CamposTexto[3]);
         if (BarraValida(b)) {
@@ -190,9 +209,8 @@ void ResumenDesdeFilas(int16_t lista) {
 
 }  // namespace
 
-void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool excluirComerciales,
-                     bool soloComerciales, bool excluirFiguradas, int16_t bodega, bool excluirFiguradasPropias,
-                     bool excluirPorPeso) {
+void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool excluirComerciales, bool soloComerciales,
+                     bool excluirFiguradas, int16_t bodega, bool excluirFiguradasPropias, bool excluirPorPeso) {
     const int elementos = ListaValida(lista) ? ElementosDe(lista) : 0;
     const size_t n = size_t(elementos) + 1;
     AcumuladoBarras.assign(n, {});
@@ -204,6 +222,7 @@ void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool e
     AcumuladoPasajuntas.assign(n, 0);
     AcumuladoPilotes.assign(n, 0);
     ReiniciarContadoresLongitudes();
+    SesionRecalculo sesion;
     for (int e = 1; e <= elementos; ++e) {
         const int32_t cantidad = Elementos(lista, e).Cantidad;
         if (cantidad <= 0) continue;
@@ -330,7 +349,8 @@ void CalcularResumenEstandar(int16_t lista, bool desdeFilas, int16_t bodega) {
         const int kk = CInt(double(k));
         if (k >= 1 && kk <= MaxLongitudesBarra) {
             ResumenEstandarLongitud[s][size_t(b)][size_t(kk)] += l;
-            ResumenEstandarPeso[s][size_t(b)][size_t(kk)] = PesoBarra(b) * ResumenEstandarLongitud[s][size_t(b)][size_t(kk)];
+            ResumenEstandarPeso[s][size_t(b)][size_t(kk)] =
+                PesoBarra(b) * ResumenEstandarLongitud[s][size_t(b)][size_t(kk)];
         } else if (k < 0) {
             ResumenPaquetesLongitud[s][size_t(b)] += l;
             ResumenPaquetesPeso[s][size_t(b)] = PesoBarra(b) * ResumenPaquetesLongitud[s][size_t(b)];

@@ -20,7 +20,8 @@ using TablaResumenBarras = PorLista<float, MaxBarras + 1>;
 using TablaResumenMallas = PorLista<float, MaxMallas + 1>;
 // Standard stock by bar type and standard length: entry 0 holds every standard line of the type,
 // entries 1..13 the lines of each standard length.
-using TablaResumenEstandar = std::array<std::array<std::array<float, MaxLongitudesBarra + 1>, MaxBarras + 1>, MaxListas + 1>;
+using TablaResumenEstandar =
+    std::array<std::array<std::array<float, MaxLongitudesBarra + 1>, MaxBarras + 1>, MaxListas + 1>;
 
 extern TablaResumenBarras ResumenLongitud;
 extern TablaResumenBarras ResumenPeso;  // index 0 = total (from elements)
@@ -62,6 +63,5 @@ void CalcularResumenComerciales(int16_t lista, bool desdeFilas, int16_t bodega);
 void CalcularResumenEstandar(int16_t lista, bool desdeFilas, int16_t bodega);
 void CalcularResumenFiguradas(int16_t lista, bool desdeFilas, int16_t bodega, bool excluirPorPeso);
 void CalcularResumenPorPeso(int16_t lista, bool desdeFilas, int16_t bodega);
-void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool excluirComerciales,
-                     bool soloComerciales, bool excluirFiguradas, int16_t bodega, bool excluirFiguradasPropias,
-                     bool excluirPorPeso);
+void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool excluirComerciales, bool soloComerciales,
+                     bool excluirFiguradas, int16_t bodega, bool excluirFiguradasPropias, bool excluirPorPeso);

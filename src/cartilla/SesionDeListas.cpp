@@ -4,13 +4,17 @@
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "archivos/Consecutivos.h"
 #include "archivos/DirectorioDatos.h"
+#include "archivos/MallaSimilar.h"
 #include "archivos/SistemaUnidades.h"
+#include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Clasificacion.h"
+#include "cartilla/Grupos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Bancos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/LibreriaMallas.h"
@@ -186,4 +190,46 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
     VentanaPolilineasAbierta = 0;
     LeerBancos(0);
     exito = -1;
+}
+
+void VerificarDiametrosEnLibreria() {
+    const int elementos = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+    for (int e = 1; e <= elementos; ++e) {
+        ElementoCartilla& elemento = Elementos(0, e);
+        if (elemento.Cantidad <= 0) continue;
+        const int lineas = std::clamp<int>(elemento.NumeroLineas, 0, MaxLineas);
+        for (int j = 1; j <= lineas; ++j) {
+            QString& linea = elemento.Lineas[static_cast<size_t>(j)];
+            QString textoSalida;
+            int16_t columna = -1;
+            const QString respuesta = AnalizarLinea(linea, 0, 0, textoSalida, columna, 0);
+            if (respuesta == QLatin1String("BIEN")) continue;
+            HayError = 0;
+            const QString similar = BuscarMallaSimilar(linea);
+            if (HayError != 0) {
+                MsgBox(QStringLiteral("Se encontró que : ") + respuesta + QStringLiteral("   En la libreria principal") +
+                       QLatin1Char('\r') + QStringLiteral("(Ver elemento ") + elemento.Nombre + QLatin1Char(')') +
+                       QLatin1Char('\r') +
+                       QStringLiteral("Debe adicionar este diámetro (Malla) a la libreria principal (Adicionar y guardar "
+                                      "para todos los usuarios)"));
+                HayError = 0;
+                continue;
+            }
+            linea = similar;
+        }
+    }
+}
+
+void EliminarElemento(int16_t elemento) {
+    const int n = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+    if (elemento < 1 || elemento > n) return;
+    const int grupos = std::clamp<int>(NumeroGrupos, 0, MaxGrupos);
+    for (int i = elemento; i < n; ++i) {
+        Elementos(0, i) = Elementos(0, i + 1);
+        for (int g = 1; g <= grupos; ++g)
+            Grupos[static_cast<size_t>(g)].Cantidad[static_cast<size_t>(i)] =
+                Grupos[static_cast<size_t>(g)].Cantidad[static_cast<size_t>(i + 1)];
+    }
+    NumeroElementos[0] = static_cast<int16_t>(n - 1);
+    BorrarElemento(static_cast<int16_t>(n));
 }

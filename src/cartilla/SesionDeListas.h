@@ -26,6 +26,12 @@ extern int16_t VentanaPolilineasAbierta;
 // files) end the program.
 void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t olvidarArchivo, int16_t limpiarCabecera,
                            int16_t eleccionLibreria);
+// Checks every line of the open schedule against the main catalogues: a line whose bar or mesh type
+// is not there is rewritten for the nearest working type, or reported when there is none.
+void VerificarDiametrosEnLibreria();
+// Removes element e (1..NumeroElementos(0)) of the open schedule: the later elements and their group
+// quantities move down one place.
+void EliminarElemento(int16_t elemento);
 // "\Bodega0" or "\Bodega1" in the editions with two warehouses and the ERP group; else empty.
 QString CarpetaBodega();
 // The print-settings file name of the edition, and where it may live.

@@ -11,9 +11,15 @@
 
 namespace {
 
-QString N(float x) { return TextoPlano(x); }
-QString I(int16_t n) { return TextoPlano(n); }
-QString M(float metros) { return Format(LongitudEnUnidades(metros), QStringLiteral("0.0###")); }
+QString N(float x) {
+    return TextoPlano(x);
+}
+QString I(int16_t n) {
+    return TextoPlano(n);
+}
+QString M(float metros) {
+    return Format(LongitudEnUnidades(metros), QStringLiteral("0.0###"));
+}
 
 QString Barra(const LineaAnalizada& r) {
     const int b = std::clamp<int>(r.IndiceBarra, 0, MaxBarras);
@@ -33,10 +39,10 @@ QString Forma2(const LineaAnalizada& r, int16_t conForma) {
 }
 
 void ConvertirMedidas(LineaAnalizada& r) {
-    for (float* v : {&r.Separacion1, &r.Separacion2, &r.DimensionY, &r.Altura, &r.DimensionA, &r.DimensionB,
-                     &r.DimensionX, &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1, &r.Lado2,
-                     &r.Lado3, &r.LongitudCorte, &r.LongitudRecta, &r.Longitud, &r.LongitudGancho2,
-                     &r.LongitudGancho1, &r.Traslapo}) {
+    for (float* v :
+         {&r.Separacion1, &r.Separacion2, &r.DimensionY, &r.Altura, &r.DimensionA, &r.DimensionB, &r.DimensionX,
+          &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1, &r.Lado2, &r.Lado3, &r.LongitudCorte,
+          &r.LongitudRecta, &r.Longitud, &r.LongitudGancho2, &r.LongitudGancho1, &r.Traslapo}) {
         ConvertirLongitud(*v, 0);
     }
 }

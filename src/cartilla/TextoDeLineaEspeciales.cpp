@@ -30,10 +30,12 @@ QString TextoPolilineaCanonico(const QString& Linea, int16_t NormalizarPolilinea
     const TipoBarra& barra = Barras[size_t(std::clamp<int>(r.IndiceBarra, 0, MaxBarras))];
     QString trabajo = Linea.toUpper() + QStringLiteral("  ");
     if (trabajo.contains(QStringLiteral("L "))) {
-        trabajo = Reemplace(trabajo, QStringLiteral("L "), QStringLiteral("L") + TextoPlano(barra.L) + QStringLiteral(" "));
+        trabajo =
+            Reemplace(trabajo, QStringLiteral("L "), QStringLiteral("L") + TextoPlano(barra.L) + QStringLiteral(" "));
     }
     if (trabajo.contains(QStringLiteral("U "))) {
-        trabajo = Reemplace(trabajo, QStringLiteral("U "), QStringLiteral("U") + TextoPlano(barra.U) + QStringLiteral(" "));
+        trabajo =
+            Reemplace(trabajo, QStringLiteral("U "), QStringLiteral("U") + TextoPlano(barra.U) + QStringLiteral(" "));
     }
     int16_t n = 0;
     SepareCampos(trabajo, n, 0);
@@ -88,6 +90,10 @@ QString TextoJoistCanonico() {
            QLatin1Char(' ') + r.CodigoGancho1 + QLatin1Char(' ');
 }
 
-QString TextoPasajuntaCanonico(const QString& Linea) { return TextoDeLineaPasajuntas(Linea, 0); }
+QString TextoPasajuntaCanonico(const QString& Linea) {
+    return TextoDeLineaPasajuntas(Linea, 0);
+}
 
-QString TextoPiloteCanonico(const QString& Linea) { return TextoDeLineaPilote(Linea, 0); }
+QString TextoPiloteCanonico(const QString& Linea) {
+    return TextoDeLineaPilote(Linea, 0);
+}

@@ -100,26 +100,7 @@ QPointF LienzoPantalla::APixeles(double x, double y) const {
 }
 
 void LienzoPantalla::Pincel(QPainter& pintor, int32_t color) const {
-    Qt::PenStyle estilo = Qt::SolidLine;
-    switch (trazo_) {
-        case vbDash:
-            estilo = Qt::DashLine;
-            break;
-        case vbDot:
-            estilo = Qt::DotLine;
-            break;
-        case vbDashDot:
-            estilo = Qt::DashDotLine;
-            break;
-        case vbDashDotDot:
-            estilo = Qt::DashDotDotLine;
-            break;
-        case vbInvisible:
-            estilo = Qt::NoPen;
-            break;
-        default:
-            break;
-    }
+    const Qt::PenStyle estilo = EstiloLineaQt(trazo_);
     pintor.setPen(QPen(ColorDeRGB(color), grosor_, estilo, Qt::RoundCap, Qt::RoundJoin));
 }
 

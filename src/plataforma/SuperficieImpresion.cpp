@@ -95,23 +95,7 @@ QString Banderas(const EstadoFuente& f) {
 // A pen never thinner than one device pixel, so thin lines stay visible at any zoom.
 QPen LapizDe(const ComandoDibujo& c, double escala) {
     if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
-    Qt::PenStyle estilo = Qt::SolidLine;
-    switch (c.estiloLapiz) {
-        case psDash:
-            estilo = Qt::DashLine;
-            break;
-        case psDot:
-            estilo = Qt::DotLine;
-            break;
-        case psDashDot:
-            estilo = Qt::DashDotLine;
-            break;
-        case psDashDotDot:
-            estilo = Qt::DashDotDotLine;
-            break;
-        default:
-            break;
-    }
+    const Qt::PenStyle estilo = EstiloLineaQt(c.estiloLapiz);
     const double minimo = escala > 0 ? 1.0 / escala : 1.0;
     return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
 }

@@ -20,10 +20,19 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 
 std::function<bool(const QString&)> AbrirInformeAprobaciones = AbrirDocumento;
+std::function<bool(int16_t)> GuardarCartillaNumerada = [](int16_t protegerSubidas) {
+    ErrorCompartido = false;
+    GuardarCartillaEnCarpeta(protegerSubidas);
+    return !ErrorCompartido;
+};
 
 namespace {
 
@@ -61,7 +70,7 @@ bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
 
 struct MarcasAprobacion {
     QString Texto;
-    FechaMarca Fecha;
+    FechaSubidaCartilla Fecha;
     QString Hora;
 };
 
@@ -133,7 +142,7 @@ void AprobarCartilla_Click() {
     FechaAprobacion = FechaMarca{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year())};
     HoraAprobacion = TextoFijo(QTime::currentTime().toString(QStringLiteral("HH:mm")), 5);
 
-    if (!GuardarCartillaEnCarpeta(true)) {
+    if (!GuardarCartillaNumerada(-1)) {
         // The approval stands only when the schedule carrying it was saved.
         RestaurarMarcas(anteriores);
         MsgBox(QStringLiteral("La cartilla ") + Str(n) + QStringLiteral(" no fue guardada; la aprobación no se registró"),

@@ -99,7 +99,7 @@ std::vector<EntradaMenu> ConstruirArbol() {
     a.push_back(Item("Optimizador", "Ejecutar", "&Optimizador", "", {QStringLiteral("FormaResultadoOptimizador")},
                      {QStringLiteral("Optimizador")}));
 
-    a.push_back(Item("Acercade", "", "Acerca de", "", {QStringLiteral("fORMAACERCADE")}));
+    a.push_back(Item("Acercade", "", "Acerca de"));
 
     a.push_back(Item("formas", "", "Figuras predefinidas"));
     a.push_back(Item("FigurasComunes", "formas", "Figuras Comunes", "", {QStringLiteral("FormaFiguras")}));
@@ -232,19 +232,34 @@ void AplicarReglaOrdenProduccion(EstadoMenus& e, const Edicion& d) {
     Visible(e, "Produccionsinfecha", true);
 }
 
+EstadoEntrada* EstadoDeItem(const QString& nombre) {
+    for (const EntradaMenu& e : ArbolMenus())
+        if (e.Control.compare(nombre, Qt::CaseInsensitive) == 0) {
+            if (!MenusPrincipales.contains(e.Control))
+                MenusPrincipales.insert(e.Control, EstadoEntrada{e.Titulo, true, true, false});
+            return &MenusPrincipales[e.Control];
+        }
+    return nullptr;
+}
+
+bool SoportePresente(const QString& control, const Edicion& d) {
+    const EntradaMenu* entrada = EntradaDeMenu(control);
+    if (!entrada) return false;
+    for (const QString& v : entrada->Ventanas)
+        if (!HayVentana(v)) return false;
+    for (const QString& p : entrada->Procedimientos)
+        if (!ProcedimientoDisponible(p)) return false;
+    if (control == QLatin1String("Datoscliente") && d.Torvalle && !HayVentana(QStringLiteral("FormaDatosGeneralesTorv")))
+        return false;
+    if (control == QLatin1String("AprobarCartilla") && !d.Torvalle &&
+        !ProcedimientoDisponible(QStringLiteral("CalcularPreciosDeLaLista")))
+        return false;
+    return true;
+}
+
 void DeshabilitarComandosSinSoporte(EstadoMenus& e, const Edicion& d) {
-    for (const EntradaMenu& entrada : ArbolMenus()) {
-        bool falta = false;
-        for (const QString& v : entrada.Ventanas) falta = falta || !HayVentana(v);
-        for (const QString& p : entrada.Procedimientos) falta = falta || !ProcedimientoDisponible(p);
-        // The Torvalle general-data window is shown by the customer-data command of that edition
-        // only; approval prices the schedule in every other edition.
-        if (entrada.Control == QLatin1String("Datoscliente") && d.Torvalle)
-            falta = falta || !HayVentana(QStringLiteral("FormaDatosGeneralesTorv"));
-        if (entrada.Control == QLatin1String("AprobarCartilla") && !d.Torvalle)
-            falta = falta || !ProcedimientoDisponible(QStringLiteral("CalcularPreciosDeLaLista"));
-        if (falta) e[entrada.Control].Habilitado = false;
-    }
+    for (const EntradaMenu& entrada : ArbolMenus())
+        if (!SoportePresente(entrada.Control, d)) e[entrada.Control].Habilitado = false;
 }
 
 QString TituloGuardarConNumero(const Edicion& d, bool sinCifraSinNumero) {

@@ -66,3 +66,9 @@ QString TituloGuardarConNumero(const Edicion& edicion, bool sinCifraSinNumero);
 // The state of the main window's menus. The start-up and the commands change it; the window shows
 // it again after every command.
 extern EstadoMenus MenusPrincipales;
+// The state of an item of MenusPrincipales by its control name, letter case aside; nullptr when the
+// tree has no such item.
+EstadoEntrada* EstadoDeItem(const QString& nombre);
+// Whether everything the item needs is present (its windows and procedures); the customer-data and
+// approval rules of DeshabilitarComandosSinSoporte included.
+bool SoportePresente(const QString& control, const Edicion& edicion);

@@ -14,7 +14,11 @@
 #include "catalogos/Edicion.h"
 #include "plataforma/Dialogos.h"
 #include "principal/ArbolMenus.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 
 bool PermitirAbrirMallas = false;
@@ -23,8 +27,6 @@ bool PermitirGuardarMallas = false;
 bool MostrarGuardarDetallesMallas = false;
 bool PermitirEditarMallas = false;
 bool PermitirEditarBarras = false;
-bool MostrarSeleccionEnVistaPrevia = false;
-bool ImprimirPorBodegas = false;
 QStringList LineasEstandarVariable;
 int16_t NumeroLineasEstandarVariable = 0;
 

@@ -29,10 +29,6 @@ extern bool PermitirGuardarMallas;
 extern bool MostrarGuardarDetallesMallas;
 extern bool PermitirEditarMallas;
 extern bool PermitirEditarBarras;
-// The preview offers its selection and groups items (set by the print command).
-extern bool MostrarSeleccionEnVistaPrevia;
-// Printing asks for missing customer data (set at start-up).
-extern bool ImprimirPorBodegas;
 
 // The lines built by the variable-length standard bars window (count 0 when abandoned).
 extern QStringList LineasEstandarVariable;

@@ -10,6 +10,7 @@
 #include "principal/ArbolMenus.h"
 #include "principal/CentrosOperacion.h"
 #include "principal/ComandosCartilla.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosVentanas.h"
 #include "principal/Exportaciones.h"
 #include "principal/OptimizadorYPrecios.h"
@@ -20,6 +21,17 @@ namespace {
 
 QHash<QString, std::function<void()>>& Comandos() {
     static QHash<QString, std::function<void()>> comandos{
+        {QStringLiteral("ArchivoNuevo"), ArchivoNuevo_Click},
+        {QStringLiteral("ArchivoAbrir"), ArchivoAbrir_Click},
+        {QStringLiteral("Importar"), Importar_Click},
+        {QStringLiteral("archivoguardar"), archivoguardar_Click},
+        {QStringLiteral("ArchivoGuardarComo"), ArchivoGuardarComo_Click},
+        {QStringLiteral("ExportarFigurados"), ExportarFigurados_Click},
+        {QStringLiteral("ExportarTrefilados"), ExportarTrefilados_Click},
+        {QStringLiteral("kilogramos"), kilogramos_Click},
+        {QStringLiteral("libras"), libras_Click},
+        {QStringLiteral("metros"), metros_Click},
+        {QStringLiteral("pies"), pies_Click},
         {QStringLiteral("AsignarCartilla"), AsignarCartilla_Click},
         {QStringLiteral("AprobarCartilla"), AprobarCartilla_Click},
         {QStringLiteral("InformeAprobacion"), InformeAprobacion_Click},
@@ -49,7 +61,6 @@ QHash<QString, std::function<void()>>& Comandos() {
         {QStringLiteral("EjecutarCargue"), EjecutarCargue_Click},
         {QStringLiteral("Informes"), Informes_Click},
         {QStringLiteral("Optimizador"), Optimizador_Click},
-        {QStringLiteral("Acercade"), acercade_Click},
         {QStringLiteral("FigurasComunes"), FigurasComunes_Click},
         {QStringLiteral("FigurasABCD"), FigurasABCD_Click},
         {QStringLiteral("FigurasABCDTR"), FigurasABCDTR_Click},
@@ -95,6 +106,13 @@ void AplicarMenusDeInicio() {
         if (!e.Separador() && !EsMenu(e.Control) && !HayComandoMenu(e.Control))
             MenusPrincipales[e.Control].Habilitado = false;
     AplicarReglaOrdenProduccion(MenusPrincipales, EdicionActiva);
+}
+
+bool ItemDisponible(const QString& control) {
+    const EntradaMenu* e = EntradaDeMenu(control);
+    if (!e) return false;
+    if (e->Separador() || EsMenu(control)) return true;
+    return HayComandoMenu(control) && SoportePresente(control, EdicionActiva);
 }
 
 void MDIForm_Resize() { AplicarReglaOrdenProduccion(MenusPrincipales, EdicionActiva); }

@@ -16,3 +16,6 @@ bool HayComandoMenu(const QString& control);
 void AplicarMenusDeInicio();
 // The window's resize handler: the production-order rule.
 void MDIForm_Resize();
+// Whether the item can run now: a menu, or a command with its handler and everything it needs. An
+// item that cannot run is shown disabled whatever the rules say.
+bool ItemDisponible(const QString& control);

@@ -32,7 +32,6 @@ void Pilotes_Click() { MostrarVentana(QStringLiteral("FormaPilotes")); }
 void cambiarCentroDeOperacion_Click() { MostrarVentana(QStringLiteral("FormaCentroOperacion")); }
 void Complejidades_Click() { MostrarVentana(QStringLiteral("FormaComplejidades")); }
 void ExpoComplejidades_Click() { MostrarVentana(QStringLiteral("ExportarComplejidades")); }
-void acercade_Click() { MostrarVentana(QStringLiteral("fORMAACERCADE")); }
 void actualizarprecios_Click() { RevisarArchivosItems(false); }
 
 void directorio_Click() {

@@ -7,7 +7,6 @@ void Pilotes_Click();
 void cambiarCentroDeOperacion_Click();
 void Complejidades_Click();
 void ExpoComplejidades_Click();
-void acercade_Click();
 void actualizarprecios_Click();
 void directorio_Click();
 void DirectorioEsquemas_Click();

@@ -14,7 +14,11 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
 

@@ -1,22 +1,105 @@
 #include "principal/FormaBasicakestra.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QImageReader>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QResizeEvent>
 
+#include "archivos/ArchivoCartilla.h"
+#include "plataforma/Terminar.h"
+#include "principal/ArbolMenus.h"
 #include "principal/ComandosMenu.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestraMenus.h"
 #include "principal/ProgramasNegocio.h"
+#include "principal/FormaAcercaDe.h"
+#include "principal/FormaErrores.h"
+#include "principal/FormaInicial.h"
+
+namespace {
+FormaBasicakestra* unica = nullptr;
+}
 
 FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setObjectName(QStringLiteral("FormaBasicakestra"));
-    setWindowTitle(QStringLiteral("Listas de Figuración"));
+    setWindowTitle(TituloPrograma);
     area_->setObjectName(QStringLiteral("AreaMDI"));
     setCentralWidget(area_);
     resize(1024, 720);
     ConstruirMenusPrincipales(this);
+    RegistrarComandoMenu(QStringLiteral("Salir"), [this] { Salir_Click(); });
+    RegistrarComandoMenu(QStringLiteral("Acercade"), [this] { AcercaDe_Click(); });
+    DescargarVentanaPrincipal = [this] { close(); };
+    RegistrarVentanas();
     AplicarMenusDeInicio();
     MostrarMenusPrincipales(this);
-    DescargarVentanaPrincipal = [this]() { close(); };
+}
+
+FormaBasicakestra::~FormaBasicakestra() {
+    if (unica == this) unica = nullptr;
+    DescargarVentanaPrincipal = nullptr;
+    Ventanas() = VentanasPrincipal();
+    MostrarFormaErrores = nullptr;
+}
+
+QAction* FormaBasicakestra::Item(const QString& nombre) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return a;
+    return nullptr;
+}
+
+void FormaBasicakestra::RegistrarVentanas() {
+    VentanasPrincipal& v = Ventanas();
+    v.PonerTitulo = [this](const QString& t) { setWindowTitle(t); };
+    // The menu items live in the menus' state table; the window shows it again after each change.
+    v.MarcarItem = [this](const QString& n, bool m) {
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Marcado = m;
+        MostrarMenusPrincipales(this);
+    };
+    v.MostrarItem = [this](const QString& n, bool visible) {
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Visible = visible;
+        MostrarMenusPrincipales(this);
+    };
+    v.HabilitarItem = [this](const QString& n, bool habilitado) {
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Habilitado = habilitado;
+        MostrarMenusPrincipales(this);
+    };
+    v.TitularItem = [this](const QString& n, const QString& titulo) {
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Titulo = titulo;
+        MostrarMenusPrincipales(this);
+    };
+    v.PonerImagenFondo = [this](const QString& ruta) {
+        QImageReader lector(ruta);
+        lector.setDecideFormatFromContent(true);
+        const QImage imagen = lector.read();
+        if (!imagen.isNull()) area_->setBackground(QBrush(imagen));
+    };
+    v.PonerColorFondo = [this](int r, int g, int b) { area_->setBackground(QColor(r, g, b)); };
+    MostrarFormaErrores = [this] {
+        FormaErrores forma(this);
+        forma.exec();
+    };
+    v.MostrarFormaInicial = [this] {
+        FormaInicial forma(this);
+        forma.exec();
+    };
+}
+
+void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }
+
+void FormaBasicakestra::closeEvent(QCloseEvent* evento) {
+    try {
+        if (::MDIForm_QueryUnload()) {
+            evento->ignore();
+            return;
+        }
+    } catch (const ProgramaTerminado&) {
+        // Under test the program end comes back here as an exception; the exit went ahead.
+        terminado_ = true;
+    }
+    evento->accept();
 }
 
 void FormaBasicakestra::resizeEvent(QResizeEvent* evento) {
@@ -25,7 +108,45 @@ void FormaBasicakestra::resizeEvent(QResizeEvent* evento) {
     MostrarMenusPrincipales(this);
 }
 
+void FormaBasicakestra::ArchivoNuevo_Click() { ::ArchivoNuevo_Click(); }
+void FormaBasicakestra::ArchivoAbrir_Click() { ::ArchivoAbrir_Click(); }
+void FormaBasicakestra::archivoguardar_Click() { ::archivoguardar_Click(); }
+void FormaBasicakestra::ArchivoGuardarComo_Click() { ::ArchivoGuardarComo_Click(); }
+void FormaBasicakestra::GuardarComo(int16_t bodega) { ::GuardarComo(bodega); }
+void FormaBasicakestra::ExportarFigurados_Click() { ::ExportarFigurados_Click(); }
+void FormaBasicakestra::ExportarTrefilados_Click() { ::ExportarTrefilados_Click(); }
+void FormaBasicakestra::Importar_Click() { ::Importar_Click(); }
+void FormaBasicakestra::Salir_Click() { close(); }
+void FormaBasicakestra::RevisionDeSalidaOportuna() { ::RevisionDeSalidaOportuna(); }
+bool FormaBasicakestra::SePuedeSalir() { return ::SePuedeSalir(); }
+void FormaBasicakestra::iNICIONUEVO(int16_t opcionLibreria) { ::iNICIONUEVO(opcionLibreria); }
+void FormaBasicakestra::LimpiarDatosElementos() { ::LimpiarDatosElementos(); }
+bool FormaBasicakestra::RutinaAbrirArchivoKVZ() { return ::RutinaAbrirArchivoKVZ(); }
+bool FormaBasicakestra::RutinaAbrirArchivoKVZRandom() { return ::RutinaAbrirArchivoKVZRandom(); }
+void FormaBasicakestra::ActualizarGanchosEstandarSegunDatosDelCliente() {
+    ::ActualizarGanchosEstandarSegunDatosDelCliente();
+}
+int16_t FormaBasicakestra::BarraListasSegunDiametroImportado(int16_t indice, int16_t porNombre) {
+    return ::BarraListasSegunDiametroImportado(indice, porNombre);
+}
+void FormaBasicakestra::SeleccionarKilogramos(int16_t avisar) { ::SeleccionarKilogramos(avisar); }
+void FormaBasicakestra::SeleccionarMetros(int16_t avisar) { ::SeleccionarMetros(avisar); }
+void FormaBasicakestra::kilogramos_Click() { ::kilogramos_Click(); }
+void FormaBasicakestra::libras_Click() { ::libras_Click(); }
+void FormaBasicakestra::metros_Click() { ::metros_Click(); }
+void FormaBasicakestra::pies_Click() { ::pies_Click(); }
+
+void FormaBasicakestra::AcercaDe_Click() {
+    fORMAACERCADE forma(this);
+    forma.exec();
+}
+
 FormaBasicakestra* Basicakestra() {
-    static FormaBasicakestra* forma = new FormaBasicakestra;
-    return forma;
+    if (unica == nullptr) unica = new FormaBasicakestra;
+    return unica;
+}
+
+void DescargarBasicakestra() {
+    delete unica;
+    unica = nullptr;
 }

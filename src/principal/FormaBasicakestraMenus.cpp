@@ -50,7 +50,7 @@ void ConstruirMenusPrincipales(QMainWindow* ventana) {
             if (TieneItems(e.Control)) {
                 QMenu* menu = barra->addMenu(e.Titulo);
                 menu->setObjectName(e.Control);
-                menu->menuAction()->setObjectName(e.Control + QStringLiteral("_menu"));
+                menu->menuAction()->setObjectName(e.Control);
                 menus.insert(e.Control, menu);
                 if (e.Control == QLatin1String("Archivo")) {
                     QPointer<QMainWindow> guardada(ventana);
@@ -89,7 +89,7 @@ void MostrarMenusPrincipales(QMainWindow* ventana) {
         const EstadoEntrada estado = MenusPrincipales.value(e.Control, EstadoEntrada{e.Titulo, true, true, false});
         if (!e.Separador()) accion->setText(estado.Titulo);
         accion->setVisible(estado.Visible);
-        accion->setEnabled(estado.Habilitado);
+        accion->setEnabled(estado.Habilitado && ItemDisponible(e.Control));
         if (accion->isCheckable()) accion->setChecked(estado.Marcado);
     }
 }

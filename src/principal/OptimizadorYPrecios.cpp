@@ -9,7 +9,11 @@
 #include "plataforma/Rutas.h"
 #include "catalogos/Barras.h"
 #include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 
 void Optimizador_Click() {
@@ -20,8 +24,7 @@ void Optimizador_Click() {
     if (ExisteArchivo(RutaAlmacen)) {
         Optimizador();
     } else {
-        int16_t activo = -1;
-        OptimizarCortesEspecial(activo);
+        OptimizarCortesEspecial(-1);
     }
     // Saving, numbering and price files of centre 0 keep going to the configured data folder.
     CarpetasBodega[b][0] = anterior;

@@ -7,7 +7,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
-#include "principal/ComandosProvisional.h"
+#include "principal/ComandosPrincipal.h"
 
 std::function<void()> DescargarVentanaPrincipal;
 

@@ -20,6 +20,11 @@
 #include "plataforma/TextoVB.h"
 #include "catalogos/Barras.h"
 #include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 
 bool PedidoConFecha = false;
@@ -218,7 +223,7 @@ void SubirPedido() {
         ModoAsistentePedido = false;
     }
     if (PedidoCancelado) DeshacerNumeracion(inicial, renumerada);
-    if (!GuardarCartillaEnCarpeta(false))
+    if (!GuardarCartillaNumerada(0))
         MsgBox(QStringLiteral("La cartilla ") + Str(NumeroActual()) + QStringLiteral(" no fue guardada en su carpeta"),
                vbOKOnly);
 }

@@ -1,6 +1,9 @@
 // Schedule numbers: drawn in order from the numbering file of each warehouse and centre, typed by the
 // user in the editions that ask, kept when the schedule has one, never handed out twice.
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <algorithm>
 
 #include "archivos/Consecutivos.h"
 #include "archivos/EntornoDirectorio.h"
@@ -222,4 +225,55 @@ TEST_F(PruebasConsecutivos, LoadFolderOfADate) {
     NumeracionComun = true;
     CentroActual = 2;
     EXPECT_EQ(CarpetaDeCargue(7, 3, 2016, false), CarpetasBodega[0][2] + QStringLiteral("/03-07-16"));
+}
+
+// Run by the next test in two separate processes: draws numbers from the numbering file of the
+// folder in $KESTRA_CONSECUTIVOS_CARPETA and writes each one to $KESTRA_CONSECUTIVOS_SALIDA.
+TEST(TrabajadorConsecutivos, DISABLED_Dibujar) {
+    const QString carpeta = qEnvironmentVariable("KESTRA_CONSECUTIVOS_CARPETA");
+    const QString salida = qEnvironmentVariable("KESTRA_CONSECUTIVOS_SALIDA");
+    ASSERT_FALSE(carpeta.isEmpty());
+    CarpetasBodega[0][0] = carpeta;
+    QFile archivo(salida);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 40; ++i) {
+        ConsecutivoCartilla[0][0] = 0;
+        ASSERT_TRUE(PidaConsecutivo(1));
+        archivo.write(QByteArray::number(ConsecutivoCartilla[0][0]) + '\n');
+    }
+}
+
+TEST_F(PruebasConsecutivos, TwoProcessesDrawingAtOnceNeverShareANumber) {
+    const QString carpeta = CarpetasBodega[0][0];
+    QList<QProcess*> procesos;
+    QStringList salidas;
+    for (int p = 0; p < 2; ++p) {
+        auto* proceso = new QProcess;
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        salidas << CarpetaTemporal() + QStringLiteral("/salida%1.txt").arg(p);
+        entorno.insert(QStringLiteral("KESTRA_CONSECUTIVOS_CARPETA"), carpeta);
+        entorno.insert(QStringLiteral("KESTRA_CONSECUTIVOS_SALIDA"), salidas.last());
+        proceso->setProcessEnvironment(entorno);
+        proceso->start(QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_also_run_disabled_tests"),
+                        QStringLiteral("--gtest_filter=TrabajadorConsecutivos.DISABLED_Dibujar")});
+        procesos << proceso;
+    }
+    for (QProcess* proceso : procesos) {
+        ASSERT_TRUE(proceso->waitForFinished(240000));
+        EXPECT_EQ(proceso->exitCode(), 0) << proceso->readAllStandardOutput().toStdString();
+        delete proceso;
+    }
+    QList<int> numeros;
+    for (const QString& s : salidas) {
+        QFile archivo(s);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        for (const QByteArray& l : archivo.readAll().split('\n'))
+            if (!l.isEmpty()) numeros << l.toInt();
+    }
+    std::sort(numeros.begin(), numeros.end());
+    QList<int> esperados;
+    for (int i = 1; i <= 80; ++i) esperados << i;
+    EXPECT_EQ(numeros, esperados);
+    EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 81 ")});
 }

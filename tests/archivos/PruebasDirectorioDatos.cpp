@@ -268,14 +268,25 @@ TEST_F(PruebasDirectorioDatos, AuxiliaryFolderOfTheEdition) {
     EXPECT_TRUE(QDir(CarpetaLibrerias).exists());
 }
 
-TEST_F(PruebasDirectorioDatos, UnreadableConfigurationEndsTheProgram) {
+TEST_F(PruebasDirectorioDatos, ConfigurationCutInsideABlockEndsTheProgram) {
     EdicionDosBodegas();
-    Escribir(Adato(), {QStringLiteral("VERSION 11")});
-    QFile::setPermissions(Adato(), QFileDevice::Permissions());
-    if (QFile(Adato()).open(QIODevice::ReadOnly)) GTEST_SKIP() << "files stay readable for this user";
-    dialogos.ResponderMensaje(vbOK);
-    EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado);
-    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
+    LlenarCentro(0);
+    const QStringList bloque = Bloque(0);
+    const QList<QStringList> cortados = {
+        {},
+        {QStringLiteral("VERSION 11")},
+        QStringList{QStringLiteral("VERSION 11")} + bloque.mid(0, 2),
+        QStringList{QStringLiteral("VERSION 11")} + bloque.mid(0, 12),
+    };
+    for (const QStringList& lineas : cortados) {
+        Escribir(Adato(), lineas);
+        const auto antes = CarpetasBodega;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado) << lineas.size();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
+        EXPECT_EQ(CarpetasBodega, antes);
+    }
 }
 
 TEST(CodificacionTexto, EncodesThreeDigitsPerCharacter) {

@@ -215,3 +215,85 @@ TEST_F(PruebasSesionDeListas, WarehouseSubfolderOnlyWithTwoWarehouses) {
     BodegaActual = 1;
     EXPECT_EQ(CarpetaBodega(), QStringLiteral("\\Bodega1"));
 }
+
+TEST_F(PruebasSesionDeListas, LinesCheckedAgainstTheMainCatalogues) {
+    ASSERT_EQ(Arrancar(), -1);
+    // The bar types stored with the opened schedule: N4 is a 1/2" bar under another name.
+    BarrasCartilla[1] = TipoBarra();
+    BarrasCartilla[1].Nomenclatura[1] = QStringLiteral("N4");
+    BarrasCartilla[1].Diametro = 12.7f;
+    BarrasCartilla[1].Fy = 420;
+    BarrasCartilla[1].L = 0.15f;
+    NumeroBarrasCartilla = 1;
+    NumeroMallasCartilla = 0;
+    ElementoCartilla& e1 = Elementos(0, 1);
+    e1.Nombre = QStringLiteral("VIGA");
+    e1.Cantidad = 2;
+    e1.NumeroLineas = 5;
+    e1.Lineas[1] = QStringLiteral("2 3/8 6");
+    e1.Lineas[2] = QStringLiteral("3 n4 5");
+    e1.Lineas[3] = QStringLiteral("3 n4 5 L");
+    e1.Lineas[4] = QStringLiteral("3 ZZ 5");
+    e1.Lineas[5] = QStringLiteral("1 M XX 2 3");
+    ElementoCartilla& e2 = Elementos(0, 2);
+    e2.Nombre = QStringLiteral("SIN CANTIDAD");
+    e2.Cantidad = 0;
+    e2.NumeroLineas = 1;
+    e2.Lineas[1] = QStringLiteral("3 ZZ 5");
+    NumeroElementos[0] = 2;
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    VerificarDiametrosEnLibreria();
+    EXPECT_EQ(e1.Lineas[1], QStringLiteral("2 3/8 6"));
+    EXPECT_EQ(e1.Lineas[2], QStringLiteral("3  1/2  5  "));
+    EXPECT_EQ(e1.Lineas[3], QStringLiteral("3  1/2  5  L.15  "));
+    EXPECT_EQ(e1.Lineas[4], QStringLiteral("3 ZZ 5"));
+    EXPECT_EQ(e1.Lineas[5], QStringLiteral("1 M XX 2 3"));
+    EXPECT_EQ(e2.Lineas[1], QStringLiteral("3 ZZ 5"));
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QStringLiteral("Error en la linea 3 ZZ 5"));
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("Se encontró que : ")));
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral("   En la libreria principal\r(Ver elemento VIGA)\rDebe adicionar este "
+                                                  "diámetro (Malla) a la libreria principal (Adicionar y guardar para "
+                                                  "todos los usuarios)")));
+    EXPECT_EQ(HayError, 0);
+}
+
+TEST(EliminarElementoCartilla, LaterElementsMoveDown) {
+    struct Caso {
+        int16_t eliminado;
+        QStringList quedan;
+        QList<int16_t> cantidadesGrupo2;
+    };
+    const Caso casos[] = {
+        {1, {QStringLiteral("B"), QStringLiteral("C")}, {20, 30}},
+        {3, {QStringLiteral("A"), QStringLiteral("B")}, {10, 20}},
+        {2, {QStringLiteral("A"), QStringLiteral("C")}, {10, 30}},
+        {4, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}, {10, 20, 30}},  // not an element
+    };
+    for (const Caso& caso : casos) {
+        NumeroGrupos = 2;
+        const QStringList nombres = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        for (int e = 1; e <= 3; ++e) {
+            Elementos(0, e).Nombre = nombres[e - 1];
+            Elementos(0, e).Cantidad = int32_t(e);
+            Elementos(0, e).NumeroLineas = 1;
+            Grupos[2].Cantidad[size_t(e)] = int16_t(10 * e);
+        }
+        NumeroElementos[0] = 3;
+        EliminarElemento(caso.eliminado);
+        ASSERT_EQ(NumeroElementos[0], caso.quedan.size());
+        for (int e = 1; e <= NumeroElementos[0]; ++e) {
+            EXPECT_EQ(Elementos(0, e).Nombre, caso.quedan[e - 1]);
+            EXPECT_EQ(Grupos[2].Cantidad[size_t(e)], caso.cantidadesGrupo2[e - 1]);
+        }
+        if (NumeroElementos[0] == 2) {
+            EXPECT_TRUE(Elementos(0, 3).Nombre.isEmpty());
+            EXPECT_EQ(Elementos(0, 3).NumeroLineas, 0);
+            EXPECT_EQ(Grupos[2].Cantidad[3], 0);
+        }
+    }
+    NumeroElementos[0] = 0;
+    NumeroGrupos = 1;
+}

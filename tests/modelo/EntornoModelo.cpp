@@ -53,8 +53,8 @@ void PruebaModelo::TearDown() {
     PruebaKestra::TearDown();
 }
 
-void DefinirBarra(int k, const QString& nombre, float diametro, float peso, float l, float u, float g,
-                  float ganancia, float maxima) {
+void DefinirBarra(int k, const QString& nombre, float diametro, float peso, float l, float u, float g, float ganancia,
+                  float maxima) {
     TipoBarra& b = Barras[size_t(k)];
     b = TipoBarra{};
     b.Nomenclatura[1] = nombre;
@@ -69,7 +69,9 @@ void DefinirBarra(int k, const QString& nombre, float diametro, float peso, floa
     if (NumeroBarras < k) NumeroBarras = int16_t(k);
 }
 
-void DefinirBarra38(int k) { DefinirBarra(k, QStringLiteral("3/8"), 9.525f, 0.56f); }
+void DefinirBarra38(int k) {
+    DefinirBarra(k, QStringLiteral("3/8"), 9.525f, 0.56f);
+}
 
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
     ElementoCartilla& el = Elementos(lista, e);
@@ -80,7 +82,9 @@ void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, co
     if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
 }
 
-void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}
 
 void DefinirMalla188() {
     TipoMalla& m = Mallas[1];

@@ -53,13 +53,11 @@ TEST_F(BodegasYAyudas, BodegaDeCadaLinea) {
         const char* linea;
         int16_t bodega;
     } casos[] = {
-        {"1 CH 3/8 250", 1},  // coils take BodegaChipa even when bent bars are made in warehouse 0
-        {"1 3/8 12", 1},      // the third standard length
-        {"1 3/8 6", 0},
-        {"1 3/8 7", 0},       // cut to length: the bent-bar warehouse
-        {"2 E 3/8 .2X.3 G.1", 0},
-        {"20 M M188 2.35X6", 1},  // a standard sheet
-        {"2 M M188 2X6", 0},  // a special sheet
+        {"1 CH 3/8 250", 1},                       // coils take BodegaChipa even when bent bars are made in warehouse 0
+        {"1 3/8 12", 1},                           // the third standard length
+        {"1 3/8 6", 0},           {"1 3/8 7", 0},  // cut to length: the bent-bar warehouse
+        {"2 E 3/8 .2X.3 G.1", 0}, {"20 M M188 2.35X6", 1},  // a standard sheet
+        {"2 M M188 2X6", 0},                                // a special sheet
     };
     for (const Caso& c : casos) EXPECT_EQ(BodegaDeLinea(QString::fromLatin1(c.linea)), c.bodega) << c.linea;
     // A standard sheet of a type made to order is not standard.
@@ -121,7 +119,7 @@ TEST_F(BodegasYAyudas, NombresEnUso) {
     DefinirBarra(2, QStringLiteral("5/8"), 15.875f, 1.552f);
     EXPECT_EQ(NomenclaturaEnUso(QStringLiteral("3/8")), QStringLiteral("V-1"));
     EXPECT_EQ(NomenclaturaEnUso(QStringLiteral("#3")), QStringLiteral("V-2"));  // field 2 counts
-    EXPECT_EQ(NomenclaturaEnUso(QStringLiteral(".2x.3")), QString());         // field 4 does not
+    EXPECT_EQ(NomenclaturaEnUso(QStringLiteral(".2x.3")), QString());           // field 4 does not
     EXPECT_EQ(BarraEnUso(1), QStringLiteral("V-1"));
     EXPECT_EQ(BarraEnUso(2), QString());  // used only in a schedule read for import
     EXPECT_EQ(MallaEnUso(1), QStringLiteral("V-2"));
@@ -141,9 +139,21 @@ TEST_F(BodegasYAyudas, VerificarCarpetaNoTocaArchivosDelUsuario) {
     dialogos.ResponderMensaje(vbOK);
     EXPECT_FALSE(VerificarCarpeta(QString(), true, false));
     EXPECT_FALSE(VerificarCarpeta(carpeta + QStringLiteral("/no"), true, true));
-    EXPECT_EQ(dialogos.TextosMostrados(),
-              (QStringList{QStringLiteral("El nombre de la carpeta es nulo"),
-                           QStringLiteral("La carpeta ") + carpeta + QStringLiteral("/no  no existe o no es accesible")}));
+    EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{QStringLiteral("El nombre de la carpeta es nulo"),
+                                                       QStringLiteral("La carpeta ") + carpeta +
+                                                           QStringLiteral("/no  no existe o no es accesible")}));
+}
+
+TEST_F(BodegasYAyudas, VerificarCarpetaDondeNoSePuedeEscribir) {
+    // The process file system exists for everyone and accepts no new file, whatever the user.
+    EXPECT_TRUE(VerificarCarpeta(QStringLiteral("/proc"), true, true));
+    EXPECT_FALSE(VerificarCarpeta(QStringLiteral("/proc"), false, false));
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_FALSE(VerificarCarpeta(QStringLiteral("/proc"), true, false));
+    EXPECT_EQ(
+        dialogos.TextosMostrados(),
+        QStringList{QStringLiteral("En la carpeta   /proc  no es posible crear o eliminar archivos, o la carpeta no "
+                                   "es accesible")});
 }
 
 TEST_F(BodegasYAyudas, VerificarCarpetaDeSoloLectura) {

@@ -39,11 +39,9 @@ TEST_F(EsquemasPredefinidos, SustitucionDeValores) {
         const char* valores;
         const char* texto;
     } casos[] = {
-        {"-A 2", "A -0.5", ".5 2"},
-        {"A 1X B 1Y", "A 2.5 B 3", "2.5 1X 3 1Y"},
+        {"-A 2", "A -0.5", ".5 2"},   {"A 1X B 1Y", "A 2.5 B 3", "2.5 1X 3 1Y"},
         {"AB A", "A 1 AB 2", "1B 1"},  // textual, in the order of the pairs
-        {"AB A", "AB 2 A 1", "2 1"},
-        {"A B", "", "A B"},
+        {"AB A", "AB 2 A 1", "2 1"},  {"A B", "", "A B"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(TextoPolilineaEsquema(QString::fromLatin1(c.polilinea), QString::fromLatin1(c.valores)),

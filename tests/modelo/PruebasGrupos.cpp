@@ -127,6 +127,14 @@ TEST_F(GruposDeElementos, ElUltimoLugarQuedaParaElGrupoDeImpresion) {
     EXPECT_EQ(dialogos.TextosMostrados().size(), 1);
 }
 
+TEST_F(GruposDeElementos, ElGrupoDeImpresionNoSeSumaComoGrupoDeUsuario) {
+    Preparar({{1}});
+    NumeroGrupos = 31;  // as a file might claim
+    Grupos[GrupoImpresion].Cantidad[1] = 500;
+    EXPECT_TRUE(SumarGrupos());
+    EXPECT_EQ(Grupos[1].Cantidad[1], 1);
+}
+
 TEST_F(GruposDeElementos, CantidadTecleadaQueNoCabe) {
     Preparar({{30000, 2000}});
     dialogos.ResponderMensaje(vbOK);

@@ -5,6 +5,7 @@
 #include "cartilla/Recalculo.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 
 namespace {
@@ -45,12 +46,9 @@ TEST_F(FilasDeLista, LasFilasSalenPorTipoDeBarraYLongitud) {
     ActualizarListas(0, 0, 0, 0, 0, 0);
     ASSERT_EQ(Filas.NumeroFilas, 6);
     const char* esperadas[] = {
-        "\"3/8\"  9",            // type 1, longest first; same length: straight (figure 1) before X (10)
-        "\"3/8\"  9   L.3",      // equal length and figure: the longer cut length first (no bend)
-        "X  \"3/8\"  9   2",
-        "\"3/8\"  4",
-        "\"1/2\"  6",
-        "\"1/2\"  3",
+        "\"3/8\"  9",        // type 1, longest first; same length: straight (figure 1) before X (10)
+        "\"3/8\"  9   L.3",  // equal length and figure: the longer cut length first (no bend)
+        "X  \"3/8\"  9   2", "\"3/8\"  4", "\"1/2\"  6", "\"1/2\"  3",
     };
     // The two 9 m straight rows differ in cut length: 9 against 9 - 0.02.
     for (int r = 1; r <= 6; ++r) EXPECT_EQ(Filas.TextoFila[size_t(r)], QString::fromLatin1(esperadas[r - 1])) << r;
@@ -136,6 +134,79 @@ TEST_F(FilasDeLista, BodegaDejaFueraLasLineasDeLaOtra) {
     RecalcularElemento(1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0);
     ASSERT_EQ(NumeroAcumulados, 1);
     EXPECT_EQ(TextoAcumulado[1], QStringLiteral("\"1/2\"  5   L.3"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilasDeLista, JoistConConectoresMallasYConectoresSueltos) {
+    DefinirMalla188();
+    PonerElemento(0, 1, QStringLiteral("L-1"), 1,
+                  {QStringLiteral("2 JOIST J25A1 4.5 C"), QStringLiteral("5 CONECTOR"),
+                   QStringLiteral("20 M M188 2.35X6"), QStringLiteral("1 3/8 6")});
+    PonerElemento(0, 2, QStringLiteral("L-2"), 2, {QStringLiteral("1 CONECTOR")});
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 4);
+    // Connectors first (-999), then the joist row and the bar row by index, the mesh last.
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("CONECTOR "));
+    EXPECT_EQ(Filas.IndiceFila[1], -999);
+    // 2 joists of 4.5 m at one connector every 0.3 m imply 30; 5 are written; 2 more in L-2.
+    EXPECT_EQ(Filas.CantidadFila[1], 37);
+    EXPECT_EQ(Filas.DescripcionFila[1], QStringLiteral("[  35 En L-1  ].[  2 En L-2  ]."));
+    EXPECT_NEAR(Filas.PesoFila[1], 37 * 0.05, 1e-4);
+    const int joist = Filas.TextoFila[2].startsWith(QStringLiteral("JOIST")) ? 2 : 3;
+    EXPECT_EQ(Filas.TextoFila[size_t(joist)], QStringLiteral("JOIST \"J25A1\"  4.5 C "));
+    EXPECT_EQ(Filas.TipoFila[size_t(joist)], 17);
+    EXPECT_NEAR(Filas.PesoFila[size_t(joist)], 2 * 25.8, 1e-3);
+    EXPECT_EQ(Filas.TipoFila[4], 7);
+    EXPECT_EQ(Filas.IndiceFila[4], 1);
+    EXPECT_NEAR(Filas.MedidaFila[4], 14.1, 1e-4);
+    EXPECT_NEAR(Filas.PesoFila[4], 3.0 * 20 * 14.1, 1e-2);
+}
+
+TEST_F(FilasDeLista, UnaListaDeMasDeMilDoscientasLineasSeMarcaIncompleta) {
+    // 1400 distinct lengths (the interpreter keeps hundredths).
+    Barras[1].LongitudMaximaFabricacion = 20;
+    for (int e = 1; e <= 7; ++e) {
+        QStringList lineas;
+        for (int j = 1; j <= 200; ++j)
+            lineas << QStringLiteral("1 3/8 %1").arg(1 + ((e - 1) * 200 + j) * 0.01, 0, 'f', 2);
+        PonerElemento(0, e, QStringLiteral("E%1").arg(e), 1, lineas);
+    }
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Filas.NumeroFilas, MaxFilas);
+    EXPECT_TRUE(FilasIncompletas);
+    PonerElemento(0, 7, QStringLiteral("E7"), 0, {});
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(Filas.NumeroFilas, 1200);
+    EXPECT_FALSE(FilasIncompletas);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FilasDeLista, FiltrosDeLaLista) {
+    DefinirMalla188();
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1,
+                  {QStringLiteral("2 3/8 6"), QStringLiteral("2 3/8 5 L"), QStringLiteral("2 3/8 7"),
+                   QStringLiteral("20 M M188 2.35X6")});
+    struct Caso {
+        int16_t omitirRectas, omitirFiguradas, soloMallas;
+        int filas;
+    } casos[] = {
+        {0, 0, 0, 4},
+        {-1, 0, 0, 3},  // standard stock left out
+        {0, -1, 0, 2},  // bent bars and bars cut to length left out: stock and mesh remain
+        {0, 0, -1, 1},  // meshes only
+    };
+    for (const Caso& c : casos) {
+        ActualizarListas(0, c.omitirRectas, 0, 0, c.omitirFiguradas, c.soloMallas);
+        EXPECT_EQ(Filas.NumeroFilas, c.filas) << c.omitirRectas << c.omitirFiguradas << c.soloMallas;
+    }
 }
 
 }  // namespace

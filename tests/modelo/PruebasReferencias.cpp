@@ -14,8 +14,8 @@ TEST_F(ReferenciasDeRefuerzo, CodigoSiguiente) {
         const char* codigo;
         const char* siguiente;
     } casos[] = {
-        {"R00", "R01"}, {"R09", "R10"}, {"R99", "R100"}, {"R009", "R010"}, {"AY", "AZ"},  {"AZ", "AZ-1"},
-        {"", "1"},      {"  ", "1"},    {"12", "13"},    {"0012", "0013"}, {"007", "008"}, {"99", "100"},
+        {"R00", "R01"}, {"R09", "R10"}, {"R99", "R100"}, {"R009", "R010"}, {"AY", "AZ"},     {"AZ", "AZ-1"},
+        {"", "1"},      {"  ", "1"},    {"12", "13"},    {"0012", "0013"}, {"007", "008"},   {"99", "100"},
         {"RA", "RB"},   {"ra", "rb"},   {"Rz", "Rz-1"},  {"R-", "R--1"},   {" R05 ", "R06"},
     };
     for (const Caso& c : casos) {
@@ -69,7 +69,8 @@ TEST_F(ReferenciasDeRefuerzo, LaTablaNoPasaDeSeiscientas) {
     dialogos.ResponderMensaje(vbOK);
     CrearReferencias(QStringLiteral("D601"));
     EXPECT_EQ(NumeroReferencias, 600);
-    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Se ha superado la maxima cantidad de referencias")});
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("Se ha superado la maxima cantidad de referencias")});
     EXPECT_EQ(BuscarReferencia(QStringLiteral("D602"), -1), QStringLiteral("N/D"));
     EXPECT_EQ(dialogos.TextosMostrados().size(), 2);
 }
@@ -84,12 +85,13 @@ TEST_F(ReferenciasDeRefuerzo, BuscarPorDefinicion) {
         const char* codigo;
     } casos[] = {
         {"E  \"3/8\"  .2*.3   G.1   F0/45", "R00"},  // cut before the capital F
-        {"  \"3/8\"  6  ", "R01"},                  // the first of two equal definitions
-        {"\"3/8\" 6", "N/D"},                       // inner blanks count
+        {"  \"3/8\"  6  ", "R01"},                   // the first of two equal definitions
+        {"\"3/8\" 6", "N/D"},                        // inner blanks count
         {"e  \"3/8\"  .2*.3   G.1", "N/D"},          // letter case counts
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(BuscarReferencia(QString::fromLatin1(c.definicion), 0), QString::fromLatin1(c.codigo)) << c.definicion;
+        EXPECT_EQ(BuscarReferencia(QString::fromLatin1(c.definicion), 0), QString::fromLatin1(c.codigo))
+            << c.definicion;
     }
     SerieReferencias = QStringLiteral("R00");
     EXPECT_EQ(BuscarReferencia(QStringLiteral("\"3/8\"  9"), -1), QStringLiteral("R03"));

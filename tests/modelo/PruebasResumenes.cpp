@@ -158,3 +158,36 @@ TEST_F(ResumenesDePeso, ConectoresJoistYMallas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResumenesDePeso, LaMismaLineaEnVariosElementosCuentaEnCadaUno) {
+    NumeroElementos[0] = 0;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3, {QStringLiteral("2 3/8 6"), QStringLiteral("1 3/8 5 L")});
+    PonerElemento(0, 2, QStringLiteral("V-2"), 1, {QStringLiteral("2 3/8 6"), QStringLiteral("1 3/8 5 L")});
+    PonerElemento(0, 3, QStringLiteral("V-3"), 2, {QStringLiteral("1 3/8 5 L")});
+    CalcularResumen(0, false, -1);
+    EXPECT_EQ(Barras[1].ContadorLongitud[1], 8);
+    EXPECT_FLOAT_EQ(ResumenLongitud[0][1], 30.0f);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[3][1], 10.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResumenesDePeso, AcumuladoPorElementoEnLongitudesOEnPesos) {
+    DefinirMalla188();
+    PonerElemento(0, 3, QStringLiteral("L-1"), 2, {QStringLiteral("20 M M188 2.35X6"), QStringLiteral("1 3/8 5 L")});
+    AcumularResumen(0, true, true, false, false, false, -1, false, false);
+    ASSERT_EQ(AcumuladoBarras.size(), 4u);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[1][1], 76.0f);
+    EXPECT_FLOAT_EQ(AcumuladoBarras[2][1], 0.0f);  // not built
+    EXPECT_FLOAT_EQ(AcumuladoBarras[3][1], 10.0f);
+    EXPECT_NEAR(AcumuladoMallasEstandar[3][1], 564.0, 1e-3);
+    AcumularResumen(0, true, false, false, false, false, -1, false, false);
+    EXPECT_NEAR(AcumuladoBarras[3][1], 5.6, 1e-4);
+    EXPECT_NEAR(AcumuladoMallasEstandar[3][1], 1692.0, 1e-2);
+}
+
+}  // namespace

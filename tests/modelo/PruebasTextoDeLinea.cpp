@@ -70,7 +70,8 @@ TEST_F(TextoCanonico, ConvertirLlevaLasLongitudesALaUnidadActual) {
     // The line is written in metres while feet are current: every length is divided by 0.3048.
     Barras[1].LongitudMaximaFabricacion = 40;
     LongitudEnPies = true;
-    EXPECT_EQ(TextoDeLinea(QStringLiteral("12 3/8 6 L.3"), 0, 0, 0, -1), QStringLiteral("\"3/8\"  19.68504   L.984252"));
+    EXPECT_EQ(TextoDeLinea(QStringLiteral("12 3/8 6 L.3"), 0, 0, 0, -1),
+              QStringLiteral("\"3/8\"  19.68504   L.984252"));
     EXPECT_EQ(TextoDeLinea(QStringLiteral("2 E 3/8 .3X.6 G.1"), 0, 0, 0, -1),
               QStringLiteral("E  \"3/8\"  .984252*1.968504   G.328084   "));
 }

@@ -103,7 +103,8 @@ TEST_F(CambioDeUnidades, LineasDeLaCartillaIdaYVuelta) {
 }
 
 TEST_F(CambioDeUnidades, UnaLineaSinTipoConocidoSeConserva) {
-    PonerElemento(0, 1, QStringLiteral("V-1"), 1, {QStringLiteral("1  ZZ \"3/8\"  6"), QStringLiteral("1  CH \"7/8\"  250")});
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1,
+                  {QStringLiteral("1  ZZ \"3/8\"  6"), QStringLiteral("1  CH \"7/8\"  250")});
     EstablecerLongitudEnPies(true);
     EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("1  ZZ \"3/8\"  6"));
     EstablecerPesoEnLibras(true);

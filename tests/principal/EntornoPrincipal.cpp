@@ -15,7 +15,10 @@
 #include "principal/Aprobaciones.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
+#include "archivos/ArchivoCartilla.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Exportaciones.h"
 #include "principal/ProgramasNegocio.h"
 #include "principal/Soportes.h"
@@ -45,7 +48,9 @@ void VaciarEstadoPrincipal() {
     HoraAprobacion = QString(5, QLatin1Char(' '));
     FechaSubida = FechaSubidaCartilla{};
     FechaCreacionPedido = FechaMarca{};
-    RespuestaCompartida = QVariant();
+    RespuestaCompartida.clear();
+    ImprimirPorBodegas = false;
+    MostrarSeleccionEnVistaPrevia = false;
     PedidoConFecha = false;
     PedidoCancelado = false;
     DosOrdenesDeProduccion = false;
@@ -63,6 +68,7 @@ void VaciarEstadoPrincipal() {
     OlvidarVentanas();
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
+    GuardarCartillaNumerada = [](int16_t) { return true; };
 }
 
 void PruebaPrincipal::SetUp() {
@@ -123,5 +129,3 @@ QString DescifrarLineaControl(const QString& texto, int clave) {
         bytes[k - 1] = char(uint8_t(bytes[k - 1]) - uint8_t((k + clave) % 7));
     return DesdeWindows1252(bytes);
 }
-
-void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }

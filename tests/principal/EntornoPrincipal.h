@@ -28,4 +28,4 @@ void DefinirBarraPrincipal();
 // Reverses the control-line scrambler (character k lowered by (k + key) mod 7).
 QString DescifrarLineaControl(const QString& texto, int clave);
 
-void PrintTo(const QString& texto, std::ostream* os);
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }

@@ -13,6 +13,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Fechas.h"
 #include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
 #include "principal/ComandosProvisional.h"
 
 namespace {
@@ -147,13 +148,17 @@ TEST_F(PruebasAprobaciones, DigitadaTotalmentePreguntaConNoPorDefecto) {
 TEST_F(PruebasAprobaciones, GuardadoFallidoNoApruebaNiRegistra) {
     TextoAprobacion = QStringLiteral("Pedro     ");
     FechaAprobacion = FechaMarca{3, 4, 2025};
-    CarpetasBodega[0][0] = CarpetaTemporal() + QStringLiteral("/no-existe");
+    int16_t proteccion = 0;
+    GuardarCartillaNumerada = [&](int16_t proteger) {
+        proteccion = proteger;
+        return false;
+    };
     dialogos.ResponderMensaje(vbOK);  // earlier approval
     dialogos.ResponderEntrada(QStringLiteral("Luis"));
-    dialogos.ResponderMensaje(vbOK);  // the save's own message
     dialogos.ResponderMensaje(vbOK);
     AprobarCartilla_Click();
     EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada; la aprobación no se registró"));
+    EXPECT_NE(proteccion, 0);  // the upload protection applies
     EXPECT_EQ(TextoAprobacion, QStringLiteral("Pedro     "));
     EXPECT_EQ(FechaAprobacion.Ano, 2025);
     EXPECT_TRUE(LineasRegistro().isEmpty());

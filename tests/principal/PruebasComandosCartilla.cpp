@@ -6,7 +6,8 @@
 #include "catalogos/Edicion.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
-#include "principal/ComandosProvisional.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(PruebasComandosCartilla, SinDosBodegasElMenuGuardarNoCambia) {
 TEST_F(PruebasComandosCartilla, DatosDelClienteEnTorvalleLlevaLaMarcaALaVentana) {
     QString marcaVista;
     RegistrarVentana(QStringLiteral("FormaDatosGeneralesTorv"), [&]() {
-        marcaVista = RespuestaCompartida.toString();
+        marcaVista = RespuestaCompartida;
         ventanasMostradas << QStringLiteral("FormaDatosGeneralesTorv");
     });
     RegistrarVentanaDePrueba(QStringLiteral("FormaElemento.llenarcabeceras"));

@@ -1,0 +1,340 @@
+// The start-up of the program (the main window's load), the start dialog's commands, the regional
+// format check, the file association of the schedule files and the small procedures of the header
+// window and of print-surface priming.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <algorithm>
+#include <QStandardPaths>
+
+#include "archivos/DialogoDirectorioDatos.h"
+#include "archivos/EsquemasYMarcas.h"
+#include "archivos/PreferenciasDibujos.h"
+#include "archivos/RevisionInicial.h"
+#include "cartilla/SesionDeListas.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Ayudas.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/SuperficieImpresion.h"
+#include "plataforma/Terminar.h"
+#include "plataforma/TextoVB.h"
+#include "principal/CentrosOperacion.h"
+#include "principal/ComandosPrincipal.h"
+#include "archivos/ArchivoCartilla.h"
+#include "principal/PendientesProvisional.h"
+
+namespace {
+
+void Mostrar(const char* item, bool visible) {
+    if (Ventanas().MostrarItem) Ventanas().MostrarItem(QString::fromUtf8(item), visible);
+}
+
+void Habilitar(const char* item, bool habilitado) {
+    if (Ventanas().HabilitarItem) Ventanas().HabilitarItem(QString::fromUtf8(item), habilitado);
+}
+
+void Titular(const char* item, const QString& titulo) {
+    if (Ventanas().TitularItem) Ventanas().TitularItem(QString::fromUtf8(item), titulo);
+}
+
+QString EnPrograma(const QString& nombre) { return UnirRuta(CarpetaPrograma(), nombre); }
+
+// The three numbers of the background-colour file, read as list-directed input; false when the file
+// does not hold three numbers (the colour is then left as it is).
+bool LeerColorFondo(const QString& ruta, int& r, int& g, int& b) {
+    QStringList lineas;
+    if (!LeerLineasDeArchivo(ruta, lineas)) return false;
+    const QStringList campos =
+        lineas.join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
+    if (campos.size() < 3) return false;
+    int valores[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const double v = campos[i].toDouble(&ok);
+        if (!ok) return false;
+        CamposValor[static_cast<size_t>(i)] = static_cast<float>(v);
+        valores[i] = std::clamp<int>(CInt(std::clamp(v, -32768.0, 32767.0)), 0, 255);
+    }
+    r = valores[0];
+    g = valores[1];
+    b = valores[2];
+    return true;
+}
+
+}  // namespace
+
+QString QuitarComillasLineaComandos(const QString& argumento) {
+    QString texto = argumento;
+    if (texto.endsWith(QLatin1Char('"'))) texto.chop(1);
+    if (texto.startsWith(QLatin1Char('"'))) texto.remove(0, 1);
+    return texto;
+}
+
+void MDIForm_Load(const QString& argumento) {
+    const QString fondo = EnPrograma(QStringLiteral("\\scandisk\\cookies\\datos\\files\\izquierda.dat"));
+    if (ExisteArchivo(fondo) && Ventanas().PonerImagenFondo) Ventanas().PonerImagenFondo(BuscarSinMayusculas(RutaLocal(fondo)));
+    RevisarGanchosMinimos = -1;
+    const QString colores = EnPrograma(QStringLiteral("\\scandisk\\cookies\\datos\\files\\rgb.txt"));
+    int r = 0, g = 0, b = 0;
+    if (ExisteArchivo(colores) && LeerColorFondo(colores, r, g, b) && Ventanas().PonerColorFondo)
+        Ventanas().PonerColorFondo(r, g, b);
+    Habilitar("calculojoist", ExisteArchivo(EnPrograma(QStringLiteral("\\JOISTSENCILLOS.CSV"))) &&
+                                  ExisteArchivo(EnPrograma(QStringLiteral("\\JoistCompuestos.csv"))));
+    ImprimirPorBodegas = false;
+    InicializarVariablesEspeciales();
+    EstablecerEdicionYFormatos();
+    const Edicion& e = EdicionActiva;
+
+    Mostrar("PosFormados", e.Vimbre);
+    Mostrar("PedidosERP", true);
+    if (e.Torvalle) {
+        Mostrar("libras", false);
+        Mostrar("pies", false);
+    }
+    for (const char* item : {"archivoguardar", "ArchivoGuardarComo", "ArchivoNuevo", "Importar", "Datoscliente"})
+        Mostrar(item, true);
+    if (e.Brontal) Titular("FigurasABCD", QStringLiteral("Figuras BRONTAL"));
+    LeaCentrosDeOperacion();
+    if (e.Torvalle) ImprimirPorBodegas = e.EdicionDosBodegasA;
+    if (e.Vastrel || e.Brontal || e.Vimbre || e.Torvalle || e.Curvane || e.Oxtal || e.QW) Mostrar("Presentación", false);
+    Habilitar("Informes", true);
+    Mostrar("EjecutarPedidos", true);
+    Mostrar("EjecutarCargue", true);
+
+    ErrorCompartido = false;
+    RevisarConfiguracionInicial();
+    if (ErrorCompartido) TerminarPrograma();
+
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    if (exito == 0) {
+        MostrarDialogoDirectorioDatos(VarianteDirectorioDatos::B);
+        IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    }
+
+    const bool compartido = e.EdicionDosBodegasA || e.EdicionDosBodegasB;
+    Mostrar("directorio", compartido);
+    Mostrar("precios1", compartido && e.EdicionDosBodegasA && !e.Torvalle);
+    Mostrar("ExportarFigurados", e.EdicionProtegeSubidas);
+    Mostrar("ExportarTrefilados", e.EdicionProtegeSubidas);
+    Mostrar("ExportarBrontal", e.Brontal);
+    Mostrar("ExportarControl", false);
+    Mostrar("Esquemas", true);
+    if (e.Brontal) LeerCatalogoPolilineas();
+    Titular("GuardarNumeroCotizacion",
+            e.EdicionProtegeSubidas ? QStringLiteral("Guardar cartilla") : QStringLiteral("Guardar cotización"));
+    if (!e.EdicionDosBodegasA) {
+        Mostrar("GuardarNumeroCotizacion", e.EdicionDosBodegasB);
+    } else {
+        Mostrar("GuardarNumeroCotizacion", e.EdicionProtegeSubidas || e.QW || e.Quillon || e.Marbeta || e.Pellux ||
+                                               e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
+                                               e.Quenzel || e.Halvern || e.Dravon);
+        const bool otras = e.SubCodigo != 99 && (e.Vastrel || e.Brontal || e.Vimbre || e.Marbeta || e.Pellux ||
+                                                  e.Ostrine || e.Curvane || e.QW || e.Oxtal || e.Tesmar ||
+                                                  e.Halvern || e.Dravon || e.Quenzel || e.Quillon);
+        Mostrar("precios", !e.Torvalle && (e.Krastel || otras));
+    }
+    Mostrar("Ejecutar", e.EdicionDosBodegasA);
+    Mostrar("AsignarCartilla", e.EdicionProtegeSubidas && compartido);
+    Mostrar("AprobarCartilla", e.EdicionProtegeSubidas && compartido);
+
+    RutaLineaComandos = argumento;
+    if (RutaLineaComandos.isEmpty()) {
+        if (Ventanas().MostrarFormaInicial) Ventanas().MostrarFormaInicial();
+    } else {
+        RutaLineaComandos = QuitarComillasLineaComandos(RutaLineaComandos);
+        FormaInicial_Load();
+        E_Click();
+    }
+
+    Mostrar("FigurasABCDTR", e.SubCodigo == 1 && e.Torvalle && e.EdicionDosBodegasA);
+    MarcarUnidades();
+    Mostrar("quitarunoee", e.Vimbre || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar || e.Vastrel || e.QW);
+    if (e.Vastrel) Titular("quitarunoee", QStringLiteral("Permitir volver a subir al sistema"));
+    Mostrar("InformeAprobacion", !(e.Quenzel || e.Ulmeta));
+    Mostrar("cambiarCentroDeOperacion", NumeroCentros > 0);
+    Mostrar("Complejidades", true);
+    LeerComplejidades();
+    Mostrar("ExpoComplejidades", true);
+}
+
+// ---------------------------------------------------------------- start dialog
+
+void ReviseLaConfiguracionRegional() {
+    const QString cr = QStringLiteral("\r");
+    const QString m = QStringLiteral("DEBE CAMBIAR LA CONFIGURACION REGIONAL DE SU COMPUTADOR") + cr +
+                      QStringLiteral("HAGA QUE LA SEPARACION DE DECIMALES SEA EL PUNTO (.)") + cr +
+                      QStringLiteral("Y LA SEPARACION DE MILES SEA LA COMA (,)") + cr +
+                      QStringLiteral("*****TANTO EN NUMERO COMO EN MONEDA*****");
+    // The program writes and reads every number with its own conventions (point for decimals, comma
+    // for thousands), whatever the desktop's locale says, so these checks hold on every desktop;
+    // they stay to guard the number formatting itself.
+    if (Format(12344.3, QStringLiteral("#,###.0")).trimmed() != QStringLiteral("12,344.3")) {
+        MsgBox(m);
+        TerminarPrograma();
+    }
+    if (Format(4.3, QStringLiteral("####.0")).trimmed() != QStringLiteral("4.3")) {
+        MsgBox(m);
+        TerminarPrograma();
+    }
+    if (Val(Format(4.0, QStringLiteral("0.00"))) != 4.0) {
+        MsgBox(m + QStringLiteral("*****VER ESPECIALMENTE MONEDA*****"));
+        TerminarPrograma();
+    }
+}
+
+void FormaInicial_Load() {
+    MostrarSeleccionEnVistaPrevia = true;
+    ReviseLaConfiguracionRegional();
+    const QString carpeta = CarpetaPrograma() + QStringLiteral("\\");
+    const QString icono = EnPrograma(QStringLiteral("\\archivokestra.ico"));
+    Asociar(carpeta, icono, QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ"));
+}
+
+void E_Click() {
+    ErrorCompartido = false;
+    ArchivoAbrir_Click();
+    ErrorCompartido = false;
+}
+
+void N_Click() {
+    LeerPreferenciasDibujos();
+    SeleccionarBodega(QString());
+    if (Ventanas().MostrarDatosGenerales) Ventanas().MostrarDatosGenerales();
+    AdicionarElementoNuevo();
+}
+
+void S_Click() {
+    if (MsgBox(QStringLiteral("Desea salir del programa?"), vbYesNo + vbDefaultButton2) == vbYes) TerminarPrograma();
+}
+
+// ---------------------------------------------------------------- file association
+
+QString CarpetaDatosUsuario() {
+    const QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
+    return QDir::homePath() + QStringLiteral("/.local/share");
+}
+
+namespace {
+
+// A desktop-entry string value: backslash, line breaks and tabs escaped.
+QString ValorEntrada(const QString& texto) {
+    QString v = texto;
+    v.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    v.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    v.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    v.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
+    return v;
+}
+
+// One argument of an Exec line, quoted: inside double quotes the characters " ` $ and \ are
+// escaped with a backslash, and every backslash is doubled again by the string escaping of the
+// entry; a percent sign is written as %%.
+QString ArgumentoExec(const QString& texto) {
+    QString a;
+    for (const QChar c : texto) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            a += QLatin1Char('\\');
+        if (c == QLatin1Char('%')) a += QLatin1Char('%');
+        a += c;
+    }
+    return ValorEntrada(QStringLiteral("\"") + a + QStringLiteral("\""));
+}
+
+QString Xml(const QString& texto) { return texto.toHtmlEscaped(); }
+
+bool EscribirUtf8(const QString& ruta, const QString& contenido) {
+    return ReemplazarArchivo(ruta, contenido.toUtf8());
+}
+
+void Refrescar(const QString& programa, const QString& carpeta) {
+    const QString ejecutable = QStandardPaths::findExecutable(programa);
+    if (ejecutable.isEmpty()) return;
+    QProcess proceso;
+    proceso.start(ejecutable, {carpeta});
+    proceso.waitForFinished(10000);
+}
+
+}  // namespace
+
+bool Asociar(const QString& carpetaPrograma, const QString& archivoIcono, const QString& tipo,
+             const QString& extension) {
+    Q_UNUSED(carpetaPrograma);
+    const QString datos = CarpetaDatosUsuario();
+    const QString mime = QStringLiteral("application/x-kestra-kvz");
+    const QString glob = QStringLiteral("*") + extension.toLower();
+    const QString xml =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                       "  <mime-type type=\"%1\">\n"
+                       "    <comment>%2</comment>\n"
+                       "    <glob pattern=\"%3\" case-sensitive=\"false\"/>\n"
+                       "  </mime-type>\n"
+                       "</mime-info>\n")
+            .arg(mime, Xml(QStringLiteral("Archivos de tipo ") + tipo), Xml(glob));
+    QString entrada = QStringLiteral("[Desktop Entry]\nType=Application\n");
+    entrada += QStringLiteral("Name=") + ValorEntrada(tipo) + QStringLiteral("\n");
+    // The program as it runs now and the file handed over as one argument: a desktop launcher
+    // passes %f as a single argument whatever blanks or quotes the path holds.
+    entrada += QStringLiteral("Exec=") + ArgumentoExec(QCoreApplication::applicationFilePath()) + QStringLiteral(" %f\n");
+    const QString icono = BuscarSinMayusculas(RutaLocal(archivoIcono));
+    if (QFile::exists(icono)) entrada += QStringLiteral("Icon=") + ValorEntrada(icono) + QStringLiteral("\n");
+    entrada += QStringLiteral("MimeType=") + mime + QStringLiteral(";\nTerminal=false\nNoDisplay=true\n");
+
+    const QString carpetaMime = datos + QStringLiteral("/mime");
+    const QString carpetaAplicaciones = datos + QStringLiteral("/applications");
+    const bool mimeEscrito = QDir().mkpath(carpetaMime + QStringLiteral("/packages")) &&
+                             EscribirUtf8(carpetaMime + QStringLiteral("/packages/kestra-kvz.xml"), xml);
+    const bool entradaEscrita = QDir().mkpath(carpetaAplicaciones) &&
+                                EscribirUtf8(carpetaAplicaciones + QStringLiteral("/kestra-kvz.desktop"), entrada);
+    if (mimeEscrito) Refrescar(QStringLiteral("update-mime-database"), carpetaMime);
+    if (entradaEscrita) Refrescar(QStringLiteral("update-desktop-database"), carpetaAplicaciones);
+    return true;
+}
+
+// ---------------------------------------------------------------- small windows
+
+void GuardarCabecerasLeidas(const QString& texto1, const QString& texto2) {
+    Cabecera1 = ReemplaceCaracter(34, texto1.trimmed());
+    Cabeceras[0].Cabecera1 = Cabecera1;
+    Cabecera2 = ReemplaceCaracter(34, texto2.trimmed());
+    Cabeceras[0].Cabecera2 = Cabecera2;
+}
+
+void PrepararImpresora(SuperficieImpresion& s) {
+    const QString blancos = QStringLiteral("  ");
+    s.TextAlign(1);
+    for (int vez = 0; vez < 2; ++vez) {
+        s.Print(blancos);
+        s.TextAngle(0);
+        s.TextAngle(900);
+        s.Print(blancos);
+        s.FontBold(true);
+        s.FontBold(false);
+        s.Print(blancos);
+        s.FontItalic(true);
+        s.FontItalic(false);
+        s.Print(blancos);
+        s.FontSize(8);
+        s.FontSize(10);
+    }
+    s.Print(blancos);
+    s.TextAngle(0);
+    s.FontBold(false);
+    s.FontSize(10);
+    s.FontItalic(false);
+    s.TextAlign(0);
+}

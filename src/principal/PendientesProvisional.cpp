@@ -1,0 +1,63 @@
+// Stand-ins until their owners are merged (see the header). The readers and the writer refuse with
+// a message instead of pretending to have read or written anything.
+#include "principal/PendientesProvisional.h"
+
+#include "archivos/ArchivoCartilla.h"
+
+#include <QFile>
+
+#include "archivos/ArchivoVariablesImpresion.h"
+#include "archivos/CatalogosEdicion.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/LibreriaBarras.h"
+#include "catalogos/LibreriaMallas.h"
+#include "catalogos/VariablesImpresion.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
+
+QString ArchivoImportacion;
+bool MostrarSeleccionEnVistaPrevia = false;
+
+bool AbrirCartillaTexto() {
+    MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoCartilla);
+    return false;
+}
+
+void ImportarElementos() {
+    MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoImportacion);
+}
+
+static QString Companero(const QString& ruta) {
+    if (ruta.trimmed().isEmpty() || !ExisteArchivo(ruta)) return QString();
+    return ruta.left(ruta.size() - 4) + QStringLiteral(".pkvz");
+}
+
+bool ExisteArchivoProvisional() {
+    const QString nombre = Companero(ArchivoCartilla);
+    return !nombre.isEmpty() && ExisteArchivo(nombre);
+}
+
+void BorrarArchivoProvisional() {
+    for (const QString& ruta : {ArchivoCartilla, ArchivoCartillaAbierto}) {
+        const QString nombre = Companero(ruta);
+        if (!nombre.isEmpty() && ExisteArchivo(nombre)) QFile::remove(BuscarSinMayusculas(RutaLocal(nombre)));
+    }
+}
+
+bool ArchivoEsDelConsecutivo() { return false; }
+void AsignarNumeroCartilla(int16_t) {}
+void GuardarCartillaEnCarpeta(int16_t) {}
+void MostrarTituloCartilla() {}
+void LeerComplejidades() {}
+void LeerCatalogoPolilineas() {}
+
+void GuardarUltimosArchivos() {
+    ArchivoLibreriaBarras = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.brr"));
+    GuardarLibreriaBarras();
+    ArchivoLibreriaMallas = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.mll"));
+    GuardarLibreriaMallas();
+    ArchivoVariablesImpresion = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.KstImp"));
+    GuardarVariablesImpresion();
+}
+

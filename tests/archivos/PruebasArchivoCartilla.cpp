@@ -1,0 +1,689 @@
+// The binary schedule file: the record layer byte by byte, a file built by hand read into the
+// schedule and written back identically, round trips, the variants of the writer and malformed
+// files that are refused without touching the open schedule.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "EntornoArchivoCartilla.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "archivos/PreferenciasDibujos.h"
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/AyudasCartilla.h"
+#include "cartilla/Bodegas.h"
+#include "cartilla/CambioUnidades.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Esquemas.h"
+#include "cartilla/Referencias.h"
+#include "cartilla/SesionDeListas.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/LibreriaBarras.h"
+#include "catalogos/LibreriaMallas.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/VariablesImpresion.h"
+#include "plataforma/Dialogos.h"
+
+namespace {
+
+QByteArray Hex(const char* texto) { return QByteArray::fromHex(texto); }
+
+class PruebasArchivoCartilla : public PruebaArchivoCartilla {};
+
+// The records of a small schedule as the layout fixes them, for the general edition (working
+// types replaced by the file's). Record 2 is the hand-written preferences line.
+QStringList RegistrosDeEjemplo(const QStringList& lineas, const QString& lineaBarra) {
+    QStringList r;
+    r << QStringLiteral("norvk-quantelo")
+      << QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS   10   30   5   350   15   20   1   57   57  -1  -1   0  0  0  "
+                        "0  0  0   3  ")
+      << QStringLiteral("EDIFICIO TORRE") << QStringLiteral("PLANTA 2")
+      << QStringLiteral("DDP07DDC03  \"Calle 5\"   \"900123\"   \"Constructora Alfa\"   \"Torre Norte\"   \"OB-17\"   "
+                        "\"555-1\"   \"555-2\"   \"Ana\"   \"12\"   \"Luis\"   \"Carrera 9\"   \"Factura 1\"   "
+                        "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   0  \"OC-9\"   ")
+      << QStringLiteral("  { 0 }") << QStringLiteral("UNOEE_20261105APR_20261104JPEREZ    14:30") << QStringLiteral(" 13")
+      << QStringLiteral(" 12") << QStringLiteral(" 2026") << QStringLiteral(" 1 + 1") << lineaBarra
+      << QStringLiteral(" 0 + 0")
+      // elements
+      << QStringLiteral(" 2") << QStringLiteral("V-1") << QStringLiteral(" 2") << lineas[0] << lineas[1]
+      << QStringLiteral("C-1") << QStringLiteral(" 1") << lineas[2]
+      // groups
+      << QStringLiteral(" 2") << QStringLiteral("Total") << QStringLiteral(" -1") << QStringLiteral(" 3  1 ")
+      << QStringLiteral("Piso 1") << QStringLiteral(" 0") << QStringLiteral(" 3  1 ")
+      // schemes, references, extra texts 1..10 and 0
+      << QStringLiteral(" 0") << QStringLiteral(" 1") << QStringLiteral("R00") << QStringLiteral("3/8  6.00");
+    r << QStringLiteral(" 2.5    1.5   \"Obra\"   ");
+    for (int i = 2; i <= 10; ++i) r << QStringLiteral(" 0    0   \"\"   ");
+    r << QStringLiteral(" 1    2   \"Hoja\"   ");
+    return r;
+}
+
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, CadaRegistroLlevaPosicionSiguienteLongitudYTextoYElFinalApuntaASiMismo) {
+    IniciarEscrituraCartilla();
+    ASSERT_TRUE(EscribirRegistro(QStringLiteral("AB")));
+    EXPECT_EQ(PosicionArchivo, 15.0);
+    ASSERT_TRUE(EscribirRegistro(QString()));
+    EXPECT_EQ(PosicionArchivo, 27.0);
+    const QByteArray esperado =
+        Hex("0000000000002E40" "0200" "4142" "0000"          // at 1: next 15, L 2, "AB", two unused bytes
+            "0000000000003B40" "0000" "0000"                 // at 15: next 27, L 0
+            "0000000000003B40" "1400") +                     // at 27: next 27 (itself), L 20
+        QByteArray("FINALDEARCHIVORANDOM");
+    EXPECT_EQ(ContenidoEscritoCartilla().toHex(), esperado.toHex());
+
+    ASSERT_TRUE(AbrirCartillaDeBytes(esperado, QStringLiteral("x.kvz")));
+    EXPECT_EQ(LeerRegistro(), QStringLiteral("AB"));
+    EXPECT_EQ(PosicionArchivo, 15.0);
+    EXPECT_EQ(LeerRegistro(), QString());
+    EXPECT_EQ(PosicionArchivo, 27.0);
+    // The end record is where reading stays.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(LeerRegistro(), QStringLiteral("FINALDEARCHIVORANDOM"));
+        EXPECT_EQ(PosicionArchivo, 27.0);
+    }
+}
+
+TEST_F(PruebasArchivoCartilla, UnTextoDeMasDe32767BytesNoCabeEnUnRegistro) {
+    IniciarEscrituraCartilla();
+    EXPECT_TRUE(EscribirRegistro(QString(32767, QLatin1Char('a'))));
+    const QByteArray antes = ContenidoEscritoCartilla();
+    EXPECT_FALSE(EscribirRegistro(QString(32768, QLatin1Char('a'))));
+    EXPECT_EQ(ContenidoEscritoCartilla(), antes);
+}
+
+TEST_F(PruebasArchivoCartilla, UnArchivoArmadoByteAByteSeLeeEnLaCartillaYSeReescribeIgual) {
+    EdicionActiva = Edicion{};  // the general edition: the file's types replace the working ones
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    // The bar-type record as the bar-type line writes a type read from such a line.
+    TipoBarra leida;
+    LeerRenglonBarra(leida, LineaTipoBarra(Barras[1]));
+    const QString lineaBarra = LineaTipoBarra(leida);
+    const QStringList lineas = {FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0),
+                                FormatearLinea(QStringLiteral("4 E 3/8 .2x.3"), 0, 0),
+                                FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)};
+    for (const QString& l : lineas) ASSERT_TRUE(EsLineaValida(l)) << l.toStdString();
+    QStringList registros = RegistrosDeEjemplo(lineas, lineaBarra);
+    VaciarEstadoCartilla();
+    PonerElementoPrueba(1, QStringLiteral("VIEJO"), {QStringLiteral("1 X 9")});
+    ColumnaPesoBarras = -1;  // as the open command leaves it
+
+    const QString ruta = Ruta(QStringLiteral("hecha.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(registros)));
+    ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloCierreEstribos, 10);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 30);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloArribaGanchos, 5);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloAbajoGanchos, 350);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.Angulo1Circulos, 15);
+    EXPECT_FLOAT_EQ(PreferenciasDibujo.Angulo2Circulos, 20);
+    EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 1);
+    EXPECT_EQ(CentroActual, 3);
+    EXPECT_EQ(ConsecutivoCartilla[0][3], 57);
+    EXPECT_EQ(ConsecutivoCartilla[1][3], -1);
+
+    EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO TORRE"));
+    EXPECT_EQ(Cabecera2, QStringLiteral("PLANTA 2"));
+    const DatosGenerales& d = Cabeceras[0];
+    EXPECT_EQ(d.Cabecera1, QStringLiteral("EDIFICIO TORRE"));
+    EXPECT_EQ(d.Cabecera2, QStringLiteral("PLANTA 2"));
+    EXPECT_EQ(d.NumeroDDP, 7);
+    EXPECT_EQ(d.NumeroDDC, 3);
+    EXPECT_EQ(d.DireccionObra, QStringLiteral("Calle 5"));
+    EXPECT_EQ(d.Nit, QStringLiteral("900123"));
+    EXPECT_EQ(d.NombreCliente, QStringLiteral("Constructora Alfa"));
+    EXPECT_EQ(d.NombreObra, QStringLiteral("Torre Norte"));
+    EXPECT_EQ(d.NumeroObra, QStringLiteral("OB-17"));
+    EXPECT_EQ(d.TelefonoObra, QStringLiteral("555-1"));
+    EXPECT_EQ(d.TelefonoOficina, QStringLiteral("555-2"));
+    EXPECT_EQ(d.DigitadoPor, QStringLiteral("Ana"));
+    EXPECT_EQ(d.VendidoPor, QStringLiteral("12"));
+    EXPECT_EQ(d.PedidoPor, QStringLiteral("Luis"));
+    EXPECT_EQ(d.DireccionOficina, QStringLiteral("Carrera 9"));
+    EXPECT_EQ(d.DireccionFacturacion, QStringLiteral("Factura 1"));
+    EXPECT_EQ(d.Email, QStringLiteral("a@b.co"));
+    EXPECT_EQ(d.Numero1, 4);
+    EXPECT_EQ(d.Numero2, 2);
+    EXPECT_EQ(d.Aprobada, -1);
+    EXPECT_EQ(d.Nota, QStringLiteral("Nota"));
+    EXPECT_EQ(d.TextoLibre1, QStringLiteral("L1"));
+    EXPECT_EQ(d.TextoLibre2, QStringLiteral("L2"));
+    EXPECT_EQ(d.NombreCartilla, QStringLiteral("Cart"));
+    EXPECT_EQ(d.Indicador, 0);
+    EXPECT_EQ(d.Referencia, QStringLiteral("OC-9"));
+
+    EXPECT_FALSE(PesoEnLibras);
+    EXPECT_EQ(FechaSubida.Ano, 2026);
+    EXPECT_EQ(FechaSubida.Mes, 11);
+    EXPECT_EQ(FechaSubida.Dia, 5);
+    EXPECT_EQ(FechaAprobacion.Ano, 2026);
+    EXPECT_EQ(FechaAprobacion.Mes, 11);
+    EXPECT_EQ(FechaAprobacion.Dia, 4);
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("JPEREZ    "));
+    EXPECT_EQ(HoraAprobacion, QStringLiteral("14:30"));
+    EXPECT_EQ(FechaCartilla.Dia, 13);
+    EXPECT_EQ(FechaCartilla.Mes, 12);
+    EXPECT_EQ(FechaCartilla.Ano, 2026);
+
+    EXPECT_EQ(NumeroBarras, 1);
+    EXPECT_EQ(ColumnaPesoBarras, 1);
+    EXPECT_EQ(Barras[1].Nomenclatura[1], QStringLiteral("3/8"));
+    EXPECT_FLOAT_EQ(Barras[1].Diametro, 9.525f);
+    EXPECT_EQ(NumeroMallas, 0);
+
+    ASSERT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("V-1"));
+    ASSERT_EQ(Elementos(0, 1).NumeroLineas, 2);
+    EXPECT_EQ(Elementos(0, 1).Lineas[1], lineas[0]);
+    EXPECT_EQ(Elementos(0, 1).Lineas[2], lineas[1]);
+    EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("C-1"));
+    ASSERT_EQ(Elementos(0, 2).NumeroLineas, 1);
+    EXPECT_EQ(Elementos(0, 2).Lineas[1], lineas[2]);
+    EXPECT_EQ(NumeroErroresLectura, 0);
+
+    ASSERT_EQ(NumeroGrupos, 2);
+    EXPECT_EQ(Grupos[1].Nombre, QStringLiteral("Total"));
+    EXPECT_EQ(Grupos[2].Nombre, QStringLiteral("Piso 1"));
+    EXPECT_EQ(Grupos[2].Cantidad[1], 3);
+    EXPECT_EQ(Grupos[2].Cantidad[2], 1);
+    EXPECT_EQ(NumeroEsquemas, 0);
+    ASSERT_EQ(NumeroReferencias, 1);
+    EXPECT_EQ(ReferenciasDefinicion[1].Referencia, QStringLiteral("R00"));
+    EXPECT_EQ(ReferenciasDefinicion[1].Definicion, QStringLiteral("3/8  6.00"));
+    EXPECT_FLOAT_EQ(TextosAdicionales[1].X, 2.5f);
+    EXPECT_FLOAT_EQ(TextosAdicionales[1].Y, 1.5f);
+    EXPECT_EQ(TextosAdicionales[1].Texto, QStringLiteral("Obra"));
+    EXPECT_FLOAT_EQ(TextosAdicionales[0].X, 1);
+    EXPECT_FLOAT_EQ(TextosAdicionales[0].Y, 2);
+    EXPECT_EQ(TextosAdicionales[0].Texto, QStringLiteral("Hoja"));
+
+    // Written back, the file is the same byte for byte; the preferences record carries the weight
+    // totals of the schedule as the preferences line computes them.
+    registros[1] = PreferenciasDibujosComoTexto(-1);
+    // The selection flags are read and not applied: the groups keep the flags they had.
+    registros[registros.indexOf(QStringLiteral("Total")) + 1] = QStringLiteral(" 0");
+    ArchivoCartilla = Ruta(QStringLiteral("copia.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_FALSE(ErrorCompartido);
+    const QByteArray escritos = LeerBytes(ArchivoCartilla);
+    EXPECT_EQ(escritos.toHex(), ArmarArchivoCartilla(registros).toHex());
+    // Record by record, to tell which one differs.
+    ASSERT_TRUE(AbrirCartillaDeBytes(escritos, QStringLiteral("copia")));
+    for (const QString& r : registros) EXPECT_EQ(LeerRegistro(), r);
+    CerrarArchivoCartilla();
+    // The save leaves the schedule numbers as they were.
+    EXPECT_EQ(ConsecutivoCartilla[0][3], 57);
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaSinSeccionesFinalesLeeCerosYElTextoDePagina) {
+    EdicionActiva = Edicion{};
+    ColumnaPesoBarras = -1;
+    ImprimirReferencias = -1;
+    TextosAdicionales[3].Texto = QStringLiteral("viejo");
+    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(),
+                     QStringLiteral("NADA"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"), QStringLiteral(" 0"), QStringLiteral(" 1"),
+                     QStringLiteral("Total"), QStringLiteral(" -1"), QString()};
+    const QString ruta = Ruta(QStringLiteral("vieja.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
+    PesoEnLibras = false;
+    ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+    EXPECT_EQ(NumeroElementos[0], 0);
+    EXPECT_EQ(NumeroGrupos, 1);
+    EXPECT_EQ(NumeroEsquemas, 0);
+    EXPECT_EQ(NumeroReferencias, 0);
+    EXPECT_EQ(ImprimirReferencias, 0);
+    EXPECT_EQ(TextosAdicionales[3].Texto, QString());
+    EXPECT_FLOAT_EQ(TextosAdicionales[0].X, 2.0f);
+    EXPECT_FLOAT_EQ(TextosAdicionales[0].Y, 4.2f);
+    EXPECT_EQ(TextosAdicionales[0].Texto, QStringLiteral("Página"));
+    // A record 7 without the upload tag clears the upload date, and without "APR_" the approval.
+    EXPECT_EQ(FechaSubida.Dia, 0);
+    EXPECT_EQ(FechaAprobacion.Ano, 0);
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("          "));
+    // An empty record 6 leaves the weight unit as it was; the first prefix number is -1.
+    EXPECT_FALSE(PesoEnLibras);
+    EXPECT_EQ(Cabeceras[0].NumeroDDP, -1);
+    EXPECT_EQ(Cabeceras[0].DireccionObra, QStringLiteral("x"));
+}
+
+TEST_F(PruebasArchivoCartilla, ElRegistroDeUnidadesEnLibrasConvierteLasTablasYUnNombreEntreComillasLasPierde) {
+    EdicionActiva = Edicion{};
+    ColumnaPesoBarras = -1;
+    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QStringLiteral("  { -1 }"),
+                     QStringLiteral("DOSEE_20250102APR_20250103ABC       09:05"), QStringLiteral(" 1"),
+                     QStringLiteral(" 2"), QStringLiteral(" 2020"), QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 1"), QStringLiteral("\"V \"1\"\""), QStringLiteral(" 0"), QStringLiteral(" 0")};
+    const QString ruta = Ruta(QStringLiteral("libras.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
+    ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+    EXPECT_TRUE(PesoEnLibras);
+    EXPECT_EQ(UnidadTablasBarras, 1);
+    EXPECT_EQ(UnidadTablaMallas, 1);
+    EXPECT_EQ(FechaSubida.Ano, 2025);
+    EXPECT_EQ(FechaSubida.Dia, 2);
+    EXPECT_EQ(FechaAprobacion.Dia, 3);
+    EXPECT_EQ(HoraAprobacion, QStringLiteral("09:05"));
+    ASSERT_EQ(NumeroElementos[0], 1);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("V \"1\""));
+    EXPECT_EQ(Elementos(0, 1).NumeroLineas, 0);
+}
+
+TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuenta) {
+    EdicionActiva = Edicion{};
+    ColumnaPesoBarras = -1;
+    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(),
+                     QStringLiteral(""), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"), QStringLiteral(" 1"), QStringLiteral("V-9"),
+                     QStringLiteral(" 1"), QStringLiteral("3  NOEXISTE  6"), QStringLiteral(" 0")};
+    const QString ruta = Ruta(QStringLiteral("errores.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
+    int vecesVentana = 0;
+    MostrarFormaErrores = [&] { ++vecesVentana; };
+    dialogos.ResponderMensaje(vbOK);
+    ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+    MostrarFormaErrores = nullptr;
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(
+        QStringLiteral("En el elemento V-9  en la linea \r\n3  NOEXISTE  6\r\nHay un error\r\n")));
+    EXPECT_EQ(NumeroErroresLectura, 1);
+    ASSERT_EQ(ErroresLectura.size(), 1);
+    EXPECT_EQ(ErroresLectura[0], dialogos.TextosMostrados()[0] + QStringLiteral("\r\n"));
+    EXPECT_EQ(vecesVentana, 1);
+    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("3  NOEXISTE  6"));
+}
+
+// ---- Malformed files --------------------------------------------------------------------------------
+
+namespace {
+
+QStringList RegistrosMinimos() {
+    return {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+            QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(), QString(),
+            QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"), QStringLiteral(" 0 + 0"),
+            QStringLiteral(" 0 + 0"), QStringLiteral(" 1"), QStringLiteral("E"), QStringLiteral(" 0"),
+            QStringLiteral(" 1"), QStringLiteral("Total"), QStringLiteral(" -1"), QStringLiteral(" 1 ")};
+}
+
+struct CasoDanado {
+    const char* nombre;
+    QByteArray (*armar)();
+};
+
+QByteArray ConRegistro(int indice, const QString& texto) {
+    QStringList r = RegistrosMinimos();
+    r[indice] = texto;
+    return ArmarArchivoCartilla(r);
+}
+
+QByteArray ConCambioDeBytes(qsizetype desde, const QByteArray& bytes) {
+    QByteArray b = ArmarArchivoCartilla(RegistrosMinimos());
+    b.replace(desde, bytes.size(), bytes);
+    return b;
+}
+
+const CasoDanado casosDanados[] = {
+    {"cortado a la mitad", [] { return ArmarArchivoCartilla(RegistrosMinimos()).left(150); }},
+    {"sin el ultimo byte", [] { return ArmarArchivoCartilla(RegistrosMinimos()).chopped(1); }},
+    {"sin registro final", [] {
+         QByteArray b = ArmarArchivoCartilla(RegistrosMinimos());
+         return b.left(b.size() - 30);
+     }},
+    {"posicion siguiente fuera del archivo", [] { return ConCambioDeBytes(0, Hex("0000000000408F40")); }},  // 1000
+    {"posicion siguiente hacia atras", [] { return ConCambioDeBytes(26, Hex("000000000000F03F")); }},     // 1
+    {"posicion siguiente no entera", [] { return ConCambioDeBytes(0, Hex("0000000000803B40")); }},       // 27.5
+    {"posicion que no es un numero", [] { return ConCambioDeBytes(0, Hex("000000000000F87F")); }},        // NaN
+    {"registro que apunta a si mismo", [] { return ConCambioDeBytes(0, Hex("000000000000F03F")); }},
+    {"longitud negativa", [] { return ConCambioDeBytes(8, Hex("FFFF")); }},
+    {"longitud mas alla del final", [] { return ConCambioDeBytes(8, Hex("FF7F")); }},
+    {"archivo vacio", [] { return QByteArray(); }},
+    {"demasiados elementos", [] { return ConRegistro(12, QStringLiteral(" 511")); }},
+    {"elementos negativos", [] { return ConRegistro(12, QStringLiteral(" -3")); }},
+    {"mas elementos que registros", [] { return ConRegistro(12, QStringLiteral(" 5")); }},
+    {"demasiadas lineas", [] { return ConRegistro(14, QStringLiteral(" 201")); }},
+    {"mas lineas que registros", [] { return ConRegistro(14, QStringLiteral(" 30")); }},
+    {"demasiados grupos", [] { return ConRegistro(15, QStringLiteral(" 31")); }},
+    {"mas grupos que registros", [] { return ConRegistro(15, QStringLiteral(" 2")); }},
+    {"demasiadas barras", [] { return ConRegistro(10, QStringLiteral(" 71 + 0")); }},
+    {"demasiadas mallas", [] { return ConRegistro(11, QStringLiteral(" 201 + 0")); }},
+    {"cantidad enorme", [] { return ConRegistro(12, QStringLiteral(" 1E+30")); }},
+    {"demasiados esquemas", [] {
+         QStringList r = RegistrosMinimos();
+         r << QStringLiteral(" 101");
+         return ArmarArchivoCartilla(r);
+     }},
+    {"demasiadas referencias", [] {
+         QStringList r = RegistrosMinimos();
+         r << QStringLiteral(" 0") << QStringLiteral(" 601");
+         return ArmarArchivoCartilla(r);
+     }},
+    {"mas referencias que registros", [] {
+         QStringList r = RegistrosMinimos();
+         r << QStringLiteral(" 0") << QStringLiteral(" 2") << QStringLiteral("R1");
+         return ArmarArchivoCartilla(r);
+     }},
+    {"centro de operacion inexistente", [] {
+         return ConRegistro(1, QStringLiteral("K P D 0 0 0 0 0 0 0 1 1 1 1 0 0 0 0 0 0 21"));
+     }},
+};
+
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, UnArchivoDanadoSeRechazaConSuNombreYLaCartillaQuedaIntacta) {
+    EdicionActiva = Edicion{};
+    // The minimal file itself reads.
+    {
+        const QString ruta = Ruta(QStringLiteral("minima.kvz"));
+        ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(RegistrosMinimos())));
+        ColumnaPesoBarras = -1;
+        ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+        ASSERT_EQ(NumeroElementos[0], 1);
+        EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("E"));
+    }
+    for (const CasoDanado& caso : casosDanados) {
+        SCOPED_TRACE(caso.nombre);
+        VaciarEstadoCartilla();
+        DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+        PonerElementoPrueba(1, QStringLiteral("ABIERTO"), {QStringLiteral("1 3/8 6")});
+        NumeroGrupos = 2;
+        Grupos[2].Nombre = QStringLiteral("G");
+        Grupos[2].Cantidad[1] = 4;
+        Cabecera1 = QStringLiteral("MIO");
+        PreferenciasDibujo.AnguloGanchoEstribos = 33;
+        ColumnaPesoBarras = -1;
+        const QString ruta = Ruta(QStringLiteral("danado.kvz"));
+        ASSERT_TRUE(EscribirBytes(ruta, caso.armar()));
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(AbrirCartillaBinaria(ruta));
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("El archivo ") + ruta))
+            << dialogos.TextosMostrados()[0].toStdString();
+        EXPECT_EQ(NumeroElementos[0], 1);
+        EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("ABIERTO"));
+        EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("1 3/8 6"));
+        EXPECT_EQ(NumeroGrupos, 2);
+        EXPECT_EQ(Grupos[2].Cantidad[1], 4);
+        EXPECT_EQ(NumeroBarras, 1);
+        EXPECT_EQ(Barras[1].Nomenclatura[1], QStringLiteral("3/8"));
+        EXPECT_EQ(Cabecera1, QStringLiteral("MIO"));
+        EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 33);
+        EXPECT_EQ(ColumnaPesoBarras, -1);
+    }
+}
+
+TEST_F(PruebasArchivoCartilla, UnArchivoQueNoEsCartillaSeRechaza) {
+    const QString ruta = Ruta(QStringLiteral("otro.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla({QStringLiteral("KESTRA")})));
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_FALSE(AbrirCartillaBinaria(ruta));
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("El archivo ") + ruta));
+}
+
+// ---- Round trips and the writer's variants -----------------------------------------------------------
+
+namespace {
+
+// Lines of every kind the catalogues of the test allow: straight bars with and without hooks,
+// stirrups, circles, spirals, triangles, bent bars by segments, coils, packages, variable lengths,
+// meshes and polylines.
+const QStringList lineasDeTodoTipo = {
+    QStringLiteral("12 3/8 6 L L"),      QStringLiteral("3 1/2 9"),           QStringLiteral("4 E 3/8 .2x.3"),
+    QStringLiteral("2 C 1/2 .5/.1"),     QStringLiteral("1 R 1/2 3/.3"),      QStringLiteral("6 T 3/8 .2x.3"),
+    QStringLiteral("1 X 3/8 9 2"),       QStringLiteral("1 CH 3/8 9"),        QStringLiteral("1 PQ 1/2 5000"),
+    QStringLiteral("12 V 3/8 5.4 L L"),  QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("1 P 3/8 .2<135"),
+    QStringLiteral("2 M M188 2X6"),      QStringLiteral("5 3/8 6 -L0.1"),
+};
+
+void CatalogosDePrueba() {
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    DefinirBarraPrueba(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    DefinirMallaPrueba(1, QStringLiteral("M188"), 6, 0.15f, 3.02f);
+}
+
+void CartillaDePrueba(const QStringList& lineas = lineasDeTodoTipo) {
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("VIGA 1"), lineas.mid(0, 8));
+    PonerElementoPrueba(2, QStringLiteral("COLUMNA 1"), lineas.mid(8));
+    PonerElementoPrueba(3, QStringLiteral("VACIO"), {});
+    NumeroGrupos = 3;
+    Grupos[1].Nombre = QStringLiteral("Total");
+    Grupos[2].Nombre = QStringLiteral("Piso 1");
+    Grupos[3].Nombre = QStringLiteral("Piso 2");
+    for (int e = 1; e <= 3; ++e) {
+        Grupos[2].Cantidad[size_t(e)] = int16_t(e);
+        Grupos[3].Cantidad[size_t(e)] = int16_t(10 * e);
+        Grupos[1].Cantidad[size_t(e)] = int16_t(11 * e);
+    }
+    Grupos[3].Seleccionado = -1;
+    NumeroEsquemas = 1;
+    Esquemas[1].Nombre = QStringLiteral("GANCHO");
+    Esquemas[1].NumeroVariables = 1;
+    Esquemas[1].Variables[1].Nombre = QStringLiteral("A");
+    Esquemas[1].Variables[1].ValorOmision = 0.5f;
+    Esquemas[1].Polilinea = QStringLiteral("A 0.2");
+    NumeroReferencias = 2;
+    ReferenciasDefinicion[1] = {QStringLiteral("R00"), QStringLiteral("3/8  6.00")};
+    ReferenciasDefinicion[2] = {QStringLiteral("R01"), QStringLiteral("E  3/8  .2x.3")};
+    ImprimirReferencias = -1;
+    Cabecera1 = QStringLiteral("EDIFICIO ÁLAMO");
+    Cabecera2 = QStringLiteral("CIMENTACIÓN");
+    Cabeceras[0].NombreCliente = QStringLiteral("Constructora \"Beta\"");
+    Cabeceras[0].NombreObra = QStringLiteral("Torre, Sur");
+    FechaCartilla = {13, 12, 2026};
+    TextosAdicionales[0] = {2, 4.2f, QStringLiteral("Página")};
+    TextosAdicionales[4] = {10, 1.25f, QStringLiteral("Revisó")};
+}
+
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, IdaYVueltaConCadaTipoDeLineaGruposEsquemasYReferencias) {
+    for (bool general : {true, false}) {
+        SCOPED_TRACE(general ? "general" : "Torvalle");
+        VaciarEstadoCartilla();
+        EdicionActiva = general ? Edicion{} : EdicionDeLaCompilacion();
+        CarpetaLibrerias = programa;  // the shipped catalogues
+        CatalogosDePrueba();
+        // Every kind analyses in the general edition; the local-numbering edition refuses spirals.
+        QStringList validas;
+        for (const QString& l : lineasDeTodoTipo) {
+            if (EsLineaValida(l)) validas << l;
+            else ASSERT_TRUE(!general && l.contains(QLatin1String(" R "))) << l.toStdString();
+        }
+        CartillaDePrueba(validas);
+        QStringList canonicas;
+        for (const QString& l : validas) canonicas << FormatearLinea(l, 0, 0);
+
+        ArchivoCartilla = Ruta(QStringLiteral("ida.kvz"));
+        GuardarCartilla(0, -1, 0, 0);
+        ASSERT_FALSE(ErrorCompartido);
+
+        VaciarEstadoCartilla();
+        CatalogosDePrueba();  // the working catalogues of the installation
+        ColumnaPesoBarras = -1;
+        if (general) NumeroMallas = 0;  // replaced by the file's
+        ASSERT_TRUE(AbrirCartillaBinaria(Ruta(QStringLiteral("ida.kvz"))));
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(NumeroErroresLectura, 0);
+        ASSERT_EQ(NumeroElementos[0], 3);
+        EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("VIGA 1"));
+        EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("COLUMNA 1"));
+        EXPECT_EQ(Elementos(0, 3).Nombre, QStringLiteral("VACIO"));
+        EXPECT_EQ(Elementos(0, 3).NumeroLineas, 0);
+        QStringList leidas;
+        for (int e = 1; e <= 2; ++e)
+            for (int j = 1; j <= Elementos(0, e).NumeroLineas; ++j) leidas << Elementos(0, e).Lineas[size_t(j)];
+        EXPECT_EQ(leidas, canonicas);
+        ASSERT_EQ(NumeroGrupos, 3);
+        EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("Piso 2"));
+        for (int e = 1; e <= 3; ++e) {
+            EXPECT_EQ(Grupos[1].Cantidad[size_t(e)], 11 * e);
+            EXPECT_EQ(Grupos[2].Cantidad[size_t(e)], e);
+            EXPECT_EQ(Grupos[3].Cantidad[size_t(e)], 10 * e);
+        }
+        ASSERT_EQ(NumeroEsquemas, 1);
+        EXPECT_EQ(Esquemas[1].Nombre, QStringLiteral("GANCHO"));
+        EXPECT_EQ(Esquemas[1].Polilinea, QStringLiteral("A 0.2"));
+        ASSERT_EQ(NumeroReferencias, 2);
+        EXPECT_EQ(ReferenciasDefinicion[2].Referencia, QStringLiteral("R01"));
+        EXPECT_EQ(ReferenciasDefinicion[2].Definicion, QStringLiteral("E  3/8  .2x.3"));
+        EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ÁLAMO"));
+        EXPECT_EQ(Cabecera2, QStringLiteral("CIMENTACIÓN"));
+        EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Constructora ''Beta''"));
+        EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("Torre, Sur"));
+        EXPECT_EQ(FechaCartilla.Ano, 2026);
+        EXPECT_EQ(TextosAdicionales[4].Texto, QStringLiteral("Revisó"));
+        EXPECT_FLOAT_EQ(TextosAdicionales[4].Y, 1.25f);
+        // The stored catalogues: the working tables in the general edition, the from-list tables in
+        // the local-numbering edition.
+        if (general) {
+            EXPECT_EQ(NumeroBarras, 2);
+            EXPECT_EQ(Barras[2].Nomenclatura[1], QStringLiteral("1/2"));
+            ASSERT_EQ(NumeroMallas, 1);
+            EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("M188"));
+            EXPECT_FLOAT_EQ(Mallas[1].PesoPorMetroCuadrado, 3.02f);
+            EXPECT_FLOAT_EQ(Mallas[1].SeparacionTransversal, 0.15f);
+        } else {
+            EXPECT_EQ(NumeroBarrasCartilla, 2);
+            EXPECT_EQ(BarrasCartilla[2].Nomenclatura[1], QStringLiteral("1/2"));
+            ASSERT_EQ(NumeroMallasCartilla, 1);
+            EXPECT_EQ(MallasCartilla[1].Nomenclatura[1], QStringLiteral("M188"));
+        }
+    }
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaEnPiesYLibrasSeGuardaEnMetrosYKilogramosConSusAvisos) {
+    EdicionActiva = Edicion{};
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("VIGA 1"),
+                        {QStringLiteral("3 1/2 9"), QStringLiteral("1 3/8 6.5"), QStringLiteral("2 M M188 2X6")});
+    QStringList metricas;
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) metricas << FormatearLinea(Elementos(0, 1).Lineas[size_t(j)], 0, 0);
+    EstablecerLongitudEnPies(true);
+    EstablecerPesoEnLibras(true);
+    ASSERT_NE(Elementos(0, 1).Lineas[1], QStringLiteral("3 1/2 9"));  // the lengths are in feet now
+
+    ArchivoCartilla = Ruta(QStringLiteral("pies.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({QStringLiteral("Las unidades fueron cambiadas a METROS"),
+                                                       QStringLiteral("Las unidades fueron cambiadas a KILOGRAMOS")}));
+    EXPECT_FALSE(LongitudEnPies);
+    EXPECT_FALSE(PesoEnLibras);
+
+    ASSERT_TRUE(AbrirArchivoCartillaLectura(ArchivoCartilla));
+    for (int k = 0; k < 5; ++k) LeerRegistro();
+    EXPECT_EQ(LeerRegistro(), QStringLiteral("  { 0 }"));
+    CerrarArchivoCartilla();
+
+    VaciarEstadoCartilla();
+    ColumnaPesoBarras = -1;
+    ASSERT_TRUE(AbrirCartillaBinaria(Ruta(QStringLiteral("pies.kvz"))));
+    ASSERT_EQ(Elementos(0, 1).NumeroLineas, metricas.size());
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) EXPECT_EQ(Elementos(0, 1).Lineas[size_t(j)], metricas[j - 1]);
+    EXPECT_FLOAT_EQ(Barras[1].W[0], 0.56f);
+}
+
+namespace {
+QStringList RegistrosDelArchivo(const QString& ruta) {
+    QStringList r;
+    if (!AbrirArchivoCartillaLectura(ruta)) return r;
+    for (QString t = LeerRegistro(); t != QLatin1String("FINALDEARCHIVORANDOM"); t = LeerRegistro()) r << t;
+    CerrarArchivoCartilla();
+    return r;
+}
+}  // namespace
+
+TEST_F(PruebasArchivoCartilla, UnSoloGrupoEscribeTotalYElGrupoConSusCantidades) {
+    EdicionActiva = Edicion{};
+    CartillaDePrueba();
+    ArchivoCartilla = Ruta(QStringLiteral("grupo.kvz"));
+    GuardarCartilla(2, -1, 0, 0);
+    const QStringList r = RegistrosDelArchivo(ArchivoCartilla);
+    const qsizetype g = r.indexOf(QStringLiteral("VACIO")) + 2;
+    ASSERT_GT(g, 2);
+    EXPECT_EQ(r.mid(g, 7), QStringList({QStringLiteral(" 2"), QStringLiteral("Total"), QStringLiteral("-1"),
+                                        QStringLiteral(" 1  2  3 "), QStringLiteral("Piso 1"), QStringLiteral("-1"),
+                                        QStringLiteral(" 1  2  3 ")}));
+}
+
+TEST_F(PruebasArchivoCartilla, UnaBodegaSinLineasEscribeCeroElementosYGruposVacios) {
+    EdicionActiva = Edicion{};
+    CatalogosDePrueba();
+    PonerElementoPrueba(1, QStringLiteral("V"), {QStringLiteral("12 3/8 6 L L")});
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("G");
+    Grupos[2].Seleccionado = -1;
+    Grupos[2].Cantidad[1] = 5;
+    ASSERT_EQ(BodegaDeLinea(QStringLiteral("12 3/8 6 L L")), 0);
+    ArchivoCartilla = Ruta(QStringLiteral("bodega1.kvz"));
+    GuardarCartilla(0, 1, 0, 0);
+    QStringList r = RegistrosDelArchivo(ArchivoCartilla);
+    const qsizetype e = r.indexOf(LineaTipoMalla(1)) + 1;  // the element count follows the mesh types
+    ASSERT_GT(e, 0);
+    EXPECT_EQ(r.mid(e, 8), QStringList({QStringLiteral(" 0"), QStringLiteral(" 2"), QStringLiteral("Total"),
+                                        QStringLiteral(" 0"), QString(), QStringLiteral("G"), QStringLiteral("-1"),
+                                        QString()}));
+    // Warehouse 0 keeps the element with its quantities.
+    GuardarCartilla(0, 0, 0, 0);
+    r = RegistrosDelArchivo(ArchivoCartilla);
+    EXPECT_EQ(r.mid(e, 4), QStringList({QStringLiteral(" 1"), QStringLiteral("V"), QStringLiteral(" 1"),
+                                        FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0)}));
+    EXPECT_EQ(r.mid(e + 8, 3), QStringList({QStringLiteral("G"), QStringLiteral("-1"), QStringLiteral(" 5 ")}));
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaSubidaNoSeGuardaYElErrorQuedaMarcado) {
+    CartillaDePrueba();
+    ConsecutivoCartilla[0][0] = 57;
+    FechaSubida = {5, 11, 2026};
+    ArchivoCartilla = Ruta(QStringLiteral("subida.kvz"));
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, QByteArray("previo")));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, -1, 0);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList({QStringLiteral("La cartilla fue subida a producción el   11- 5- 2026   No puede ser guardada nuevamente")}));
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_EQ(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+    // Without the upload check it is written.
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_NE(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+}
+
+TEST_F(PruebasArchivoCartilla, UnGuardadoQueFallaLoDiceMarcaElErrorYDejaElArchivoAnterior) {
+    CartillaDePrueba();
+    // A folder that does not exist.
+    ArchivoCartilla = Ruta(QStringLiteral("no/existe/x.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_TRUE(ErrorCompartido);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla));
+    // A record that cannot be stored stops the save before the previous file is touched.
+    ArchivoCartilla = Ruta(QStringLiteral("previo.kvz"));
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, QByteArray("previo")));
+    Cabecera1 = QString(40000, QLatin1Char('x'));
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_EQ(LeerBytes(ArchivoCartilla), QByteArray("previo"));
+    // A save that goes through clears the error.
+    Cabecera1 = QStringLiteral("x");
+    GuardarCartilla(0, -1, 0, 0);
+    EXPECT_FALSE(ErrorCompartido);
+}

@@ -1,0 +1,522 @@
+// The main window's file, unit and exit commands and the start-up helpers, run without windows on a
+// temporary copy of the shipped program folder.
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/Consecutivos.h"
+#include "archivos/RevisionInicial.h"
+#include "cartilla/AyudasCartilla.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/SesionDeListas.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "comun/Entorno.h"
+#include "plataforma/SuperficieImpresion.h"
+#include "plataforma/Terminar.h"
+#include "principal/ComandosPrincipal.h"
+
+inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+
+namespace {
+
+class ComandosPrincipal : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        programa = UsarCarpetaProgramaTemporal();
+        qputenv("XDG_DATA_HOME", QDir(CarpetaTemporal()).filePath(QStringLiteral("xdg")).toUtf8());
+        Ventanas() = VentanasPrincipal();
+        Ventanas().PonerTitulo = [this](const QString& t) { titulo = t; };
+        RespuestaCompartida.clear();
+        RutaLineaComandos.clear();
+        TituloVentanaPrincipal = TituloPrograma;
+        ErrorCompartido = false;
+        RevisarConfiguracionInicial();
+        ASSERT_FALSE(ErrorCompartido) << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
+        int16_t exito = 0;
+        IniciarSesionDeListas(exito, -1, -1, -1, 0);
+        ASSERT_NE(exito, 0) << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
+        Cabecera1.clear();
+        Cabecera2.clear();
+        CambiosSinGuardar = false;
+        ErrorCompartido = false;
+    }
+    void TearDown() override {
+        Ventanas() = VentanasPrincipal();
+        PesoEnLibras = false;
+        LongitudEnPies = false;
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        PruebaKestra::TearDown();
+    }
+    QString Ruta(const QString& nombre) { return QDir(CarpetaTemporal()).filePath(nombre); }
+
+    // A schedule of two elements with lines the shipped catalogue knows.
+    void CartillaDePrueba() {
+        const QStringList lineas1 = {FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0),
+                                     FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)};
+        PonerElemento(1, QStringLiteral("VIGA 1"), lineas1);
+        PonerElemento(2, QStringLiteral("COLUMNA"), {FormatearLinea(QStringLiteral("4 E 3/8 .2x.3"), 0, 0)});
+        Grupos[1].Cantidad[1] = 3;
+        Grupos[1].Cantidad[2] = 1;
+        Cabeceras[0].NombreObra = QStringLiteral("TORRE");
+        Cabeceras[0].Cabecera1 = QStringLiteral("PISO 2");
+        CambiosSinGuardar = true;
+    }
+    void PonerElemento(int e, const QString& nombre, const QStringList& lineas) {
+        ElementoCartilla& el = Elementos(0, e);
+        el.Nombre = nombre;
+        el.Cantidad = 1;
+        el.NumeroLineas = static_cast<int16_t>(lineas.size());
+        for (int i = 0; i < lineas.size(); ++i) el.Lineas[static_cast<size_t>(i + 1)] = lineas[i];
+        NumeroElementos[0] = static_cast<int16_t>(std::max<int>(NumeroElementos[0], e));
+    }
+    // Names and lines of the open schedule, one text per element.
+    static QStringList Contenido() {
+        QStringList c;
+        for (int e = 1; e <= NumeroElementos[0]; ++e) {
+            const ElementoCartilla& el = Elementos(0, e);
+            QString t = el.Nombre + QStringLiteral(" |");
+            for (int i = 1; i <= el.NumeroLineas; ++i) t += QStringLiteral(" ") + el.Lineas[static_cast<size_t>(i)] + QStringLiteral(" |");
+            c << t;
+        }
+        return c;
+    }
+    static QString Leer(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    QString programa;
+    QString titulo;
+};
+
+TEST_F(ComandosPrincipal, LaLineaDeComandosPierdeSusComillasExteriores) {
+    struct Caso {
+        const char* entrada;
+        const char* salida;
+    };
+    const Caso casos[] = {
+        {"\"C:\\obras\\torre norte.kvz\"", "C:\\obras\\torre norte.kvz"},
+        {"C:\\obras\\torre.kvz\"", "C:\\obras\\torre.kvz"},
+        {"\"C:\\obras\\torre.kvz", "C:\\obras\\torre.kvz"},
+        {"\"", ""},
+        {"\"\"", ""},
+        {"a\"b", "a\"b"},
+        {"\"\"x\"\"", "\"x\""},
+        {"sin comillas.kvz", "sin comillas.kvz"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(QuitarComillasLineaComandos(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.salida)) << c.entrada;
+}
+
+TEST_F(ComandosPrincipal, LaRevisionRegionalPasaConCualquierIdiomaDelEscritorio) {
+    const QLocale antes;
+    for (const char* nombre : {"de_DE", "es_CO", "fr_FR", "en_US"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(nombre)));
+        EXPECT_NO_THROW(ReviseLaConfiguracionRegional()) << nombre;
+    }
+    QLocale::setDefault(antes);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+TEST_F(ComandosPrincipal, LaAsociacionRegistraElTipoKvzParaElUsuario) {
+    EXPECT_TRUE(Asociar(programa + QStringLiteral("\\"), programa + QStringLiteral("\\archivokestra.ico"),
+                        QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ")));
+    const QString datos = QString::fromUtf8(qgetenv("XDG_DATA_HOME"));
+    const QString entrada = Leer(datos + QStringLiteral("/applications/kestra-kvz.desktop"));
+    const QString mime = Leer(datos + QStringLiteral("/mime/packages/kestra-kvz.xml"));
+    EXPECT_TRUE(entrada.startsWith(QStringLiteral("[Desktop Entry]\n")));
+    EXPECT_TRUE(entrada.contains(QStringLiteral("MimeType=application/x-kestra-kvz;\n")));
+    EXPECT_TRUE(entrada.contains(QStringLiteral("Name=Listas de Figuración KESTRA\n")));
+    // The program quoted, the file handed over as one argument.
+    EXPECT_TRUE(entrada.contains(QRegularExpression(QStringLiteral("\nExec=\"[^\"\n]+\" %f\n")))) << entrada.toStdString();
+    EXPECT_TRUE(mime.contains(QStringLiteral("type=\"application/x-kestra-kvz\"")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("pattern=\"*.kvz\" case-sensitive=\"false\"")));
+    EXPECT_TRUE(mime.contains(QStringLiteral("Archivos de tipo Listas de Figuración KESTRA")));
+}
+
+TEST_F(ComandosPrincipal, LaPreguntaDeCambiosSoloSeHaceConElementosYCambios) {
+    struct Caso {
+        bool conElementos;
+        bool cambios;
+        int respuesta;  // 0: no question expected
+        bool errorEsperado;
+        bool cambiosEsperados;
+    };
+    const Caso casos[] = {
+        {false, true, 0, false, true},
+        {true, false, 0, false, false},
+        {true, true, vbNo, false, false},
+        {true, true, vbCancel, true, true},
+    };
+    for (const Caso& c : casos) {
+        NumeroElementos[0] = 0;
+        if (c.conElementos) CartillaDePrueba();
+        CambiosSinGuardar = c.cambios;
+        ErrorCompartido = false;
+        RespuestaCompartida = QStringLiteral("999");
+        dialogos.Limpiar();
+        if (c.respuesta != 0) dialogos.ResponderMensaje(c.respuesta);
+        RevisionDeSalidaOportuna();
+        EXPECT_EQ(ErrorCompartido, c.errorEsperado) << c.respuesta;
+        EXPECT_EQ(CambiosSinGuardar, c.cambiosEsperados) << c.respuesta;
+        if (c.respuesta == 0) {
+            EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+            EXPECT_EQ(RespuestaCompartida, QStringLiteral("999"));
+        } else {
+            ASSERT_EQ(dialogos.Mostrados().size(), 1);
+            EXPECT_EQ(dialogos.Mostrados()[0].texto, QStringLiteral("Desea salvar los cambios?"));
+            EXPECT_EQ(dialogos.Mostrados()[0].titulo, QStringLiteral("LISTAS DE FIGURACION"));
+            EXPECT_EQ(dialogos.Mostrados()[0].botones & 7, vbYesNoCancel);
+            EXPECT_EQ(RespuestaCompartida, QString::number(c.respuesta));
+        }
+    }
+}
+
+TEST_F(ComandosPrincipal, UnGuardadoFallidoAlSalirDejaElProgramaAbiertoConSusCambios) {
+    CartillaDePrueba();
+    const QStringList antes = Contenido();
+    dialogos.ResponderMensaje(vbYes);  // save the changes
+    dialogos.ResponderArchivo(Ruta(QStringLiteral("no/existe/la/carpeta/torre.kvz")));
+    dialogos.ResponderMensaje(vbOK);  // the writer's message
+    EXPECT_TRUE(MDIForm_QueryUnload());  // the window stays open
+    EXPECT_TRUE(CambiosSinGuardar);
+    EXPECT_TRUE(ArchivoCartilla.isEmpty());
+    EXPECT_EQ(Contenido(), antes);
+    EXPECT_FALSE(QFile::exists(programa + QStringLiteral("/ultimo.mll")));
+}
+
+TEST_F(ComandosPrincipal, SalirSinGuardarEscribeLosUltimosArchivosYTermina) {
+    CartillaDePrueba();
+    for (const char* n : {"/ultimo.brr", "/ultimo.mll", "/ultimo.KstImp"}) QFile::remove(programa + QString::fromLatin1(n));
+    dialogos.ResponderMensaje(vbNo);
+    EXPECT_THROW(MDIForm_QueryUnload(), ProgramaTerminado);
+    for (const char* n : {"/ultimo.brr", "/ultimo.mll", "/ultimo.KstImp"})
+        EXPECT_TRUE(QFile::exists(programa + QString::fromLatin1(n))) << n;
+}
+
+TEST_F(ComandosPrincipal, CancelarGuardarComoNoEscribeNadaYConservaLosCambios) {
+    CartillaDePrueba();
+    dialogos.ResponderArchivo(QString());
+    archivoguardar_Click();
+    EXPECT_TRUE(ErrorCompartido);
+    EXPECT_TRUE(CambiosSinGuardar);
+    EXPECT_TRUE(ArchivoCartilla.isEmpty());
+    EXPECT_TRUE(QDir(CarpetaTemporal()).entryList({QStringLiteral("*.kvz")}, QDir::Files).isEmpty());
+    ASSERT_EQ(dialogos.Mostrados().size(), 1);
+    // A schedule without file proposes the work name and header line 1.
+    EXPECT_EQ(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::GuardarArchivo);
+}
+
+TEST_F(ComandosPrincipal, ElNombrePropuestoNoLlevaSeparadoresNiCaracteresProhibidos) {
+    struct Caso {
+        const char* obra;
+        const char* cabecera;
+        const char* propuesto;
+    };
+    const Caso casos[] = {
+        {"TORRE", "PISO 2", "TORRE_PISO 2"},
+        {"OBRA 1/2", "EJE A\\B", "OBRA 1_2_EJE A_B"},
+        {"C:", "\"NORTE\" <1>?*|", "C___NORTE_ _1____"},
+        {"..", "..", ".._"},
+    };
+    for (const Caso& c : casos) {
+        Cabeceras[0].NombreObra = QString::fromUtf8(c.obra);
+        Cabeceras[0].Cabecera1 = QString::fromUtf8(c.cabecera);
+        const QString p = NombrePropuestoCartilla();
+        EXPECT_EQ(p, QString::fromUtf8(c.propuesto)) << c.obra;
+        EXPECT_FALSE(p.contains(QLatin1Char('/')) || p.contains(QLatin1Char('\\')));
+    }
+}
+
+TEST_F(ComandosPrincipal, GuardarComoYAbrirDevuelvenLaMismaCartilla) {
+    CartillaDePrueba();
+    const QStringList antes = Contenido();
+    const auto grupo1 = Grupos[1].Cantidad;
+    const QString ruta = Ruta(QStringLiteral("torre norte.kvz"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_FALSE(CambiosSinGuardar);
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(titulo, ruta);
+    ASSERT_TRUE(QFile::exists(ruta));
+
+    ArchivoNuevo_Click();  // no changes: no question; the new schedule gets its first element
+    ASSERT_EQ(NumeroElementos[0], 1);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("Nuevo Elemento"));
+    EXPECT_TRUE(ArchivoCartilla.isEmpty());
+    CambiosSinGuardar = false;
+
+    dialogos.ResponderArchivo(ruta);
+    ArchivoAbrir_Click();
+    EXPECT_EQ(Contenido(), antes);
+    EXPECT_EQ(Grupos[1].Cantidad[1], grupo1[1]);
+    EXPECT_EQ(Grupos[1].Cantidad[2], grupo1[2]);
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(ArchivoCartillaAbierto, ruta);
+    EXPECT_EQ(titulo, ruta);
+    EXPECT_FALSE(CambiosSinGuardar);
+    EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("TORRE"));
+}
+
+TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
+    // The schedule open now was saved; a damaged file then fails to open.
+    CartillaDePrueba();
+    const QString buena = Ruta(QStringLiteral("buena.kvz"));
+    dialogos.ResponderArchivo(buena);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    Elementos(0, 2).Nombre = QStringLiteral("COLUMNA CAMBIADA");
+    CambiosSinGuardar = true;
+    const QStringList antes = Contenido();
+
+    struct Caso {
+        QByteArray contenido;  // empty: the file does not exist
+        bool desdeLineaDeComandos;
+    };
+    QByteArray danada("norvk-quantelo\r\n");
+    danada.append(QByteArray(40, '\x7f'));
+    const Caso casos[] = {{danada, false}, {QByteArray(), true}};
+    int k = 0;
+    for (const Caso& c : casos) {
+        const QString mala = Ruta(QStringLiteral("mala%1.kvz").arg(++k));
+        if (!c.contenido.isEmpty()) {
+            QFile f(mala);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenido);
+        }
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbNo);  // do not save the changes
+        if (c.desdeLineaDeComandos) RutaLineaComandos = mala;
+        else dialogos.ResponderArchivo(mala);
+        dialogos.ResponderMensaje(vbOK);  // the reader's message
+        ArchivoAbrir_Click();
+        EXPECT_TRUE(ErrorCompartido) << k;
+        EXPECT_EQ(Contenido(), antes) << k;
+        EXPECT_EQ(ArchivoCartilla, buena) << k;
+        EXPECT_EQ(titulo, buena) << k;
+        EXPECT_EQ(TituloVentanaPrincipal, buena) << k;
+        EXPECT_TRUE(CambiosSinGuardar) << k;
+        EXPECT_TRUE(RutaLineaComandos.isEmpty()) << k;
+        // The question, the open dialog unless the path came from the command line, the reader's message.
+        ASSERT_EQ(dialogos.TextosMostrados().size(), c.desdeLineaDeComandos ? 2 : 3) << k;
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala)) << dialogos.TextosMostrados().last().toStdString();
+    }
+    // Saving now writes the schedule that stayed open over its own file, not over the damaged one.
+    dialogos.Limpiar();
+    archivoguardar_Click();
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_EQ(QFile(Ruta(QStringLiteral("mala1.kvz"))).size(), danada.size());
+}
+
+TEST_F(ComandosPrincipal, NuevoSeDetieneSiLaCartillaNoSePudoGuardar) {
+    struct Caso {
+        int respuesta;
+        const char* archivo;  // answer of the save dialog; nullptr: none asked
+        bool reiniciada;
+    };
+    const Caso casos[] = {
+        {vbCancel, nullptr, false},
+        {vbYes, "", false},                     // Save As cancelled
+        {vbYes, "no/hay/carpeta/x.kvz", false},  // the write failed
+        {vbNo, nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        NumeroElementos[0] = 0;
+        CartillaDePrueba();
+        Cabecera1 = QStringLiteral("CABECERA");
+        const QStringList antes = Contenido();
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(c.respuesta);
+        if (c.archivo != nullptr) {
+            const QString a = QString::fromUtf8(c.archivo);
+            dialogos.ResponderArchivo(a.isEmpty() ? a : Ruta(a));
+            if (!a.isEmpty()) dialogos.ResponderMensaje(vbOK);
+        }
+        ArchivoNuevo_Click();
+        if (c.reiniciada) {
+            ASSERT_EQ(NumeroElementos[0], 1);
+            EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("Nuevo Elemento"));
+            EXPECT_TRUE(Cabecera1.isEmpty());
+            EXPECT_TRUE(CambiosSinGuardar);  // the new element marks the schedule as changed
+        } else {
+            EXPECT_EQ(Contenido(), antes) << c.respuesta;
+            EXPECT_EQ(Cabecera1, QStringLiteral("CABECERA")) << c.respuesta;
+            EXPECT_TRUE(CambiosSinGuardar) << c.respuesta;
+        }
+    }
+}
+
+TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
+    CartillaDePrueba();
+    const QStringList antes = Contenido();
+    const float pesoMetro = Barras[1].W[1];
+    QStringList marcas;
+    Ventanas().MarcarItem = [&marcas](const QString& item, bool m) { marcas << item + (m ? QStringLiteral("+") : QStringLiteral("-")); };
+    libras_Click();
+    EXPECT_TRUE(PesoEnLibras);
+    EXPECT_NE(Barras[1].W[1], pesoMetro);
+    libras_Click();  // twice converts once
+    kilogramos_Click();
+    EXPECT_FALSE(PesoEnLibras);
+    EXPECT_FLOAT_EQ(Barras[1].W[1], pesoMetro);
+    EXPECT_EQ(Contenido(), antes);
+
+    pies_Click();
+    EXPECT_TRUE(LongitudEnPies);
+    EXPECT_NE(Contenido(), antes);
+    pies_Click();
+    metros_Click();
+    EXPECT_FALSE(LongitudEnPies);
+    // Lengths come back to metres; the line texts in feet keep two decimals, so a length may come
+    // back a millimetre or two away from what was typed.
+    ASSERT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Elementos(0, 1).NumeroLineas, 2);
+    EXPECT_TRUE(Elementos(0, 1).Lineas[2].startsWith(QStringLiteral("2  \"3/8\"  9.00")));
+    EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+", "pies-"}));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());  // the menu commands show no notice
+}
+
+TEST_F(ComandosPrincipal, GuardarEnPiesYLibrasAvisaYDejaLaCartillaEnMetros) {
+    CartillaDePrueba();
+    libras_Click();
+    pies_Click();
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    SeleccionarKilogramos(-1);
+    SeleccionarMetros(-1);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({"Las unidades fueron cambiadas a KILOGRAMOS",
+                                                       "Las unidades fueron cambiadas a METROS"}));
+    dialogos.Limpiar();
+    SeleccionarKilogramos(-1);  // already in kilograms: nothing
+    SeleccionarMetros(-1);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+
+    libras_Click();
+    pies_Click();
+    const QString ruta = Ruta(QStringLiteral("pies.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderArchivo(ruta);
+    archivoguardar_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().mid(0, 2),
+              QStringList({"Las unidades fueron cambiadas a METROS", "Las unidades fueron cambiadas a KILOGRAMOS"}));
+    EXPECT_FALSE(PesoEnLibras);
+    EXPECT_FALSE(LongitudEnPies);
+    EXPECT_FALSE(CambiosSinGuardar);
+}
+
+TEST_F(ComandosPrincipal, LaBarraDeLaCartillaSeBuscaPorDiametroResistenciaYNombre) {
+    auto barra = [](TipoBarra& b, const char* nombre, float diametro, float fy) {
+        b = TipoBarra();
+        b.Nomenclatura[1] = QString::fromLatin1(nombre);
+        b.Diametro = diametro;
+        b.Fy = fy;
+    };
+    struct Caso {
+        const char* nombreCartilla;
+        float diametro;
+        float fy;
+        int16_t porNombre;
+        int16_t esperado;
+    };
+    // Working types: 1 "N12" 12 mm Fy 420, 2 "M12" 12.2 mm Fy 420, 3 "N16" 16 mm Fy 520.
+    const Caso casos[] = {
+        {"m12", 12.1f, 0, 0, 2},  // two candidates: the one sharing a name (case aside)
+        {"X", 12.1f, 0, 0, 0},    // two candidates, no name shared
+        {"X", 16.0f, 0, 0, 3},    // one candidate
+        {"X", 16.0f, 420, 0, 0},  // Fy must be equal
+        {"N16", 16.2f, 520, -1, 3},
+        {"X", 16.0f, 520, -1, 0},  // by name only
+        {"N12", 12.4f, 0, 0, 2},   // 12.4 - 12.0 > 0.3: only the 12.2 type qualifies
+    };
+    barra(Barras[1], "N12", 12.0f, 420);
+    barra(Barras[2], "M12", 12.2f, 420);
+    barra(Barras[3], "N16", 16.0f, 520);
+    NumeroBarras = 3;
+    for (const Caso& c : casos) {
+        barra(BarrasCartilla[1], c.nombreCartilla, c.diametro, c.fy);
+        NumeroBarrasCartilla = 1;
+        EXPECT_EQ(BarraListasSegunDiametroImportado(1, c.porNombre), c.esperado) << c.nombreCartilla << " " << c.diametro;
+    }
+    // The schedule's hooks override the matched working type's only.
+    barra(BarrasCartilla[1], "N16", 16.0f, 520);
+    BarrasCartilla[1].L = 0.5f;
+    BarrasCartilla[1].U = 0.4f;
+    BarrasCartilla[1].G = 0.3f;
+    Barras[1].L = 0.1f;
+    ActualizarGanchosEstandarSegunDatosDelCliente();
+    EXPECT_FLOAT_EQ(Barras[3].L, 0.5f);
+    EXPECT_FLOAT_EQ(Barras[3].U, 0.4f);
+    EXPECT_FLOAT_EQ(Barras[3].G, 0.3f);
+    EXPECT_FLOAT_EQ(Barras[1].L, 0.1f);
+}
+
+TEST_F(ComandosPrincipal, ElPrimerElementoVacioSeVaConSusCantidadesDeGrupo) {
+    PonerElemento(1, QStringLiteral("Nuevo Elemento"), {});
+    PonerElemento(2, QStringLiteral("VIGA"), {FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)});
+    PonerElemento(3, QStringLiteral("LOSA"), {FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0)});
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("PISO 1");
+    for (int g : {1, 2, MaxGrupos}) {
+        Grupos[static_cast<size_t>(g)].Cantidad[1] = 7;
+        Grupos[static_cast<size_t>(g)].Cantidad[2] = 2;
+        Grupos[static_cast<size_t>(g)].Cantidad[3] = 5;
+    }
+    QuitarPrimerElementoVacio();
+    ASSERT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("VIGA"));
+    EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("LOSA"));
+    for (int g : {1, 2, MaxGrupos}) {
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[1], 2) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[2], 5) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[3], 0) << g;
+    }
+    // A first element with lines stays.
+    QuitarPrimerElementoVacio();
+    EXPECT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Grupos[1].Cantidad[1], 2);
+}
+
+TEST_F(ComandosPrincipal, SalirDelDialogoInicialPreguntaYSoloSiTermina) {
+    dialogos.ResponderMensaje(vbNo);
+    EXPECT_NO_THROW(S_Click());
+    dialogos.ResponderMensaje(vbYes);
+    EXPECT_THROW(S_Click(), ProgramaTerminado);
+    ASSERT_EQ(dialogos.Mostrados().size(), 2);
+    EXPECT_EQ(dialogos.Mostrados()[0].texto, QStringLiteral("Desea salir del programa?"));
+    EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbDefaultButton2);
+}
+
+TEST_F(ComandosPrincipal, LasCabecerasLeidasCambianComillasPorApostrofes) {
+    GuardarCabecerasLeidas(QStringLiteral("  EDIFICIO \"EL SOL\"  "), QStringLiteral("\"B\""));
+    EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO ''EL SOL''"));
+    EXPECT_EQ(Cabeceras[0].Cabecera1, Cabecera1);
+    EXPECT_EQ(Cabecera2, QStringLiteral("''B''"));
+    EXPECT_EQ(Cabeceras[0].Cabecera2, Cabecera2);
+}
+
+TEST_F(ComandosPrincipal, PrepararImpresoraDejaLaSuperficieEnSuEstadoBase) {
+    SuperficieImpresion s;
+    s.StartDoc();
+    s.FontSize(14);
+    s.FontBold(true);
+    s.TextAngle(450);
+    s.TextAlign(3);
+    PrepararImpresora(s);
+    EXPECT_DOUBLE_EQ(s.Fuente().tamano, 10);
+    EXPECT_FALSE(s.FontBold());
+    EXPECT_FALSE(s.FontItalic());
+    EXPECT_EQ(s.TextAngle(), 0);
+    EXPECT_EQ(s.TextAlign(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The main window as a new user meets it: start-up on the shipped program folder, the start dialog,
+// a new schedule, opening, saving, the units and leaving. Real windows, offscreen, scripted dialogs.
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <functional>
+
+#include "archivos/ArchivoCartilla.h"
+#include "cartilla/AyudasCartilla.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Unidades.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "comun/Entorno.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/FormaBasicakestra.h"
+#include "principal/FormaErrores.h"
+#include "principal/FormaInicial.h"
+#include "principal/FormaLecturaCabeceras.h"
+
+namespace {
+
+class ArranqueVentana : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        programa = UsarCarpetaProgramaTemporal();
+        qputenv("XDG_DATA_HOME", QDir(CarpetaTemporal()).filePath(QStringLiteral("xdg")).toUtf8());
+        DescargarBasicakestra();
+        RespuestaCompartida.clear();
+        RutaLineaComandos.clear();
+        TituloVentanaPrincipal = TituloPrograma;
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+    }
+    void TearDown() override {
+        DescargarBasicakestra();
+        PesoEnLibras = false;
+        LongitudEnPies = false;
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+        PruebaKestra::TearDown();
+    }
+    QString Ruta(const QString& nombre) { return QDir(CarpetaTemporal()).filePath(nombre); }
+
+    // Starts the program with this command line; when the start dialog appears, accion answers it
+    // (and the dialog is counted).
+    FormaBasicakestra* Arrancar(const QString& argumento, const std::function<void(FormaInicial&)>& accion) {
+        FormaBasicakestra* forma = Basicakestra();
+        // The timer lives only while the start-up runs: it answers the start dialog's nested loop.
+        QTimer temporizador;
+        temporizador.setSingleShot(true);
+        QObject::connect(&temporizador, &QTimer::timeout, [&] {
+            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
+            if (inicial == nullptr) return;
+            ++dialogosIniciales;
+            if (accion) accion(*inicial);
+            else inicial->reject();
+        });
+        temporizador.start(0);
+        forma->MDIForm_Load(argumento);
+        forma->show();
+        return forma;
+    }
+    static void Pulsar(FormaInicial& f, const char* nombre) {
+        EtiquetaBoton* b = f.findChild<EtiquetaBoton*>(QString::fromLatin1(nombre));
+        ASSERT_NE(b, nullptr) << nombre;
+        Q_EMIT b->clicked();
+    }
+    static QStringList Contenido() {
+        QStringList c;
+        for (int e = 1; e <= NumeroElementos[0]; ++e) {
+            const ElementoCartilla& el = Elementos(0, e);
+            QString t = el.Nombre;
+            for (int i = 1; i <= el.NumeroLineas; ++i) t += QStringLiteral(" | ") + el.Lineas[static_cast<size_t>(i)];
+            c << t;
+        }
+        return c;
+    }
+    // A saved schedule to open: started from NUEVO, filled and saved under a name with a blank.
+    QString GuardarCartillaDeMuestra() {
+        FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "n"); });
+        ElementoCartilla& el = Elementos(0, 1);
+        el.Nombre = QStringLiteral("VIGA EJE 3");
+        el.NumeroLineas = 2;
+        el.Lineas[1] = FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0);
+        el.Lineas[2] = FormatearLinea(QStringLiteral("4 E 3/8 .2x.3"), 0, 0);
+        Grupos[1].Cantidad[1] = 2;
+        Cabeceras[0].NombreObra = QStringLiteral("EDIFICIO NORTE");
+        const QString ruta = Ruta(QStringLiteral("edificio norte.kvz"));
+        dialogos.ResponderArchivo(ruta);
+        forma->Item(QStringLiteral("ArchivoGuardarComo"))->trigger();
+        EXPECT_FALSE(CambiosSinGuardar);
+        muestra = Contenido();
+        DescargarBasicakestra();
+        return ruta;
+    }
+
+    QString programa;
+    int dialogosIniciales = 0;
+    QStringList muestra;
+};
+
+TEST_F(ArranqueVentana, ArrancaConLaCarpetaDeFabricaYNuevoDaUnaCartillaVacia) {
+    QString version;
+    FormaBasicakestra* forma = Arrancar(QString(), [&version](FormaInicial& f) {
+        for (const char* n : {"n", "E", "S"}) EXPECT_NE(f.findChild<EtiquetaBoton*>(QString::fromLatin1(n)), nullptr);
+        version = f.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+        Pulsar(f, "n");
+    });
+    EXPECT_EQ(dialogosIniciales, 1);
+    EXPECT_EQ(version, QStringLiteral("Versión Agosto 2016"));
+    ASSERT_EQ(NumeroElementos[0], 1);
+    EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("Nuevo Elemento"));
+    EXPECT_EQ(Elementos(0, 1).NumeroLineas, 0);
+    EXPECT_TRUE(NombreArchivoCartilla.isEmpty());
+    EXPECT_EQ(forma->windowTitle(), QStringLiteral("Listas de Figuración"));
+    // The Torvalle edition hides the imperial units; metric units are checked.
+    EXPECT_FALSE(forma->Item(QStringLiteral("libras"))->isVisible());
+    EXPECT_FALSE(forma->Item(QStringLiteral("pies"))->isVisible());
+    EXPECT_TRUE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
+    EXPECT_TRUE(forma->Item(QStringLiteral("metros"))->isChecked());
+    // The start dialog registered the schedule files for the user.
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + QStringLiteral("/applications/kestra-kvz.desktop")));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+TEST_F(ArranqueVentana, ExistenteAbreLaCartillaGuardadaYQuedaUnaCaptura) {
+    const QString ruta = GuardarCartillaDeMuestra();
+    dialogosIniciales = 0;
+    NumeroElementos[0] = 0;
+    dialogos.ResponderArchivo(ruta);
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
+    EXPECT_EQ(dialogosIniciales, 1);
+    EXPECT_EQ(Contenido(), muestra);
+    EXPECT_EQ(Grupos[1].Cantidad[1], 2);
+    EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("EDIFICIO NORTE"));
+    EXPECT_EQ(forma->windowTitle(), ruta);
+    EXPECT_FALSE(CambiosSinGuardar);
+    ASSERT_GE(dialogos.Mostrados().size(), 2);
+    EXPECT_EQ(dialogos.Mostrados().last().tipo, DialogosGuionados::Tipo::AbrirArchivo);
+    EXPECT_TRUE(dialogos.Mostrados().last().texto.contains(QStringLiteral("Abrir Archivo KVZ")));
+
+    const QString carpeta = QCoreApplication::applicationDirPath() + QStringLiteral("/capturas");
+    QDir().mkpath(carpeta);
+    forma->resize(1024, 720);
+    EXPECT_TRUE(forma->grab().save(carpeta + QStringLiteral("/ventana_principal_cartilla_abierta.png")));
+}
+
+TEST_F(ArranqueVentana, LaLineaDeComandosAbreSinMostrarElDialogoInicial) {
+    const QString ruta = GuardarCartillaDeMuestra();
+    dialogosIniciales = 0;
+    NumeroElementos[0] = 0;
+    FormaBasicakestra* forma = Arrancar(QStringLiteral("\"") + ruta + QStringLiteral("\""), nullptr);
+    EXPECT_EQ(dialogosIniciales, 0);
+    EXPECT_EQ(Contenido(), muestra);
+    EXPECT_EQ(forma->windowTitle(), ruta);
+    EXPECT_TRUE(RutaLineaComandos.isEmpty());
+}
+
+TEST_F(ArranqueVentana, LasUnidadesDelMenuVanYVuelven) {
+    const QString ruta = GuardarCartillaDeMuestra();
+    FormaBasicakestra* forma = Arrancar(ruta, nullptr);
+    const QStringList antes = Contenido();
+    forma->Item(QStringLiteral("libras"))->trigger();
+    EXPECT_TRUE(PesoEnLibras);
+    EXPECT_TRUE(forma->Item(QStringLiteral("libras"))->isChecked());
+    EXPECT_FALSE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
+    forma->Item(QStringLiteral("kilogramos"))->trigger();
+    EXPECT_FALSE(PesoEnLibras);
+    EXPECT_TRUE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
+    EXPECT_EQ(Contenido(), antes);
+}
+
+TEST_F(ArranqueVentana, CerrarConCambiosPreguntaYCancelarNoCierra) {
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "n"); });
+    ASSERT_TRUE(CambiosSinGuardar);  // the new element
+    dialogos.ResponderMensaje(vbCancel);
+    forma->Item(QStringLiteral("Salir"))->trigger();
+    EXPECT_FALSE(forma->Terminado());
+    EXPECT_TRUE(forma->isVisible());
+    EXPECT_TRUE(CambiosSinGuardar);
+    ASSERT_EQ(dialogos.TextosMostrados(), QStringList({"Desea salvar los cambios?"}));
+    EXPECT_EQ(dialogos.Mostrados()[0].titulo, QStringLiteral("LISTAS DE FIGURACION"));
+
+    dialogos.ResponderMensaje(vbNo);
+    forma->close();
+    EXPECT_TRUE(forma->Terminado());
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_TRUE(QFile::exists(programa + QStringLiteral("/ultimo.brr")));
+}
+
+TEST_F(ArranqueVentana, LaListaDeErroresYLasCabecerasLeidas) {
+    ErroresLectura = QStringList({QString(), QStringLiteral("uno"), QStringLiteral("dos"), QStringLiteral("tres")});
+    NumeroErroresLectura = 3;
+    {
+        FormaErrores f;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("LISTA DE ERRORES"));
+        QListWidget* lista = f.findChild<QListWidget*>(QStringLiteral("Listaerrores"));
+        ASSERT_EQ(lista->count(), 3);
+        EXPECT_EQ(lista->item(0)->text(), QStringLiteral("uno"));
+        EXPECT_EQ(lista->item(2)->text(), QStringLiteral("tres"));
+    }
+    ErroresLectura.clear();
+    NumeroErroresLectura = 0;
+
+    Cabecera1 = QStringLiteral("PRIMERA");
+    Cabecera2 = QStringLiteral("SEGUNDA");
+    FormaLecturaCabeceras f;
+    f.show();
+    QLineEdit* t1 = f.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    EXPECT_EQ(t1->text(), QStringLiteral("PRIMERA"));
+    t1->setText(QStringLiteral("OTRA"));
+    f.resize(f.width() + 40, f.height());  // a resize shows the stored lines again
+    QApplication::processEvents();
+    EXPECT_EQ(t1->text(), QStringLiteral("PRIMERA"));
+    t1->setText(QStringLiteral(" TORRE \"A\" "));
+    f.close();
+    EXPECT_EQ(Cabecera1, QStringLiteral("TORRE ''A''"));
+    EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("TORRE ''A''"));
+    EXPECT_EQ(Cabecera2, QStringLiteral("SEGUNDA"));
+}
+
+}  // namespace
