@@ -132,8 +132,8 @@ void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
 
 void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCorte, int16_t medirDescuento) {
     const float q = float(r.Cantidad);
-    // The special kinds are told first: a dowel-basket line names the bar type of its dowels, and
-    // its weight belongs to the baskets, not to that bar type's length.
+    // The special kinds are told first: were a dowel-basket record to carry the bar type of its
+    // dowels, its weight would still belong to the baskets, not to that bar type's length.
     if (r.MarcaPasajunta > 0) {
         PesoPasajuntas += q * r.Peso;
     } else if (r.MarcaPilote > 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 #include <QFileInfo>
 
+#include "archivos/CartillaTexto.h"
 #include "archivos/CatalogosEdicion.h"
 #include "archivos/Consecutivos.h"
 #include "archivos/DirectorioDatos.h"

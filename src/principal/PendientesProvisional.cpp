@@ -19,11 +19,6 @@
 QString ArchivoImportacion;
 bool MostrarSeleccionEnVistaPrevia = false;
 
-bool AbrirCartillaTexto() {
-    MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoCartilla);
-    return false;
-}
-
 void ImportarElementos() {
     MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoImportacion);
 }

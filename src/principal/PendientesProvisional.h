@@ -5,8 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-// The text-layout reader of ArchivoCartilla: false (after its message) when refused.
-bool AbrirCartillaTexto();
 // Appends the elements of ArchivoImportacion to the open schedule.
 extern QString ArchivoImportacion;
 void ImportarElementos();

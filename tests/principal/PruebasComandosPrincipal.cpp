@@ -267,6 +267,27 @@ TEST_F(ComandosPrincipal, GuardarComoYAbrirDevuelvenLaMismaCartilla) {
     EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("TORRE"));
 }
 
+TEST_F(ComandosPrincipal, AbrirLeeLasCartillasDeTexto) {
+    for (const char* nombre : {"cartilla_texto_registros.kvz", "cartilla_bloques.kvz"}) {
+        NumeroElementos[0] = 0;
+        CambiosSinGuardar = false;
+        const QString ruta = Ruta(QString::fromLatin1(nombre));
+        QFile::remove(ruta);
+        ASSERT_TRUE(QFile::copy(Fixture(QString::fromLatin1(nombre)), ruta));
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(ruta);
+        if (QString::fromLatin1(nombre).contains(QStringLiteral("bloques"))) {
+            dialogos.ResponderMensaje(vbOK);  // its rejected line
+            dialogos.ResponderMensaje(vbOK);  // its element without lines
+        }
+        ArchivoAbrir_Click();
+        EXPECT_GE(NumeroElementos[0], 1) << nombre << " " << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(ArchivoCartilla, ruta);
+        EXPECT_EQ(titulo, ruta);
+        EXPECT_FALSE(CambiosSinGuardar);
+    }
+}
+
 TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
     // The schedule open now was saved; a damaged file then fails to open.
     CartillaDePrueba();
@@ -494,6 +515,71 @@ TEST_F(ComandosPrincipal, SalirDelDialogoInicialPreguntaYSoloSiTermina) {
     ASSERT_EQ(dialogos.Mostrados().size(), 2);
     EXPECT_EQ(dialogos.Mostrados()[0].texto, QStringLiteral("Desea salir del programa?"));
     EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbDefaultButton2);
+}
+
+TEST_F(ComandosPrincipal, ElArranqueTomaColorYJoistDeLaCarpetaDelPrograma) {
+    const QString archivos = programa + QStringLiteral("/scandisk/cookies/datos/files");
+    ASSERT_TRUE(QDir().mkpath(archivos));
+    struct Caso {
+        const char* rgb;   // nullptr: no colour file
+        bool sinJoistCompuestos;
+        int color;         // -1: the colour is not set
+        bool joist;
+    };
+    const Caso casos[] = {
+        {"10 20,\r\n30\r\n", false, 0x0a141e, true},
+        {"300,-5,7", false, 0xff0007, true},  // composed within 0..255
+        {"12, abc", false, -1, true},          // not three numbers: the colour stays
+        {nullptr, true, -1, false},            // one joist table missing: the item is disabled
+    };
+    for (const Caso& c : casos) {
+        QFile::remove(archivos + QStringLiteral("/rgb.txt"));
+        if (c.rgb != nullptr) {
+            QFile f(archivos + QStringLiteral("/rgb.txt"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.rgb);
+        }
+        if (c.sinJoistCompuestos) QFile::remove(programa + QStringLiteral("/JoistCompuestos.csv"));
+        int color = -1;
+        bool joist = !c.joist;
+        Ventanas().PonerColorFondo = [&color](int r, int g, int b) { color = (r << 16) | (g << 8) | b; };
+        Ventanas().HabilitarItem = [&joist](const QString& item, bool h) {
+            if (item == QStringLiteral("calculojoist")) joist = h;
+        };
+        // A lone double quote is an empty path: the open command asks for the file (cancelled here).
+        dialogos.ResponderArchivo(QString());
+        MDIForm_Load(QStringLiteral("\""));
+        EXPECT_EQ(color, c.color) << (c.rgb ? c.rgb : "-");
+        EXPECT_EQ(joist, c.joist);
+        EXPECT_EQ(NumeroElementos[0], 0);
+        EXPECT_TRUE(ArchivoCartilla.isEmpty());
+    }
+}
+
+TEST_F(ComandosPrincipal, LaCopiaDeBodegaDejaLaCartillaAbiertaConSuNombreYSusNumeros) {
+    CartillaDePrueba();
+    const QString ruta = Ruta(QStringLiteral("torre.KVZ"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    ConsecutivoCartilla[0][0] = 41;
+    ConsecutivoCartilla[1][0] = 7;
+    CambiosSinGuardar = true;
+    const QString copia = Ruta(QStringLiteral("torre-figurados.kvz"));
+    dialogos.ResponderArchivo(copia);
+    ExportarFigurados_Click();
+    EXPECT_TRUE(QFile::exists(copia));
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(titulo, ruta);
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 41);
+    EXPECT_EQ(ConsecutivoCartilla[1][0], 7);
+    EXPECT_TRUE(CambiosSinGuardar);
+    // Cancelled, the copy writes nothing and changes nothing.
+    dialogos.ResponderArchivo(QString());
+    ExportarTrefilados_Click();
+    EXPECT_FALSE(QFile::exists(Ruta(QStringLiteral("torre-trefilados.kvz"))));
+    EXPECT_EQ(ArchivoCartilla, ruta);
+    EXPECT_EQ(ConsecutivoCartilla[1][0], 7);
 }
 
 TEST_F(ComandosPrincipal, LasCabecerasLeidasCambianComillasPorApostrofes) {

@@ -1,0 +1,144 @@
+// The numbered save: the provisional companion file, the numbered-file test, the save into the
+// warehouse's schedules folder and the number labels.
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "EntornoArchivoCartilla.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/GuardarCartillaNumerada.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "plataforma/Dialogos.h"
+#include "principal/CentrosOperacion.h"
+
+namespace {
+
+class PruebasGuardarCartillaNumerada : public PruebaArchivoCartilla {
+protected:
+    void TearDown() override {
+        for (auto& b : CarpetasBodega) b.fill(QString());
+        ArchivoCartillaAbierto.clear();
+        PruebaArchivoCartilla::TearDown();
+    }
+    void Tocar(const QString& ruta) {
+        QDir().mkpath(QFileInfo(ruta).absolutePath());
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static void EdicionDosBodegas() {
+        EdicionActiva = EdicionDeLaCompilacion();
+        EdicionActiva.EdicionNumeracionLocal = false;
+        EdicionActiva.EdicionDosBodegasA = true;
+    }
+};
+
+}  // namespace
+
+TEST_F(PruebasGuardarCartillaNumerada, ElArchivoProvisionalSeNombraYSeBorra) {
+    const QString obra = Ruta(QStringLiteral("obra.kvz"));
+    EXPECT_TRUE(NombreArchivoProvisional().isEmpty());
+    ArchivoCartilla = QStringLiteral("   ");
+    EXPECT_TRUE(NombreArchivoProvisional().isEmpty());
+    ArchivoCartilla = obra;
+    EXPECT_TRUE(NombreArchivoProvisional().isEmpty());  // the schedule file does not exist
+    Tocar(obra);
+    EXPECT_EQ(NombreArchivoProvisional(), Ruta(QStringLiteral("obra.pkvz")));
+    EXPECT_FALSE(ExisteArchivoProvisional());
+    Tocar(Ruta(QStringLiteral("obra.pkvz")));
+    EXPECT_TRUE(ExisteArchivoProvisional());
+
+    const QString otra = Ruta(QStringLiteral("abierta.kvz"));
+    Tocar(otra);
+    Tocar(Ruta(QStringLiteral("abierta.pkvz")));
+    ArchivoCartillaAbierto = otra;
+    BorrarArchivoProvisional();
+    EXPECT_FALSE(QFile::exists(Ruta(QStringLiteral("obra.pkvz"))));
+    EXPECT_FALSE(QFile::exists(Ruta(QStringLiteral("abierta.pkvz"))));
+    EXPECT_TRUE(QFile::exists(obra));
+    EXPECT_EQ(ArchivoCartilla, obra);
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, ElArchivoEsDelConsecutivoConMarcaYNumero) {
+    const QString carpeta = Ruta(QStringLiteral("numeradas"));
+    ArchivoCartilla = carpeta + QStringLiteral("/57.kvz");
+    ConsecutivoCartilla[0][0] = 57;
+    EXPECT_FALSE(ArchivoEsDelConsecutivo());  // no marker
+    Tocar(carpeta + QStringLiteral("/qrtg.tgt"));
+    EXPECT_TRUE(ArchivoEsDelConsecutivo());
+    ConsecutivoCartilla[0][0] = 58;
+    EXPECT_FALSE(ArchivoEsDelConsecutivo());
+    ConsecutivoCartilla[0][0] = 0;
+    EXPECT_FALSE(ArchivoEsDelConsecutivo());
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, LaCartillaNumeradaSeGuardaEnLaCarpetaDeSuBodega) {
+    EdicionDosBodegas();
+    const QString datos = Ruta(QStringLiteral("bodega0"));
+    QDir().mkpath(datos);
+    CarpetasBodega[0][0] = datos;
+    PonerElementoPrueba(1, QStringLiteral("V"), {});
+    ConsecutivoCartilla[0][0] = 57;
+    ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderMensaje(vbNo);
+    GuardarCartillaEnCarpeta(0);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({QStringLiteral("La cartilla  57 está digitada totalmente?")}));
+    EXPECT_EQ(Cabeceras[0].Aprobada, 0);
+    EXPECT_TRUE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_TRUE(ArchivoCartilla.endsWith(QStringLiteral("57.kvz")));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, UnaCarpetaQueNoSePuedeCrearSeAvisaYNadaCambia) {
+    EdicionDosBodegas();
+    CarpetasBodega[0][0] = Ruta(QStringLiteral("no/existe"));
+    Cabeceras[0].Aprobada = -1;
+    ConsecutivoCartilla[0][0] = 57;
+    ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartillaEnCarpeta(0);
+    EXPECT_TRUE(ErrorCompartido);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible crear la carpeta ")));
+    EXPECT_EQ(ArchivoCartilla, Ruta(QStringLiteral("obra.kvz")));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, SinNumeroNoSeGuardaNada) {
+    EdicionDosBodegas();
+    CarpetasBodega[0][0] = Ruta(QStringLiteral("b"));
+    ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+    GuardarCartillaEnCarpeta(0);
+    EXPECT_EQ(ArchivoCartilla, Ruta(QStringLiteral("obra.kvz")));
+    EXPECT_FALSE(QDir(Ruta(QStringLiteral("b"))).exists());
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, LasEtiquetasDelNumeroSegunLaEdicion) {
+    ConsecutivoCartilla[0][0] = 57;
+    ConsecutivoCartilla[1][0] = 3;
+    Cabeceras[0].NombreCartilla = QStringLiteral(" OC-1 ");
+    EXPECT_TRUE(CalcularTitulosCartilla().Pedido[0].isEmpty());  // local numbering shows nothing
+    EdicionDosBodegas();
+    TitulosCartilla t = CalcularTitulosCartilla();
+    EXPECT_EQ(t.Pedido[0], QStringLiteral("Cartilla Figuración  57        Pedido No OC-1"));
+    EXPECT_EQ(t.Pedido[1], QStringLiteral("Cartilla Trefilación  3        Pedido No OC-1"));
+    EXPECT_TRUE(t.Cotizacion[0].isEmpty());
+    EXPECT_EQ(t.Color[0], 200);
+    EdicionActiva.EdicionProtegeSubidas = false;
+    t = CalcularTitulosCartilla();
+    EXPECT_EQ(t.Pedido[0], QStringLiteral("Pedido   57    "));
+    EXPECT_EQ(t.Cotizacion[1], QStringLiteral("Cotización   3    "));
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, AsignarNumeroSinElementosNoPregunta) {
+    EdicionDosBodegas();
+    NumeroCentros = 0;
+    AsignarNumeroCartilla(-1);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
