@@ -762,6 +762,14 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     return true;
 }
 
+bool RevisarCartillaAbierta() {
+    if (!lectura.abierto) return false;
+    const QString motivo = RevisarConteos(lectura.textos, lectura.indice);
+    if (motivo.isEmpty()) return true;
+    RefusarArchivo(lectura.nombre, motivo);
+    return false;
+}
+
 bool AbrirCartillaBinaria(const QString& ruta) {
     if (!AbrirArchivoCartillaLectura(ruta)) return false;
     if (!LeerRegistro().contains(MarcaFormatoCartilla)) {

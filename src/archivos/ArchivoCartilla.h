@@ -81,6 +81,9 @@ bool PuedeGuardarArchivo(const QString& ruta);
 // A file whose counts exceed the tables or run past its end is refused with a message naming it:
 // false, and nothing of the open schedule has changed.
 bool LeerCartilla(int16_t& numeroErrores, QStringList& errores);
+// Checks the counts of the open file from the reader's position against the tables they fill, as
+// LeerCartilla does first: false after a message naming the file.
+bool RevisarCartillaAbierta();
 // Opens a schedule file, checks its format record, reads it with LeerCartilla and closes it. False
 // when the file was refused (nothing changed).
 bool AbrirCartillaBinaria(const QString& ruta);
