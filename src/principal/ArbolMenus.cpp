@@ -246,7 +246,7 @@ bool SoportePresente(const QString& control, const Edicion& d) {
     const EntradaMenu* entrada = EntradaDeMenu(control);
     if (!entrada) return false;
     for (const QString& v : entrada->Ventanas)
-        if (!HayVentana(v)) return false;
+        if (v == QLatin1String("FormaCentroOperacion") ? !HayCentroDeOperacion() : !HayVentana(v)) return false;
     for (const QString& p : entrada->Procedimientos)
         if (!ProcedimientoDisponible(p)) return false;
     if (control == QLatin1String("Datoscliente") && d.Torvalle && !HayVentana(QStringLiteral("FormaDatosGeneralesTorv")))

@@ -19,6 +19,10 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
 #include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
 #include "principal/Soportes.h"
 
 bool PermitirAbrirMallas = false;

@@ -11,22 +11,11 @@
 // A date of three 16-bit integers (day, month, year) as the schedule's marks keep it.
 using FechaMarca = FechaSubidaCartilla;
 
-// The optimiser's stock file.
-extern QString RutaAlmacen;
-
-// The date folder of a pending order of schedule n ("  Sin definir" for an undated one), empty
-// when there is none.
-QString BuscarFechaPedido(int16_t dia, int16_t mes, int16_t ano, int32_t n, int16_t dias, const QString& fecha,
-                          bool incluirSinFecha);
-// n as ten digits.
-QString NumeroConCeros(int32_t n);
 // Prices.
 void CalcularPreciosDeLaLista(int16_t lista, int16_t segundo, int16_t estricto);
 void CrearArchivosDePrecios();
 void LeerPreciosCotizacion(int32_t numero);
 void CargarPreciosDeLaLista(int16_t lista, QString& salida);
-// The cutting optimiser.
-void Optimizador();
 
 // The export record of one definition line for the Brontal plant.
 struct RegistroExportacionBrontal {

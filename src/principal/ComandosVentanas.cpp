@@ -29,7 +29,7 @@ void MostrarCatalogoFiguras(const QString& archivo, const QString& mensaje, cons
 void calculojoist_Click() { MostrarVentana(QStringLiteral("FormaJoist")); }
 void Pasajuntas_Click() { MostrarVentana(QStringLiteral("FormaPasajuntas")); }
 void Pilotes_Click() { MostrarVentana(QStringLiteral("FormaPilotes")); }
-void cambiarCentroDeOperacion_Click() { MostrarVentana(QStringLiteral("FormaCentroOperacion")); }
+void cambiarCentroDeOperacion_Click() { MostrarCentroDeOperacion(); }
 void Complejidades_Click() { MostrarVentana(QStringLiteral("FormaComplejidades")); }
 void ExpoComplejidades_Click() { MostrarVentana(QStringLiteral("ExportarComplejidades")); }
 void actualizarprecios_Click() { RevisarArchivosItems(false); }

@@ -19,6 +19,10 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
 #include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
 
@@ -84,7 +88,7 @@ void ExportarControl_Click() {
     }
     ErrorCompartido = false;
     const QDate hoy = Hoy();
-    FechaCreacionPedido = FechaMarca{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year())};
+    FechaCreacionPedido = FechaPedido{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year())};
 
     EscritorTexto archivo;
     if (!archivo.Abrir(RutaLocal(ArchivoControl))) {

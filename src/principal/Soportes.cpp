@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "cartilla/GuardarCartillaNumerada.h"
+
 namespace {
 QHash<QString, std::function<void()>>& Ventanas() {
     static QHash<QString, std::function<void()>> ventanas;
@@ -28,5 +30,14 @@ bool MostrarVentana(const QString& nombre) {
 }
 
 void OlvidarVentanas() { Ventanas().clear(); }
+
+void MostrarCentroDeOperacion() {
+    if (MostrarFormaCentroOperacion)
+        MostrarFormaCentroOperacion();
+    else
+        MostrarVentana(QStringLiteral("FormaCentroOperacion"));
+}
+
+bool HayCentroDeOperacion() { return MostrarFormaCentroOperacion || HayVentana(QStringLiteral("FormaCentroOperacion")); }
 
 bool ProcedimientoDisponible(const QString& nombre) { return !ProcedimientosPendientes().contains(nombre); }

@@ -12,6 +12,9 @@ void RegistrarVentana(const QString& nombre, std::function<void()> mostrar);
 bool HayVentana(const QString& nombre);
 // Shows a registered window; false (and nothing happens) when it is not registered.
 bool MostrarVentana(const QString& nombre);
+// The operation-centre chooser: the one registered with the save flow, else a registered window.
+void MostrarCentroDeOperacion();
+bool HayCentroDeOperacion();
 // Forgets every registration (tests).
 void OlvidarVentanas();
 

@@ -25,13 +25,16 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
 #include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
 #include "principal/Soportes.h"
 
 bool PedidoConFecha = false;
 bool DosOrdenesDeProduccion = false;
 bool PedidoCancelado = false;
 bool ModoAsistentePedido = false;
-FechaMarca FechaCreacionPedido;
 
 namespace {
 
@@ -55,7 +58,7 @@ QString RutaLocalExistente(const QString& ruta) {
 
 void FechaDeHoyDosCifras() {
     const QDate hoy = Hoy();
-    FechaCreacionPedido = FechaMarca{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year() % 100)};
+    FechaCreacionPedido = FechaPedido{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year() % 100)};
 }
 
 // The quotation prices become the schedule's prices when the schedule has none of its own. False,
@@ -139,7 +142,7 @@ void Subir(bool& conFecha) {
         MsgBox(QStringLiteral("El centro de producción es el   ") + cabecera.DireccionFacturacion +
                    QStringLiteral("   desea modificarlo"),
                vbYesNo + vbInformation) == vbYes)
-        MostrarVentana(QStringLiteral("FormaCentroOperacion"));
+        MostrarCentroDeOperacion();
     SeleccionarMetros(-1);
     SeleccionarKilogramos(-1);
     AsignarNumeroCartilla(0);
@@ -184,8 +187,9 @@ void SubirPedido() {
         return;
     }
     FechaDeHoyDosCifras();
+    int16_t dias = 0;
     const QString pendiente = BuscarFechaPedido(FechaCreacionPedido.Dia, FechaCreacionPedido.Mes,
-                                                FechaCreacionPedido.Ano, n, 0, QString(), true);
+                                                FechaCreacionPedido.Ano, n, dias, false, true);
     if (!pendiente.isEmpty()) {
         CamposTexto[0] = Str(n);
         CamposValor[0] = 0;
@@ -242,8 +246,9 @@ void quitarunoee_Click() {
         MsgBox(QStringLiteral("No fue posible establecer la fecha del pedido ") + Str(n), vbOKOnly);
         return;
     }
+    int16_t dias = 0;
     QString pendiente = BuscarFechaPedido(FechaCreacionPedido.Dia, FechaCreacionPedido.Mes, FechaCreacionPedido.Ano,
-                                          n, 0, QString(), true);
+                                          n, dias, false, true);
     if (pendiente.toUpper().contains(QStringLiteral("SIN"))) {
         const QString ruta = UnirRuta(CarpetaBodegaActual(),
                                       QStringLiteral("\\PedidosSinFecha\\") + NumeroConCeros(n) + QStringLiteral(".PEDIDO"));

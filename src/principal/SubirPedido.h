@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "archivos/ArchivosPedido.h"
 #include "principal/ComandosProvisional.h"
 
 // Shared with the order wizard's element-selection window.
@@ -11,7 +12,6 @@ extern bool PedidoConFecha;          // the order goes into the load folder of F
 extern bool DosOrdenesDeProduccion;  // the schedule has lines of both warehouses
 extern bool PedidoCancelado;         // the wizard or a question was cancelled: numbering undone
 extern bool ModoAsistentePedido;     // the general-data and selection windows run as the wizard
-extern FechaMarca FechaCreacionPedido;
 
 // "Producción Con fecha" and "Producción Sin Fecha".
 void ProduccionConFecha_Click();

@@ -19,6 +19,7 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/ComandosProvisional.h"
 #include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
 #include "principal/Exportaciones.h"
 #include "principal/ProgramasNegocio.h"
 #include "principal/Soportes.h"
@@ -47,7 +48,7 @@ void VaciarEstadoPrincipal() {
     FechaAprobacion = FechaMarca{};
     HoraAprobacion = QString(5, QLatin1Char(' '));
     FechaSubida = FechaSubidaCartilla{};
-    FechaCreacionPedido = FechaMarca{};
+    FechaCreacionPedido = FechaPedido{};
     RespuestaCompartida.clear();
     ImprimirPorBodegas = false;
     MostrarSeleccionEnVistaPrevia = false;

@@ -14,6 +14,7 @@
 #include "catalogos/SepareCampos.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Fechas.h"
+#include "cartilla/Almacen.h"
 #include "principal/Aprobaciones.h"
 #include "principal/OptimizadorYPrecios.h"
 #include "principal/Soportes.h"
