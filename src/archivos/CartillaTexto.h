@@ -18,6 +18,3 @@ bool AbrirCartillaTextoDeBytes(const QByteArray& bytes, const QString& nombre);
 // The text record layout and the block layout, from ArchivoCartilla.
 bool LeerCartillaTextoAntigua();
 bool LeerCartillaTexto();
-// The header fields of a schedule cleared as a new schedule starts (the schedule header of a list
-// slot).
-void BorrarCabecera(int16_t lista);

@@ -14,6 +14,7 @@
 #include "archivos/Consecutivos.h"
 #include "archivos/DirectorioDatos.h"
 #include "archivos/EsquemasYMarcas.h"
+#include "archivos/ImportarCartilla.h"
 #include "archivos/PreferenciasDibujos.h"
 #include "archivos/SistemaUnidades.h"
 #include "cartilla/Bodegas.h"

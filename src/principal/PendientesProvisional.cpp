@@ -1,5 +1,5 @@
-// Stand-ins until their owners are merged (see the header). The readers and the writer refuse with
-// a message instead of pretending to have read or written anything.
+// Stand-ins until their owners are merged (see the header): the numbered save flow, the last-used
+// files, the complexity tables, the Brontal polyline catalogue and one flag of the print preview.
 #include "principal/PendientesProvisional.h"
 
 #include "archivos/ArchivoCartilla.h"
@@ -16,12 +16,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 
-QString ArchivoImportacion;
 bool MostrarSeleccionEnVistaPrevia = false;
-
-void ImportarElementos() {
-    MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoImportacion);
-}
 
 void LeerComplejidades() {}
 void LeerCatalogoPolilineas() {}

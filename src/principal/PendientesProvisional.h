@@ -5,9 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-// Appends the elements of ArchivoImportacion to the open schedule.
-extern QString ArchivoImportacion;
-void ImportarElementos();
 
 // The numbered save flow.
 #include "cartilla/GuardarCartillaNumerada.h"

@@ -63,8 +63,12 @@ protected:
                                      FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)};
         PonerElemento(1, QStringLiteral("VIGA 1"), lineas1);
         PonerElemento(2, QStringLiteral("COLUMNA"), {FormatearLinea(QStringLiteral("4 E 3/8 .2x.3"), 0, 0)});
-        Grupos[1].Cantidad[1] = 3;
-        Grupos[1].Cantidad[2] = 1;
+        NumeroGrupos = 2;
+        Grupos[2].Nombre = QStringLiteral("PISO 1");
+        for (int g : {1, 2}) {
+            Grupos[static_cast<size_t>(g)].Cantidad[1] = 3;
+            Grupos[static_cast<size_t>(g)].Cantidad[2] = 1;
+        }
         Cabeceras[0].NombreObra = QStringLiteral("TORRE");
         Cabeceras[0].Cabecera1 = QStringLiteral("PISO 2");
         CambiosSinGuardar = true;
@@ -286,6 +290,41 @@ TEST_F(ComandosPrincipal, AbrirLeeLasCartillasDeTexto) {
         EXPECT_EQ(titulo, ruta);
         EXPECT_FALSE(CambiosSinGuardar);
     }
+}
+
+TEST_F(ComandosPrincipal, ImportarEnUnaCartillaNuevaDejaSoloLosElementosImportados) {
+    CartillaDePrueba();
+    const QString otra = Ruta(QStringLiteral("otra obra.kvz"));
+    dialogos.ResponderArchivo(otra);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    const QStringList importados = Contenido();
+
+    ArchivoNuevo_Click();
+    ASSERT_EQ(NumeroElementos[0], 1);
+    dialogos.ResponderArchivo(otra);
+    Importar_Click();
+    EXPECT_EQ(Contenido(), importados);
+    // The group quantities moved up with their elements.
+    ASSERT_EQ(NumeroGrupos, 2);
+    EXPECT_EQ(Grupos[2].Nombre, QStringLiteral("PISO 1"));
+    for (int g : {1, 2}) {
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[1], 3) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[2], 1) << g;
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad[3], 0) << g;
+    }
+    EXPECT_EQ(dialogos.Mostrados().last().titulo, QStringLiteral("Importar Archivo KVZ"));
+
+    // Into a schedule whose first element has lines: everything stays and the import follows.
+    dialogos.ResponderArchivo(otra);
+    Importar_Click();
+    EXPECT_EQ(Contenido().size(), 4);
+    EXPECT_EQ(Contenido().mid(0, 2), importados);
+    EXPECT_EQ(ArchivoCartilla, QString());  // the import does not change the schedule's file
+    // Cancel imports nothing.
+    dialogos.ResponderArchivo(QString());
+    Importar_Click();
+    EXPECT_EQ(Contenido().size(), 4);
 }
 
 TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {

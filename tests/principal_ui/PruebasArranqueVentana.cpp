@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -23,6 +25,7 @@
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
 #include "principal/FormaLecturaCabeceras.h"
+#include "principal/FormaPedidosPorInternet.h"
 
 namespace {
 
@@ -227,6 +230,41 @@ TEST_F(ArranqueVentana, LaListaDeErroresYLasCabecerasLeidas) {
     EXPECT_EQ(Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabecera2, QStringLiteral("SEGUNDA"));
+}
+
+TEST_F(ArranqueVentana, ElBotonBajoElRatonSeVuelveBlancoYLosDemasGrises) {
+    FormaInicial f;
+    auto color = [&f](const char* nombre) {
+        return f.findChild<EtiquetaBoton*>(QString::fromLatin1(nombre))->palette().color(QPalette::WindowText).rgb() & 0xffffff;
+    };
+    for (const char* n : {"n", "E", "S"}) EXPECT_EQ(color(n), 0x969696u) << n;
+    Q_EMIT f.n->encima();
+    EXPECT_EQ(color("n"), 0xffffffu);
+    Q_EMIT f.S->encima();
+    EXPECT_EQ(color("n"), 0x969696u);
+    EXPECT_EQ(color("E"), 0x969696u);
+    EXPECT_EQ(color("S"), 0xffffffu);
+}
+
+TEST_F(ArranqueVentana, LaVentanaDePedidosSeCierraConUnClicOUnaTecla) {
+    // No picture file in the shipped folder: the window still opens and closes.
+    for (bool conClic : {true, false}) {
+        FormaPedidosPorInternet f;
+        f.show();
+        ErrorCompartido = true;
+        if (conClic) {
+            QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&f, &clic);
+            EXPECT_FALSE(ErrorCompartido);
+        } else {
+            QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(&f, &tecla);
+            EXPECT_TRUE(ErrorCompartido);
+        }
+        EXPECT_FALSE(f.isVisible());
+    }
+    ErrorCompartido = false;
 }
 
 }  // namespace
