@@ -87,6 +87,7 @@ void ExportarControl_Click() {
         return;
     }
     ErrorCompartido = false;
+    PosicionArchivo = 1;
     const QDate hoy = Hoy();
     FechaCreacionPedido = FechaPedido{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year())};
 
