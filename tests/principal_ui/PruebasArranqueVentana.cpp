@@ -136,19 +136,21 @@ TEST_F(ArranqueVentana, ArrancaConLaCarpetaDeFabricaYNuevoDaUnaCartillaVacia) {
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
 }
 
-TEST_F(ArranqueVentana, ExistenteAbreLaCartillaGuardadaYQuedaUnaCaptura) {
-    const QString ruta = GuardarCartillaDeMuestra();
-    dialogosIniciales = 0;
-    NumeroElementos[0] = 0;
+TEST_F(ArranqueVentana, ExistenteAbreLaCartillaDeEjemploYQuedaUnaCaptura) {
+    // The sample schedule shipped in the program folder: two beams, two columns and a slab in two
+    // floor groups.
+    const QString ruta = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
+    ASSERT_TRUE(QFile::exists(ruta));
     dialogos.ResponderArchivo(ruta);
     FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
     EXPECT_EQ(dialogosIniciales, 1);
-    EXPECT_EQ(Contenido(), muestra);
-    EXPECT_EQ(Grupos[1].Cantidad[1], 2);
-    EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("EDIFICIO NORTE"));
+    EXPECT_EQ(NumeroElementos[0], 5);
+    EXPECT_EQ(NumeroGrupos, 3);
+    for (int e = 1; e <= NumeroElementos[0]; ++e) EXPECT_GE(Elementos(0, e).NumeroLineas, 1) << e;
     EXPECT_EQ(forma->windowTitle(), ruta);
+    EXPECT_EQ(NombreArchivoCartilla, ruta);
     EXPECT_FALSE(CambiosSinGuardar);
-    ASSERT_GE(dialogos.Mostrados().size(), 2);
+    ASSERT_GE(dialogos.Mostrados().size(), 1);
     EXPECT_EQ(dialogos.Mostrados().last().tipo, DialogosGuionados::Tipo::AbrirArchivo);
     EXPECT_TRUE(dialogos.Mostrados().last().texto.contains(QStringLiteral("Abrir Archivo KVZ")));
 
@@ -156,6 +158,22 @@ TEST_F(ArranqueVentana, ExistenteAbreLaCartillaGuardadaYQuedaUnaCaptura) {
     QDir().mkpath(carpeta);
     forma->resize(1024, 720);
     EXPECT_TRUE(forma->grab().save(carpeta + QStringLiteral("/ventana_principal_cartilla_abierta.png")));
+
+    // Saved under a new name and opened again, it is the same schedule.
+    const QStringList antes = Contenido();
+    const auto grupos = Grupos;
+    const QString copia = Ruta(QStringLiteral("copia del ejemplo.kvz"));
+    dialogos.ResponderArchivo(copia);
+    forma->Item(QStringLiteral("ArchivoGuardarComo"))->trigger();
+    EXPECT_EQ(forma->windowTitle(), copia);
+    dialogos.ResponderArchivo(copia);
+    forma->Item(QStringLiteral("ArchivoAbrir"))->trigger();
+    EXPECT_EQ(Contenido(), antes);
+    for (int g = 1; g <= NumeroGrupos; ++g) {
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Nombre, grupos[static_cast<size_t>(g)].Nombre);
+        EXPECT_EQ(Grupos[static_cast<size_t>(g)].Cantidad, grupos[static_cast<size_t>(g)].Cantidad) << g;
+    }
+    EXPECT_EQ(forma->windowTitle(), copia);
 }
 
 TEST_F(ArranqueVentana, LaLineaDeComandosAbreSinMostrarElDialogoInicial) {
