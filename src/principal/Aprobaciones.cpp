@@ -32,11 +32,12 @@
 #include "principal/Soportes.h"
 
 std::function<bool(const QString&)> AbrirInformeAprobaciones = AbrirDocumento;
-std::function<bool(int16_t)> GuardarCartillaNumerada = [](int16_t protegerSubidas) {
+bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas) {
     ErrorCompartido = false;
     GuardarCartillaEnCarpeta(protegerSubidas);
     return !ErrorCompartido;
-};
+}
+std::function<bool(int16_t)> GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
 
 namespace {
 

@@ -22,5 +22,6 @@ constexpr int32_t LineasQuitadasRegistro = 5000;
 // Saves the open schedule into its numbered folder through the save flow (GuardarCartillaEnCarpeta,
 // which sets ErrorCompartido when the save fails); true when it was saved.
 extern std::function<bool(int16_t protegerSubidas)> GuardarCartillaNumerada;
+bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas);
 // How the report is opened (the desktop's handler; tests put their own).
 extern std::function<bool(const QString&)> AbrirInformeAprobaciones;

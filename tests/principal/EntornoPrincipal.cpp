@@ -64,6 +64,8 @@ void VaciarEstadoPrincipal() {
     ElementoSeleccionadoEnEditor = 0;
     ErrorCompartido = false;
     CambiosSinGuardar = false;
+    ArchivoCartilla.clear();
+    ArchivoCartillaAbierto.clear();
     BorrarFilasElemento();
     MenusPrincipales = EstadoInicialMenus();
     OlvidarVentanas();

@@ -164,6 +164,28 @@ TEST_F(PruebasAprobaciones, GuardadoFallidoNoApruebaNiRegistra) {
     EXPECT_TRUE(LineasRegistro().isEmpty());
 }
 
+TEST_F(PruebasAprobaciones, ConElGuardadoNumeradoLaCartillaQuedaEnSuCarpeta) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    DefinirBarraPrincipal();
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    AprobarCartilla_Click();
+    EXPECT_TRUE(QFile::exists(CarpetasBodega[0][0] + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_EQ(LineasRegistro().size(), 1);
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
+}
+
+TEST_F(PruebasAprobaciones, ConElGuardadoNumeradoFallidoNoSeAprueba) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    CarpetasBodega[0][0] = CarpetaTemporal() + QStringLiteral("/no-existe");
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    dialogos.ResponderMensaje(vbOK);  // the save flow's own message
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada; la aprobación no se registró"));
+    EXPECT_TRUE(TextoAprobacion.trimmed().isEmpty());
+    EXPECT_TRUE(LineasRegistro().isEmpty());
+}
+
 TEST_F(PruebasAprobaciones, RegistroQueNoSePuedeEscribirSeInforma) {
     CarpetaDatosComunes[0] = CarpetaTemporal() + QStringLiteral("/sin-carpeta");
     dialogos.ResponderEntrada(QStringLiteral("Ana"));
