@@ -105,6 +105,24 @@ TEST_F(PruebasSubirPedido, SubidaConFechaPasaPorElAsistenteYGuarda) {
     EXPECT_EQ(BodegaActual, 0);
 }
 
+TEST_F(PruebasSubirPedido, ConElGuardadoNumeradoLaCartillaQuedaEnSuCarpetaOSeDiceQueNo) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    dialogos.ResponderMensaje(vbNo);
+    ProduccionConFecha_Click();
+    EXPECT_TRUE(QFile::exists(bodega + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+
+    SetUp();
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    // The wizard runs; then the schedule cannot be saved into a folder that does not exist.
+    RegistrarVentana(QStringLiteral("AsistentePedido"), [] { CarpetasBodega[0][0] += QStringLiteral("/no-existe"); });
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    ProduccionConFecha_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada en su carpeta"));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
 TEST_F(PruebasSubirPedido, SinFechaYCambioDeCentro) {
     RegistrarVentanaDePrueba(QStringLiteral("FormaCentroOperacion"));
     dialogos.ResponderMensaje(vbYes);
