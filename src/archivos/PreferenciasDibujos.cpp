@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "archivos/DirectorioDatos.h"
-#include "archivos/NumerosCartilla.h"
+#include "archivos/Consecutivos.h"
 #include "catalogos/SepareCampos.h"
 #include "paginas/TotalesPeso.h"
 #include "plataforma/ArchivoSeguro.h"

@@ -4,7 +4,7 @@
 #include <QFile>
 
 #include "archivos/DirectorioDatos.h"
-#include "archivos/NumerosCartilla.h"
+#include "archivos/Consecutivos.h"
 #include "archivos/PreferenciasDibujos.h"
 #include "catalogos/SepareCampos.h"
 #include "comun/Entorno.h"

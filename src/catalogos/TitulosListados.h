@@ -1,0 +1,8 @@
+#pragma once
+// Print settings of the page header: the title the header prints and the production date of the
+// mesh production and delivery views.
+#include <QDate>
+#include <QString>
+
+extern QString TituloEncabezado;
+extern QDate FechaProduccion;
