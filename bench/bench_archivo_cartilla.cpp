@@ -19,7 +19,7 @@ namespace {
 
 QTemporaryDir* carpeta = nullptr;
 
-void PrepararCartilla() {
+void PrepararCartilla(bool todasDistintas = false) {
     EstablecerEdicionYFormatos();
     EdicionActiva = Edicion{};  // the file's types replace the working ones: no catalogue files needed
     const char* nombres[] = {"1/4", "3/8", "1/2", "5/8", "3/4", "7/8", "1"};
@@ -51,10 +51,10 @@ void PrepararCartilla() {
     Mallas[1] = m;
     NumeroMallas = 1;
     const QString lineas[] = {
-        QStringLiteral("12 3/8 6"),         QStringLiteral("12 1/2 6.00 L L"),  QStringLiteral("4 5/8 9.35 L0.25 -L"),
-        QStringLiteral("8 V 3/4 5.4 L L"),  QStringLiteral("4 E 3/8 .2x.3"),    QStringLiteral("2 C 5/8 1.2/.3"),
-        QStringLiteral("1 R 3/8 5/.4"),     QStringLiteral("6 T 1/2 .6x.4"),    QStringLiteral("2 X 1/2 6 3"),
-        QStringLiteral("1 PQ 1/2 850"),     QStringLiteral("1 CH 3/8 9"),       QStringLiteral("2 M M188 2X6"),
+        QStringLiteral("12 3/8 6"),          QStringLiteral("12 1/2 6.00 L L"), QStringLiteral("4 5/8 9.35 L0.25 -L"),
+        QStringLiteral("8 V 3/4 5.4 L L"),   QStringLiteral("4 E 3/8 .2x.3"),   QStringLiteral("2 C 5/8 1.2/.3"),
+        QStringLiteral("1 R 3/8 5/.4"),      QStringLiteral("6 T 1/2 .6x.4"),   QStringLiteral("2 X 1/2 6 3"),
+        QStringLiteral("1 PQ 1/2 850"),      QStringLiteral("1 CH 3/8 9"),      QStringLiteral("2 M M188 2X6"),
         QStringLiteral("1 P 3/8 L 1X 1Y U"),
     };
     NumeroElementos[0] = MaxElementos;
@@ -63,12 +63,18 @@ void PrepararCartilla() {
         el.Nombre = QStringLiteral("ELEMENTO ") + QString::number(e);
         el.NumeroLineas = MaxLineas;
         // Quantities differ from element to element, and the straight bars' lengths run over 400
-        // values, so some 5600 distinct definitions are met.
+        // values, so some 5600 distinct definitions are met; with todasDistintas every line of the
+        // schedule is a straight bar of its own length.
         for (int j = 1; j <= MaxLineas; ++j) {
             const QString& base = lineas[(e + j) % 13];
             QString linea = QString::number(1 + (e * 7 + j) % 97) + base.mid(base.indexOf(QLatin1Char(' ')));
-            if ((e + j) % 13 < 4) linea.replace(QRegularExpression(QStringLiteral(" [0-9.]+( |$)")),
-                                                QStringLiteral(" ") + QString::number(2 + (e * 31 + j) % 400 / 40.0) + QStringLiteral("\\1"));
+            if (todasDistintas)
+                linea = QString::number(1 + (e * 7 + j) % 97) + QStringLiteral(" 1/2 ") +
+                        QString::number(1 + (e * MaxLineas + j) / 10000.0, 'f', 4) + QStringLiteral(" L");
+            else if ((e + j) % 13 < 4)
+                linea.replace(
+                    QRegularExpression(QStringLiteral(" [0-9.]+( |$)")),
+                    QStringLiteral(" ") + QString::number(2 + (e * 31 + j) % 400 / 40.0) + QStringLiteral("\\1"));
             el.Lineas[size_t(j)] = linea;
         }
     }
@@ -99,8 +105,26 @@ void BM_AbrirCartillaMayor(benchmark::State& state) {
         benchmark::Counter(double(MaxElementos) * MaxLineas * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Every line distinct: nothing is met twice.
+void BM_GuardarCartillaMayorSinRepetir(benchmark::State& state) {
+    PrepararCartilla(true);
+    for (auto _ : state) GuardarCartilla(0, -1, 0, 0);
+}
+
+void BM_AbrirCartillaMayorSinRepetir(benchmark::State& state) {
+    PrepararCartilla(true);
+    GuardarCartilla(0, -1, 0, 0);
+    const QString ruta = ArchivoCartilla;
+    for (auto _ : state) {
+        ColumnaPesoBarras = -1;
+        if (!AbrirCartillaBinaria(ruta)) state.SkipWithError("the schedule could not be read");
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_GuardarCartillaMayorSinRepetir)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirCartillaMayorSinRepetir)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuardarCartillaMayor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirCartillaMayor)->Unit(benchmark::kMillisecond);
 

@@ -89,10 +89,16 @@ void PonerRegistro(QByteArray& destino, qint64 posicion, double siguiente, const
     std::memcpy(p + CabeceraRegistro, texto.constData(), static_cast<size_t>(texto.size()));
 }
 
-QString Cuatro(int16_t n) { return (QStringLiteral("0000") + TextoPlano(n)).right(4); }
-QString Dos(int16_t n) { return (QStringLiteral("00") + TextoPlano(n)).right(2); }
+QString Cuatro(int16_t n) {
+    return (QStringLiteral("0000") + TextoPlano(n)).right(4);
+}
+QString Dos(int16_t n) {
+    return (QStringLiteral("00") + TextoPlano(n)).right(2);
+}
 
-QString TextoUnidad(bool libras) { return Str(int16_t(libras ? -1 : 0)); }
+QString TextoUnidad(bool libras) {
+    return Str(int16_t(libras ? -1 : 0));
+}
 
 void RefusarArchivo(const QString& nombre, const QString& motivo) {
     MsgBox(QStringLiteral("El archivo ") + nombre + QStringLiteral(" está dañado y no puede leerse: ") + motivo);
@@ -174,7 +180,9 @@ QString RevisarConteos(const QStringList& textos, qsizetype desde) {
     return QString();
 }
 
-int16_t Entero(const QString& texto) { return CInt(Val(texto)); }
+int16_t Entero(const QString& texto) {
+    return CInt(Val(texto));
+}
 
 void LeerDatosGenerales(const QString& registro, DatosGenerales& d) {
     int16_t n = 0;
@@ -266,8 +274,8 @@ QStringList LineasParaGuardar(int e, int16_t bodega, CanonicasDeGuardado& canoni
 bool SubidaPermiteGuardar() {
     if (!EdicionActiva.EdicionProtegeSubidas) return true;
     if (NumeroDeCartilla(BodegaActual, CentroActual) <= 0 || FechaSubida.Dia < 1) return true;
-    const QString fecha = Str(FechaSubida.Mes) + QStringLiteral("-") + Str(FechaSubida.Dia) + QStringLiteral("-") +
-                          Str(FechaSubida.Ano);
+    const QString fecha =
+        Str(FechaSubida.Mes) + QStringLiteral("-") + Str(FechaSubida.Dia) + QStringLiteral("-") + Str(FechaSubida.Ano);
     if (EdicionActiva.Vimbre) {
         MsgBox(QStringLiteral("La cartilla fue subida al UNOEE el  ") + fecha +
                QStringLiteral("   No puede ser guardada nuevamente"));
@@ -404,7 +412,9 @@ bool EscribirRegistro(const QString& texto) {
     return true;
 }
 
-QByteArray ContenidoEscritoCartilla() { return escrito; }
+QByteArray ContenidoEscritoCartilla() {
+    return escrito;
+}
 
 bool AbrirCartillaDeBytes(const QByteArray& bytes, const QString& nombre) {
     CerrarArchivoCartilla();
@@ -471,9 +481,13 @@ QString LeerRegistro() {
     return RegistroArchivo.Texto;
 }
 
-bool FinArchivoCartilla() { return !lectura.abierto; }
+bool FinArchivoCartilla() {
+    return !lectura.abierto;
+}
 
-void CerrarArchivoCartilla() { lectura = Lectura{}; }
+void CerrarArchivoCartilla() {
+    lectura = Lectura{};
+}
 
 void GuardarTiposDeBarra() {
     const int n = std::clamp<int>(NumeroBarras, 0, MaxBarras);
@@ -485,7 +499,9 @@ void GuardarTiposDeMalla() {
     for (int k = 1; k <= n; ++k) EscribirRegistro(LineaTipoMalla(int16_t(k)));
 }
 
-bool PuedeGuardarArchivo(const QString&) { return true; }
+bool PuedeGuardarArchivo(const QString&) {
+    return true;
+}
 
 void LlevarCartillaAMetrosYKilogramos() {
     if (LongitudEnPies) {
@@ -518,7 +534,8 @@ void GuardarCartilla(int16_t grupoSolo, int16_t bodega, int16_t revisarSubida, i
     } else {
         const QString existente = BuscarSinMayusculas(ArchivoCartilla);
         const QString destino = existente.isEmpty() ? RutaLocal(ArchivoCartilla) : existente;
-        if (!ReemplazarArchivo(destino, escrito, &error) && error.isEmpty()) error = QStringLiteral("falló la escritura");
+        if (!ReemplazarArchivo(destino, escrito, &error) && error.isEmpty())
+            error = QStringLiteral("falló la escritura");
     }
     escrito.clear();
     if (!error.isEmpty()) {

@@ -29,7 +29,9 @@ FechaPedido FechaCargue;
 namespace {
 
 // A number in print form: a blank for the plus sign, the digits and one trailing blank.
-QString Impreso(int32_t n) { return Str(n) + QLatin1Char(' '); }
+QString Impreso(int32_t n) {
+    return Str(n) + QLatin1Char(' ');
+}
 
 void FechaDeHoy() {
     const QDate hoy = QDate::currentDate();

@@ -11,10 +11,10 @@ struct FechaPedido {
     int16_t Ano = 0;
 };
 
-extern QString ArchivoPedido;           // set by the caller
-extern QString ArchivoCargue;           // set by CrearArchivoCargue
-extern FechaPedido FechaCreacionPedido; // today, set by every writer before it writes
-extern FechaPedido FechaCargue;         // set by the caller; chooses the load folder
+extern QString ArchivoPedido;            // set by the caller
+extern QString ArchivoCargue;            // set by CrearArchivoCargue
+extern FechaPedido FechaCreacionPedido;  // today, set by every writer before it writes
+extern FechaPedido FechaCargue;          // set by the caller; chooses the load folder
 
 // Each writer answers false, after a message naming the file, when the file could not be written
 // (a previous file of that name is then left as it was).

@@ -208,8 +208,8 @@ void AplicarTextoAntiguo(const CartillaTextoAntigua& c) {
 // ---- Block layout ----
 
 struct CartillaBloques {
-    QStringList Barras;   // the bar section, ended by its "LIBRE" line
-    QStringList Mallas;   // taken mesh lines: full lines, or short forms already expanded
+    QStringList Barras;  // the bar section, ended by its "LIBRE" line
+    QStringList Mallas;  // taken mesh lines: full lines, or short forms already expanded
     std::vector<bool> MallaCorta;
     QString Cabecera1, Cabecera2;
     std::vector<ElementoLeido> Elementos;
@@ -288,7 +288,8 @@ QString LeerBloques(const QStringList& lineas, CartillaBloques& c) {
         if (n > 2) {
             const QString copia = linea;
             if (!EsLineaValida(copia)) {
-                MsgBox(QStringLiteral("La línea     ") + copia + QStringLiteral("     Presenta un error y no se tendrá en cuenta"));
+                MsgBox(QStringLiteral("La línea     ") + copia +
+                       QStringLiteral("     Presenta un error y no se tendrá en cuenta"));
             } else {
                 if (actual.Lineas.size() >= MaxLineas)
                     return QStringLiteral("el elemento ") + actual.Nombre + QStringLiteral(" tiene demasiadas líneas");
@@ -374,12 +375,14 @@ void AplicarBloques(const CartillaBloques& c) {
     PonerElementos(c.Elementos);
     NumeroGrupos = 2;
     Grupos[2].Nombre = QStringLiteral("Unico");
-    for (size_t e = 0; e < c.Elementos.size(); ++e) Grupos[2].Cantidad[e + 1] = int16_t(std::clamp<int32_t>(c.Elementos[e].Cantidad, -32768, 32767));
+    for (size_t e = 0; e < c.Elementos.size(); ++e)
+        Grupos[2].Cantidad[e + 1] = int16_t(std::clamp<int32_t>(c.Elementos[e].Cantidad, -32768, 32767));
     if (c.GruposLeidos >= 0) {
         NumeroGrupos = int16_t(c.GruposLeidos + 1);
         for (size_t g = 0; g < c.Grupos.size(); ++g) {
             Grupos[g + 2].Nombre = c.Grupos[g].Nombre;
-            for (size_t e = 1; e < c.Grupos[g].Cantidades.size(); ++e) Grupos[g + 2].Cantidad[e] = c.Grupos[g].Cantidades[e];
+            for (size_t e = 1; e < c.Grupos[g].Cantidades.size(); ++e)
+                Grupos[g + 2].Cantidad[e] = c.Grupos[g].Cantidades[e];
         }
         SumarGrupos();
     }
@@ -467,7 +470,7 @@ bool LeerCartillaTexto() {
 bool AbrirCartillaTextoDeBytes(const QByteArray& bytes, const QString& nombre) {
     const QStringList primera = LineasDeBytes(bytes.left(4096));
     const bool bien = primera.value(0).startsWith(QLatin1String("KESTRA")) ? LeerAntigua(bytes, nombre)
-                                                                            : LeerBloquesDe(bytes, nombre);
+                                                                           : LeerBloquesDe(bytes, nombre);
     if (!bien) return false;
     LlenarListaFy();
     HacerGrupoImpresion();

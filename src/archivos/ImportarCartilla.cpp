@@ -51,7 +51,9 @@ bool LeerBytes(QByteArray& bytes) {
     return true;
 }
 
-QString PrimeraLinea(const QByteArray& bytes) { return LineasDeBytes(bytes.left(65536)).value(0); }
+QString PrimeraLinea(const QByteArray& bytes) {
+    return LineasDeBytes(bytes.left(65536)).value(0);
+}
 
 // An imported element's name, with "?" appended while an element of the open schedule has it.
 QString NombreUnico(QString nombre) {
@@ -79,7 +81,9 @@ void PreferenciasDe(const QString& registro) {
     PreferenciasDibujo.FormaTrapecio = CInt(CamposValor[10]);
 }
 
-int Cuenta(const QString& texto, int maximo) { return std::clamp<int>(CInt(Val(texto)), 0, maximo); }
+int Cuenta(const QString& texto, int maximo) {
+    return std::clamp<int>(CInt(Val(texto)), 0, maximo);
+}
 
 void VaciarCartillaSinLineas() {
     if (NumeroElementos[0] <= 1 && Elementos(0, 1).NumeroLineas == 0) NumeroElementos[0] = 0;
@@ -253,7 +257,8 @@ void ImportarDeTextoAntiguo() {
     LectorTexto a;
     a.AbrirBytes(bytes);
     const double v = a.LeerNumero();
-    if (!(v > -0.5 && v < MaxElementos + 0.5)) return Rechazar(QStringLiteral("la cantidad de elementos excede la tabla"));
+    if (!(v > -0.5 && v < MaxElementos + 0.5))
+        return Rechazar(QStringLiteral("la cantidad de elementos excede la tabla"));
     const int n = CInt(v);
     for (int i = 0; i < n; ++i) {
         if (a.FinDeArchivo()) return Rechazar(QStringLiteral("termina antes de tiempo"));
@@ -286,7 +291,8 @@ void ImportarDeTextoAntiguo() {
             int16_t columna = ColumnaPesoBarras;
             const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
             if (respuesta != QLatin1String("BIEN")) {
-                MsgBox(QStringLiteral("Error en **") + linea + QStringLiteral("** del archivo donde se está importando"));
+                MsgBox(QStringLiteral("Error en **") + linea +
+                       QStringLiteral("** del archivo donde se está importando"));
                 MsgBox(respuesta);
                 continue;  // the rejected line takes no place
             }
@@ -328,7 +334,8 @@ void ImportarDeTexto() {
     if (!(v > -0.5 && v < MaxMallas + 0.5)) return Rechazar(QStringLiteral("la cantidad de mallas excede la tabla"));
     for (int i = 0; i < CInt(v); ++i) mallas << a.LeerLinea();
     v = a.LeerNumero();
-    if (!(v > -0.5 && v < MaxElementos + 0.5)) return Rechazar(QStringLiteral("la cantidad de elementos excede la tabla"));
+    if (!(v > -0.5 && v < MaxElementos + 0.5))
+        return Rechazar(QStringLiteral("la cantidad de elementos excede la tabla"));
     const int n = CInt(v);
     for (int i = 0; i < n; ++i) {
         if (a.FinDeArchivo()) return Rechazar(QStringLiteral("termina antes de tiempo"));
@@ -358,7 +365,8 @@ void ImportarDeTexto() {
     QStringList esquemas;
     if (!a.FinDeArchivo()) {
         v = a.LeerNumero();
-        if (!(v > -0.5 && v < MaxEsquemas + 0.5)) return Rechazar(QStringLiteral("la cantidad de esquemas excede la tabla"));
+        if (!(v > -0.5 && v < MaxEsquemas + 0.5))
+            return Rechazar(QStringLiteral("la cantidad de esquemas excede la tabla"));
         for (int i = 0; i < CInt(v); ++i) esquemas << a.LeerLinea();
     }
 
@@ -372,7 +380,8 @@ void ImportarDeTexto() {
             if (nombre.trimmed().isEmpty()) continue;
             const int16_t otra = IndiceBarraPorNomenclatura(nombre);
             if (otra > 0 && otra != trabajo) {
-                MsgBox(QStringLiteral("La barra ") + nombre + QStringLiteral(" está definida con otros valores en el archivo actual"));
+                MsgBox(QStringLiteral("La barra ") + nombre +
+                       QStringLiteral(" está definida con otros valores en el archivo actual"));
                 ErrorCompartido = true;
                 return;
             }
@@ -390,7 +399,8 @@ void ImportarDeTexto() {
             if (nombre.trimmed().isEmpty()) continue;
             const int16_t otra = IndiceMallaPorNomenclatura(nombre);
             if (otra > 0 && otra != trabajo) {
-                MsgBox(QStringLiteral("La malla ") + nombre + QStringLiteral(" está definida con otros valores en el archivo actual"));
+                MsgBox(QStringLiteral("La malla ") + nombre +
+                       QStringLiteral(" está definida con otros valores en el archivo actual"));
                 ErrorCompartido = true;
                 return;
             }
@@ -466,11 +476,13 @@ void ImportarDeTexto() {
                 int libre = 0;
                 for (int p = 1; p <= 10 && libre == 0; ++p)
                     if (Barras[size_t(k)].Nomenclatura[size_t(p)].trimmed().isEmpty()) libre = p;
-                if (libre == 0) return fallar(QStringLiteral("Se ha excedido el número de definiciones para una barra"));
+                if (libre == 0)
+                    return fallar(QStringLiteral("Se ha excedido el número de definiciones para una barra"));
                 Barras[size_t(k)].Nomenclatura[size_t(libre)] = nombre;
             }
         } else {
-            if (NumeroBarras >= MaxBarras) return fallar(QStringLiteral("Se ha excedido el número de diámetros a utilizar"));
+            if (NumeroBarras >= MaxBarras)
+                return fallar(QStringLiteral("Se ha excedido el número de diámetros a utilizar"));
             ++NumeroBarras;
             Barras[size_t(NumeroBarras)] = Barras[0];
         }
@@ -487,11 +499,13 @@ void ImportarDeTexto() {
                 int libre = 0;
                 for (int p = 1; p <= MaxNombresMalla && libre == 0; ++p)
                     if (Mallas[size_t(k)].Nomenclatura[size_t(p)].trimmed().isEmpty()) libre = p;
-                if (libre == 0) return fallar(QStringLiteral("Se ha excedido el número de definiciones para una MALLA"));
+                if (libre == 0)
+                    return fallar(QStringLiteral("Se ha excedido el número de definiciones para una MALLA"));
                 Mallas[size_t(k)].Nomenclatura[size_t(libre)] = nombre;
             }
         } else {
-            if (NumeroMallas >= MaxMallas) return fallar(QStringLiteral("Se ha excedido el número de MALLAS a utilizar"));
+            if (NumeroMallas >= MaxMallas)
+                return fallar(QStringLiteral("Se ha excedido el número de MALLAS a utilizar"));
             ++NumeroMallas;
             Mallas[size_t(NumeroMallas)] = leida;
         }

@@ -34,8 +34,12 @@ QStringList LineasSiExiste(const QString& ruta) {
 
 }  // namespace
 
-QString ArchivoColadas(int16_t lista) { return ArchivoDeLista(lista, QStringLiteral(".colada")); }
-QString ArchivoProveedores(int16_t lista) { return ArchivoDeLista(lista, QStringLiteral(".PROVEEDOR")); }
+QString ArchivoColadas(int16_t lista) {
+    return ArchivoDeLista(lista, QStringLiteral(".colada"));
+}
+QString ArchivoProveedores(int16_t lista) {
+    return ArchivoDeLista(lista, QStringLiteral(".PROVEEDOR"));
+}
 
 void LeerColadas(int16_t lista) {
     const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);

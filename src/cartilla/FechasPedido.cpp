@@ -33,7 +33,9 @@ QString Buscar(int16_t d, int16_t m, int16_t y, int16_t& dias, bool comoFecha, c
 
 }  // namespace
 
-QString NumeroConCeros(int32_t numero) { return (QString(17, QLatin1Char('0')) + TextoPlano(numero)).right(10); }
+QString NumeroConCeros(int32_t numero) {
+    return (QString(17, QLatin1Char('0')) + TextoPlano(numero)).right(10);
+}
 
 QString SumarDias(int16_t dia, int16_t mes, int16_t ano, int16_t n) {
     if (n < 0) return RestarDias(dia, mes, ano, int16_t(-n));

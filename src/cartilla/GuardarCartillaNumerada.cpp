@@ -32,10 +32,16 @@ void BorrarSiExiste(const QString& ruta) {
     if (!existente.isEmpty()) QFile::remove(existente);
 }
 
-bool DosBodegas() { return EdicionActiva.EdicionDosBodegasA || EdicionActiva.EdicionDosBodegasB; }
+bool DosBodegas() {
+    return EdicionActiva.EdicionDosBodegasA || EdicionActiva.EdicionDosBodegasB;
+}
 
-size_t Centro() { return size_t(std::clamp<int>(CentroActual, 0, MaxCentros)); }
-size_t Bodega() { return BodegaActual > 0 ? 1 : 0; }
+size_t Centro() {
+    return size_t(std::clamp<int>(CentroActual, 0, MaxCentros));
+}
+size_t Bodega() {
+    return BodegaActual > 0 ? 1 : 0;
+}
 
 // Saves the schedule to one numbered path, giving the folder when it is missing. False after a
 // message when the folder cannot be made or the file cannot be written.
@@ -49,15 +55,17 @@ bool GuardarEn(const QString& carpetaDatos, int32_t n, int16_t revisarSubida, bo
         }
     }
     const QString existente = BuscarSinMayusculas(UnirRuta(carpetaDatos, QStringLiteral("\\CARTILLAS_KESTRA")));
-    ArchivoCartilla = UnirRuta(existente.isEmpty() ? carpeta : existente, QStringLiteral("\\") + TextoPlano(n) +
-                                                                              QStringLiteral(".kvz"));
+    ArchivoCartilla = UnirRuta(existente.isEmpty() ? carpeta : existente,
+                               QStringLiteral("\\") + TextoPlano(n) + QStringLiteral(".kvz"));
     GuardarCartilla(0, BodegaActual, revisarSubida, 0);
     return !ErrorCompartido;
 }
 
 }  // namespace
 
-QString NombreArchivoProvisional() { return Provisional(ArchivoCartilla); }
+QString NombreArchivoProvisional() {
+    return Provisional(ArchivoCartilla);
+}
 
 bool ExisteArchivoProvisional() {
     const QString nombre = NombreArchivoProvisional();
@@ -85,11 +93,11 @@ void AsignarNumeroCartilla(int16_t preguntar) {
     if (!DosBodegas() || EdicionActiva.EdicionNumeracionLocal) return;
     if (NumeroCentros > 0 && CentroActual == 0) {
         const int16_t k = IndiceCentroProduccion(CentrosOperacion[0].Codigo);
-        const int respuesta = MsgBox(QStringLiteral("Desea manejar la producción con el centro ") +
-                                         CentrosOperacion[0].Codigo + QStringLiteral("  (") +
-                                         CentrosOperacion[size_t(std::clamp<int>(k, 0, MaxCentros))].Nombre +
-                                         QStringLiteral(")"),
-                                     vbYesNo);
+        const int respuesta =
+            MsgBox(QStringLiteral("Desea manejar la producción con el centro ") + CentrosOperacion[0].Codigo +
+                       QStringLiteral("  (") + CentrosOperacion[size_t(std::clamp<int>(k, 0, MaxCentros))].Nombre +
+                       QStringLiteral(")"),
+                   vbYesNo);
         if (respuesta == vbYes) {
             CentroActual = k;
         } else {
@@ -100,12 +108,12 @@ void AsignarNumeroCartilla(int16_t preguntar) {
     ErrorCompartido = false;
     QString otra;
     if (PrimeraLineaDeOtraBodega(otra)) {
-        MsgBox(QStringLiteral("Este pedido fue procesado en la bodega ") + TextoPlano(BodegaActual) +
-               QStringLiteral("\r\n") + QStringLiteral("Existen elementos de la bodega ") +
-               TextoPlano(IndiceBodega()) + QStringLiteral("      ****") + otra + QStringLiteral("****") +
-               QStringLiteral("\r\n") +
-               QStringLiteral("Debe exportar los elementos de las bodegas de forma independiente, desde el menú ARCHIVO") +
-               QStringLiteral("\r\n") + QStringLiteral("NO ES POSIBLE ASIGNARLE NÚMERO DE CARTILLA"));
+        MsgBox(
+            QStringLiteral("Este pedido fue procesado en la bodega ") + TextoPlano(BodegaActual) +
+            QStringLiteral("\r\n") + QStringLiteral("Existen elementos de la bodega ") + TextoPlano(IndiceBodega()) +
+            QStringLiteral("      ****") + otra + QStringLiteral("****") + QStringLiteral("\r\n") +
+            QStringLiteral("Debe exportar los elementos de las bodegas de forma independiente, desde el menú ARCHIVO") +
+            QStringLiteral("\r\n") + QStringLiteral("NO ES POSIBLE ASIGNARLE NÚMERO DE CARTILLA"));
         ErrorCompartido = true;
         return;
     }
@@ -152,14 +160,15 @@ TitulosCartilla CalcularTitulosCartilla() {
     TitulosCartilla t;
     if (EdicionActiva.EdicionNumeracionLocal) return t;
     const int actual = BodegaActual > 0 ? 1 : 0;
-    t.Color[size_t(actual)] = 200;  // red (200, 0, 0)
+    t.Color[size_t(actual)] = 200;                                // red (200, 0, 0)
     t.Color[size_t(1 - actual)] = 100 + 100 * 256 + 100 * 65536;  // grey
     for (int16_t w = 0; w <= 1; ++w) {
         const int32_t n = NumeroDeCartilla(w, CentroActual);
         if (n <= 0) continue;
         if (EdicionActiva.EdicionProtegeSubidas) {
-            QString texto = (w == 0 ? QStringLiteral("Cartilla Figuración ") : QStringLiteral("Cartilla Trefilación ")) +
-                            Str(n) + QStringLiteral("    ");
+            QString texto =
+                (w == 0 ? QStringLiteral("Cartilla Figuración ") : QStringLiteral("Cartilla Trefilación ")) + Str(n) +
+                QStringLiteral("    ");
             const QString pedido = Cabeceras[0].NombreCartilla.trimmed();
             if (!pedido.isEmpty()) texto += QStringLiteral("    Pedido No ") + pedido;
             t.Pedido[size_t(w)] = texto;

@@ -77,7 +77,9 @@ void PruebaArchivoCartilla::TearDown() {
     PruebaKestra::TearDown();
 }
 
-QString PruebaArchivoCartilla::Ruta(const QString& nombre) { return QDir(CarpetaTemporal()).filePath(nombre); }
+QString PruebaArchivoCartilla::Ruta(const QString& nombre) {
+    return QDir(CarpetaTemporal()).filePath(nombre);
+}
 
 namespace {
 void Poner8(QByteArray& b, double v) {

@@ -40,4 +40,6 @@ void DefinirMallaPrueba(int k, const QString& nombre, float diametro, float sepa
 void PonerElementoPrueba(int e, const QString& nombre, const QStringList& lineas);
 
 // Texts in assertion messages.
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* os) {
+    *os << '"' << texto.toStdString() << '"';
+}

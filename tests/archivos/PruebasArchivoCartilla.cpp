@@ -1,9 +1,9 @@
 // The binary schedule file: the record layer byte by byte, a file built by hand read into the
 // schedule and written back identically, round trips, the variants of the writer and malformed
 // files that are refused without touching the open schedule.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
@@ -31,7 +31,9 @@
 
 namespace {
 
-QByteArray Hex(const char* texto) { return QByteArray::fromHex(texto); }
+QByteArray Hex(const char* texto) {
+    return QByteArray::fromHex(texto);
+}
 
 class PruebasArchivoCartilla : public PruebaArchivoCartilla {};
 
@@ -40,21 +42,26 @@ class PruebasArchivoCartilla : public PruebaArchivoCartilla {};
 QStringList RegistrosDeEjemplo(const QStringList& lineas, const QString& lineaBarra) {
     QStringList r;
     r << QStringLiteral("norvk-quantelo")
-      << QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS   10   30   5   350   15   20   1   57   57  -1  -1   0  0  0  "
-                        "0  0  0   3  ")
+      << QStringLiteral(
+             "KESTRA    PREFERENCIAS DIBUJOS   10   30   5   350   15   20   1   57   57  -1  -1   0  0  0  "
+             "0  0  0   3  ")
       << QStringLiteral("EDIFICIO TORRE") << QStringLiteral("PLANTA 2")
-      << QStringLiteral("DDP07DDC03  \"Calle 5\"   \"900123\"   \"Constructora Alfa\"   \"Torre Norte\"   \"OB-17\"   "
-                        "\"555-1\"   \"555-2\"   \"Ana\"   \"12\"   \"Luis\"   \"Carrera 9\"   \"Factura 1\"   "
-                        "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   0  \"OC-9\"   ")
-      << QStringLiteral("  { 0 }") << QStringLiteral("UNOEE_20261105APR_20261104JPEREZ    14:30") << QStringLiteral(" 13")
-      << QStringLiteral(" 12") << QStringLiteral(" 2026") << QStringLiteral(" 1 + 1") << lineaBarra
+      << QStringLiteral(
+             "DDP07DDC03  \"Calle 5\"   \"900123\"   \"Constructora Alfa\"   \"Torre Norte\"   \"OB-17\"   "
+             "\"555-1\"   \"555-2\"   \"Ana\"   \"12\"   \"Luis\"   \"Carrera 9\"   \"Factura 1\"   "
+             "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   0  \"OC-9\"   ")
+      << QStringLiteral("  { 0 }") << QStringLiteral("UNOEE_20261105APR_20261104JPEREZ    14:30")
+      << QStringLiteral(" 13") << QStringLiteral(" 12") << QStringLiteral(" 2026") << QStringLiteral(" 1 + 1")
+      << lineaBarra
       << QStringLiteral(" 0 + 0")
       // elements
       << QStringLiteral(" 2") << QStringLiteral("V-1") << QStringLiteral(" 2") << lineas[0] << lineas[1]
-      << QStringLiteral("C-1") << QStringLiteral(" 1") << lineas[2]
+      << QStringLiteral("C-1") << QStringLiteral(" 1")
+      << lineas[2]
       // groups
       << QStringLiteral(" 2") << QStringLiteral("Total") << QStringLiteral(" -1") << QStringLiteral(" 3  1 ")
-      << QStringLiteral("Piso 1") << QStringLiteral(" 0") << QStringLiteral(" 3  1 ")
+      << QStringLiteral("Piso 1") << QStringLiteral(" 0")
+      << QStringLiteral(" 3  1 ")
       // schemes, references, extra texts 1..10 and 0
       << QStringLiteral(" 0") << QStringLiteral(" 1") << QStringLiteral("R00") << QStringLiteral("3/8  6.00");
     r << QStringLiteral(" 2.5    1.5   \"Obra\"   ");
@@ -71,11 +78,16 @@ TEST_F(PruebasArchivoCartilla, CadaRegistroLlevaPosicionSiguienteLongitudYTextoY
     EXPECT_EQ(PosicionArchivo, 15.0);
     ASSERT_TRUE(EscribirRegistro(QString()));
     EXPECT_EQ(PosicionArchivo, 27.0);
-    const QByteArray esperado =
-        Hex("0000000000002E40" "0200" "4142" "0000"          // at 1: next 15, L 2, "AB", two unused bytes
-            "0000000000003B40" "0000" "0000"                 // at 15: next 27, L 0
-            "0000000000003B40" "1400") +                     // at 27: next 27 (itself), L 20
-        QByteArray("FINALDEARCHIVORANDOM");
+    const QByteArray esperado = Hex("0000000000002E40"
+                                    "0200"
+                                    "4142"
+                                    "0000"  // at 1: next 15, L 2, "AB", two unused bytes
+                                    "0000000000003B40"
+                                    "0000"
+                                    "0000"  // at 15: next 27, L 0
+                                    "0000000000003B40"
+                                    "1400") +  // at 27: next 27 (itself), L 20
+                                QByteArray("FINALDEARCHIVORANDOM");
     EXPECT_EQ(ContenidoEscritoCartilla().toHex(), esperado.toHex());
 
     ASSERT_TRUE(AbrirCartillaDeBytes(esperado, QStringLiteral("x.kvz")));
@@ -228,11 +240,23 @@ TEST_F(PruebasArchivoCartilla, UnaCartillaSinSeccionesFinalesLeeCerosYElTextoDeP
     ColumnaPesoBarras = -1;
     ImprimirReferencias = -1;
     TextosAdicionales[3].Texto = QStringLiteral("viejo");
-    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(),
-                     QStringLiteral("NADA"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"),
-                     QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"), QStringLiteral(" 0"), QStringLiteral(" 1"),
-                     QStringLiteral("Total"), QStringLiteral(" -1"), QString()};
+    QStringList r = {QStringLiteral("norvk-quantelo"),
+                     QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"),
+                     QStringLiteral("B"),
+                     QStringLiteral("\"x\""),
+                     QString(),
+                     QStringLiteral("NADA"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral(" 2"),
+                     QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 0"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral("Total"),
+                     QStringLiteral(" -1"),
+                     QString()};
     const QString ruta = Ruta(QStringLiteral("vieja.kvz"));
     ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
     PesoEnLibras = false;
@@ -259,11 +283,22 @@ TEST_F(PruebasArchivoCartilla, UnaCartillaSinSeccionesFinalesLeeCerosYElTextoDeP
 TEST_F(PruebasArchivoCartilla, ElRegistroDeUnidadesEnLibrasConvierteLasTablasYUnNombreEntreComillasLasPierde) {
     EdicionActiva = Edicion{};
     ColumnaPesoBarras = -1;
-    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QStringLiteral("  { -1 }"),
-                     QStringLiteral("DOSEE_20250102APR_20250103ABC       09:05"), QStringLiteral(" 1"),
-                     QStringLiteral(" 2"), QStringLiteral(" 2020"), QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"),
-                     QStringLiteral(" 1"), QStringLiteral("\"V \"1\"\""), QStringLiteral(" 0"), QStringLiteral(" 0")};
+    QStringList r = {QStringLiteral("norvk-quantelo"),
+                     QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"),
+                     QStringLiteral("B"),
+                     QStringLiteral("\"x\""),
+                     QStringLiteral("  { -1 }"),
+                     QStringLiteral("DOSEE_20250102APR_20250103ABC       09:05"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral(" 2"),
+                     QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral("\"V \"1\"\""),
+                     QStringLiteral(" 0"),
+                     QStringLiteral(" 0")};
     const QString ruta = Ruta(QStringLiteral("libras.kvz"));
     ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
     ASSERT_TRUE(AbrirCartillaBinaria(ruta));
@@ -282,11 +317,23 @@ TEST_F(PruebasArchivoCartilla, ElRegistroDeUnidadesEnLibrasConvierteLasTablasYUn
 TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuenta) {
     EdicionActiva = Edicion{};
     ColumnaPesoBarras = -1;
-    QStringList r = {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-                     QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(),
-                     QStringLiteral(""), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"),
-                     QStringLiteral(" 0 + 0"), QStringLiteral(" 0 + 0"), QStringLiteral(" 1"), QStringLiteral("V-9"),
-                     QStringLiteral(" 1"), QStringLiteral("3  NOEXISTE  6"), QStringLiteral(" 0")};
+    QStringList r = {QStringLiteral("norvk-quantelo"),
+                     QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"),
+                     QStringLiteral("B"),
+                     QStringLiteral("\"x\""),
+                     QString(),
+                     QStringLiteral(""),
+                     QStringLiteral(" 1"),
+                     QStringLiteral(" 2"),
+                     QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral("V-9"),
+                     QStringLiteral(" 1"),
+                     QStringLiteral("3  NOEXISTE  6"),
+                     QStringLiteral(" 0")};
     const QString ruta = Ruta(QStringLiteral("errores.kvz"));
     ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
     int vecesVentana = 0;
@@ -309,11 +356,25 @@ TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuent
 namespace {
 
 QStringList RegistrosMinimos() {
-    return {QStringLiteral("norvk-quantelo"), QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-            QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("\"x\""), QString(), QString(),
-            QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 2020"), QStringLiteral(" 0 + 0"),
-            QStringLiteral(" 0 + 0"), QStringLiteral(" 1"), QStringLiteral("E"), QStringLiteral(" 0"),
-            QStringLiteral(" 1"), QStringLiteral("Total"), QStringLiteral(" -1"), QStringLiteral(" 1 ")};
+    return {QStringLiteral("norvk-quantelo"),
+            QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+            QStringLiteral("A"),
+            QStringLiteral("B"),
+            QStringLiteral("\"x\""),
+            QString(),
+            QString(),
+            QStringLiteral(" 1"),
+            QStringLiteral(" 2"),
+            QStringLiteral(" 2020"),
+            QStringLiteral(" 0 + 0"),
+            QStringLiteral(" 0 + 0"),
+            QStringLiteral(" 1"),
+            QStringLiteral("E"),
+            QStringLiteral(" 0"),
+            QStringLiteral(" 1"),
+            QStringLiteral("Total"),
+            QStringLiteral(" -1"),
+            QStringLiteral(" 1 ")};
 }
 
 struct CasoDanado {
@@ -336,14 +397,15 @@ QByteArray ConCambioDeBytes(qsizetype desde, const QByteArray& bytes) {
 const CasoDanado casosDanados[] = {
     {"cortado a la mitad", [] { return ArmarArchivoCartilla(RegistrosMinimos()).left(150); }},
     {"sin el ultimo byte", [] { return ArmarArchivoCartilla(RegistrosMinimos()).chopped(1); }},
-    {"sin registro final", [] {
+    {"sin registro final",
+     [] {
          QByteArray b = ArmarArchivoCartilla(RegistrosMinimos());
          return b.left(b.size() - 30);
      }},
     {"posicion siguiente fuera del archivo", [] { return ConCambioDeBytes(0, Hex("0000000000408F40")); }},  // 1000
-    {"posicion siguiente hacia atras", [] { return ConCambioDeBytes(26, Hex("000000000000F03F")); }},     // 1
-    {"posicion siguiente no entera", [] { return ConCambioDeBytes(0, Hex("0000000000803B40")); }},       // 27.5
-    {"posicion que no es un numero", [] { return ConCambioDeBytes(0, Hex("000000000000F87F")); }},        // NaN
+    {"posicion siguiente hacia atras", [] { return ConCambioDeBytes(26, Hex("000000000000F03F")); }},       // 1
+    {"posicion siguiente no entera", [] { return ConCambioDeBytes(0, Hex("0000000000803B40")); }},          // 27.5
+    {"posicion que no es un numero", [] { return ConCambioDeBytes(0, Hex("000000000000F87F")); }},          // NaN
     {"registro que apunta a si mismo", [] { return ConCambioDeBytes(0, Hex("000000000000F03F")); }},
     {"longitud negativa", [] { return ConCambioDeBytes(8, Hex("FFFF")); }},
     {"longitud mas alla del final", [] { return ConCambioDeBytes(8, Hex("FF7F")); }},
@@ -358,24 +420,26 @@ const CasoDanado casosDanados[] = {
     {"demasiadas barras", [] { return ConRegistro(10, QStringLiteral(" 71 + 0")); }},
     {"demasiadas mallas", [] { return ConRegistro(11, QStringLiteral(" 201 + 0")); }},
     {"cantidad enorme", [] { return ConRegistro(12, QStringLiteral(" 1E+30")); }},
-    {"demasiados esquemas", [] {
+    {"demasiados esquemas",
+     [] {
          QStringList r = RegistrosMinimos();
          r << QStringLiteral(" 101");
          return ArmarArchivoCartilla(r);
      }},
-    {"demasiadas referencias", [] {
+    {"demasiadas referencias",
+     [] {
          QStringList r = RegistrosMinimos();
          r << QStringLiteral(" 0") << QStringLiteral(" 601");
          return ArmarArchivoCartilla(r);
      }},
-    {"mas referencias que registros", [] {
+    {"mas referencias que registros",
+     [] {
          QStringList r = RegistrosMinimos();
          r << QStringLiteral(" 0") << QStringLiteral(" 2") << QStringLiteral("R1");
          return ArmarArchivoCartilla(r);
      }},
-    {"centro de operacion inexistente", [] {
-         return ConRegistro(1, QStringLiteral("K P D 0 0 0 0 0 0 0 1 1 1 1 0 0 0 0 0 0 21"));
-     }},
+    {"centro de operacion inexistente",
+     [] { return ConRegistro(1, QStringLiteral("K P D 0 0 0 0 0 0 0 1 1 1 1 0 0 0 0 0 0 21")); }},
 };
 
 }  // namespace
@@ -440,11 +504,11 @@ namespace {
 // stirrups, circles, spirals, triangles, bent bars by segments, coils, packages, variable lengths,
 // meshes and polylines.
 const QStringList lineasDeTodoTipo = {
-    QStringLiteral("12 3/8 6 L L"),      QStringLiteral("3 1/2 9"),           QStringLiteral("4 E 3/8 .2x.3"),
-    QStringLiteral("2 C 1/2 .5/.1"),     QStringLiteral("1 R 1/2 3/.3"),      QStringLiteral("6 T 3/8 .2x.3"),
-    QStringLiteral("1 X 3/8 9 2"),       QStringLiteral("1 CH 3/8 9"),        QStringLiteral("1 PQ 1/2 5000"),
-    QStringLiteral("12 V 3/8 5.4 L L"),  QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("1 P 3/8 .2<135"),
-    QStringLiteral("2 M M188 2X6"),      QStringLiteral("5 3/8 6 -L0.1"),
+    QStringLiteral("12 3/8 6 L L"),     QStringLiteral("3 1/2 9"),           QStringLiteral("4 E 3/8 .2x.3"),
+    QStringLiteral("2 C 1/2 .5/.1"),    QStringLiteral("1 R 1/2 3/.3"),      QStringLiteral("6 T 3/8 .2x.3"),
+    QStringLiteral("1 X 3/8 9 2"),      QStringLiteral("1 CH 3/8 9"),        QStringLiteral("1 PQ 1/2 5000"),
+    QStringLiteral("12 V 3/8 5.4 L L"), QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("1 P 3/8 .2<135"),
+    QStringLiteral("2 M M188 2X6"),     QStringLiteral("5 3/8 6 -L0.1"),
 };
 
 void CatalogosDePrueba() {
@@ -499,8 +563,10 @@ TEST_F(PruebasArchivoCartilla, IdaYVueltaConCadaTipoDeLineaGruposEsquemasYRefere
         // Every kind analyses in the general edition; the local-numbering edition refuses spirals.
         QStringList validas;
         for (const QString& l : lineasDeTodoTipo) {
-            if (EsLineaValida(l)) validas << l;
-            else ASSERT_TRUE(!general && l.contains(QLatin1String(" R "))) << l.toStdString();
+            if (EsLineaValida(l))
+                validas << l;
+            else
+                ASSERT_TRUE(!general && l.contains(QLatin1String(" R "))) << l.toStdString();
         }
         CartillaDePrueba(validas);
         QStringList canonicas;
@@ -570,7 +636,8 @@ TEST_F(PruebasArchivoCartilla, UnaCartillaEnPiesYLibrasSeGuardaEnMetrosYKilogram
     PonerElementoPrueba(1, QStringLiteral("VIGA 1"),
                         {QStringLiteral("3 1/2 9"), QStringLiteral("1 3/8 6.5"), QStringLiteral("2 M M188 2X6")});
     QStringList metricas;
-    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) metricas << FormatearLinea(Elementos(0, 1).Lineas[size_t(j)], 0, 0);
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j)
+        metricas << FormatearLinea(Elementos(0, 1).Lineas[size_t(j)], 0, 0);
     EstablecerLongitudEnPies(true);
     EstablecerPesoEnLibras(true);
     ASSERT_NE(Elementos(0, 1).Lineas[1], QStringLiteral("3 1/2 9"));  // the lengths are in feet now
@@ -593,7 +660,8 @@ TEST_F(PruebasArchivoCartilla, UnaCartillaEnPiesYLibrasSeGuardaEnMetrosYKilogram
     ColumnaPesoBarras = -1;
     ASSERT_TRUE(AbrirCartillaBinaria(Ruta(QStringLiteral("pies.kvz"))));
     ASSERT_EQ(Elementos(0, 1).NumeroLineas, metricas.size());
-    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j) EXPECT_EQ(Elementos(0, 1).Lineas[size_t(j)], metricas[j - 1]);
+    for (int j = 1; j <= Elementos(0, 1).NumeroLineas; ++j)
+        EXPECT_EQ(Elementos(0, 1).Lineas[size_t(j)], metricas[j - 1]);
     EXPECT_FLOAT_EQ(Barras[1].W[0], 0.56f);
 }
 
@@ -634,9 +702,9 @@ TEST_F(PruebasArchivoCartilla, UnaBodegaSinLineasEscribeCeroElementosYGruposVaci
     QStringList r = RegistrosDelArchivo(ArchivoCartilla);
     const qsizetype e = r.indexOf(LineaTipoMalla(1)) + 1;  // the element count follows the mesh types
     ASSERT_GT(e, 0);
-    EXPECT_EQ(r.mid(e, 8), QStringList({QStringLiteral(" 0"), QStringLiteral(" 2"), QStringLiteral("Total"),
-                                        QStringLiteral(" 0"), QString(), QStringLiteral("G"), QStringLiteral("-1"),
-                                        QString()}));
+    EXPECT_EQ(r.mid(e, 8),
+              QStringList({QStringLiteral(" 0"), QStringLiteral(" 2"), QStringLiteral("Total"), QStringLiteral(" 0"),
+                           QString(), QStringLiteral("G"), QStringLiteral("-1"), QString()}));
     // Warehouse 0 keeps the element with its quantities.
     GuardarCartilla(0, 0, 0, 0);
     r = RegistrosDelArchivo(ArchivoCartilla);
@@ -654,7 +722,8 @@ TEST_F(PruebasArchivoCartilla, UnaCartillaSubidaNoSeGuardaYElErrorQuedaMarcado) 
     dialogos.ResponderMensaje(vbOK);
     GuardarCartilla(0, -1, -1, 0);
     EXPECT_EQ(dialogos.TextosMostrados(),
-              QStringList({QStringLiteral("La cartilla fue subida a producción el   11- 5- 2026   No puede ser guardada nuevamente")}));
+              QStringList({QStringLiteral(
+                  "La cartilla fue subida a producción el   11- 5- 2026   No puede ser guardada nuevamente")}));
     EXPECT_TRUE(ErrorCompartido);
     EXPECT_EQ(LeerBytes(ArchivoCartilla), QByteArray("previo"));
     // Without the upload check it is written.
@@ -671,7 +740,8 @@ TEST_F(PruebasArchivoCartilla, UnGuardadoQueFallaLoDiceMarcaElErrorYDejaElArchiv
     GuardarCartilla(0, -1, 0, 0);
     EXPECT_TRUE(ErrorCompartido);
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
-    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla));
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") +
+                                                         ArchivoCartilla));
     // A record that cannot be stored stops the save before the previous file is touched.
     ArchivoCartilla = Ruta(QStringLiteral("previo.kvz"));
     ASSERT_TRUE(EscribirBytes(ArchivoCartilla, QByteArray("previo")));

@@ -5,9 +5,9 @@
 //   KESTRA_GENERAR=$PWD/datos/programa build/test/tests/pruebas_archivos
 //       --gtest_also_run_disabled_tests --gtest_filter='*GenerarCartillaDeEjemplo*'
 // (one command line). The ordinary tests open the shipped file.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 #include <iostream>
 
 #include "EntornoArchivoCartilla.h"
@@ -55,19 +55,30 @@ TEST_F(PruebasCartillaDeEjemplo, DISABLED_GenerarCartillaDeEjemplo) {
     ASSERT_FALSE(destino.isEmpty()) << "KESTRA_GENERAR names the folder to write into";
     CatalogosDeFabrica(programa);
     const std::vector<ElementoEjemplo> elementos = {
-        {"VIGA V-101 (30x45)", 2, 2,
+        {"VIGA V-101 (30x45)",
+         2,
+         2,
          {QStringLiteral("4 5/8 9.50 L L"), QStringLiteral("3 1/2 6.20 L"), QStringLiteral("2 1/2 3.10 -L"),
-          QStringLiteral("38 E 3/8 .22x.37"), QStringLiteral("6 3/8 2.40 L0.25 L0.25"), QStringLiteral("2 V 5/8 5.4 L L")}},
-        {"VIGA V-102 (25x40)", 1, 3,
+          QStringLiteral("38 E 3/8 .22x.37"), QStringLiteral("6 3/8 2.40 L0.25 L0.25"),
+          QStringLiteral("2 V 5/8 5.4 L L")}},
+        {"VIGA V-102 (25x40)",
+         1,
+         3,
          {QStringLiteral("3 5/8 12"), QStringLiteral("2 1/2 4.80 U"), QStringLiteral("30 E 3/8 .17x.32"),
           QStringLiteral("4 G 1/2 .6 G"), QStringLiteral("2 X 1/2 6 3"), QStringLiteral("1 PQ 3/8 850")}},
-        {"COLUMNA C-1 (40x40)", 4, 4,
+        {"COLUMNA C-1 (40x40)",
+         4,
+         4,
          {QStringLiteral("8 3/4 3.40 L"), QStringLiteral("24 E 3/8 .32x.32"), QStringLiteral("12 T 3/8 .30x.30"),
           QStringLiteral("1 C 1/2 1.2/.3"), QStringLiteral("1 R 3/8 5/.4")}},
-        {"COLUMNA C-2 (30x50)", 2, 2,
+        {"COLUMNA C-2 (30x50)",
+         2,
+         2,
          {QStringLiteral("10 5/8 3.40 L"), QStringLiteral("26 E 3/8 .22x.42"), QStringLiteral("2 A 3/8 .5 5/.2"),
           QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("1 CH 3/8 9")}},
-        {"LOSA ENTREPISO", 1, 1,
+        {"LOSA ENTREPISO",
+         1,
+         1,
          {QStringLiteral("6 M M-131 2.35X6"), QStringLiteral("2 M M-188 2.35X6 0.1 0.1 0.1 0.1"),
           QStringLiteral("40 3/8 6.00")}},
     };
@@ -76,8 +87,10 @@ TEST_F(PruebasCartillaDeEjemplo, DISABLED_GenerarCartillaDeEjemplo) {
     for (const ElementoEjemplo& el : elementos) {
         QStringList validas;
         for (const QString& l : el.lineas) {
-            if (EsLineaValida(l)) validas << l;
-            else rechazadas << l;
+            if (EsLineaValida(l))
+                validas << l;
+            else
+                rechazadas << l;
         }
         PonerElementoPrueba(++e, QString::fromUtf8(el.nombre), validas);
         Grupos[2].Cantidad[size_t(e)] = int16_t(el.cantidadPiso1);

@@ -1,7 +1,7 @@
 // The two text layouts of earlier versions, each from a small fixture, and a text file whose counts
 // exceed the tables, which is refused without touching the open schedule.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"

@@ -1,8 +1,8 @@
 // The numbered save: the provisional companion file, the numbered-file test, the save into the
 // warehouse's schedules folder and the number labels.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
@@ -92,6 +92,8 @@ TEST_F(PruebasGuardarCartillaNumerada, LaCartillaNumeradaSeGuardaEnLaCarpetaDeSu
     EXPECT_TRUE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
     EXPECT_TRUE(ArchivoCartilla.endsWith(QStringLiteral("57.kvz")));
     EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+    // The warehouse save left the folder marker: the file is now the numbered file of the schedule.
+    EXPECT_TRUE(ArchivoEsDelConsecutivo());
 }
 
 TEST_F(PruebasGuardarCartillaNumerada, UnaCarpetaQueNoSePuedeCrearSeAvisaYNadaCambia) {
@@ -141,4 +143,21 @@ TEST_F(PruebasGuardarCartillaNumerada, AsignarNumeroSinElementosNoPregunta) {
     AsignarNumeroCartilla(-1);
     EXPECT_FALSE(ErrorCompartido);
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, AsignarNumeroConNumeroNoPreguntaYGuardaEnLaCarpeta) {
+    EdicionDosBodegas();
+    NumeroCentros = 0;
+    const QString datos = Ruta(QStringLiteral("bodega0"));
+    QDir().mkpath(datos);
+    CarpetasBodega[0][0] = datos;
+    PonerElementoPrueba(1, QStringLiteral("V"), {});
+    Cabeceras[0].Aprobada = -1;  // already confirmed as completely typed
+    ConsecutivoCartilla[0][0] = 57;
+    AsignarNumeroCartilla(0);
+    EXPECT_FALSE(ErrorCompartido);
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_TRUE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_EQ(NumerosDeCartillas[0], 57);
+    NumerosDeCartillas[0] = 0;
 }

@@ -1,7 +1,7 @@
 // Import of elements from another schedule: the binary layout with its groups and names, the
 // element list, the layouts that cannot be imported, the group limit and damaged files.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
@@ -29,7 +29,8 @@ protected:
     QString ArchivoAImportar() {
         EdicionActiva = Edicion{};
         DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
-        PonerElementoPrueba(1, QStringLiteral("V-1"), {QStringLiteral("12 3/8 6 L L"), QStringLiteral("4 E 3/8 .2x.3")});
+        PonerElementoPrueba(1, QStringLiteral("V-1"),
+                            {QStringLiteral("12 3/8 6 L L"), QStringLiteral("4 E 3/8 .2x.3")});
         PonerElementoPrueba(2, QStringLiteral("OTRO"), {QStringLiteral("2 3/8 9")});
         NumeroGrupos = 2;
         Grupos[1].Nombre = QStringLiteral("Total");
@@ -106,7 +107,7 @@ TEST_F(PruebasImportarCartilla, UnArchivoBinarioDanadoSeRechazaSinTocarLaCartill
     QByteArray bytes = LeerBytes(ArchivoImportacion);
     // The element count record says 400 elements.
     const QByteArray cuenta = HaciaWindows1252(QStringLiteral(" 2"));
-    const qsizetype donde = bytes.indexOf(QByteArray("\x02\x00", 2) + cuenta + QByteArray("\x00\x00", 2) );
+    const qsizetype donde = bytes.indexOf(QByteArray("\x02\x00", 2) + cuenta + QByteArray("\x00\x00", 2));
     ASSERT_GT(donde, 0);
     bytes.replace(donde + 2, 2, QByteArray("99"));
     ASSERT_TRUE(EscribirBytes(ArchivoImportacion, bytes));
@@ -132,7 +133,8 @@ TEST_F(PruebasImportarCartilla, LaListaDeElementosYLosFormatosQueNoSeImportan) {
     ImportarElementos();
     EXPECT_FALSE(ErrorCompartido);
     ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
-    EXPECT_EQ(dialogos.TextosMostrados()[0], QStringLiteral("Error en **1 NOEXISTE 4** del archivo donde se está importando"));
+    EXPECT_EQ(dialogos.TextosMostrados()[0],
+              QStringLiteral("Error en **1 NOEXISTE 4** del archivo donde se está importando"));
     ASSERT_EQ(NumeroElementos[0], 3);
     EXPECT_EQ(Elementos(0, 2).Nombre, QStringLiteral("A?"));
     EXPECT_EQ(Elementos(0, 2).NumeroLineas, 1);
@@ -155,8 +157,9 @@ TEST_F(PruebasImportarCartilla, LaListaDeElementosYLosFormatosQueNoSeImportan) {
             EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("excede")));
         } else {
             EXPECT_EQ(dialogos.TextosMostrados(),
-                      QStringList({QStringLiteral("El archivo \r") + ArchivoImportacion +
-                                   QStringLiteral("\rPertenece a una versión anterior, Guárdelo en una versión actualizada")}));
+                      QStringList(
+                          {QStringLiteral("El archivo \r") + ArchivoImportacion +
+                           QStringLiteral("\rPertenece a una versión anterior, Guárdelo en una versión actualizada")}));
         }
         EXPECT_TRUE(ErrorCompartido);
         EXPECT_EQ(NumeroElementos[0], 3);

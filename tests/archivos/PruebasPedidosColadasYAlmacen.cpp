@@ -1,8 +1,8 @@
 // Heat and supplier texts, the optimiser's stock file, the order-date searches, the order exchange
 // files and the last-used files.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
@@ -55,9 +55,8 @@ TEST_F(PruebasPedidosColadasYAlmacen, LasColadasLlenanLongitudesYRollosYSeBorran
     Barras[2].ColadaFigurada = QStringLiteral("vieja");
     Barras[2].ColadaLongitud[5] = QStringLiteral("vieja");
     NumerosDeCartillas[0] = 57;
-    Escribir(datos + QStringLiteral("/57.colada"),
-             {QStringLiteral("3/8 C100 L1 L2 RP"), QStringLiteral("NOEXISTE X Y"),
-              QStringLiteral("3/8,G,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r")});
+    Escribir(datos + QStringLiteral("/57.colada"), {QStringLiteral("3/8 C100 L1 L2 RP"), QStringLiteral("NOEXISTE X Y"),
+                                                    QStringLiteral("3/8,G,a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r")});
     LeerColadas(0);
     // The later line for 3/8 overwrites: twenty fields, of which lengths 1..13 take fields 3..15.
     EXPECT_EQ(Barras[1].ColadaFigurada, QStringLiteral("G"));
@@ -113,9 +112,9 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     DefinirBarraPrueba(3, QStringLiteral("5/8"), 15.875f, 1.552f);
     Barras[2].LongitudFiguracion[1] = 12;
     RutaAlmacen = Ruta(QStringLiteral("ALMACEN.ALM"));
-    Escribir(RutaAlmacen, {QStringLiteral("BODEGA CENTRAL 2026"), QStringLiteral("12 6 10 9 4"),
-                           QStringLiteral("12 420 12 5 7.5 3"), QStringLiteral("asdXX NO1 NO2 5/8 16 420 6 2"),
-                           QStringLiteral("99 6 1"), QStringLiteral("asdXX")});
+    Escribir(RutaAlmacen,
+             {QStringLiteral("BODEGA CENTRAL 2026"), QStringLiteral("12 6 10 9 4"), QStringLiteral("12 420 12 5 7.5 3"),
+              QStringLiteral("asdXX NO1 NO2 5/8 16 420 6 2"), QStringLiteral("99 6 1"), QStringLiteral("asdXX")});
     Optimizador();
     EXPECT_EQ(EncabezadoAlmacen1, QStringLiteral("BODEGA"));
     EXPECT_EQ(EncabezadoAlmacen3, QStringLiteral("2026"));
