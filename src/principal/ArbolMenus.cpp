@@ -4,6 +4,7 @@
 #include "archivos/DirectorioDatos.h"
 #include "cartilla/Bodegas.h"
 #include "plataforma/TextoVB.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
 
 namespace {
@@ -249,7 +250,8 @@ bool SoportePresente(const QString& control, const Edicion& d) {
         if (v == QLatin1String("FormaCentroOperacion") ? !HayCentroDeOperacion() : !HayVentana(v)) return false;
     for (const QString& p : entrada->Procedimientos)
         if (!ProcedimientoDisponible(p)) return false;
-    if (control == QLatin1String("Datoscliente") && d.Torvalle && !HayVentana(QStringLiteral("FormaDatosGeneralesTorv")))
+    if (control == QLatin1String("Datoscliente") && d.Torvalle &&
+        !HayVentana(QStringLiteral("FormaDatosGeneralesTorv")) && !Ventanas().MostrarDatosGenerales)
         return false;
     if (control == QLatin1String("AprobarCartilla") && !d.Torvalle &&
         !ProcedimientoDisponible(QStringLiteral("CalcularPreciosDeLaLista")))

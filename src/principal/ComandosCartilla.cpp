@@ -81,7 +81,9 @@ void GuardarNumeroCotizacion_Click() {
 void Datoscliente_Click() {
     if (EdicionActiva.Torvalle) {
         RespuestaCompartida = MarcaDatosClienteCartilla;
-        MostrarVentana(QStringLiteral("FormaDatosGeneralesTorv"));
+        // The window registered for the command, else the general-data window of the main window.
+        if (!MostrarVentana(QStringLiteral("FormaDatosGeneralesTorv")) && Ventanas().MostrarDatosGenerales)
+            Ventanas().MostrarDatosGenerales();
     }
     MostrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"));
 }

@@ -66,6 +66,16 @@ TEST_F(PruebasComandosCartilla, DatosDelClienteEnTorvalleLlevaLaMarcaALaVentana)
     EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaElemento.llenarcabeceras")});
 }
 
+TEST_F(PruebasComandosCartilla, DatosDelClientePorLaVentanaDeDatosGeneralesDeLaVentanaPrincipal) {
+    QString marcaVista;
+    Ventanas().MostrarDatosGenerales = [&]() { marcaVista = RespuestaCompartida; };
+    EXPECT_TRUE(SoportePresente(QStringLiteral("Datoscliente"), EdicionActiva));
+    Datoscliente_Click();
+    Ventanas().MostrarDatosGenerales = nullptr;
+    EXPECT_EQ(marcaVista, QStringLiteral("OculteSalirYlleneconcliente0"));
+    EXPECT_FALSE(SoportePresente(QStringLiteral("Datoscliente"), EdicionActiva));
+}
+
 TEST_F(PruebasComandosCartilla, GruposSinElementosDiceNoHayDatos) {
     RegistrarVentanaDePrueba(QStringLiteral("FormaGrupos"));
     dialogos.ResponderMensaje(vbOK);
