@@ -5,10 +5,15 @@
 #include <QImageReader>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QResizeEvent>
 
 #include "archivos/ArchivoCartilla.h"
 #include "plataforma/Terminar.h"
+#include "principal/ArbolMenus.h"
+#include "principal/ComandosMenu.h"
 #include "principal/ComandosPrincipal.h"
+#include "principal/FormaBasicakestraMenus.h"
+#include "principal/ProgramasNegocio.h"
 #include "principal/FormaAcercaDe.h"
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
@@ -23,44 +28,20 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
     area_->setObjectName(QStringLiteral("AreaMDI"));
     setCentralWidget(area_);
     resize(1024, 720);
-    CrearMenuMinimo();
+    ConstruirMenusPrincipales(this);
+    RegistrarComandoMenu(QStringLiteral("Salir"), [this] { Salir_Click(); });
+    RegistrarComandoMenu(QStringLiteral("Acercade"), [this] { AcercaDe_Click(); });
+    DescargarVentanaPrincipal = [this] { close(); };
     RegistrarVentanas();
+    AplicarMenusDeInicio();
+    MostrarMenusPrincipales(this);
 }
 
 FormaBasicakestra::~FormaBasicakestra() {
     if (unica == this) unica = nullptr;
+    DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-}
-
-void FormaBasicakestra::CrearMenuMinimo() {
-    auto accion = [this](QMenu* menu, const char* nombre, const QString& titulo, auto manejador) {
-        QAction* a = menu->addAction(titulo);
-        a->setObjectName(QString::fromUtf8(nombre));
-        connect(a, &QAction::triggered, this, manejador);
-        return a;
-    };
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    archivo->setObjectName(QStringLiteral("archivo"));
-    accion(archivo, "ArchivoNuevo", QStringLiteral("&Nuevo"), [this] { ArchivoNuevo_Click(); });
-    accion(archivo, "ArchivoAbrir", QStringLiteral("&Abrir"), [this] { ArchivoAbrir_Click(); });
-    accion(archivo, "archivoguardar", QStringLiteral("&Guardar"), [this] { archivoguardar_Click(); });
-    accion(archivo, "ArchivoGuardarComo", QStringLiteral("Guardar &Como"), [this] { ArchivoGuardarComo_Click(); });
-    accion(archivo, "Importar", QStringLiteral("Importar"), [this] { Importar_Click(); });
-    accion(archivo, "ExportarFigurados", QStringLiteral("Exportar Figurados"), [this] { ExportarFigurados_Click(); });
-    accion(archivo, "ExportarTrefilados", QStringLiteral("Exportar Trefilados"), [this] { ExportarTrefilados_Click(); });
-    archivo->addSeparator();
-    accion(archivo, "Salir", QStringLiteral("&Salir"), [this] { Salir_Click(); });
-    QMenu* unidades = menuBar()->addMenu(QStringLiteral("&Unidades"));
-    unidades->setObjectName(QStringLiteral("Unidades"));
-    accion(unidades, "kilogramos", QStringLiteral("kilogramos"), [this] { kilogramos_Click(); })->setCheckable(true);
-    accion(unidades, "libras", QStringLiteral("libras"), [this] { libras_Click(); })->setCheckable(true);
-    unidades->addSeparator();
-    accion(unidades, "metros", QStringLiteral("metros"), [this] { metros_Click(); })->setCheckable(true);
-    accion(unidades, "pies", QStringLiteral("pies"), [this] { pies_Click(); })->setCheckable(true);
-    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("A&yuda"));
-    ayuda->setObjectName(QStringLiteral("Ayuda"));
-    accion(ayuda, "AcercaDe", QStringLiteral("Acerca de"), [this] { AcercaDe_Click(); });
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -72,20 +53,22 @@ QAction* FormaBasicakestra::Item(const QString& nombre) const {
 void FormaBasicakestra::RegistrarVentanas() {
     VentanasPrincipal& v = Ventanas();
     v.PonerTitulo = [this](const QString& t) { setWindowTitle(t); };
+    // The menu items live in the menus' state table; the window shows it again after each change.
     v.MarcarItem = [this](const QString& n, bool m) {
-        if (QAction* a = Item(n)) {
-            a->setCheckable(true);
-            a->setChecked(m);
-        }
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Marcado = m;
+        MostrarMenusPrincipales(this);
     };
     v.MostrarItem = [this](const QString& n, bool visible) {
-        if (QAction* a = Item(n)) a->setVisible(visible);
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Visible = visible;
+        MostrarMenusPrincipales(this);
     };
     v.HabilitarItem = [this](const QString& n, bool habilitado) {
-        if (QAction* a = Item(n)) a->setEnabled(habilitado);
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Habilitado = habilitado;
+        MostrarMenusPrincipales(this);
     };
     v.TitularItem = [this](const QString& n, const QString& titulo) {
-        if (QAction* a = Item(n)) a->setText(titulo);
+        if (EstadoEntrada* e = EstadoDeItem(n)) e->Titulo = titulo;
+        MostrarMenusPrincipales(this);
     };
     v.PonerImagenFondo = [this](const QString& ruta) {
         QImageReader lector(ruta);
@@ -117,6 +100,12 @@ void FormaBasicakestra::closeEvent(QCloseEvent* evento) {
         terminado_ = true;
     }
     evento->accept();
+}
+
+void FormaBasicakestra::resizeEvent(QResizeEvent* evento) {
+    QMainWindow::resizeEvent(evento);
+    MDIForm_Resize();
+    MostrarMenusPrincipales(this);
 }
 
 void FormaBasicakestra::ArchivoNuevo_Click() { ::ArchivoNuevo_Click(); }

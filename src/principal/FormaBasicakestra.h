@@ -53,10 +53,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    // MDIForm_Resize: the production-order menu follows the edition at every resize.
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
-    // A small menu that reaches the commands of this window; the full menu tree replaces it.
-    void CrearMenuMinimo();
     void RegistrarVentanas();
     QMdiArea* area_;
     bool terminado_ = false;

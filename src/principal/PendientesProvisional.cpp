@@ -18,27 +18,6 @@
 
 bool MostrarSeleccionEnVistaPrevia = false;
 
-static QString Companero(const QString& ruta) {
-    if (ruta.trimmed().isEmpty() || !ExisteArchivo(ruta)) return QString();
-    return ruta.left(ruta.size() - 4) + QStringLiteral(".pkvz");
-}
-
-bool ExisteArchivoProvisional() {
-    const QString nombre = Companero(ArchivoCartilla);
-    return !nombre.isEmpty() && ExisteArchivo(nombre);
-}
-
-void BorrarArchivoProvisional() {
-    for (const QString& ruta : {ArchivoCartilla, ArchivoCartillaAbierto}) {
-        const QString nombre = Companero(ruta);
-        if (!nombre.isEmpty() && ExisteArchivo(nombre)) QFile::remove(BuscarSinMayusculas(RutaLocal(nombre)));
-    }
-}
-
-bool ArchivoEsDelConsecutivo() { return false; }
-void AsignarNumeroCartilla(int16_t) {}
-void GuardarCartillaEnCarpeta(int16_t) {}
-void MostrarTituloCartilla() {}
 void LeerComplejidades() {}
 void LeerCatalogoPolilineas() {}
 

@@ -7,12 +7,7 @@
 
 
 // The numbered save flow.
-bool ExisteArchivoProvisional();
-void BorrarArchivoProvisional();
-bool ArchivoEsDelConsecutivo();
-void AsignarNumeroCartilla(int16_t opcion);
-void GuardarCartillaEnCarpeta(int16_t opcion);
-void MostrarTituloCartilla();
+#include "cartilla/GuardarCartillaNumerada.h"
 
 // Writes ultimo.brr, ultimo.mll and ultimo.KstImp in the program folder.
 void GuardarUltimosArchivos();

@@ -1,0 +1,196 @@
+#include "principal/Aprobaciones.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+#include <QTime>
+
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Grupos.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Escritorio.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
+#include "principal/Soportes.h"
+
+std::function<bool(const QString&)> AbrirInformeAprobaciones = AbrirDocumento;
+bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas) {
+    ErrorCompartido = false;
+    GuardarCartillaEnCarpeta(protegerSubidas);
+    return !ErrorCompartido;
+}
+std::function<bool(int16_t)> GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+
+namespace {
+
+const QString NombreRegistro = QStringLiteral("ClientesOrdenados.dat");
+const QString NombreInforme = QStringLiteral("Informe Aprobaciones.txt");
+
+// The local path of a file in a stored folder, as it exists on disk when it does.
+QString RutaEnCarpeta(const QString& carpeta, const QString& nombre) {
+    const QString ruta = RutaLocal(UnirRuta(carpeta, nombre));
+    const QString existente = BuscarSinMayusculas(ruta);
+    return existente.isEmpty() ? ruta : existente;
+}
+
+QByteArray Bytes(const QStringList& lineas) {
+    QByteArray bytes;
+    for (const QString& l : lineas) bytes += HaciaWindows1252(l) + "\r\n";
+    return bytes;
+}
+
+// Appends one line to the log under its lock, re-reading the current content inside the lock.
+bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
+    CandadoArchivo candado(ruta);
+    if (!candado.Tomado()) return false;
+    QByteArray contenido;
+    QFile archivo(ruta);
+    if (archivo.exists()) {
+        if (!archivo.open(QIODevice::ReadOnly)) return false;
+        contenido = archivo.readAll();
+        archivo.close();
+        if (!contenido.isEmpty() && !contenido.endsWith('\n')) contenido += "\r\n";
+    }
+    contenido += HaciaWindows1252(linea) + "\r\n";
+    return ReemplazarArchivo(ruta, contenido);
+}
+
+struct MarcasAprobacion {
+    QString Texto;
+    FechaSubidaCartilla Fecha;
+    QString Hora;
+};
+
+MarcasAprobacion MarcasActuales() { return {TextoAprobacion, FechaAprobacion, HoraAprobacion}; }
+void RestaurarMarcas(const MarcasAprobacion& m) {
+    TextoAprobacion = m.Texto;
+    FechaAprobacion = m.Fecha;
+    HoraAprobacion = m.Hora;
+}
+
+}  // namespace
+
+QString LineaRegistroAprobacion(int32_t numero, const QString& aprobador, const QString& fecha, const QString& hora) {
+    const QString tres = QStringLiteral("   ");
+    return Str(numero) + tres + TextoFijo(aprobador, 10) + tres + fecha + tres + TextoFijo(hora, 5);
+}
+
+void AprobarCartilla_Click() {
+    TextoAprobacion = TextoFijo(TextoAprobacion.trimmed(), 10);
+    if (!TextoAprobacion.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("La cartilla fue aprobada por ") + TextoAprobacion + QStringLiteral("  el ") +
+                   Str(FechaAprobacion.Mes) + QStringLiteral("-") + Str(FechaAprobacion.Dia) + QStringLiteral("-") +
+                   Str(FechaAprobacion.Ano) + QStringLiteral(" "),
+               vbOKOnly);
+    }
+    if (NumeroElementos[0] < 1) {
+        MsgBox(QStringLiteral("No hay datos"), vbOKOnly);
+        return;
+    }
+    if (NumeroGrupos <= 1) CrearGrupoUnico();
+
+    int32_t n = 0;
+    if (BodegaActual >= 0 && BodegaActual <= 1 && CentroActual >= 0 && CentroActual <= MaxCentros)
+        n = NumeroDeCartilla(BodegaActual, CentroActual);
+    if (n <= 0) {
+        MsgBox(QStringLiteral("Debe asignar un número de cartilla antes de aprobarla"), vbOKOnly);
+        return;
+    }
+    // The first flag of the general data records that the schedule was confirmed as completely typed.
+    DatosGenerales& cabecera = Cabeceras[0];
+    if (cabecera.Aprobada == 0) {
+        if (MsgBox(QStringLiteral("La cartilla ") + Str(n) + QStringLiteral(" está digitada totalmente?"),
+                   vbYesNo + vbDefaultButton2) == vbYes) {
+            cabecera.Aprobada = -1;
+        } else {
+            MsgBox(QStringLiteral("la cartilla debe estar totalmente digitada para su aprobación"), vbOKOnly);
+            return;
+        }
+    }
+    if (EdicionActiva.Vimbre && EdicionActiva.EdicionProtegeSubidas)
+        MostrarVentana(QStringLiteral("FormaSeleccionDeElementos.RevisarSiFaltanItmesYCrearlos"));
+    ErrorCompartido = false;
+    if (!EdicionActiva.Torvalle) {
+        CalcularPreciosDeLaLista(0, 0, 1);
+        if (ErrorCompartido) return;
+    }
+    MostrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"));
+
+    const MarcasAprobacion anteriores = MarcasActuales();
+    const QString respuesta = InputBox(QStringLiteral("Quien aprueba la cartilla  ") + Str(n), QString(), TextoAprobacion);
+    if (respuesta.trimmed().isEmpty()) {
+        // A cancelled or blank answer keeps whatever approval the schedule had.
+        MsgBox(QStringLiteral("El nombre no es válido"), vbOKOnly);
+        RestaurarMarcas(anteriores);
+        return;
+    }
+    const QDate hoy = Hoy();
+    TextoAprobacion = TextoFijo(respuesta.trimmed(), 10);
+    FechaAprobacion = FechaMarca{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year())};
+    HoraAprobacion = TextoFijo(QTime::currentTime().toString(QStringLiteral("HH:mm")), 5);
+
+    if (!GuardarCartillaNumerada(-1)) {
+        // The approval stands only when the schedule carrying it was saved.
+        RestaurarMarcas(anteriores);
+        MsgBox(QStringLiteral("La cartilla ") + Str(n) + QStringLiteral(" no fue guardada; la aprobación no se registró"),
+               vbOKOnly);
+        return;
+    }
+    const QString registro = RutaEnCarpeta(CarpetaDatosComunes[0], NombreRegistro);
+    const QString linea = LineaRegistroAprobacion(n, TextoAprobacion, TextoFecha(hoy), HoraAprobacion);
+    if (!AgregarAlRegistro(registro, CodifiqueTexto(linea)))
+        MsgBox(QStringLiteral("No fue posible escribir el registro de aprobaciones ") + registro, vbOKOnly);
+}
+
+void InformeAprobacion_Click() {
+    const int c = (CentroActual >= 0 && CentroActual <= MaxCentros) ? CentroActual : 0;
+    const QString carpeta = CarpetaDatosComunes[size_t(c)];
+    const QString registro = RutaEnCarpeta(carpeta, NombreRegistro);
+    if (!QFile::exists(registro)) {
+        MsgBox(QStringLiteral("No se han aprobado cartillas desde este computador"), vbOKOnly);
+        return;
+    }
+    const QString informe = RutaEnCarpeta(carpeta, NombreInforme);
+    CandadoArchivo candado(registro);
+    QStringList lineas;
+    if (!candado.Tomado() || !LeerLineasDeArchivo(registro, lineas)) {
+        MsgBox(QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro, vbOKOnly);
+        return;
+    }
+    EscritorTexto salida;
+    bool escrito = salida.Abrir(informe);
+    if (escrito) {
+        for (const QString& l : lineas) salida.EscribirLinea(DecodifiqueTexto(l));
+        escrito = salida.Cerrar();
+    }
+    if (!escrito) {
+        MsgBox(QStringLiteral("No fue posible escribir el informe ") + informe, vbOKOnly);
+        return;
+    }
+    if (AbrirInformeAprobaciones) AbrirInformeAprobaciones(informe);
+    const int32_t contadas = int32_t(lineas.size());
+    if (contadas > MaxLineasRegistroAprobaciones) {
+        // The oldest lines go; the report just written still shows them all.
+        const QStringList recientes = lineas.mid(LineasQuitadasRegistro);
+        if (!ReemplazarArchivo(registro, Bytes(recientes)))
+            MsgBox(QStringLiteral("No fue posible acortar el registro de aprobaciones ") + registro, vbOKOnly);
+    }
+}

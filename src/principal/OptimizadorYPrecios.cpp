@@ -1,0 +1,62 @@
+#include "principal/OptimizadorYPrecios.h"
+
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "catalogos/Compartido.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
+#include "catalogos/Barras.h"
+#include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
+#include "principal/Soportes.h"
+
+void Optimizador_Click() {
+    const size_t b = BodegaActual == 1 ? 1 : 0;
+    const QString anterior = CarpetasBodega[b][0];
+    CarpetasBodega[b][0] = CarpetaPrograma();
+    RutaAlmacen = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ALMACEN.ALM"));
+    if (ExisteArchivo(RutaAlmacen)) {
+        Optimizador();
+    } else {
+        OptimizarCortesEspecial(-1);
+    }
+    // Saving, numbering and price files of centre 0 keep going to the configured data folder.
+    CarpetasBodega[b][0] = anterior;
+    MostrarVentana(QStringLiteral("FormaResultadoOptimizador"));
+}
+
+void Precios_Click() {
+    SeleccionarMetros(-1);
+    SeleccionarKilogramos(-1);
+    TextoAprobacion = TextoFijo(TextoAprobacion.trimmed(), 10);
+    if (TextoAprobacion.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("La cartilla no ha sido aprobada"), vbOKOnly);
+        return;
+    }
+    CrearArchivosDePrecios();
+    const int elementos = std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+    for (int e = 1; e <= elementos; ++e) Elementos(0, e).Cantidad = 1;
+    MostrarTituloCartilla();
+    const int32_t n = NumeroDeCartilla(BodegaActual, CentroActual);
+    if (n <= 0) {
+        LeerPreciosCotizacion(n);
+    } else {
+        NumerosDeCartillas[0] = n;
+        QString salida;
+        CargarPreciosDeLaLista(0, salida);
+    }
+    ErrorCompartido = false;
+    CalcularPreciosDeLaLista(0, 0, 1);
+    if (ErrorCompartido) return;
+    MostrarVentana(QStringLiteral("FormaPreciosDeLaCartilla"));
+}

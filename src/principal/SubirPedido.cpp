@@ -1,0 +1,273 @@
+#include "principal/SubirPedido.h"
+
+#include <QFile>
+
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/AyudasCartilla.h"
+#include "cartilla/Bodegas.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Grupos.h"
+#include "cartilla/SesionDeListas.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+#include "catalogos/Barras.h"
+#include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
+#include "catalogos/OperacionesEspeciales.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/ComandosProvisional.h"
+#include "principal/PendientesProvisional.h"
+#include "archivos/ArchivosPedido.h"
+#include "cartilla/Almacen.h"
+#include "cartilla/FechasPedido.h"
+#include "cartilla/GuardarCartillaNumerada.h"
+#include "principal/Soportes.h"
+
+bool PedidoConFecha = false;
+bool DosOrdenesDeProduccion = false;
+bool PedidoCancelado = false;
+bool ModoAsistentePedido = false;
+
+namespace {
+
+// The numbering entry of the current warehouse (centre 0 under common numbering).
+int32_t& EntradaConsecutivo() {
+    const int16_t b = (BodegaActual == 1) ? 1 : 0;
+    const int16_t c = (NumeracionComun || CentroActual < 0 || CentroActual > MaxCentros) ? 0 : CentroActual;
+    return ConsecutivoCartilla[size_t(b)][size_t(c)];
+}
+
+int32_t NumeroActual() {
+    const int32_t n = ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
+    return n > 0 ? n : 0;
+}
+
+QString RutaLocalExistente(const QString& ruta) {
+    const QString local = RutaLocal(ruta);
+    const QString existente = BuscarSinMayusculas(local);
+    return existente.isEmpty() ? local : existente;
+}
+
+void FechaDeHoyDosCifras() {
+    const QDate hoy = Hoy();
+    FechaCreacionPedido = FechaPedido{int16_t(hoy.day()), int16_t(hoy.month()), int16_t(hoy.year() % 100)};
+}
+
+// The quotation prices become the schedule's prices when the schedule has none of its own. False,
+// after a message, when the copy could not be written.
+bool CopiarPreciosDeCotizacion(int32_t n) {
+    const QString numero = QString::number(n) + QStringLiteral(".precio");
+    const QString precios = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\precios\\") + numero);
+    const QString cotizacion = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\COTIZACIONES\\") + numero);
+    if (ExisteArchivo(precios) || !ExisteArchivo(cotizacion)) return true;
+    QFile origen(BuscarSinMayusculas(RutaLocal(cotizacion)));
+    bool bien = origen.open(QIODevice::ReadOnly);
+    QByteArray contenido;
+    if (bien) {
+        contenido = origen.readAll();
+        bien = origen.error() == QFileDevice::NoError;
+    }
+    const QString destino = RutaLocalExistente(precios);
+    if (bien) bien = ReemplazarArchivo(destino, contenido);
+    if (!bien) MsgBox(QStringLiteral("No fue posible copiar los precios de la cotización en ") + precios, vbOKOnly);
+    return bien;
+}
+
+// Gives back the numbers that this pass drew (cancelled wizard or a failed step).
+void DeshacerNumeracion(int32_t inicial, bool renumerada) {
+    int32_t& entrada = EntradaConsecutivo();
+    if (inicial == 0) {
+        entrada = 0;
+        AsignarConsecutivoYFecha(-1);
+        EntradaConsecutivo() = 0;
+    } else if (renumerada) {
+        const int32_t nuevo = NumeroActual();
+        entrada = 0;
+        AsignarConsecutivoYFecha(-1);
+        ElimineArchivosDePreciosyotros(nuevo);
+        EntradaConsecutivo() = inicial;
+    } else {
+        entrada = inicial;
+    }
+}
+
+}  // namespace
+
+void ProduccionConFecha_Click() {
+    bool conFecha = true;
+    Subir(conFecha);
+}
+
+void Produccionsinfecha_Click() {
+    bool conFecha = false;
+    Subir(conFecha);
+}
+
+void Subir(bool& conFecha) {
+    const DatosGenerales& cabecera = Cabeceras[0];
+    if (cabecera.Nit.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("El cliente es inválido"), vbOKOnly);
+        return;
+    }
+    const QString sinCantidad = PrimerElementoSinCantidad();
+    if (!sinCantidad.isEmpty() &&
+        MsgBox(QStringLiteral("El elemento ") + sinCantidad + QStringLiteral("  tiene cantidad CERO, desea modificarlo"),
+               vbYesNo) == vbYes) {
+        MostrarVentana(QStringLiteral("FormaGrupos"));
+        return;
+    }
+    TextoAprobacion = TextoFijo(TextoAprobacion.trimmed(), 10);
+    const Edicion& d = EdicionActiva;
+    if (!(d.Ulmeta || d.Dravon || d.Quenzel || d.QW) && TextoAprobacion.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("La cartilla no ha sido aprobada"), vbOKOnly);
+        return;
+    }
+    if (ObtenerNumeroDeCartilla(BodegaActual, CentroActual) > 0 && d.EdicionProtegeSubidas && FechaSubida.Dia > 0) {
+        MsgBox(QStringLiteral("La cartilla fue subida al ") +
+                   (d.Vimbre ? QStringLiteral("UNOEE el  ") : QStringLiteral("SISTEMA el  ")) + Str(FechaSubida.Mes) +
+                   QStringLiteral("-") + Str(FechaSubida.Dia) + QStringLiteral("-") + Str(FechaSubida.Ano) +
+                   QStringLiteral("   No pueden ser subida nuevamente"),
+               vbOKOnly);
+        return;
+    }
+    if (d.Torvalle &&
+        MsgBox(QStringLiteral("El centro de producción es el   ") + cabecera.DireccionFacturacion +
+                   QStringLiteral("   desea modificarlo"),
+               vbYesNo + vbInformation) == vbYes)
+        MostrarCentroDeOperacion();
+    SeleccionarMetros(-1);
+    SeleccionarKilogramos(-1);
+    AsignarNumeroCartilla(0);
+
+    DosOrdenesDeProduccion = false;
+    PedidoConFecha = conFecha;
+    SubirPedido();
+    if (DosOrdenesDeProduccion) {
+        BodegaActual = IndiceBodega();
+        SubirPedido();
+        BodegaActual = IndiceBodega();
+    }
+    ErrorCompartido = false;
+    CalcularPreciosDeLaLista(0, 0, 1);
+}
+
+void SubirPedido() {
+    QString otraLinea;
+    if (PrimeraLineaDeOtraBodega(otraLinea) && !DosOrdenesDeProduccion) {
+        MsgBox(QStringLiteral("Este pedido fue procesado en la bodega ") + QString::number(BodegaActual) +
+                   QStringLiteral("\r\nExisten elementos de la bodega ") + QString::number(IndiceBodega()) +
+                   QStringLiteral("      ****") + otraLinea + QStringLiteral("****\r\nSe crearán dos órdenes de produccion"),
+               vbOKOnly);
+        DosOrdenesDeProduccion = true;
+    }
+    const int32_t inicial = NumeroActual();
+    bool renumerada = false;
+    PedidoCancelado = false;
+    if (NumeroElementos[0] < 1) {
+        MsgBox(QStringLiteral("No hay datos"), vbOKOnly);
+        return;
+    }
+    if (NumeroGrupos <= 1) CrearGrupoUnico();
+    if (NumeroActual() <= 0) {
+        if (MsgBox(QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"), vbOKCancel) == vbCancel) return;
+        // Without a number there is no order to make.
+        if (!AsignarConsecutivoYFecha(1) || NumeroActual() <= 0) return;
+    }
+    int32_t n = NumeroActual();
+    if (!CopiarPreciosDeCotizacion(n)) {
+        DeshacerNumeracion(inicial, renumerada);
+        return;
+    }
+    FechaDeHoyDosCifras();
+    int16_t dias = 0;
+    const QString pendiente = BuscarFechaPedido(FechaCreacionPedido.Dia, FechaCreacionPedido.Mes,
+                                                FechaCreacionPedido.Ano, n, dias, false, true);
+    if (!pendiente.isEmpty()) {
+        CamposTexto[0] = Str(n);
+        CamposValor[0] = 0;
+        MostrarVentana(QStringLiteral("FormaPedidoExistente"));
+        const int respuesta = int(CamposValor[0]);
+        if (respuesta == 2) {
+            PedidoCancelado = true;
+            return;
+        }
+        if (respuesta == 1) {
+            const int32_t anterior = n;
+            EntradaConsecutivo() = 0;
+            if (!AsignarConsecutivoYFecha(1) || NumeroActual() <= 0) {
+                EntradaConsecutivo() = anterior;
+                return;
+            }
+            CopiarArchivosDePreciosyotros(anterior);
+            renumerada = true;
+            n = NumeroActual();
+        } else if (respuesta == 3) {
+            ProcesarPedidoEspecial();
+            return;
+        }
+    }
+    const int32_t similar = CartillaConDatosSimilares(inicial);
+    if (similar > 0 &&
+        MsgBox(QStringLiteral("La cartilla No ") + QString::number(similar) +
+                   QStringLiteral("  del mismo cliente, tiene datos similares, Desea continuar con la creación de este pedido"),
+               vbYesNo + vbDefaultButton2) == vbNo) {
+        PedidoCancelado = true;
+    } else {
+        ModoAsistentePedido = true;
+        // Without the wizard no order is written: the pass counts as cancelled.
+        if (!MostrarVentana(QStringLiteral("AsistentePedido"))) PedidoCancelado = true;
+        ModoAsistentePedido = false;
+    }
+    if (PedidoCancelado) DeshacerNumeracion(inicial, renumerada);
+    if (!GuardarCartillaNumerada(0))
+        MsgBox(QStringLiteral("La cartilla ") + Str(NumeroActual()) + QStringLiteral(" no fue guardada en su carpeta"),
+               vbOKOnly);
+}
+
+void quitarunoee_Click() {
+    FechaDeHoyDosCifras();
+    const int32_t n = ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
+    const bool vimbre = EdicionActiva.Vimbre;
+    const QString soloSinFecha =
+        QStringLiteral("Solo pueden subirse de nuevo al ") + (vimbre ? QStringLiteral("UNOEE") : QStringLiteral("sistema")) +
+        QStringLiteral(" los pedidos que no tienen fechas establecidas para producción");
+    // The order's date can only be looked for with a number and a reachable data folder; otherwise
+    // the restriction stays.
+    if (n <= 0 || !VerificarCarpeta(CarpetaBodegaActual(), false, true)) {
+        MsgBox(soloSinFecha, vbOKOnly);
+        MsgBox(QStringLiteral("No fue posible establecer la fecha del pedido ") + Str(n), vbOKOnly);
+        return;
+    }
+    int16_t dias = 0;
+    QString pendiente = BuscarFechaPedido(FechaCreacionPedido.Dia, FechaCreacionPedido.Mes, FechaCreacionPedido.Ano,
+                                          n, dias, false, true);
+    if (pendiente.toUpper().contains(QStringLiteral("SIN"))) {
+        const QString ruta = UnirRuta(CarpetaBodegaActual(),
+                                      QStringLiteral("\\PedidosSinFecha\\") + NumeroConCeros(n) + QStringLiteral(".PEDIDO"));
+        const QString local = BuscarSinMayusculas(RutaLocal(ruta));
+        if (!local.isEmpty() && !QFile::remove(local)) {
+            // The undated order is still there: lifting the restriction would let it be made twice.
+            MsgBox(QStringLiteral("No fue posible eliminar el pedido ") + ruta, vbOKOnly);
+            return;
+        }
+        pendiente.clear();
+    }
+    if (!pendiente.isEmpty()) {
+        MsgBox(soloSinFecha, vbOKOnly);
+        MsgBox(QStringLiteral("Este pedido está programado para el ") + pendiente, vbOKOnly);
+        return;
+    }
+    TextoAprobacion = QString(10, QLatin1Char(' '));
+    FechaSubida = FechaSubidaCartilla{};
+    HoraAprobacion = QString(5, QLatin1Char(' '));
+    FechaAprobacion = FechaMarca{};
+    CambiosSinGuardar = true;
+}

@@ -1,0 +1,253 @@
+// Approval of the open schedule, its log and the report.
+#include <QDir>
+#include <QFile>
+#include <QTime>
+
+#include "EntornoPrincipal.h"
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Edicion.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/Fechas.h"
+#include "principal/Aprobaciones.h"
+#include "archivos/ArchivoCartilla.h"
+#include "principal/ComandosProvisional.h"
+
+namespace {
+
+class PruebasAprobaciones : public PruebaPrincipal {
+protected:
+    void SetUp() override {
+        PruebaPrincipal::SetUp();
+        comunes = Carpeta(QStringLiteral("comunes"));
+        CarpetaDatosComunes[0] = comunes;
+        CarpetasBodega[0][0] = Carpeta(QStringLiteral("bodega0"));
+        PonerElementoPrincipal(1, QStringLiteral("V-1"), 2, {QStringLiteral("4 3/8 6 L L")});
+        ConsecutivoCartilla[0][0] = 57;
+        Cabeceras[0].Aprobada = -1;
+        AbrirInformeAprobaciones = [this](const QString& ruta) {
+            abiertos << ruta;
+            return true;
+        };
+    }
+    QStringList LineasRegistro() {
+        QStringList lineas;
+        LeerLineasDeArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"), lineas);
+        return lineas;
+    }
+    QString comunes;
+    QStringList abiertos;
+};
+
+TEST_F(PruebasAprobaciones, AprobarRegistraAprobadorFechaHoraYUnaLineaDelRegistro) {
+    dialogos.ResponderEntrada(QStringLiteral("Ana Maria Lopez"));
+    const QTime antes = QTime::currentTime();
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Quien aprueba la cartilla   57")});
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana Maria "));  // cut to 10
+    const QDate hoy = Hoy();
+    EXPECT_EQ(FechaAprobacion.Dia, hoy.day());
+    EXPECT_EQ(FechaAprobacion.Mes, hoy.month());
+    EXPECT_EQ(FechaAprobacion.Ano, hoy.year());
+    ASSERT_EQ(HoraAprobacion.size(), 5);
+    const QTime hora = QTime::fromString(HoraAprobacion, QStringLiteral("HH:mm"));
+    ASSERT_TRUE(hora.isValid());
+    EXPECT_LE(std::abs(hora.secsTo(QTime(antes.hour(), antes.minute()))), 60);
+    const QStringList lineas = LineasRegistro();
+    ASSERT_EQ(lineas.size(), 1);
+    EXPECT_EQ(DecodifiqueTexto(lineas[0]),
+              QStringLiteral(" 57   Ana Maria    ") + TextoFecha(hoy) + QStringLiteral("   ") + HoraAprobacion);
+}
+
+TEST_F(PruebasAprobaciones, ReaprobarMuestraLaAnteriorYAgregaOtraLinea) {
+    TextoAprobacion = QStringLiteral("  Pedro");
+    FechaAprobacion = FechaMarca{3, 4, 2025};
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderEntrada(QStringLiteral("Luis"));
+    AprobarCartilla_Click();
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderEntrada(QStringLiteral("Marta"));
+    AprobarCartilla_Click();
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_EQ(textos.size(), 4);
+    EXPECT_EQ(textos[0], QStringLiteral("La cartilla fue aprobada por Pedro       el  4- 3- 2025 "));
+    EXPECT_TRUE(textos[2].startsWith(QStringLiteral("La cartilla fue aprobada por Luis        el ")));
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Marta     "));
+    EXPECT_EQ(LineasRegistro().size(), 2);
+}
+
+TEST_F(PruebasAprobaciones, CancelarElNombreConservaLaAprobacionAnterior) {
+    TextoAprobacion = QStringLiteral("Pedro     ");
+    FechaAprobacion = FechaMarca{3, 4, 2025};
+    HoraAprobacion = QStringLiteral("09:15");
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderEntrada(QString());  // cancelled
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El nombre no es válido"));
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Pedro     "));
+    EXPECT_EQ(FechaAprobacion.Ano, 2025);
+    EXPECT_EQ(HoraAprobacion, QStringLiteral("09:15"));
+    EXPECT_FALSE(QFile::exists(comunes + QStringLiteral("/ClientesOrdenados.dat")));
+}
+
+TEST_F(PruebasAprobaciones, NombreEnBlancoSinAprobacionAnteriorDejaSinAprobador) {
+    dialogos.ResponderEntrada(QStringLiteral("    "));
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El nombre no es válido"));
+    EXPECT_TRUE(TextoAprobacion.trimmed().isEmpty());
+}
+
+TEST_F(PruebasAprobaciones, RechazosAntesDePreguntarElNombre) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"sin elementos", [] { NumeroElementos[0] = 0; }, "No hay datos"},
+        {"sin número", [] { ConsecutivoCartilla[0][0] = 0; }, "Debe asignar un número de cartilla antes de aprobarla"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.Limpiar();
+        ConsecutivoCartilla[0][0] = 57;
+        NumeroElementos[0] = 1;
+        c.preparar();
+        dialogos.ResponderMensaje(vbOK);
+        AprobarCartilla_Click();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_TRUE(TextoAprobacion.trimmed().isEmpty());
+        EXPECT_TRUE(LineasRegistro().isEmpty());
+    }
+}
+
+TEST_F(PruebasAprobaciones, DigitadaTotalmentePreguntaConNoPorDefecto) {
+    Cabeceras[0].Aprobada = 0;
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    ASSERT_EQ(dialogos.Mostrados().size(), 2);
+    EXPECT_EQ(dialogos.Mostrados()[0].texto, QStringLiteral("La cartilla  57 está digitada totalmente?"));
+    EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbDefaultButton2);
+    EXPECT_EQ(dialogos.Mostrados()[1].texto, QStringLiteral("la cartilla debe estar totalmente digitada para su aprobación"));
+    EXPECT_EQ(Cabeceras[0].Aprobada, 0);
+
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbYes);
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    AprobarCartilla_Click();
+    EXPECT_NE(Cabeceras[0].Aprobada, 0);
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
+}
+
+TEST_F(PruebasAprobaciones, GuardadoFallidoNoApruebaNiRegistra) {
+    TextoAprobacion = QStringLiteral("Pedro     ");
+    FechaAprobacion = FechaMarca{3, 4, 2025};
+    int16_t proteccion = 0;
+    GuardarCartillaNumerada = [&](int16_t proteger) {
+        proteccion = proteger;
+        return false;
+    };
+    dialogos.ResponderMensaje(vbOK);  // earlier approval
+    dialogos.ResponderEntrada(QStringLiteral("Luis"));
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada; la aprobación no se registró"));
+    EXPECT_NE(proteccion, 0);  // the upload protection applies
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Pedro     "));
+    EXPECT_EQ(FechaAprobacion.Ano, 2025);
+    EXPECT_TRUE(LineasRegistro().isEmpty());
+}
+
+TEST_F(PruebasAprobaciones, ConElGuardadoNumeradoLaCartillaQuedaEnSuCarpeta) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    DefinirBarraPrincipal();
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    AprobarCartilla_Click();
+    EXPECT_TRUE(QFile::exists(CarpetasBodega[0][0] + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_EQ(LineasRegistro().size(), 1);
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
+}
+
+TEST_F(PruebasAprobaciones, ConElGuardadoNumeradoFallidoNoSeAprueba) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    CarpetasBodega[0][0] = CarpetaTemporal() + QStringLiteral("/no-existe");
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    dialogos.ResponderMensaje(vbOK);  // the save flow's own message
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada; la aprobación no se registró"));
+    EXPECT_TRUE(TextoAprobacion.trimmed().isEmpty());
+    EXPECT_TRUE(LineasRegistro().isEmpty());
+}
+
+TEST_F(PruebasAprobaciones, RegistroQueNoSePuedeEscribirSeInforma) {
+    CarpetaDatosComunes[0] = CarpetaTemporal() + QStringLiteral("/sin-carpeta");
+    dialogos.ResponderEntrada(QStringLiteral("Ana"));
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    EXPECT_TRUE(dialogos.TextosMostrados().last().startsWith(QStringLiteral("No fue posible escribir el registro de aprobaciones ")));
+}
+
+TEST_F(PruebasAprobaciones, InformeSinRegistro) {
+    dialogos.ResponderMensaje(vbOK);
+    InformeAprobacion_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No se han aprobado cartillas desde este computador")});
+    EXPECT_TRUE(abiertos.isEmpty());
+}
+
+TEST_F(PruebasAprobaciones, InformeDescifraCadaLineaYLoAbre) {
+    const QStringList planas{QStringLiteral(" 57   Ana          01/02/2026   10:00"),
+                             QStringLiteral(" 58   Luis         02/02/2026   11:30")};
+    QStringList cifradas;
+    for (const QString& p : planas) cifradas << CodifiqueTexto(p);
+    ASSERT_TRUE(ReemplazarArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"),
+                                  HaciaWindows1252(cifradas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"))));
+    InformeAprobacion_Click();
+    const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
+    EXPECT_EQ(lineas, planas);
+    EXPECT_EQ(abiertos, QStringList{informe});
+}
+
+TEST_F(PruebasAprobaciones, ElInformeLeeElRegistroDelCentroActual) {
+    ASSERT_TRUE(ReemplazarArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"), "1\r\n"));
+    CentroActual = 2;
+    CarpetaDatosComunes[2] = Carpeta(QStringLiteral("centro2"));
+    dialogos.ResponderMensaje(vbOK);
+    InformeAprobacion_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No se han aprobado cartillas desde este computador")});
+}
+
+TEST_F(PruebasAprobaciones, ElRegistroSeAcortaSoloPasadasDiezMilLineas) {
+    struct Caso {
+        int lineas;
+        int quedan;
+    };
+    for (const Caso c : {Caso{10000, 10000}, Caso{10001, 5001}}) {
+        SCOPED_TRACE(c.lineas);
+        QByteArray contenido;
+        for (int i = 1; i <= c.lineas; ++i) contenido += CodifiqueTexto(QString::number(i)).toLatin1() + "\r\n";
+        const QString registro = comunes + QStringLiteral("/ClientesOrdenados.dat");
+        ASSERT_TRUE(ReemplazarArchivo(registro, contenido));
+        InformeAprobacion_Click();
+        QStringList lineas;
+        ASSERT_TRUE(LeerLineasDeArchivo(registro, lineas));
+        ASSERT_EQ(lineas.size(), c.quedan);
+        // The oldest lines go; the newest stay in order.
+        EXPECT_EQ(DecodifiqueTexto(lineas.first()), QString::number(c.lineas - c.quedan + 1));
+        EXPECT_EQ(DecodifiqueTexto(lineas.last()), QString::number(c.lineas));
+        QStringList informe;
+        ASSERT_TRUE(LeerLineasDeArchivo(comunes + QStringLiteral("/Informe Aprobaciones.txt"), informe));
+        EXPECT_EQ(informe.size(), c.lineas);
+        EXPECT_FALSE(QFile::exists(comunes + QStringLiteral("/ClientesOrdenados2.dat")));
+    }
+}
+
+}  // namespace

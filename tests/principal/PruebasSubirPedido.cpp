@@ -1,0 +1,280 @@
+// The production-order upload, the lifting of the upload restriction, and the optimiser and price
+// commands.
+#include <QDir>
+#include <QFile>
+
+#include "EntornoPrincipal.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/Consecutivos.h"
+#include "archivos/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/SesionDeListas.h"
+#include "catalogos/Clientes.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/SepareCampos.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/Fechas.h"
+#include "cartilla/Almacen.h"
+#include "principal/Aprobaciones.h"
+#include "principal/OptimizadorYPrecios.h"
+#include "principal/Soportes.h"
+#include "principal/SubirPedido.h"
+
+namespace {
+
+class PruebasSubirPedido : public PruebaPrincipal {
+protected:
+    void SetUp() override {
+        PruebaPrincipal::SetUp();
+        bodega = Carpeta(QStringLiteral("bodega0"));
+        CarpetasBodega[0][0] = bodega;
+        DefinirBarraPrincipal();
+        PonerElementoPrincipal(1, QStringLiteral("V-1"), 2, {QStringLiteral("1 3/8 6")});
+        Cabeceras[0].Nit = QStringLiteral("900123");
+        Cabeceras[0].DireccionFacturacion = QStringLiteral("C01");
+        TextoAprobacion = QStringLiteral("Ana       ");
+        ConsecutivoCartilla[0][0] = 57;
+        RegistrarVentana(QStringLiteral("AsistentePedido"), [this]() {
+            ventanasMostradas << QStringLiteral("AsistentePedido");
+            modoVisto = ModoAsistentePedido;
+            conFechaVisto = PedidoConFecha;
+            if (cancelarAsistente) PedidoCancelado = true;
+        });
+        GuardarCartillaNumerada = [this](int16_t proteger) {
+            guardados << proteger;
+            return true;
+        };
+    }
+    void Escribir(const QString& ruta, const QByteArray& contenido) {
+        QDir().mkpath(QFileInfo(ruta).path());
+        ASSERT_TRUE(ReemplazarArchivo(ruta, contenido));
+    }
+    QString bodega;
+    bool modoVisto = false;
+    bool conFechaVisto = false;
+    bool cancelarAsistente = false;
+    QList<int16_t> guardados;
+};
+
+TEST_F(PruebasSubirPedido, RechazosDeLaSubida) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* mensaje;
+    };
+    const std::vector<Caso> casos = {
+        {"cliente vacío", [] { Cabeceras[0].Nit = QStringLiteral("   "); }, "El cliente es inválido"},
+        {"sin aprobar", [] { TextoAprobacion = QStringLiteral("          "); }, "La cartilla no ha sido aprobada"},
+        {"subida antes", [] { FechaSubida = FechaSubidaCartilla{5, 6, 2026}; },
+         "La cartilla fue subida al SISTEMA el   6- 5- 2026   No pueden ser subida nuevamente"},
+        {"subida antes en Vimbre",
+         [] {
+             EdicionActiva = Edicion{};
+             EdicionActiva.Vimbre = true;
+             EdicionActiva.EdicionProtegeSubidas = true;
+             FechaSubida = FechaSubidaCartilla{5, 6, 2026};
+         },
+         "La cartilla fue subida al UNOEE el   6- 5- 2026   No pueden ser subida nuevamente"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        dialogos.Limpiar();
+        c.preparar();
+        dialogos.ResponderMensaje(vbOK);
+        ProduccionConFecha_Click();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QString::fromUtf8(c.mensaje)});
+        EXPECT_TRUE(ventanasMostradas.isEmpty());
+        EXPECT_TRUE(guardados.isEmpty());
+        SetUp();
+    }
+}
+
+TEST_F(PruebasSubirPedido, SubidaConFechaPasaPorElAsistenteYGuarda) {
+    dialogos.ResponderMensaje(vbNo);  // production centre
+    ProduccionConFecha_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("El centro de producción es el   C01   desea modificarlo")});
+    EXPECT_EQ(dialogos.Mostrados()[0].botones, vbYesNo + vbInformation);
+    EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("AsistentePedido")});
+    EXPECT_TRUE(modoVisto);
+    EXPECT_TRUE(conFechaVisto);
+    EXPECT_FALSE(ModoAsistentePedido);
+    EXPECT_EQ(guardados, QList<int16_t>{0});
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+    EXPECT_EQ(FechaCreacionPedido.Ano, Hoy().year() % 100);
+    EXPECT_EQ(BodegaActual, 0);
+}
+
+TEST_F(PruebasSubirPedido, ConElGuardadoNumeradoLaCartillaQuedaEnSuCarpetaOSeDiceQueNo) {
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    dialogos.ResponderMensaje(vbNo);
+    ProduccionConFecha_Click();
+    EXPECT_TRUE(QFile::exists(bodega + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+
+    SetUp();
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    // The wizard runs; then the schedule cannot be saved into a folder that does not exist.
+    RegistrarVentana(QStringLiteral("AsistentePedido"), [] { CarpetasBodega[0][0] += QStringLiteral("/no-existe"); });
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    ProduccionConFecha_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  57 no fue guardada en su carpeta"));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
+TEST_F(PruebasSubirPedido, SinFechaYCambioDeCentro) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaCentroOperacion"));
+    dialogos.ResponderMensaje(vbYes);
+    Produccionsinfecha_Click();
+    EXPECT_EQ(ventanasMostradas,
+              (QStringList{QStringLiteral("FormaCentroOperacion"), QStringLiteral("AsistentePedido")}));
+    EXPECT_FALSE(conFechaVisto);
+}
+
+TEST_F(PruebasSubirPedido, AsistenteCanceladoOAusenteDevuelveElNumeroYGuarda) {
+    for (bool sinAsistente : {false, true}) {
+        SCOPED_TRACE(sinAsistente);
+        cancelarAsistente = true;
+        if (sinAsistente) RegistrarVentana(QStringLiteral("AsistentePedido"), nullptr);
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbNo);
+        ProduccionConFecha_Click();
+        EXPECT_TRUE(PedidoCancelado);
+        EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+        EXPECT_EQ(guardados.size(), 1);
+        guardados.clear();
+    }
+}
+
+TEST_F(PruebasSubirPedido, QWSinAprobadorSube) {
+    EdicionActiva = Edicion{};
+    EdicionActiva.QW = true;
+    TextoAprobacion = QStringLiteral("          ");
+    ProduccionConFecha_Click();
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("AsistentePedido")});
+}
+
+TEST_F(PruebasSubirPedido, CancelarLaOrdenDejaSinNumeroYSinGuardar) {
+    ConsecutivoCartilla[0][0] = 0;
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbCancel);
+    ProduccionConFecha_Click();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"));
+    EXPECT_EQ(dialogos.Mostrados().last().botones, vbOKCancel);
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
+    EXPECT_TRUE(guardados.isEmpty());
+    EXPECT_TRUE(ventanasMostradas.isEmpty());
+}
+
+TEST_F(PruebasSubirPedido, LosPreciosDeLaCotizacionPasanALaCartilla) {
+    QDir().mkpath(bodega + QStringLiteral("/precios"));
+    Escribir(bodega + QStringLiteral("/COTIZACIONES/57.precio"), "precios de la cotizacion\r\n");
+    dialogos.ResponderMensaje(vbNo);
+    ProduccionConFecha_Click();
+    QFile copia(bodega + QStringLiteral("/precios/57.precio"));
+    ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copia.readAll(), QByteArray("precios de la cotizacion\r\n"));
+    EXPECT_EQ(guardados.size(), 1);
+}
+
+TEST_F(PruebasSubirPedido, CopiaDePreciosFallidaSeDiceYNoSeHaceLaOrden) {
+    // No "precios" folder: the copy cannot be written.
+    Escribir(bodega + QStringLiteral("/COTIZACIONES/57.precio"), "x");
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbOK);
+    ProduccionConFecha_Click();
+    EXPECT_TRUE(dialogos.TextosMostrados().last().startsWith(QStringLiteral("No fue posible copiar los precios de la cotización")));
+    EXPECT_TRUE(ventanasMostradas.isEmpty());
+    EXPECT_TRUE(guardados.isEmpty());
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
+TEST_F(PruebasSubirPedido, PedidoPendienteSinFechaCanceladoNoGuarda) {
+    Escribir(bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO"), "x");
+    QString numeroVisto;
+    RegistrarVentana(QStringLiteral("FormaPedidoExistente"), [&]() {
+        numeroVisto = CamposTexto[0];
+        CamposValor[0] = 2;
+    });
+    dialogos.ResponderMensaje(vbNo);
+    ProduccionConFecha_Click();
+    EXPECT_EQ(numeroVisto, QStringLiteral(" 57"));
+    EXPECT_TRUE(PedidoCancelado);
+    EXPECT_TRUE(ventanasMostradas.isEmpty());
+    EXPECT_TRUE(guardados.isEmpty());
+}
+
+TEST_F(PruebasSubirPedido, QuitarRestriccionBorraElPedidoSinFechaYLasMarcas) {
+    const QString pedido = bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO");
+    Escribir(pedido, "x");
+    FechaSubida = FechaSubidaCartilla{5, 6, 2026};
+    HoraAprobacion = QStringLiteral("10:00");
+    FechaAprobacion = FechaSubidaCartilla{1, 6, 2026};
+    quitarunoee_Click();
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    EXPECT_FALSE(QFile::exists(pedido));
+    EXPECT_EQ(TextoAprobacion, QStringLiteral("          "));
+    EXPECT_EQ(HoraAprobacion, QStringLiteral("     "));
+    EXPECT_EQ(FechaSubida.Dia, 0);
+    EXPECT_EQ(FechaAprobacion.Ano, 0);
+}
+
+TEST_F(PruebasSubirPedido, QuitarRestriccionSinPoderEstablecerLaFechaSeNiega) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+    };
+    const std::vector<Caso> casos = {
+        {"sin número", [] { ConsecutivoCartilla[0][0] = 0; }},
+        {"carpeta de datos inaccesible", [this] { CarpetasBodega[0][0] = bodega + QStringLiteral("/no-existe"); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        SetUp();
+        dialogos.Limpiar();
+        FechaSubida = FechaSubidaCartilla{5, 6, 2026};
+        c.preparar();
+        dialogos.ResponderMensaje(vbOK);
+        dialogos.ResponderMensaje(vbOK);
+        quitarunoee_Click();
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+        EXPECT_EQ(dialogos.TextosMostrados()[0],
+                  QStringLiteral("Solo pueden subirse de nuevo al sistema los pedidos que no tienen fechas establecidas para producción"));
+        EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
+        EXPECT_EQ(FechaSubida.Dia, 5);
+    }
+}
+
+TEST_F(PruebasSubirPedido, OptimizadorDevuelveLaCarpetaDelCentroCero) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaResultadoOptimizador"));
+    for (bool conAlmacen : {false, true}) {
+        SCOPED_TRACE(conAlmacen);
+        if (conAlmacen) Escribir(programa + QStringLiteral("/ALMACEN.ALM"), "1\r\n");
+        ventanasMostradas.clear();
+        Optimizador_Click();
+        EXPECT_EQ(CarpetasBodega[0][0], bodega);
+        EXPECT_TRUE(RutaAlmacen.endsWith(QStringLiteral("ALMACEN.ALM")));
+        EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaResultadoOptimizador")});
+    }
+}
+
+TEST_F(PruebasSubirPedido, PreciosSoloDeUnaCartillaAprobada) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaPreciosDeLaCartilla"));
+    TextoAprobacion = QStringLiteral("  ");
+    Elementos(0, 1).Cantidad = 7;
+    dialogos.ResponderMensaje(vbOK);
+    Precios_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("La cartilla no ha sido aprobada")});
+    EXPECT_EQ(Elementos(0, 1).Cantidad, 7);
+    EXPECT_TRUE(ventanasMostradas.isEmpty());
+
+    TextoAprobacion = QStringLiteral("Ana");
+    Precios_Click();
+    EXPECT_EQ(Elementos(0, 1).Cantidad, 1);
+    EXPECT_EQ(NumerosDeCartillas[0], 57);
+    EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaPreciosDeLaCartilla")});
+}
+
+}  // namespace
