@@ -7,7 +7,7 @@
 
 const QStringList& ProcedimientosPendientes() {
     static const QStringList pendientes{
-        QStringLiteral("CalcularPreciosDeLaLista"), QStringLiteral("LineaExportacionBrontal")};
+        QStringLiteral("CalcularPreciosDeLaLista")};
     return pendientes;
 }
 
@@ -16,4 +16,3 @@ void CrearArchivosDePrecios() {}
 void LeerPreciosCotizacion(int32_t) {}
 void CargarPreciosDeLaLista(int16_t, QString&) {}
 
-RegistroExportacionBrontal LineaExportacionBrontal(const QString&, int32_t) { return {}; }

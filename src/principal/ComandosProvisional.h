@@ -17,12 +17,3 @@ void CrearArchivosDePrecios();
 void LeerPreciosCotizacion(int32_t numero);
 void CargarPreciosDeLaLista(int16_t lista, QString& salida);
 
-// The export record of one definition line for the Brontal plant.
-struct RegistroExportacionBrontal {
-    int32_t Cantidad = 0;       // the line's quantity times the element's quantity
-    int16_t CodigoFigura = -1;  // negative: no shape in the plant's coding, not exported
-    QString Designacion;
-    float Dimensiones[6] = {0, 0, 0, 0, 0, 0};
-    float ValorFinal = 0;
-};
-RegistroExportacionBrontal LineaExportacionBrontal(const QString& linea, int32_t cantidadElemento);

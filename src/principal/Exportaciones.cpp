@@ -1,6 +1,8 @@
 #include "principal/Exportaciones.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 #include "archivos/EsquemasYMarcas.h"
 #include "cartilla/AyudasCartilla.h"
@@ -8,6 +10,7 @@
 #include "cartilla/Grupos.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/ExportacionFiguras.h"
 #include "catalogos/Compartido.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
@@ -29,7 +32,24 @@
 QString ArchivoControl;
 QString ArchivoExportacionBrontal;
 const QString SeparadorBrontal = QStringLiteral("  ,  ");
-std::function<RegistroExportacionBrontal(const QString&, int32_t)> TraducirLineaBrontal = LineaExportacionBrontal;
+std::function<RegistroExportacionBrontal(const QString&, int32_t)> TraducirLineaBrontal = ExportacionBrontalDeLinea;
+
+RegistroExportacionBrontal ExportacionBrontalDeLinea(const QString& linea, int32_t cantidadElemento) {
+    RegistroExportacionBrontal r;
+    FiguraExportada figura;
+    // With a multiplier of 1 the record carries the line's own count; the element's quantity is
+    // applied here, in 32 bits, so a large element never wraps the count.
+    if (!LineaExportacionBrontal(figura, linea, 1) || figura.Codigo < 0) return r;
+    const int64_t piezas = int64_t(figura.Cantidad) * int64_t(cantidadElemento);
+    if (piezas > std::numeric_limits<int32_t>::max() || piezas < std::numeric_limits<int32_t>::min()) return r;
+    r.Cantidad = int32_t(piezas);
+    r.CodigoFigura = figura.Codigo;
+    r.Designacion = figura.TextoDiametro;
+    const float valores[6] = {figura.ValorA, figura.ValorB, figura.ValorC, figura.ValorD, figura.ValorE, figura.ValorF};
+    std::copy(std::begin(valores), std::end(valores), std::begin(r.Dimensiones));
+    r.ValorFinal = figura.LongitudOPeso;
+    return r;
+}
 
 namespace {
 

@@ -6,14 +6,12 @@
 #include <cstdint>
 
 
-// The numbered save flow.
+// The numbered save flow, the last-used files and the Brontal shape catalogue have their owners.
 #include "cartilla/GuardarCartillaNumerada.h"
+#include "cartilla/UltimosArchivos.h"
+#include "catalogos/CatalogoPolilineas.h"
 
-// Writes ultimo.brr, ultimo.mll and ultimo.KstImp in the program folder.
-void GuardarUltimosArchivos();
 // Reads the complexity tables.
 void LeerComplejidades();
-// Reads the polyline shape catalogue of the Brontal edition.
-void LeerCatalogoPolilineas();
 // Read by the print preview when it lays itself out.
 extern bool MostrarSeleccionEnVistaPrevia;

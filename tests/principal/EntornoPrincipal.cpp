@@ -58,7 +58,7 @@ void VaciarEstadoPrincipal() {
     ModoAsistentePedido = false;
     ArchivoControl.clear();
     ArchivoExportacionBrontal.clear();
-    TraducirLineaBrontal = LineaExportacionBrontal;
+    TraducirLineaBrontal = ExportacionBrontalDeLinea;
     LineasEstandarVariable.clear();
     NumeroLineasEstandarVariable = 0;
     ElementoSeleccionadoEnEditor = 0;

@@ -436,11 +436,8 @@ TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
     pies_Click();
     metros_Click();
     EXPECT_FALSE(LongitudEnPies);
-    // Lengths come back to metres; the line texts in feet keep two decimals, so a length may come
-    // back a millimetre or two away from what was typed.
-    ASSERT_EQ(NumeroElementos[0], 2);
-    EXPECT_EQ(Elementos(0, 1).NumeroLineas, 2);
-    EXPECT_TRUE(Elementos(0, 1).Lineas[2].startsWith(QStringLiteral("2  \"3/8\"  9.00")));
+    // Lengths come back to metres with every line as it was.
+    EXPECT_EQ(Contenido(), antes);
     EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+", "pies-"}));
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());  // the menu commands show no notice
 }

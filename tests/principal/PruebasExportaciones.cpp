@@ -5,6 +5,7 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/ExportacionFiguras.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/TextoVB.h"
@@ -155,6 +156,22 @@ TEST_F(PruebasExportaciones, BrontalEscribeCabeceraElementosYRegistros) {
                                 QStringLiteral("1  ,  0  ,  GRAFIL  ,  0  ,  0  ,  0  ,  0  ,  0  ,  0  ,  12.346  ,  "),
                             }));
     EXPECT_EQ(ArchivoExportacionBrontal, ruta);
+}
+
+// The plant's record of a real line: the shape catalogue's translation with the element's quantity
+// applied in 32 bits (200 pieces in an element built 300 times are 60000, past a 16-bit count).
+TEST_F(PruebasExportaciones, BrontalTraduceLaLineaConLaCantidadEn32Bits) {
+    DefinirBarraPrincipal();
+    FiguraExportada figura;
+    ASSERT_TRUE(LineaExportacionBrontal(figura, QStringLiteral("200  \"3/8\"  6"), 1));
+    ASSERT_GE(figura.Codigo, 0);
+    const RegistroExportacionBrontal r = ExportacionBrontalDeLinea(QStringLiteral("200  \"3/8\"  6"), 300);
+    EXPECT_EQ(r.Cantidad, 60000);
+    EXPECT_EQ(r.CodigoFigura, figura.Codigo);
+    EXPECT_EQ(r.Designacion, QStringLiteral("3/8"));
+    EXPECT_FLOAT_EQ(r.ValorFinal, 6.0f);
+    // A line the interpreter refuses has no shape and is not exported.
+    EXPECT_LT(ExportacionBrontalDeLinea(QStringLiteral("1 ZZ 6"), 1).CodigoFigura, 0);
 }
 
 TEST_F(PruebasExportaciones, BrontalSinElementosEscribeSoloLaCabecera) {
