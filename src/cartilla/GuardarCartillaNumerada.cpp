@@ -129,7 +129,12 @@ void AsignarNumeroCartilla(int16_t preguntar) {
 
 void GuardarCartillaEnCarpeta(int16_t revisarSubida) {
     const int32_t n = NumeroDeCartilla(BodegaActual, CentroActual);
-    if (n <= 0) return;
+    // Nothing is written for a schedule without a number or with lines of both warehouses; the
+    // shared error says so, so that no caller takes the schedule for saved.
+    if (n <= 0) {
+        ErrorCompartido = true;
+        return;
+    }
     if (DosBodegas() && !EdicionActiva.Ulmeta && Cabeceras[0].Aprobada == 0) {
         // The header's first flag records that the schedule was confirmed as completely typed.
         if (MsgBox(QStringLiteral("La cartilla ") + Str(n) + QStringLiteral(" está digitada totalmente?"),
@@ -139,6 +144,7 @@ void GuardarCartillaEnCarpeta(int16_t revisarSubida) {
     QString otra;
     if (PrimeraLineaDeOtraBodega(otra)) {
         MsgBox(QStringLiteral("no se guardará porque hay figuración y trefilación"));
+        ErrorCompartido = true;
         return;
     }
     const QString anterior = ArchivoCartilla;

@@ -10,6 +10,7 @@
 #include "archivos/DirectorioDatos.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/GuardarCartillaNumerada.h"
+#include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
 #include "catalogos/Edicion.h"
@@ -118,6 +119,30 @@ TEST_F(PruebasGuardarCartillaNumerada, SinNumeroNoSeGuardaNada) {
     GuardarCartillaEnCarpeta(0);
     EXPECT_EQ(ArchivoCartilla, Ruta(QStringLiteral("obra.kvz")));
     EXPECT_FALSE(QDir(Ruta(QStringLiteral("b"))).exists());
+    // Nothing was saved, and the callers (approval, upload) are told so.
+    EXPECT_TRUE(ErrorCompartido);
+}
+
+TEST_F(PruebasGuardarCartillaNumerada, ConLineasDeLasDosBodegasNoSeGuardaYSeDice) {
+    EdicionDosBodegas();
+    const QString datos = Ruta(QStringLiteral("bodega0"));
+    QDir().mkpath(datos);
+    CarpetasBodega[0][0] = datos;
+    // Coils of this bar belong to the other warehouse.
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    Barras[1].BodegaFigurada = 0;
+    Barras[1].BodegaChipa = QStringLiteral("1");
+    PonerElementoPrueba(1, QStringLiteral("V"), {QStringLiteral("1 3/8 6"), QStringLiteral("1 CH 3/8 250")});
+    Cabeceras[0].Aprobada = -1;
+    ConsecutivoCartilla[0][0] = 57;
+    ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarCartillaEnCarpeta(0);
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList({QStringLiteral("no se guardará porque hay figuración y trefilación")}));
+    EXPECT_TRUE(ErrorCompartido);  // the approval and the upload must not count it as saved
+    EXPECT_FALSE(QFile::exists(datos + QStringLiteral("/Cartillas_KESTRA/57.kvz")));
+    EXPECT_EQ(ArchivoCartilla, Ruta(QStringLiteral("obra.kvz")));
 }
 
 TEST_F(PruebasGuardarCartillaNumerada, LasEtiquetasDelNumeroSegunLaEdicion) {
