@@ -559,14 +559,7 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     NumeroElementos[0] = 0;
 
     // Drawing preferences and schedule numbers.
-    SepareCampos(LeerRegistro(), n, 0);
-    PreferenciasDibujo.AnguloCierreEstribos = CamposValor[4];
-    PreferenciasDibujo.AnguloGanchoEstribos = CamposValor[5];
-    PreferenciasDibujo.AnguloArribaGanchos = CamposValor[6];
-    PreferenciasDibujo.AnguloAbajoGanchos = CamposValor[7];
-    PreferenciasDibujo.Angulo1Circulos = CamposValor[8];
-    PreferenciasDibujo.Angulo2Circulos = CamposValor[9];
-    PreferenciasDibujo.FormaTrapecio = CInt(CamposValor[10]);
+    PreferenciasDibujosDeLinea(LeerRegistro());
     if (EdicionActiva.EdicionNumeracionLocal) {
         const size_t c = size_t(std::clamp<int>(CentroActual, 0, MaxCentros));
         ConsecutivoCartilla[0][c] = 0;

@@ -175,15 +175,7 @@ void LeerDatosGeneralesTexto(const QString& linea, DatosGenerales& d) {
 }
 
 void AplicarTextoAntiguo(const CartillaTextoAntigua& c) {
-    int16_t n = 0;
-    SepareCampos(c.Preferencias, n, 0);
-    PreferenciasDibujo.AnguloCierreEstribos = CamposValor[4];
-    PreferenciasDibujo.AnguloGanchoEstribos = CamposValor[5];
-    PreferenciasDibujo.AnguloArribaGanchos = CamposValor[6];
-    PreferenciasDibujo.AnguloAbajoGanchos = CamposValor[7];
-    PreferenciasDibujo.Angulo1Circulos = CamposValor[8];
-    PreferenciasDibujo.Angulo2Circulos = CamposValor[9];
-    PreferenciasDibujo.FormaTrapecio = CInt(CamposValor[10]);
+    PreferenciasDibujosDeLinea(c.Preferencias);
     Cabecera1 = c.Cabecera1;
     Cabecera2 = c.Cabecera2;
     Cabeceras[0].Cabecera1 = c.Cabecera1;

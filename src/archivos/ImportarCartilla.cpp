@@ -69,18 +69,6 @@ QString LineaImportada(const QString& leida, const QString& reescrita) {
     return cantidad + QStringLiteral("  ") + TextoDeLinea(reescrita, 1, 0, 0, 0);
 }
 
-void PreferenciasDe(const QString& registro) {
-    int16_t n = 0;
-    SepareCampos(registro, n, 0);
-    PreferenciasDibujo.AnguloCierreEstribos = CamposValor[4];
-    PreferenciasDibujo.AnguloGanchoEstribos = CamposValor[5];
-    PreferenciasDibujo.AnguloArribaGanchos = CamposValor[6];
-    PreferenciasDibujo.AnguloAbajoGanchos = CamposValor[7];
-    PreferenciasDibujo.Angulo1Circulos = CamposValor[8];
-    PreferenciasDibujo.Angulo2Circulos = CamposValor[9];
-    PreferenciasDibujo.FormaTrapecio = CInt(CamposValor[10]);
-}
-
 int Cuenta(const QString& texto, int maximo) {
     return std::clamp<int>(CInt(Val(texto)), 0, maximo);
 }
@@ -181,7 +169,7 @@ void ImportarDeCartilla() {
     }
 
     const TipoPreferenciasDibujo guardadas = PreferenciasDibujo;
-    PreferenciasDe(preferencias);
+    PreferenciasDibujosDeLinea(preferencias);
     const int base = NumeroElementos[0];
     const int n = Cuenta(LeerRegistro(), MaxElementos);
     for (int i = 1; i <= n; ++i) {
@@ -414,7 +402,7 @@ void ImportarDeTexto() {
     NumeroMallas = NumeroMallasCartilla;
     for (int i = 1; i <= NumeroMallas; ++i) Mallas[size_t(i)] = MallasCartilla[size_t(i)];
     const TipoPreferenciasDibujo guardadas = PreferenciasDibujo;
-    PreferenciasDe(preferencias);
+    PreferenciasDibujosDeLinea(preferencias);
     const int base = NumeroElementos[0];
     for (int i = 1; i <= n; ++i) {
         if (base + i > MaxElementos) {

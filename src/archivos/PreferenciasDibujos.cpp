@@ -21,8 +21,12 @@ void LeerPreferenciasDibujos() {
         PreferenciasDibujo = TipoPreferenciasDibujo{};
         return;
     }
+    PreferenciasDibujosDeLinea(lineas.isEmpty() ? QString() : lineas.first());
+}
+
+void PreferenciasDibujosDeLinea(const QString& linea) {
     int16_t n = 0;
-    SepareCampos(lineas.isEmpty() ? QString() : lineas.first(), n, 0);
+    SepareCampos(linea, n, 0);
     // The splitter clears the entries past the count, so missing fields read as 0.
     PreferenciasDibujo.AnguloCierreEstribos = CamposValor[4];
     PreferenciasDibujo.AnguloGanchoEstribos = CamposValor[5];

@@ -20,6 +20,10 @@ extern TipoPreferenciasDibujo PreferenciasDibujo;
 // angles, field 10 (rounded half to even) the trapezoid form; missing fields give 0. Without the
 // file every preference takes its default (0, 45, 0, 360, 0, 0, 0).
 void LeerPreferenciasDibujos();
+// Takes the preferences from a preferences line (of the file or of a schedule): fields 4 to 9 are
+// the six angles, field 10 (rounded half to even) the trapezoid form; missing fields give 0. Leaves
+// the line's fields in the shared field arrays.
+void PreferenciasDibujosDeLinea(const QString& linea);
 
 // The preferences line: the header "KESTRA    PREFERENCIAS DIBUJOS  ", the six angles and the
 // trapezoid form, the schedule numbers of the current operation centre, the six weight totals of the
