@@ -234,6 +234,8 @@ double NumeroTrasMas(const QString& registro) {
 
 // The canonical texts of one save. The canonical text of a line does not depend on its quantity, so
 // a definition met again with another plain quantity reuses the text built the first time.
+// A line the interpreter refuses (a bar type no longer in the catalogue, a damaged line read from a
+// file) has no canonical text: it is stored as it stands, never cut down to its quantity.
 class CanonicasDeGuardado {
 public:
     QString Formatear(const QString& linea) {
@@ -242,18 +244,25 @@ public:
         const qsizetype inicio = i;
         while (i < linea.size() && linea[i].isDigit() && linea[i].unicode() < 128) ++i;
         const bool simple = i > inicio && i < linea.size() && linea[i] == QLatin1Char(' ');
-        if (!simple) return FormatearLinea(linea, 0, 0);
+        if (!simple) return FormatearOConservar(linea);
         const QString cantidad = linea.mid(inicio, i - inicio);
         const QString resto = linea.mid(i);
         const auto hallada = textos_.constFind(resto);
         if (hallada != textos_.constEnd()) return cantidad + QStringLiteral("  ") + *hallada;
-        const QString formateada = FormatearLinea(linea, 0, 0);
+        const QString formateada = FormatearOConservar(linea);
         const QString prefijo = cantidad + QStringLiteral("  ");
-        if (formateada.startsWith(prefijo)) textos_.insert(resto, formateada.mid(prefijo.size()));
+        if (formateada != linea && formateada.startsWith(prefijo)) textos_.insert(resto, formateada.mid(prefijo.size()));
         return formateada;
     }
 
 private:
+    // The quantity is one field without blanks and every canonical text holds at least a type and a
+    // size, so a formatted line without an inner blank is a quantity alone: the line was refused.
+    static QString FormatearOConservar(const QString& linea) {
+        const QString formateada = FormatearLinea(linea, 0, 0);
+        return formateada.trimmed().contains(QLatin1Char(' ')) ? formateada : linea;
+    }
+
     QHash<QString, QString> textos_;
 };
 

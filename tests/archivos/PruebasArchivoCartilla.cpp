@@ -349,6 +349,15 @@ TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuent
     EXPECT_EQ(ErroresLectura[0], dialogos.TextosMostrados()[0] + QStringLiteral("\r\n"));
     EXPECT_EQ(vecesVentana, 1);
     EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("3  NOEXISTE  6"));
+
+    // Saved again, the refused line is written as it stands, not cut down to its quantity, and the
+    // next open finds it whole.
+    ArchivoCartilla = Ruta(QStringLiteral("errores-otra-vez.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    dialogos.ResponderMensaje(vbOK);
+    ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+    EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("3  NOEXISTE  6"));
 }
 
 // ---- Malformed files --------------------------------------------------------------------------------
