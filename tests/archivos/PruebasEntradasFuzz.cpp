@@ -1,4 +1,4 @@
-// Replays through the three schedule readers the seed inputs of the fuzz targets and every input
+// Replays through the three schedule readers the starting inputs of the fuzz targets and every input
 // that once made a reader fail (tests/datos/fallos_fuzz): each must be read or refused cleanly.
 #include <gtest/gtest.h>
 #include <QDir>
@@ -40,7 +40,7 @@ QFileInfoList Entradas() {
 TEST_F(PruebasEntradasFuzz, CadaEntradaSeLeeOSeRechazaEnLosTresLectores) {
     EdicionActiva = Edicion{};
     const QFileInfoList archivos = Entradas();
-    EXPECT_GE(archivos.size(), 4);  // the seeds at least
+    EXPECT_GE(archivos.size(), 4);  // the starting inputs at least
     for (const QFileInfo& f : archivos) {
         if (f.fileName() == QLatin1String("README.md")) continue;
         SCOPED_TRACE(f.fileName().toStdString());
