@@ -1,4 +1,5 @@
 #include "EntornoArchivoCartilla.h"
+#include "comun/EstadoCartilla.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,28 +23,8 @@
 #include "catalogos/VariablesImpresion.h"
 
 void VaciarEstadoCartilla() {
-    for (auto* t : {&Barras, &BarrasBase, &BarrasCartilla}) t->fill(TipoBarra{});
-    NumeroBarras = NumeroBarrasBase = NumeroBarrasCartilla = 0;
-    for (auto* t : {&Mallas, &MallasBase, &MallasCartilla}) t->fill(TipoMalla{});
-    NumeroMallas = NumeroMallasBase = NumeroMallasCartilla = 0;
-    BaseDePesos = 0;
+    VaciarCatalogosYCartilla();
     AjusteMallasCartilla = 0;
-    RevisarGanchosMinimos = 0;
-    PesoEnLibras = false;
-    LongitudEnPies = false;
-    UnidadTablasBarras = 0;
-    UnidadTablaMallas = 0;
-    Elementos.VaciarLista(0);
-    NumeroElementos.fill(0);
-    Grupos.fill(GrupoCartilla{});
-    NumeroGrupos = 1;
-    Grupos[1].Nombre = QStringLiteral("Total");
-    ReferenciasDefinicion.fill(ReferenciaDefinicion{});
-    NumeroReferencias = 0;
-    SerieReferencias.clear();
-    ImprimirReferencias = 0;
-    Esquemas.fill(DatosEsquema{});
-    NumeroEsquemas = 0;
     TextosAdicionales.fill(TituloProyecto{});
     Cabeceras[0] = DatosGenerales{};
     Cabecera1.clear();

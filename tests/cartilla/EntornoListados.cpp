@@ -1,4 +1,5 @@
 #include "EntornoListados.h"
+#include "comun/EstadoCartilla.h"
 
 #include "archivos/DirectorioDatos.h"
 #include "archivos/Consecutivos.h"
@@ -21,33 +22,9 @@
 #include "vista_previa/VistaActual.h"
 
 void VaciarListados() {
-    for (auto* t : {&Barras, &BarrasBase}) t->fill(TipoBarra{});
-    NumeroBarras = 0;
-    NumeroBarrasBase = 0;
-    for (auto& m : Mallas) VaciarRegistroMalla(m);
-    NumeroMallas = 0;
+    VaciarCatalogosYCartilla();
     ValoresFy.fill(0);
     NumeroValoresFy = 0;
-    BaseDePesos = 0;
-    RevisarGanchosMinimos = 0;
-    PesoEnLibras = false;
-    LongitudEnPies = false;
-    for (int l = 0; l <= MaxListas; ++l) {
-        Elementos.VaciarLista(l);
-        NumeroElementos[size_t(l)] = 0;
-    }
-    Grupos.fill(GrupoCartilla{});
-    NumeroGrupos = 1;
-    Grupos[1].Nombre = QStringLiteral("Total");
-    ReferenciasDefinicion.fill(ReferenciaDefinicion{});
-    NumeroReferencias = 0;
-    SerieReferencias.clear();
-    ImprimirReferencias = 0;
-    OrdenarPorReferencia = 0;
-    Esquemas.fill(DatosEsquema{});
-    NumeroEsquemas = 0;
-    ErrorCompartido = false;
-    VaciarTablasJoist();
     BorrarFilasElemento();
     Filas.NumeroFilas = 0;
     TablaListado = TablaImpresa{};

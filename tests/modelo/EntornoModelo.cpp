@@ -1,5 +1,7 @@
 #include "EntornoModelo.h"
 
+#include "comun/EstadoCartilla.h"
+
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
@@ -11,36 +13,7 @@
 #include "catalogos/VariablesImpresion.h"
 #include "especiales/Joist.h"
 
-void VaciarModelo() {
-    for (auto* t : {&Barras, &BarrasBase}) t->fill(TipoBarra{});
-    NumeroBarras = 0;
-    NumeroBarrasBase = 0;
-    for (auto* t : {&Mallas, &MallasBase}) t->fill(TipoMalla{});
-    NumeroMallas = 0;
-    NumeroMallasBase = 0;
-    BaseDePesos = 0;
-    RevisarGanchosMinimos = 0;
-    PesoEnLibras = false;
-    LongitudEnPies = false;
-    UnidadTablasBarras = 0;
-    UnidadTablaMallas = 0;
-    for (int l = 0; l <= MaxListas; ++l) {
-        Elementos.VaciarLista(l);
-        NumeroElementos[size_t(l)] = 0;
-    }
-    Grupos.fill(GrupoCartilla{});
-    NumeroGrupos = 1;
-    Grupos[1].Nombre = QStringLiteral("Total");
-    ReferenciasDefinicion.fill(ReferenciaDefinicion{});
-    NumeroReferencias = 0;
-    SerieReferencias.clear();
-    ImprimirReferencias = 0;
-    OrdenarPorReferencia = 0;
-    Esquemas.fill(DatosEsquema{});
-    NumeroEsquemas = 0;
-    ErrorCompartido = false;
-    VaciarTablasJoist();
-}
+void VaciarModelo() { VaciarCatalogosYCartilla(); }
 
 void PruebaModelo::SetUp() {
     PruebaKestra::SetUp();

@@ -1,4 +1,5 @@
 #include "EntornoPrincipal.h"
+#include "comun/EstadoCartilla.h"
 
 #include <QDir>
 
@@ -26,16 +27,7 @@
 #include "principal/SubirPedido.h"
 
 void VaciarEstadoPrincipal() {
-    for (auto* t : {&Barras, &BarrasBase}) t->fill(TipoBarra{});
-    NumeroBarras = 0;
-    NumeroBarrasBase = 0;
-    PesoEnLibras = false;
-    LongitudEnPies = false;
-    Elementos.VaciarLista(0);
-    NumeroElementos.fill(0);
-    Grupos.fill(GrupoCartilla{});
-    NumeroGrupos = 1;
-    Grupos[1].Nombre = QStringLiteral("Total");
+    VaciarCatalogosYCartilla();
     Cabeceras[0] = DatosGenerales{};
     for (auto& b : ConsecutivoCartilla) b.fill(0);
     NumerosDeCartillas.fill(0);
