@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "catalogos/Edicion.h"
+#include "cartilla/SistemaUnidades.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/DialogosQt.h"
@@ -17,6 +19,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     EstablecerEdicionYFormatos();
+    RegistrarAjusteDeUnidades(ActualizarSistemaDeUnidades);
     // The command line is one text, the path of a schedule file (a path with blanks may arrive in
     // pieces when it was not quoted).
     const QString argumento = QApplication::arguments().mid(1).join(QLatin1Char(' '));

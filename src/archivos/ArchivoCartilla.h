@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "cartilla/SesionDeListas.h"
+#include "archivos/SesionDeListas.h"
 
 // The first record's text, by which the binary layout is told from the text layouts.
 extern const QString MarcaFormatoCartilla;  // "norvk-quantelo"

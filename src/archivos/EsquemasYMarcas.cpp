@@ -1,13 +1,13 @@
 #include "archivos/EsquemasYMarcas.h"
 
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Esquemas.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 #include <algorithm>

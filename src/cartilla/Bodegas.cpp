@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Clasificacion.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 
 int16_t BodegaDelArchivo = 0;
 std::function<void()> MostrarSeleccionBodega;

@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 #include "cartilla/GanchosMinimos.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Geometria.h"
 #include "dibujo/CotasArco.h"
+#include "entorno/Compartido.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/TextoVB.h"

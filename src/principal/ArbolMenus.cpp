@@ -1,8 +1,8 @@
 #include "principal/ArbolMenus.h"
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/Bodegas.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "cartilla/GuardarCartillaNumerada.h"
+#include "archivos/GuardarCartillaNumerada.h"
 
 namespace {
 QHash<QString, std::function<void()>>& Ventanas() {
@@ -39,5 +39,13 @@ void MostrarCentroDeOperacion() {
 }
 
 bool HayCentroDeOperacion() { return MostrarFormaCentroOperacion || HayVentana(QStringLiteral("FormaCentroOperacion")); }
+
+// The procedures still standing in (erp/PreciosProvisional.cpp and the other *Provisional.cpp files);
+// a name leaves the list when its real procedure arrives.
+const QStringList& ProcedimientosPendientes() {
+    static const QStringList pendientes{
+        QStringLiteral("CalcularPreciosDeLaLista")};
+    return pendientes;
+}
 
 bool ProcedimientoDisponible(const QString& nombre) { return !ProcedimientosPendientes().contains(nombre); }

@@ -2,13 +2,13 @@
 // the control export.
 #include <QFile>
 
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/EntornoDirectorio.h"
 #include "archivos/EsquemasYMarcas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
-#include "catalogos/Edicion.h"
+#include "comun/EntornoDirectorio.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 
 namespace {
 class PruebasEsquemasYMarcas : public PruebaDirectorio {};

@@ -1,7 +1,9 @@
 #include "comun/Entorno.h"
 
 
-#include "catalogos/Edicion.h"
+#include "cartilla/SistemaUnidades.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Terminar.h"
 
@@ -9,6 +11,8 @@
 void EntornoPruebas::SetUp() {
     TerminarLanzaExcepcion(true);
     EstablecerEdicionYFormatos();
+    // As the program does at start: a unit system read from a library title converts the tables.
+    RegistrarAjusteDeUnidades(ActualizarSistemaDeUnidades);
 }
 
 void PruebaKestra::SetUp() {

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "EntornoModelo.h"
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Bodegas.h"
@@ -13,10 +12,11 @@
 #include "cartilla/UsoCatalogos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 
 namespace {
 

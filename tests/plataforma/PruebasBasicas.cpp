@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "catalogos/Edicion.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "EntornoPrincipal.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosMenu.h"
