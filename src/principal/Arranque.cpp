@@ -34,6 +34,7 @@
 #include "principal/ComandosPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
 #include "principal/PendientesProvisional.h"
+#include "erp/Complejidades.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
-// Stand-ins until their owners are merged (see the header): the complexity tables and one flag of
-// the print preview.
+// Stand-ins until their owners are merged (see the header): one flag of the print preview.
 #include "principal/PendientesProvisional.h"
 
 bool MostrarSeleccionEnVistaPrevia = false;
 
-void LeerComplejidades() {}

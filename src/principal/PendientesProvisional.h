@@ -11,7 +11,5 @@
 #include "cartilla/UltimosArchivos.h"
 #include "catalogos/CatalogoPolilineas.h"
 
-// Reads the complexity tables.
-void LeerComplejidades();
 // Read by the print preview when it lays itself out.
 extern bool MostrarSeleccionEnVistaPrevia;
