@@ -258,6 +258,20 @@ TEST_F(Pexolt, TamanoDirectorioSumaLosArchivosDeLaCarpetaOLosQueEmpiezanPorElNom
         EXPECT_EQ(tamano(&ruta, nullptr, &suma), PEXOLT_S_OK) << c.ruta.toStdString();
         EXPECT_EQ(suma, c.suma) << c.ruta.toStdString();
     }
+    // A sum beyond the largest Long is an overflow, never a wrapped number (a sparse file of 3 GB
+    // takes no disk space).
+    const QString grande = trabajo + QStringLiteral("/grande/");
+    ASSERT_TRUE(QDir().mkpath(grande));
+    {
+        QFile f(grande + QStringLiteral("disco.img"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(3LL * 1024 * 1024 * 1024));
+    }
+    Texto tGrande(grande);
+    int32_t sumaGrande = 5;
+    EXPECT_EQ(tamano(&tGrande, nullptr, &sumaGrande), PEXOLT_ERROR_VB(6));
+    EXPECT_EQ(sumaGrande, 0);
+
     Texto falta(trabajo + QStringLiteral("/no/hay/"));
     int32_t suma = 99;
     EXPECT_EQ(tamano(&falta, nullptr, &suma), PEXOLT_ERROR_VB(76));
