@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
+#include "catalogos/Mallas.h"
 #include "erp/Complejidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
@@ -235,6 +236,48 @@ TEST_F(TablasComplejidad, GradoDeUnaLinea) {
         {"1 PILOTE X", 2},
     };
     for (const auto& c : casos) EXPECT_FLOAT_EQ(ComplejidadDeLaBarra(QString::fromUtf8(c.linea)), c.grado) << c.linea;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TablasComplejidad, LasMallasSeGraduanPorLaClaseDeLamina) {
+    TipoMalla m;
+    m.Nomenclatura[1] = QStringLiteral("M188");
+    m.SeparacionLongitudinal = m.SeparacionTransversal = 0.15f;
+    m.DiametroLongitudinal = m.DiametroTransversal = 6;
+    m.PesoPorMetroCuadrado = 3;
+    m.AnchoEstandar = 2.35f;
+    m.LongitudEstandar = 6;
+    m.AnchoMaximoFabricacion = 3;
+    m.LongitudMaximaFabricacion = 12;
+    m.AnchoMaximoTransporte = 2.5f;
+    m.LongitudMaximaTransporte = 12;
+    Mallas[1] = m;
+    NumeroMallas = 1;
+    ComplejidadesMallasEstandar.ComplejidadPorOmision = 1;
+    ComplejidadesMallasEspeciales.ComplejidadPorOmision = 2;
+    ComplejidadesMallasEspeciales.Filas.push_back(LeerFilaComplejidadMallas(QStringLiteral("0 2.2 0 6 2.5")));
+    ComplejidadesMallasEspeciales.NumeroFilas = 1;
+    ComplejidadesMallasSuperEspeciales.ComplejidadPorOmision = 3;
+    const struct {
+        bool superEspeciales;  // the edition tells super-special sheets apart
+        const char* linea;
+        float grado;
+    } casos[] = {
+        {false, "20 M M188 2.35x6", 1},         // the standard sheet
+        {false, "1 M M188 2x5", 2.5f},          // a special sheet within the row's ranges
+        {false, "1 M M188 2.3x5", 2},           // wider than the row: the special default
+        {false, "5 M M188 2x5 .05 .03", 2.5f},  // overhangs given, but the edition has no super-special sheets
+        {true, "5 M M188 2x5 .05 .03", 3},     {true, "1 M M188 2x5", 2.5f},
+    };
+    for (const auto& c : casos) {
+        EdicionActiva.EdicionProtegeSubidas = c.superEspeciales;
+        EXPECT_FLOAT_EQ(ComplejidadDeLaBarra(QString::fromUtf8(c.linea)), c.grado) << c.linea;
+    }
+    Mallas[1] = TipoMalla{};
+    NumeroMallas = 0;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -64,6 +66,13 @@ TEST_F(Fechadora, AceptarYAbandonar) {
     auto* mes = forma.findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
     ASSERT_NE(mes, nullptr);
     EXPECT_EQ(mes->text(), QStringLiteral("Agosto"));
+
+    // Resizing shows FechaCalendario again.
+    calendario->setSelectedDate(QDate(2016, 9, 3));
+    forma.resize(forma.width() + 10, forma.height() + 10);
+    QResizeEvent evento(forma.size(), forma.size() - QSize(10, 10));
+    QCoreApplication::sendEvent(&forma, &evento);
+    EXPECT_EQ(calendario->selectedDate(), QDate(2016, 8, 20));
 
     // A year two away is refused and the window stays open.
     calendario->setSelectedDate(QDate(2018, 8, 15));
