@@ -16,6 +16,10 @@
 FormaComplejidades::FormaComplejidades(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaComplejidades"));
     setWindowTitle(QStringLiteral("Complejidades"));
+    // The small type of the window's design, so that the column titles fit their widths.
+    QFont letra = font();
+    letra.setPointSizeF(8);
+    setFont(letra);
     auto* caja = new QVBoxLayout(this);
     Menu = new QMenuBar(this);
     Menu->setObjectName(QStringLiteral("MenuComplejidades"));
