@@ -39,6 +39,8 @@
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
 #include "vista_previa/EstadoVistaPrevia.h"
+#include "archivos/ArchivoCartilla.h"
+#include "erp/Complejidades.h"
 
 namespace {
 

@@ -8,12 +8,16 @@
 #include <QResizeEvent>
 
 #include "archivos/ArchivoCartilla.h"
+#include "erp/ExportacionComplejidades.h"
+#include "erp/FormaComplejidades.h"
+#include "erp/FormaPedidosenelERP.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosMenu.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestraMenus.h"
 #include "principal/ProgramasNegocio.h"
+#include "principal/Soportes.h"
 #include "principal/FormaAcercaDe.h"
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
@@ -42,6 +46,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
+        RegistrarVentana(QString::fromUtf8(v), nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -81,6 +87,11 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaErrores forma(this);
         forma.exec();
     };
+    // The complexity tables editor, their export and the ERP answers viewer.
+    RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
+    RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
+    RegistrarVentana(QStringLiteral("ExportarComplejidades"),
+                     [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     v.MostrarFormaInicial = [this] {
         FormaInicial forma(this);
         forma.exec();
