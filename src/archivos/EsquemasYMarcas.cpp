@@ -2,6 +2,7 @@
 
 #include "archivos/DialogoDirectorioDatos.h"
 #include "archivos/DirectorioDatos.h"
+#include "cartilla/Bodegas.h"
 #include "cartilla/Esquemas.h"
 #include "cartilla/SesionDeListas.h"
 #include "catalogos/Edicion.h"
@@ -61,7 +62,7 @@ void SeleccionarBodega(const QString& texto) {
     }
     if (!DosBodegas()) return;
     if (!texto.contains(QLatin1String("BODEGA"))) {
-        MostrarDialogoSeleccionBodega();
+        if (MostrarSeleccionBodega) MostrarSeleccionBodega(false);
         NuevaSesion();
         return;
     }

@@ -83,6 +83,10 @@ QString QuitarComillasLineaComandos(const QString& argumento) {
 }
 
 void MDIForm_Load(const QString& argumento) {
+    // The schedule writer and the import bring the schedule to metric units through the main
+    // window's own procedures, so the unit checkmarks and the element editor follow.
+    SeleccionarMetrosPrincipal = SeleccionarMetros;
+    SeleccionarKilogramosPrincipal = SeleccionarKilogramos;
     const QString fondo = EnPrograma(QStringLiteral("\\scandisk\\cookies\\datos\\files\\izquierda.dat"));
     if (ExisteArchivo(fondo) && Ventanas().PonerImagenFondo) Ventanas().PonerImagenFondo(BuscarSinMayusculas(RutaLocal(fondo)));
     RevisarGanchosMinimos = -1;

@@ -15,8 +15,13 @@
 #include "principal/FormaBasicakestraMenus.h"
 #include "principal/ProgramasNegocio.h"
 #include "principal/FormaAcercaDe.h"
+#include "principal/FormaCentroOperacion.h"
+#include "principal/FormaDirectorioDatos.h"
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
+#include "principal/FormaPedidoExistente.h"
+#include "principal/FormaResultadoOptimizador.h"
+#include "principal/FormaSeleccionBodega.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -42,6 +47,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
+    RegistrarFormasDeDatos(nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -85,6 +91,17 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaInicial forma(this);
         forma.exec();
     };
+    RegistrarFormasDeDatos(this);
+}
+
+void FormaBasicakestra::RegistrarFormasDeDatos(QWidget* padre) {
+    // The windows the data directory, the warehouses, the centres, the optimiser and the upload ask
+    // for, each behind the interface its logic calls.
+    RegistrarFormaDirectorioDatos(padre);
+    RegistrarFormaSeleccionBodega(padre);
+    RegistrarFormaCentroOperacion(padre);
+    RegistrarFormaResultadoOptimizador(padre);
+    RegistrarFormaPedidoExistente(padre);
 }
 
 void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }

@@ -32,12 +32,9 @@ bool MostrarVentana(const QString& nombre) {
 void OlvidarVentanas() { Ventanas().clear(); }
 
 void MostrarCentroDeOperacion() {
-    if (MostrarFormaCentroOperacion)
-        MostrarFormaCentroOperacion();
-    else
-        MostrarVentana(QStringLiteral("FormaCentroOperacion"));
+    if (MostrarFormaCentroOperacion) MostrarFormaCentroOperacion();
 }
 
-bool HayCentroDeOperacion() { return MostrarFormaCentroOperacion || HayVentana(QStringLiteral("FormaCentroOperacion")); }
+bool HayCentroDeOperacion() { return static_cast<bool>(MostrarFormaCentroOperacion); }
 
 bool ProcedimientoDisponible(const QString& nombre) { return !ProcedimientosPendientes().contains(nombre); }

@@ -5,6 +5,7 @@
 
 #include "archivos/Consecutivos.h"
 #include "archivos/DialogoDirectorioDatos.h"
+#include "cartilla/Bodegas.h"
 #include "archivos/DirectorioDatos.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Unidades.h"
@@ -35,7 +36,7 @@ void VaciarTablas() {
     UnidadTablasBarras = 0;
     UnidadTablaMallas = 0;
     RegistrarDialogoDirectorioDatos({});
-    RegistrarDialogoSeleccionBodega({});
+    MostrarSeleccionBodega = nullptr;
 }
 }  // namespace
 

@@ -61,6 +61,9 @@ void VaciarEstadoPrincipal() {
     BorrarFilasElemento();
     MenusPrincipales = EstadoInicialMenus();
     OlvidarVentanas();
+    MostrarFormaCentroOperacion = nullptr;
+    SeleccionarMetrosPrincipal = nullptr;
+    SeleccionarKilogramosPrincipal = nullptr;
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
     GuardarCartillaNumerada = [](int16_t) { return true; };
@@ -85,6 +88,11 @@ QString PruebaPrincipal::Carpeta(const QString& nombre) {
 }
 
 void PruebaPrincipal::RegistrarVentanaDePrueba(const QString& nombre) {
+    // The operation-centre chooser registers itself with the save flow, not by name.
+    if (nombre == QLatin1String("FormaCentroOperacion")) {
+        MostrarFormaCentroOperacion = [this, nombre]() { ventanasMostradas << nombre; };
+        return;
+    }
     RegistrarVentana(nombre, [this, nombre]() { ventanasMostradas << nombre; });
 }
 
