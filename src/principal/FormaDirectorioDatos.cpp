@@ -58,7 +58,9 @@ QString TextoCentro(int c) {
     return texto;
 }
 
-bool Accesible(const QString& carpeta) { return !carpeta.trimmed().isEmpty() && ExisteCarpeta(carpeta.trimmed()); }
+bool Accesible(const QString& carpeta) {
+    return !carpeta.trimmed().isEmpty() && ExisteCarpeta(carpeta.trimmed());
+}
 
 }  // namespace
 
@@ -93,35 +95,49 @@ FormaDirectorioDatos::FormaDirectorioDatos(VarianteDirectorioDatos variante, QWi
     auto* rejilla = new QGridLayout;
     rejilla->setColumnStretch(1, 1);
     using T = TablasDirectorio;
-    TextoBodega0 = AgregarCampo("Bodega0", QStringLiteral("Datos de la bodega 0 (figuración)"),
-                                +[](T& t, size_t c) -> QString& { return t.Bodega[0][c]; }, true, true, rejilla);
-    TextoBodega1 = AgregarCampo("Bodega1", QStringLiteral("Datos de la bodega 1 (trefilación)"),
-                                +[](T& t, size_t c) -> QString& { return t.Bodega[1][c]; }, true, true, rejilla);
-    TextoDatosComunes = AgregarCampo("DatosComunes", QStringLiteral("Datos comunes"),
-                                     +[](T& t, size_t c) -> QString& { return t.DatosComunesRed[c]; }, true, erp, rejilla);
-    TextoLibrerias = AgregarCampo("Librerias", QStringLiteral("Librerías"),
-                                  +[](T& t, size_t c) -> QString& { return t.LibreriasRed[c]; }, true, erp, rejilla);
-    TextoEstructuras0 = AgregarCampo("Estructuras0", QStringLiteral("Estructuras de la bodega 0"),
-                                     +[](T& t, size_t c) -> QString& { return t.Estructuras[0][c]; }, true, erp, rejilla);
-    TextoEstructuras1 = AgregarCampo("Estructuras1", QStringLiteral("Estructuras de la bodega 1"),
-                                     +[](T& t, size_t c) -> QString& { return t.Estructuras[1][c]; }, true, erp, rejilla);
-    TextoRespuestas0 = AgregarCampo("Respuestas0", QStringLiteral("Respuestas del ERP, bodega 0"),
-                                    +[](T& t, size_t c) -> QString& { return t.Respuestas[0][c]; }, true, erp, rejilla);
-    TextoRespuestas1 = AgregarCampo("Respuestas1", QStringLiteral("Respuestas del ERP, bodega 1"),
-                                    +[](T& t, size_t c) -> QString& { return t.Respuestas[1][c]; }, true, erp, rejilla);
-    TextoRespaldo0 = AgregarCampo("Respaldo0", QStringLiteral("Respaldo de estructuras, bodega 0"),
-                                  +[](T& t, size_t c) -> QString& { return t.Respaldo[0][c]; }, true, erp, rejilla);
-    TextoRespaldo1 = AgregarCampo("Respaldo1", QStringLiteral("Respaldo de estructuras, bodega 1"),
-                                  +[](T& t, size_t c) -> QString& { return t.Respaldo[1][c]; }, true, erp, rejilla);
-    TextoERPEntrada = AgregarCampo("ERPEntrada", QStringLiteral("ERP: entrada (todos los centros)"),
-                                   +[](T& t, size_t) -> QString& { return t.ERPEntrada; }, false, erp, rejilla);
-    TextoERPExitosos = AgregarCampo("ERPExitosos", QStringLiteral("ERP: exitosos (todos los centros)"),
-                                    +[](T& t, size_t) -> QString& { return t.ERPExitosos; }, false, erp, rejilla);
-    TextoERPErrores = AgregarCampo("ERPErrores", QStringLiteral("ERP: errores (todos los centros)"),
-                                   +[](T& t, size_t) -> QString& { return t.ERPErrores; }, false, erp, rejilla);
+    TextoBodega0 = AgregarCampo(
+        "Bodega0", QStringLiteral("Datos de la bodega 0 (figuración)"),
+        +[](T& t, size_t c) -> QString& { return t.Bodega[0][c]; }, true, true, rejilla);
+    TextoBodega1 = AgregarCampo(
+        "Bodega1", QStringLiteral("Datos de la bodega 1 (trefilación)"),
+        +[](T& t, size_t c) -> QString& { return t.Bodega[1][c]; }, true, true, rejilla);
+    TextoDatosComunes = AgregarCampo(
+        "DatosComunes", QStringLiteral("Datos comunes"),
+        +[](T& t, size_t c) -> QString& { return t.DatosComunesRed[c]; }, true, erp, rejilla);
+    TextoLibrerias = AgregarCampo(
+        "Librerias", QStringLiteral("Librerías"), +[](T& t, size_t c) -> QString& { return t.LibreriasRed[c]; }, true,
+        erp, rejilla);
+    TextoEstructuras0 = AgregarCampo(
+        "Estructuras0", QStringLiteral("Estructuras de la bodega 0"),
+        +[](T& t, size_t c) -> QString& { return t.Estructuras[0][c]; }, true, erp, rejilla);
+    TextoEstructuras1 = AgregarCampo(
+        "Estructuras1", QStringLiteral("Estructuras de la bodega 1"),
+        +[](T& t, size_t c) -> QString& { return t.Estructuras[1][c]; }, true, erp, rejilla);
+    TextoRespuestas0 = AgregarCampo(
+        "Respuestas0", QStringLiteral("Respuestas del ERP, bodega 0"),
+        +[](T& t, size_t c) -> QString& { return t.Respuestas[0][c]; }, true, erp, rejilla);
+    TextoRespuestas1 = AgregarCampo(
+        "Respuestas1", QStringLiteral("Respuestas del ERP, bodega 1"),
+        +[](T& t, size_t c) -> QString& { return t.Respuestas[1][c]; }, true, erp, rejilla);
+    TextoRespaldo0 = AgregarCampo(
+        "Respaldo0", QStringLiteral("Respaldo de estructuras, bodega 0"),
+        +[](T& t, size_t c) -> QString& { return t.Respaldo[0][c]; }, true, erp, rejilla);
+    TextoRespaldo1 = AgregarCampo(
+        "Respaldo1", QStringLiteral("Respaldo de estructuras, bodega 1"),
+        +[](T& t, size_t c) -> QString& { return t.Respaldo[1][c]; }, true, erp, rejilla);
+    TextoERPEntrada = AgregarCampo(
+        "ERPEntrada", QStringLiteral("ERP: entrada (todos los centros)"),
+        +[](T& t, size_t) -> QString& { return t.ERPEntrada; }, false, erp, rejilla);
+    TextoERPExitosos = AgregarCampo(
+        "ERPExitosos", QStringLiteral("ERP: exitosos (todos los centros)"),
+        +[](T& t, size_t) -> QString& { return t.ERPExitosos; }, false, erp, rejilla);
+    TextoERPErrores = AgregarCampo(
+        "ERPErrores", QStringLiteral("ERP: errores (todos los centros)"),
+        +[](T& t, size_t) -> QString& { return t.ERPErrores; }, false, erp, rejilla);
     caja->addLayout(rejilla);
 
-    ChequeNumeracionComun = new QCheckBox(QStringLiteral("Una sola numeración de cartillas para todos los centros"), this);
+    ChequeNumeracionComun =
+        new QCheckBox(QStringLiteral("Una sola numeración de cartillas para todos los centros"), this);
     ChequeNumeracionComun->setObjectName(QStringLiteral("ChequeNumeracionComun"));
     ChequeNumeracionComun->setChecked(trabajo_.Comun);
     caja->addWidget(ChequeNumeracionComun);

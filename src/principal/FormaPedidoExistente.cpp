@@ -44,7 +44,9 @@ void FormaPedidoExistente::Responder(int respuesta) {
     QDialog::accept();
 }
 
-void FormaPedidoExistente::reject() { Responder(2); }
+void FormaPedidoExistente::reject() {
+    Responder(2);
+}
 
 void RegistrarFormaPedidoExistente(QWidget* padre) {
     if (padre == nullptr) {

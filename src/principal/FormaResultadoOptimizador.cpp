@@ -64,19 +64,20 @@ FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(
         LabelArchivo->setText(QStringLiteral("Existencias de ") + RutaAlmacen);
         LabelEncabezado->setText(EncabezadoAlmacen1 + QStringLiteral("   ") + EncabezadoAlmacen2 +
                                  QStringLiteral("   ") + EncabezadoAlmacen3);
-        const int tipos = std::min<int>(std::clamp<int>(NumeroBarras, 0, MaxBarras),
-                                        int(ExistenciasBarras.size()) - 1);
+        const int tipos = std::min<int>(std::clamp<int>(NumeroBarras, 0, MaxBarras), int(ExistenciasBarras.size()) - 1);
         for (int b = 1; b <= tipos; ++b) {
             const ExistenciaBarra& e = ExistenciasBarras[size_t(b)];
-            const int piezas = std::min<int>({int(e.NumeroPiezas), int(e.Longitudes.size()) - 1,
-                                              int(e.Cantidades.size()) - 1});
+            const int piezas =
+                std::min<int>({int(e.NumeroPiezas), int(e.Longitudes.size()) - 1, int(e.Cantidades.size()) - 1});
             for (int i = 1; i <= piezas; ++i) {
                 const int fila = GrillaExistencias->rowCount();
                 GrillaExistencias->insertRow(fila);
                 const int16_t cantidad = e.Cantidades[size_t(i)];
                 GrillaExistencias->setItem(fila, 0, Celda(Barras[size_t(b)].Nomenclatura[1], false));
-                GrillaExistencias->setItem(fila, 1, Celda(Format(Barras[size_t(b)].Diametro, QStringLiteral("0.0")), true));
-                GrillaExistencias->setItem(fila, 2, Celda(Format(e.Longitudes[size_t(i)], QStringLiteral("0.00")), true));
+                GrillaExistencias->setItem(fila, 1,
+                                           Celda(Format(Barras[size_t(b)].Diametro, QStringLiteral("0.0")), true));
+                GrillaExistencias->setItem(fila, 2,
+                                           Celda(Format(e.Longitudes[size_t(i)], QStringLiteral("0.00")), true));
                 GrillaExistencias->setItem(
                     fila, 3, Celda(cantidad == 9999 ? QStringLiteral("Sin límite") : QString::number(cantidad), true));
             }

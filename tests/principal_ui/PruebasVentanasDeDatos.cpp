@@ -1,6 +1,7 @@
 // The windows behind the data directory, the warehouse, the operation centre, the optimiser and the
 // upload: real windows registered by the main window, answered by their controls' names while the
 // logic that asks for them waits.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <functional>
 
 #include "archivos/ArchivoCartilla.h"
@@ -163,11 +163,20 @@ protected:
     }
     QStringList Bloque(int c) {
         const size_t i = size_t(c);
-        return {CarpetasBodega[0][i],          CarpetasBodega[1][i],        QStringLiteral(" 0 "),
-                CarpetaDatosComunesRed[i],     CarpetaERPEntrada,           CarpetaERPExitosos,
-                CarpetaERPErrores,             CarpetasEstructuras[0][i],   CarpetasEstructuras[1][i],
-                CarpetaLibreriasRed[i],        CarpetasRespuestasERP[0][i], CarpetasRespuestasERP[1][i],
-                CarpetasRespaldoEstructuras[0][i], CarpetasRespaldoEstructuras[1][i]};
+        return {CarpetasBodega[0][i],
+                CarpetasBodega[1][i],
+                QStringLiteral(" 0 "),
+                CarpetaDatosComunesRed[i],
+                CarpetaERPEntrada,
+                CarpetaERPExitosos,
+                CarpetaERPErrores,
+                CarpetasEstructuras[0][i],
+                CarpetasEstructuras[1][i],
+                CarpetaLibreriasRed[i],
+                CarpetasRespuestasERP[0][i],
+                CarpetasRespuestasERP[1][i],
+                CarpetasRespaldoEstructuras[0][i],
+                CarpetasRespaldoEstructuras[1][i]};
     }
     static void Centros(const QStringList& codigos) {
         for (int i = 0; i < codigos.size(); ++i) {
@@ -216,7 +225,8 @@ TEST_F(VentanasDeDatos, LaRevisionDeArranqueOfreceElDirectorioYGuardaLaCarpetaCo
     EXPECT_EQ(dialogos.TextosMostrados(),
               (QStringList{QStringLiteral("La carpeta ") + perdida + QStringLiteral("  no existe o no es accesible"),
                            QStringLiteral("Es necesario configurar el programa, no es accesible el directorio de la "
-                                          "bodega 1\n") + perdida}));
+                                          "bodega 1\n") +
+                               perdida}));
     EXPECT_TRUE(avisoVisible);
     EXPECT_EQ(mostrada, perdida);
     EXPECT_TRUE(senalada);
@@ -309,7 +319,8 @@ TEST_F(VentanasDeDatos, ElSelectorDeBodegaOfreceLasDosSoloParaUnaCartillaLeida) 
         const char* opcion;
         int16_t esperada;
     };
-    for (const Caso c : {Caso{false, "OpcionBodega1", 1}, Caso{false, "OpcionBodega0", 0}, Caso{true, "OpcionAmbas", -1}}) {
+    for (const Caso c :
+         {Caso{false, "OpcionBodega1", 1}, Caso{false, "OpcionBodega0", 0}, Caso{true, "OpcionAmbas", -1}}) {
         SCOPED_TRACE(c.opcion);
         BodegaActual = c.esperada == 0 ? 1 : 0;
         bool ambasVisible = !c.ambas;
