@@ -2,6 +2,7 @@
 // upload: real windows registered by the main window, answered by their controls' names while the
 // logic that asks for them waits.
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -420,6 +421,27 @@ TEST_F(VentanasDeDatos, LaSubidaLlegaAlCentroYAlPedidoExistente) {
     // Cancelling the existing order's window cancels the upload: the number stays.
     EXPECT_TRUE(PedidoCancelado);
     EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
+}
+
+TEST_F(VentanasDeDatos, LosComandosDeEstasVentanasQuedanHabilitadosYLasAbren) {
+    EdicionDosBodegas();
+    Centros({QStringLiteral("00"), QStringLiteral("01"), QStringLiteral("02")});
+    FormaBasicakestra* forma = Basicakestra();
+    forma->resize(900, 600);
+    for (const char* item : {"cambiarCentroDeOperacion", "directorio", "Optimizador"}) {
+        SCOPED_TRACE(item);
+        QAction* a = forma->Item(QString::fromLatin1(item));
+        ASSERT_NE(a, nullptr);
+        EXPECT_TRUE(a->isVisible());
+        EXPECT_TRUE(a->isEnabled());
+    }
+    AlAparecer<FormaCentroOperacion> centro([](FormaCentroOperacion& f) {
+        Control<QListWidget>(f, "ListaCentros")->setCurrentRow(0);
+        Pulsar(f, "ComAceptar");
+    });
+    forma->Item(QStringLiteral("cambiarCentroDeOperacion"))->trigger();
+    EXPECT_EQ(centro.veces, 1);
+    EXPECT_EQ(CentroActual, 1);
 }
 
 TEST_F(VentanasDeDatos, ElOptimizadorMuestraLasExistenciasLeidas) {
