@@ -7,11 +7,14 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/DialogosQt.h"
+#include "plataforma/TraduccionesQt.h"
 #include "principal/FormaBasicakestra.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kestra"));
+    // Standard dialogs and buttons in Spanish; without the translations they stay in English.
+    CargarTraduccionesQt();
     static DialogosQt dialogos;
     EstablecerDialogos(&dialogos);
     if (!PrepararCarpetaPrograma()) {

@@ -512,7 +512,15 @@ bool PuedeGuardarArchivo(const QString&) {
     return true;
 }
 
+std::function<void(int16_t)> SeleccionarMetrosPrincipal;
+std::function<void(int16_t)> SeleccionarKilogramosPrincipal;
+
 void LlevarCartillaAMetrosYKilogramos() {
+    if (SeleccionarMetrosPrincipal && SeleccionarKilogramosPrincipal) {
+        SeleccionarMetrosPrincipal(-1);
+        SeleccionarKilogramosPrincipal(-1);
+        return;
+    }
     if (LongitudEnPies) {
         EstablecerLongitudEnPies(false);
         MsgBox(QStringLiteral("Las unidades fueron cambiadas a METROS"));
@@ -573,11 +581,14 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         const size_t c = size_t(std::clamp<int>(CentroActual, 0, MaxCentros));
         ConsecutivoCartilla[0][c] = 0;
         ConsecutivoCartilla[1][c] = 0;
+        BodegaDelArchivo = 0;
     } else {
         CentroActual = std::clamp<int16_t>(CInt(CamposValor[21]), 0, MaxCentros);
         const size_t c = size_t(CentroActual);
         ConsecutivoCartilla[0][c] = CLng(Val(CamposTexto[12]));
         ConsecutivoCartilla[1][c] = CLng(Val(CamposTexto[14]));
+        // A file numbered for warehouse 1 belongs to warehouse 1.
+        BodegaDelArchivo = ConsecutivoCartilla[1][c] > 0 ? 1 : 0;
         if (c > 0 && NumeracionComun) {
             ConsecutivoCartilla[0][0] = ConsecutivoCartilla[0][c];
             ConsecutivoCartilla[1][0] = ConsecutivoCartilla[1][c];

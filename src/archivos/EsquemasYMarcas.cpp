@@ -1,9 +1,10 @@
 #include "archivos/EsquemasYMarcas.h"
 
 #include "archivos/SesionDeListas.h"
-#include "cartilla/Esquemas.h"
 #include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/DirectorioDatos.h"
+#include "cartilla/Bodegas.h"
+#include "cartilla/Esquemas.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
@@ -61,7 +62,7 @@ void SeleccionarBodega(const QString& texto) {
     }
     if (!DosBodegas()) return;
     if (!texto.contains(QLatin1String("BODEGA"))) {
-        MostrarDialogoSeleccionBodega();
+        if (MostrarSeleccionBodega) MostrarSeleccionBodega(false);
         NuevaSesion();
         return;
     }

@@ -78,7 +78,9 @@ QString NombreCatalogoBarras() {
 
 void MostrarDirectorioDesdeRevision() {
     CamposTexto[0] = QStringLiteral("-123456");
-    MostrarDialogoDirectorioDatos(VarianteDeLaEdicion());
+    // Here the variant of the second flag comes first.
+    MostrarDialogoDirectorioDatos(EdicionActiva.EdicionDosBodegasB ? VarianteDirectorioDatos::B
+                                                                   : VarianteDirectorioDatos::A);
     CamposTexto[0] = QStringLiteral("0");
 }
 }  // namespace

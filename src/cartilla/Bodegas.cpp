@@ -14,7 +14,7 @@
 #include "plataforma/TextoVB.h"
 
 int16_t BodegaDelArchivo = 0;
-std::function<void()> MostrarSeleccionBodega;
+std::function<void(bool)> MostrarSeleccionBodega;
 
 int16_t BodegaDeLinea(const QString& linea) {
     QString salida;
@@ -68,7 +68,7 @@ int16_t DeterminarBodegaCartilla() {
         for (int j = 1; j <= lineas; ++j) {
             if (BodegaDeLinea(el.Lineas[size_t(j)]) != primera) {
                 if (MostrarSeleccionBodega) {
-                    MostrarSeleccionBodega();
+                    MostrarSeleccionBodega(true);
                 } else {
                     BodegaActual = -1;
                 }

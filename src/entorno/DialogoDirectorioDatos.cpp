@@ -8,6 +8,8 @@ DialogoDirectorioDatos registrado;
 
 void RegistrarDialogoDirectorioDatos(DialogoDirectorioDatos dialogo) { registrado = std::move(dialogo); }
 
+bool HayDialogoDirectorioDatos() { return static_cast<bool>(registrado); }
+
 bool MostrarDialogoDirectorioDatos(VarianteDirectorioDatos variante) {
     if (!registrado) return false;
     return registrado(variante);
@@ -17,12 +19,3 @@ VarianteDirectorioDatos VarianteDeLaEdicion() {
     return EdicionActiva.EdicionDosBodegasA ? VarianteDirectorioDatos::A : VarianteDirectorioDatos::B;
 }
 
-namespace {
-DialogoSeleccionBodega seleccionBodega;
-}
-
-void RegistrarDialogoSeleccionBodega(DialogoSeleccionBodega dialogo) { seleccionBodega = std::move(dialogo); }
-
-void MostrarDialogoSeleccionBodega() {
-    if (seleccionBodega) seleccionBodega();
-}

@@ -13,13 +13,10 @@ using DialogoDirectorioDatos = std::function<bool(VarianteDirectorioDatos)>;
 
 // Registers the dialog (an empty function removes it).
 void RegistrarDialogoDirectorioDatos(DialogoDirectorioDatos dialogo);
+// Whether a dialog is registered.
+bool HayDialogoDirectorioDatos();
 // Shows the registered dialog; false when none is registered or it was not accepted.
 bool MostrarDialogoDirectorioDatos(VarianteDirectorioDatos variante);
 // The variant of the edition: the one of the first two-warehouse flag (A when it is set, else B).
 VarianteDirectorioDatos VarianteDeLaEdicion();
 
-// The warehouse chooser of the two-warehouse editions: a modal window that sets BodegaActual. It
-// registers itself like the data-directory dialog; without one the warehouse stays as it is.
-using DialogoSeleccionBodega = std::function<void()>;
-void RegistrarDialogoSeleccionBodega(DialogoSeleccionBodega dialogo);
-void MostrarDialogoSeleccionBodega();

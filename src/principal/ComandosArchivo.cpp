@@ -310,6 +310,27 @@ void ArchivoNuevo_Click() {
     if (EdicionActiva.Torvalle) Llamar(Ventanas().MostrarDatosGenerales);
     AdicionarElementoNuevo();
     MostrarTituloCartilla();
+    TitularCartillaNueva();
+}
+
+void TitularCartillaNueva() {
+    // A new schedule has no file yet: the caption names the program and the work, never the file
+    // that was open before.
+    const QString obra = Cabeceras[0].NombreObra.trimmed();
+    PonerTitulo(obra.isEmpty() ? TituloPrograma : TituloPrograma + QStringLiteral(" - ") + obra);
+}
+
+QString CarpetaInicialDialogos() {
+    if (!ArchivoCartilla.trimmed().isEmpty()) {
+        const QString carpeta = QFileInfo(RutaLocal(ArchivoCartilla)).absolutePath();
+        if (QFileInfo(carpeta).isDir()) return carpeta;
+    }
+    const QString datos = CarpetaBodegaActual();
+    const QString cartillas = BuscarSinMayusculas(UnirRuta(datos, QStringLiteral("\\Cartillas_KESTRA")));
+    if (!cartillas.isEmpty() && QFileInfo(cartillas).isDir()) return cartillas;
+    const QString local = BuscarSinMayusculas(datos);
+    if (!local.isEmpty() && QFileInfo(local).isDir()) return local;
+    return RutaLocal(CarpetaPrograma());
 }
 
 int32_t CartillaConDatosSimilares(int32_t) { return 0; }
@@ -332,6 +353,8 @@ void ElimineArchivosDePreciosyotros(int32_t numero) {
 // ---------------------------------------------------------------- opening
 
 void ArchivoAbrir_Click() {
+    // Taken before the reset forgets the open schedule's file.
+    const QString carpetaInicial = CarpetaInicialDialogos();
     GuardarCartillaEnCarpeta(-1);
     ErrorCompartido = false;
     std::unique_ptr<EstadoCartilla> antes;
@@ -347,6 +370,7 @@ void ArchivoAbrir_Click() {
         OpcionesArchivo opciones;
         opciones.titulo = QStringLiteral("Abrir Archivo KVZ");
         opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|");
+        opciones.carpetaInicial = carpetaInicial;
         nombre = DialogoAbrirArchivo(opciones);
         if (nombre.isEmpty()) ErrorCompartido = true;
     }
@@ -494,6 +518,11 @@ QString NombrePropuestoCartilla() {
 
 void GuardarComo(int16_t bodega) {
     OpcionesArchivo opciones;
+    // The warehouse copies carry their commands' names; the whole schedule is saved "as".
+    opciones.titulo = bodega == 0   ? QStringLiteral("Exportar Figurados")
+                      : bodega == 1 ? QStringLiteral("Exportar Trefilados")
+                                    : QStringLiteral("Guardar como");
+    opciones.carpetaInicial = CarpetaInicialDialogos();
     opciones.filtro = QStringLiteral("Archivo de listas (*.kvz)|*.kvz|Todos los archivos (*.*)|*.*");
     opciones.nombreInicial = ArchivoCartilla.isEmpty() ? NombrePropuestoCartilla() : ArchivoCartilla;
     QString elegido = DialogoGuardarArchivo(opciones);
@@ -632,6 +661,7 @@ void Importar_Click() {
     OpcionesArchivo opciones;
     opciones.titulo = QStringLiteral("Importar Archivo KVZ");
     opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|Archivo de Texto (*.txt)|*.txt|");
+    opciones.carpetaInicial = CarpetaInicialDialogos();
     const QString nombre = DialogoAbrirArchivo(opciones);
     if (nombre.isEmpty()) return;
     ArchivoImportacion = nombre;

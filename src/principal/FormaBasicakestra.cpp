@@ -19,8 +19,13 @@
 #include "principal/ProgramasNegocio.h"
 #include "principal/Soportes.h"
 #include "principal/FormaAcercaDe.h"
+#include "principal/FormaCentroOperacion.h"
+#include "principal/FormaDirectorioDatos.h"
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
+#include "principal/FormaPedidoExistente.h"
+#include "principal/FormaResultadoOptimizador.h"
+#include "principal/FormaSeleccionBodega.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -48,6 +53,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     MostrarFormaErrores = nullptr;
     for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
+    RegistrarFormasDeDatos(nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -96,6 +102,17 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaInicial forma(this);
         forma.exec();
     };
+    RegistrarFormasDeDatos(this);
+}
+
+void FormaBasicakestra::RegistrarFormasDeDatos(QWidget* padre) {
+    // The windows the data directory, the warehouses, the centres, the optimiser and the upload ask
+    // for, each behind the interface its logic calls.
+    RegistrarFormaDirectorioDatos(padre);
+    RegistrarFormaSeleccionBodega(padre);
+    RegistrarFormaCentroOperacion(padre);
+    RegistrarFormaResultadoOptimizador(padre);
+    RegistrarFormaPedidoExistente(padre);
 }
 
 void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }

@@ -32,13 +32,10 @@ bool MostrarVentana(const QString& nombre) {
 void OlvidarVentanas() { Ventanas().clear(); }
 
 void MostrarCentroDeOperacion() {
-    if (MostrarFormaCentroOperacion)
-        MostrarFormaCentroOperacion();
-    else
-        MostrarVentana(QStringLiteral("FormaCentroOperacion"));
+    if (MostrarFormaCentroOperacion) MostrarFormaCentroOperacion();
 }
 
-bool HayCentroDeOperacion() { return MostrarFormaCentroOperacion || HayVentana(QStringLiteral("FormaCentroOperacion")); }
+bool HayCentroDeOperacion() { return static_cast<bool>(MostrarFormaCentroOperacion); }
 
 // The procedures still standing in (erp/PreciosProvisional.cpp and the other *Provisional.cpp files);
 // a name leaves the list when its real procedure arrives.

@@ -1,5 +1,7 @@
 #include "comun/Entorno.h"
 
+#include <QTemporaryDir>
+
 
 #include "cartilla/SistemaUnidades.h"
 #include "entorno/Edicion.h"
@@ -9,6 +11,11 @@
 
 
 void EntornoPruebas::SetUp() {
+    // The desktop registrations that the program makes (file association, default applications)
+    // go to a throw-away home, never to the desktop of whoever runs the tests.
+    static QTemporaryDir escritorio;
+    qputenv("XDG_DATA_HOME", (escritorio.path() + QStringLiteral("/datos")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (escritorio.path() + QStringLiteral("/configuracion")).toUtf8());
     TerminarLanzaExcepcion(true);
     EstablecerEdicionYFormatos();
     // As the program does at start: a unit system read from a library title converts the tables.

@@ -3,12 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "entorno/Consecutivos.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "cartilla/Bodegas.h"
+#include "entorno/DirectorioDatos.h"
 #include "cartilla/CambioUnidades.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/Compartido.h"
-#include "entorno/Consecutivos.h"
-#include "entorno/DialogoDirectorioDatos.h"
-#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
@@ -35,7 +36,7 @@ void VaciarTablas() {
     UnidadTablasBarras = 0;
     UnidadTablaMallas = 0;
     RegistrarDialogoDirectorioDatos({});
-    RegistrarDialogoSeleccionBodega({});
+    MostrarSeleccionBodega = nullptr;
 }
 }  // namespace
 

@@ -84,8 +84,14 @@ TEST_F(BodegasYAyudas, PrimeraLineaDeOtraBodegaYBodegaDeLaCartilla) {
     EXPECT_EQ(DeterminarBodegaCartilla(), 1);
     // Mixed lines: the chooser decides.
     EdicionActiva.EdicionDosBodegasA = true;
-    MostrarSeleccionBodega = [] { BodegaActual = 1; };
+    bool ofrecioAmbas = false;
+    MostrarSeleccionBodega = [&](bool ambas) {
+        ofrecioAmbas = ambas;
+        BodegaActual = 1;
+    };
     EXPECT_EQ(DeterminarBodegaCartilla(), 1);
+    // A schedule read with lines of both warehouses may keep both.
+    EXPECT_TRUE(ofrecioAmbas);
     MostrarSeleccionBodega = nullptr;
     EXPECT_EQ(DeterminarBodegaCartilla(), -1);
     Elementos(0, 2).NumeroLineas = 1;

@@ -64,6 +64,9 @@ void VaciarEstadoPrincipal() {
     BorrarFilasElemento();
     MenusPrincipales = EstadoInicialMenus();
     OlvidarVentanas();
+    MostrarFormaCentroOperacion = nullptr;
+    SeleccionarMetrosPrincipal = nullptr;
+    SeleccionarKilogramosPrincipal = nullptr;
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
     GuardarCartillaNumerada = [](int16_t) { return true; };
@@ -88,6 +91,11 @@ QString PruebaPrincipal::Carpeta(const QString& nombre) {
 }
 
 void PruebaPrincipal::RegistrarVentanaDePrueba(const QString& nombre) {
+    // The operation-centre chooser registers itself with the save flow, not by name.
+    if (nombre == QLatin1String("FormaCentroOperacion")) {
+        MostrarFormaCentroOperacion = [this, nombre]() { ventanasMostradas << nombre; };
+        return;
+    }
     RegistrarVentana(nombre, [this, nombre]() { ventanasMostradas << nombre; });
 }
 

@@ -201,6 +201,32 @@ TEST_F(ArranqueVentana, LasUnidadesDelMenuVanYVuelven) {
     EXPECT_EQ(Contenido(), antes);
 }
 
+TEST_F(ArranqueVentana, ElImportarLlevaLaCartillaAMetrosYKilogramosConLasMarcasDelMenu) {
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "n"); });
+    forma->Item(QStringLiteral("pies"))->trigger();
+    forma->Item(QStringLiteral("libras"))->trigger();
+    ASSERT_TRUE(LongitudEnPies);
+    ASSERT_TRUE(PesoEnLibras);
+    ASSERT_TRUE(forma->Item(QStringLiteral("pies"))->isChecked());
+    // The import writes metric elements into the open schedule: it brings the schedule back first,
+    // through the main window's own unit procedures, so the menu marks follow.
+    dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    forma->Item(QStringLiteral("Importar"))->trigger();
+    EXPECT_FALSE(LongitudEnPies);
+    EXPECT_FALSE(PesoEnLibras);
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_GE(textos.size(), 3) << textos.join('|').toStdString();
+    EXPECT_EQ(textos.mid(1, 2), (QStringList{QStringLiteral("Las unidades fueron cambiadas a METROS"),
+                                             QStringLiteral("Las unidades fueron cambiadas a KILOGRAMOS")}));
+    EXPECT_TRUE(forma->Item(QStringLiteral("metros"))->isChecked());
+    EXPECT_FALSE(forma->Item(QStringLiteral("pies"))->isChecked());
+    EXPECT_TRUE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
+    EXPECT_FALSE(forma->Item(QStringLiteral("libras"))->isChecked());
+    EXPECT_EQ(NumeroElementos[0], 5);
+}
+
 TEST_F(ArranqueVentana, CerrarConCambiosPreguntaYCancelarNoCierra) {
     FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "n"); });
     ASSERT_TRUE(CambiosSinGuardar);  // the new element
