@@ -223,6 +223,35 @@ TEST_F(FigurasPantalla, TextosDeCierre) {
     }
 }
 
+// Each figure code reaches its drawer: the texts of the kind, then the total length. The lengths are
+// the interpreter's: C pi D + 2 g, R n pi D + 2 g, ET a + b + 2 s + 2 g, T A + 2 root((A / 2)^2 + B^2)
+// + 2 g, T2 a + b + c + 2 g, with the standard G hook 0.15 where the line gives none.
+TEST_F(FigurasPantalla, CadaCodigoLlegaASuFigura) {
+    struct Caso {
+        const char* linea;
+        Tipo primero;
+        QStringList textos;
+    };
+    const std::vector<Caso> casos = {
+        {"2 A 3/8 .5 5/.2", Tipo::Linea, {"  h=0.5", "  5 c/ 0.2", "  g=0.15", "L=3.60 m"}},
+        {"1 C 3/8 .4/0 G0.10 F30/45", Tipo::Arco, {"ø=0.40", "g=0.10", "L=1.46 m"}},
+        {"1 R 3/8 5/.4", Tipo::Arco, {"Vueltas=5", "ø=0.4", "g=0.15", "L=6.58 m"}},
+        {"3 ET 3/8 .10/.20 .5 G0.05 F0", Tipo::Linea, {"b1=0.10", "b2=0.20", "h=0.50", "g=0.05", "L=1.40 m"}},
+        {"12 T 3/8 .30x.30", Tipo::Linea, {"b1=0.30", "h=0.30", "g=0.15", "L=1.27 m"}},
+        {"1 T2 3/8 2.5 2 1.5", Tipo::Linea, {"L1=2.50", "L2=2.00", "L3=1.50", "g=0.15", "L=6.30 m"}},
+        {"1 PQ 3/8 850", Tipo::Caja, {"PESO= 850.0 kg", "Paquete de 850.0 kg"}},
+    };
+    for (const Caso& c : casos) {
+        trazos.clear();
+        DibujarFiguraEnPicture(caja, QString::fromUtf8(c.linea), Azul, 1, Tinta, false, nullptr);
+        ASSERT_EQ(HayError, 0) << c.linea;
+        ASSERT_GE(trazos.size(), 2u) << c.linea;
+        EXPECT_EQ(trazos[0].tipo, Tipo::Borrar) << c.linea;
+        EXPECT_EQ(trazos[1].tipo, c.primero) << c.linea;
+        EXPECT_EQ(Textos(), c.textos) << c.linea << ": " << Textos().join('|').toStdString();
+    }
+}
+
 TEST_F(FigurasPantalla, CodigoDeReferenciaAbajoALaIzquierda) {
     ImprimirReferencias = -1;
     NumeroReferencias = 1;
