@@ -14,11 +14,11 @@
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/TextoDeLinea.h"
+#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Compartido.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
-#include "cartilla/Unidades.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "dibujo/FigurasPantalla.h"
@@ -626,6 +626,31 @@ TEST_F(FigurasPantalla, FigurasDegeneradas) {
             }
         }
     }
+}
+
+// A P line through the driver: the polyline renderer's thin grey chain, one unit equally long on both
+// axes, the figure kept out of the top 15 % of the box.
+TEST_F(FigurasPantalla, LineaDePolilinea) {
+    DibujarFiguraEnPicture(caja, QStringLiteral("1 p 3/8 1x 1y"), Azul, 2, Tinta, false, nullptr);
+    ASSERT_EQ(HayError, 0);
+    std::vector<const TrazoPantalla*> cadena;
+    for (const TrazoPantalla* t : De(Tipo::Linea))
+        if (t->color == RGB(90, 90, 90) && t->ancho == 1) cadena.push_back(t);
+    ASSERT_GE(cadena.size(), 2u);
+    EXPECT_NEAR(cadena[0]->a.y(), cadena[0]->b.y(), 0.5);  // 1x: across
+    EXPECT_NEAR(cadena[1]->a.x(), cadena[1]->b.x(), 0.5);  // 1y: upwards on the screen
+    EXPECT_GT(cadena[1]->a.y(), cadena[1]->b.y());
+    EXPECT_NEAR(std::fabs(cadena[0]->b.x() - cadena[0]->a.x()), std::fabs(cadena[1]->b.y() - cadena[1]->a.y()), 1);
+    for (const TrazoPantalla& t : trazos) {
+        if (t.tipo != Tipo::Linea) continue;
+        for (const QPointF& p : {t.a, t.b}) {
+            EXPECT_GE(p.x(), 0);
+            EXPECT_LE(p.x(), 300);
+            EXPECT_GE(p.y(), 0.15 * 150 - 1);
+            EXPECT_LE(p.y(), 150);
+        }
+    }
+    EXPECT_EQ(Textos().last(), QStringLiteral("L=2.00 m"));
 }
 
 // --- mesh -------------------------------------------------------------------------------------------
