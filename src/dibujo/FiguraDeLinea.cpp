@@ -205,16 +205,21 @@ bool DibujarPorTipo(SuperficieImpresion& s, const QString& codigo, const QString
     } else if (codigo == QLatin1String("C")) {
         DibujarCirculoEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("M")) {
-        // Welded mesh: drawn by the mesh drawer.
+        DibujarMallaEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("X")) {
         DibujarRectaEnLista(s, ix1, ix2, iy1, iy2);
     } else if (codigo == QLatin1String("T")) {
         DibujarTrianguloEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("T2")) {
         DibujarTriangulo2EnLista(s, x1, x2, y1, y2);
-    } else if (codigo == QLatin1String("JOIST") || codigo == QLatin1String("CONECTOR") ||
-               codigo == QLatin1String("PASAJUNTA") || codigo == QLatin1String("PILOTE")) {
-        // Joists, connectors, dowel baskets and piles: scheme pictures and detail drawings.
+    } else if (codigo == QLatin1String("JOIST")) {
+        DibujarJoistEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("CONECTOR")) {
+        DibujarConectorEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("PASAJUNTA")) {
+        DibujarPasajuntaEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("PILOTE")) {
+        DibujarPiloteEnLista(s, x1, x2, y1, y2);
     } else {
         return false;
     }
