@@ -179,10 +179,6 @@ QString ReferenciaJoist(int16_t i) {
 bool DibujarPorTipo(SuperficieImpresion& s, const QString& codigo, const QString& linea, float x1, float x2, float y1,
                     float y2, float ix1, float ix2, float iy1, float iy2, float margenH, float margenV,
                     int16_t detalleJoist, int16_t detallePasajuntas, int16_t detallePilote) {
-    (void)linea;
-    (void)detalleJoist;
-    (void)detallePasajuntas;
-    (void)detallePilote;
     if (codigo == QLatin1String("A")) {
         DibujarAcordeonEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("P")) {
@@ -213,13 +209,22 @@ bool DibujarPorTipo(SuperficieImpresion& s, const QString& codigo, const QString
     } else if (codigo == QLatin1String("T2")) {
         DibujarTriangulo2EnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("JOIST")) {
-        DibujarJoistEnLista(s, x1, x2, y1, y2);
+        if (detalleJoist != 0)
+            DibujarDetalleJoist(s, x1, x2, y1, y2);
+        else
+            DibujarJoistEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("CONECTOR")) {
         DibujarConectorEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("PASAJUNTA")) {
-        DibujarPasajuntaEnLista(s, x1, x2, y1, y2);
+        if (detallePasajuntas != 0)
+            DibujarDetallePasajuntas(linea, s, x1, x2, y1, y2);
+        else
+            DibujarPasajuntaEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("PILOTE")) {
-        DibujarPiloteEnLista(s, x1, x2, y1, y2);
+        if (detallePilote != 0)
+            DibujarDetallePilote(linea, s, x1, x2, y1, y2);
+        else
+            DibujarPiloteEnLista(s, x1, x2, y1, y2);
     } else {
         return false;
     }

@@ -100,6 +100,13 @@ void DibujarPasajuntaEnLista(SuperficieImpresion& superficie, float x1, float x2
 void DibujarPiloteEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarJoistEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 
+// Workshop details to scale for the production sheets: a joist (from record 0), a dowel basket and a
+// pile cage (from their line, checked again); a line its checker refuses draws nothing.
+void DibujarDetalleJoist(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarDetallePasajuntas(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1,
+                              float y2);
+void DibujarDetallePilote(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+
 void DibujarCirculoEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarEspiralEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarChipaEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
