@@ -483,6 +483,56 @@ TEST_F(FigurasImpresas, GanchoEnEtiqueta) {
     for (const ComandoDibujo& c : De(TipoComando::Linea)) EXPECT_TRUE(std::isfinite(c.x1 + c.x2 + c.y1 + c.y2));
 }
 
+// In a label area a short hook prints the notes at the page foot and its own text still reads
+// downwards like the rest of the label, with the label's pen.
+TEST_F(FigurasImpresas, GanchoCortoEnEtiqueta) {
+    FormatosPagina[0].MargenInferior = 1.5f;
+    ASSERT_EQ(Analizar(QStringLiteral("4 E 3/8 .2x.3 G.04")), QStringLiteral("BIEN"));
+    s.PenColor(RGB(0, 0, 200));
+    AplicarEstiloDeTexto(s, EstilosTexto[6], -900);
+    DibujarEstriboEnEtiqueta(s, 1, 11, 1, 9);
+    const ComandoDibujo* g = Texto(QStringLiteral("g=0.04**"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->angulo, -900);
+    EXPECT_EQ(s.PenColor(), RGB(0, 0, 200));
+    EXPECT_NE(Texto(QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario")), nullptr);
+}
+
+// Cells and areas without room (zero width, negative height) and sizes of 0 draw something sensible
+// or nothing: every recorded position is a finite number.
+TEST_F(FigurasImpresas, CeldasSinEspacio) {
+    const QStringList lineas = {
+        QStringLiteral("12 3/8 3.5 -L L"), QStringLiteral("4 E 3/8 .2x.3"),    QStringLiteral("2 EB 3/8 .2X.3 G.1"),
+        QStringLiteral("2 G 3/8 .5 G.1/.2"), QStringLiteral("2 X 1/2 6 3"),    QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"),
+        QStringLiteral("6 T 3/8 .4x.3"),   QStringLiteral("2 T2 3/8 1 .8 .6 G.1"), QStringLiteral("2 A 3/8 .5 3/.2 G.1"),
+        QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("2 C 1/2 .5/.1"),  QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),    QStringLiteral("1 PQ 1/2 5000"),    QStringLiteral("12 V 3/8 5.4 L L"),
+    };
+    struct Celda {
+        float x1, x2, y1, y2;
+    };
+    const Celda celdas[] = {{3, 3, 1, 4}, {3, 8, 4, 1}, {3, 2, 1, 1}};
+    for (const QString& l : lineas) {
+        for (const Celda& c : celdas) {
+            SCOPED_TRACE(l.toStdString());
+            s.NewPage();
+            EnCelda(l, c.x1, c.x2, c.y1, c.y2);
+            DibujarFiguraDeLinea(s, l, 0, 28, 0, c.x1, c.x2, c.y1, c.y2, 0, 0, -1, 1, QString(), 0, -1, 0, 0, 0, 0, -1);
+            DibujarFiguraEnArea(s, l, 0, 28, 0, c.x1, c.x2, c.y1, c.y2, -1, 1, QString());
+            for (const ComandoDibujo& k : s.Comandos(s.PaginaActual()))
+                EXPECT_TRUE(std::isfinite(k.x1 + k.x2 + k.y1 + k.y2 + k.radio + k.inicio + k.barrido));
+        }
+    }
+    // Label stirrup and hook bar with angles of a whole turn.
+    ASSERT_EQ(Analizar(QStringLiteral("2 G 3/8 .5 G.1")), QStringLiteral("BIEN"));
+    LineasAnalizadas[0].ParametroForma1 = 360;
+    LineasAnalizadas[0].ParametroForma2 = 360;
+    s.NewPage();
+    DibujarGanchoEnEtiqueta(s, 1, 7, 1, 5);
+    for (const ComandoDibujo& k : s.Comandos(s.PaginaActual()))
+        EXPECT_TRUE(std::isfinite(k.x1 + k.x2 + k.y1 + k.y2 + k.radio + k.inicio + k.barrido));
+}
+
 // Every kind of line in the cells of one page, written to PDF, read back with pdftotext and
 // rendered with pdftoppm for a look.
 TEST_F(FigurasImpresas, PaginaDeTodosLosTiposEnCeldas) {
