@@ -128,8 +128,9 @@ void DibujarDetalleJoist(SuperficieImpresion& s, float x1, float x2, float y1, f
     s.DrawLine(xc, yd, xc + d.CantidadOndas * paso, yd);
     for (int i = 0; i <= d.CantidadOndas; ++i) s.DrawLine(xc + i * paso, yd - T(0.05f), xc + i * paso, yd + T(0.2f));
     FuenteCota(s);
-    TextoSobre(s, Str(d.CantidadOndas) + QStringLiteral(" cada ") + Fmt(d.SeparacionCimas, " ###0.00#") + QStringLiteral(" m"),
-               m.XM, yd);
+    TextoSobre(
+        s, Str(d.CantidadOndas) + QStringLiteral(" cada ") + Fmt(d.SeparacionCimas, " ###0.00#") + QStringLiteral(" m"),
+        m.XM, yd);
     const double yd2 = yd - T(0.4f);
     s.DrawLine(xa, yd2, xa + S * d.Longitud, yd2);
     s.DrawLine(xa, yd2 - T(0.05f), xa, yd2 + T(1.0f));
@@ -264,8 +265,8 @@ void DibujarDetallePasajuntas(const QString& linea, SuperficieImpresion& s, floa
         int16_t barra;
         float longitud;
     } filas[] = {
-        {Str(d.NumeroPasadores).trimmed() + QStringLiteral(" Pasadores cada ") + Fmt(d.SeparacionPasadores, " ###0.00#") +
-             QStringLiteral(" m"),
+        {Str(d.NumeroPasadores).trimmed() + QStringLiteral(" Pasadores cada ") +
+             Fmt(d.SeparacionPasadores, " ###0.00#") + QStringLiteral(" m"),
          d.BarraPasadores, d.LongitudPasador},
         {QString::number(d.NumeroBastones) + QStringLiteral(" Bastones (2 por pasador)"), d.BarraBastones,
          d.LongitudBaston},

@@ -45,7 +45,8 @@ void Linea(SuperficieImpresion& s, const QString& texto, double x, double ym, do
 }  // namespace
 
 void DibujarConectorEnLista(SuperficieImpresion& s, float x1, float x2, float y1, float y2) {
-    const float w = Esquema(s, x1, x2, y1, y2, QStringLiteral("L=12.20   "), 0.5f, QStringLiteral("\\EsquemaConector.jpg"));
+    const float w =
+        Esquema(s, x1, x2, y1, y2, QStringLiteral("L=12.20   "), 0.5f, QStringLiteral("\\EsquemaConector.jpg"));
     AplicarEstiloDeTexto(s, EstilosTexto[6], 0);
     const double x = T(x2 - w), ym = T((y1 + y2) / 2);
     s.CurrentY(ym - 1.5 * s.TextHeight(QStringLiteral("Conector")));
@@ -79,8 +80,10 @@ void DibujarPiloteEnLista(SuperficieImpresion& s, float x1, float x2, float y1, 
     s.PenWidth(1);
     const double x = T(x2 - w), ym = T((y1 + y2) / 2);
     Linea(s, QStringLiteral("L= ") + Format(r.Longitud, QStringLiteral(" ###0.00m")), x, ym, -1.5);
-    Linea(s, QString(QChar(0x00F8)) + QStringLiteral("=") + Format(r.DiametroCirculo, QStringLiteral("####0.00m")).trimmed(),
-          x, ym, -0.5);
+    Linea(
+        s,
+        QString(QChar(0x00F8)) + QStringLiteral("=") + Format(r.DiametroCirculo, QStringLiteral("####0.00m")).trimmed(),
+        x, ym, -0.5);
     Linea(s, QStringLiteral("W=") + Format(r.Peso, QStringLiteral("####0.00 kg")).trimmed(), x, ym, 0.5);
 }
 
@@ -91,9 +94,9 @@ void DibujarJoistEnLista(SuperficieImpresion& s, float x1, float x2, float y1, f
                             conectores ? QStringLiteral("\\EsquemaJoistCC.jpg") : QStringLiteral("\\EsquemaJoist.jpg"));
     AplicarEstiloDeTexto(s, EstilosTexto[6], 0);
     const double x = T(x2 - w), ym = T((y1 + y2) / 2);
-    const QString referencia =
-        r.IndiceJoist >= 0 && size_t(r.IndiceJoist) < JoistSencillos.size() ? JoistSencillos[size_t(r.IndiceJoist)].Referencia
-                                                                              : QString();
+    const QString referencia = r.IndiceJoist >= 0 && size_t(r.IndiceJoist) < JoistSencillos.size()
+                                   ? JoistSencillos[size_t(r.IndiceJoist)].Referencia
+                                   : QString();
     s.CurrentX(x);
     s.CurrentY(ym - 1.5 * s.TextHeight(referencia));
     s.Print(referencia + QStringLiteral("\r"));

@@ -266,8 +266,8 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
         }
         // A fault in one figure leaves the cell with its texts; the page goes on.
         try {
-            if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal,
-                                margenVertical, detalleJoist, detallePasajuntas, detallePilote)) {
+            if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal, margenVertical,
+                                detalleJoist, detallePasajuntas, detallePilote)) {
                 DibujarRectaConGanchos(s, copia, campo4, campo5, colorLapiz, anchoLapiz, y1, y2, ix1, ix2, iy1, iy2);
             }
         } catch (const std::exception&) {

@@ -65,7 +65,8 @@ bool SimboloDeEtiqueta(QChar letra, bool negativo, bool arriba, double r, double
         case 'U':
         case 'M':
             if (arriba)
-                g = negativo ? Simbolo{-r, 0, Pi, -2 * r, 0, -2 * r, leg, -r} : Simbolo{r, 0, Pi, 2 * r, 0, 2 * r, leg, r};
+                g = negativo ? Simbolo{-r, 0, Pi, -2 * r, 0, -2 * r, leg, -r}
+                             : Simbolo{r, 0, Pi, 2 * r, 0, 2 * r, leg, r};
             else
                 g = negativo ? Simbolo{-r, Pi, 2 * Pi, -2 * r, 0, -2 * r, -leg, -r}
                              : Simbolo{r, Pi, 2 * Pi, 2 * r, 0, 2 * r, -leg, r};
@@ -140,17 +141,21 @@ void DibujarFiguraEnArea(SuperficieImpresion& s, const QString& linea, int32_t c
     if (escribirTextos != 0) {
         QString titulo;
         if (r0.IndiceMalla != 0) {
-            const TipoMalla& malla = Mallas[size_t(r0.IndiceMalla >= 0 && r0.IndiceMalla <= MaxMallas ? r0.IndiceMalla : 0)];
-            titulo = QStringLiteral("   ") + QString::number(r0.Cantidad) + QStringLiteral("    ") + malla.Nomenclatura[1];
+            const TipoMalla& malla =
+                Mallas[size_t(r0.IndiceMalla >= 0 && r0.IndiceMalla <= MaxMallas ? r0.IndiceMalla : 0)];
+            titulo =
+                QStringLiteral("   ") + QString::number(r0.Cantidad) + QStringLiteral("    ") + malla.Nomenclatura[1];
             if (r0.Extremo1 + r0.Extremo2 + r0.Extremo3 + r0.Extremo4 == 0)
-                titulo += QStringLiteral("   (") + Format(LongitudEnUnidades(r0.LargoLamina), QStringLiteral("###0.00")) +
-                          QStringLiteral("x") + Format(LongitudEnUnidades(r0.AnchoLamina), QStringLiteral("###0.00")) +
-                          QStringLiteral(")");
+                titulo += QStringLiteral("   (") +
+                          Format(LongitudEnUnidades(r0.LargoLamina), QStringLiteral("###0.00")) + QStringLiteral("x") +
+                          Format(LongitudEnUnidades(r0.AnchoLamina), QStringLiteral("###0.00")) + QStringLiteral(")");
             else
                 titulo += QStringLiteral("   (ESPECIAL)");
         } else {
-            const TipoBarra& barra = Barras[size_t(r0.IndiceBarra >= 0 && r0.IndiceBarra <= MaxBarras ? r0.IndiceBarra : 0)];
-            titulo = QStringLiteral("   ") + QString::number(r0.Cantidad) + QStringLiteral("    ") + barra.Nomenclatura[1];
+            const TipoBarra& barra =
+                Barras[size_t(r0.IndiceBarra >= 0 && r0.IndiceBarra <= MaxBarras ? r0.IndiceBarra : 0)];
+            titulo =
+                QStringLiteral("   ") + QString::number(r0.Cantidad) + QStringLiteral("    ") + barra.Nomenclatura[1];
             const QString largo = Format(r0.Longitud, QStringLiteral("###0.00"));
             if (LongitudExcedeMaxima(r0.Longitud, r0.IndiceBarra, -1) && r0.TipoFigura != 12 && r0.TipoFigura != 14)
                 titulo += QString::fromUtf8(" ¡¡¡ L=") + largo + QStringLiteral(" !!!");
@@ -158,7 +163,8 @@ void DibujarFiguraEnArea(SuperficieImpresion& s, const QString& linea, int32_t c
                 titulo += QStringLiteral("   L=") + largo;
             if (multiplicador > 1) {
                 const int64_t total = int64_t(r0.Cantidad) * multiplicador;
-                const int32_t acotado = total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : int32_t(total));
+                const int32_t acotado =
+                    total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : int32_t(total));
                 titulo += QStringLiteral(" (Total=") + Format(acotado, QStringLiteral("#####")) + QStringLiteral(")");
             }
         }

@@ -105,7 +105,8 @@ void DibujarJoistEnLista(SuperficieImpresion& superficie, float x1, float x2, fl
 void DibujarDetalleJoist(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarDetallePasajuntas(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1,
                               float y2);
-void DibujarDetallePilote(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarDetallePilote(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1,
+                          float y2);
 
 void DibujarCirculoEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarEspiralEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
@@ -120,3 +121,9 @@ void DibujarPaqueteEnEtiqueta(SuperficieImpresion& superficie, float x1, float x
 // the last side stopping short of the start) or for a label area (G hooks, closed).
 struct LineaAnalizada;
 QString DefinicionTriangulo2(const LineaAnalizada& linea, bool enLista);
+// The figure definition of a trapezoidal stirrup (ET) as a label draws it: quantity 3, no bend
+// allowance, the symmetric form when the first drawing angle is 0, else one side vertical.
+QString DefinicionTrapecioEtiqueta(const LineaAnalizada& linea);
+// The figure definition of a triangular stirrup (T): a trapezoid whose top is 0.03 wide; the 0.03 is
+// written into the record's second size first.
+QString DefinicionTriangulo(LineaAnalizada& linea);

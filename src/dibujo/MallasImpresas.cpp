@@ -192,8 +192,8 @@ void DibujarMallaEnEtiqueta(SuperficieImpresion& s, float x1, float x2, float y1
     const double yb = yt + 3 * d1;
     for (double x : {cx, cx - d2, cx + d2}) s.DrawLine(x, yt, x, yb);
     for (double f : {0.5, 1.5, 2.5}) s.DrawLine(cx + 1.5 * d2, yt + f * d1, cx - 1.5 * d2, yt + f * d1);
-    const QString t1 = Diametro + QStringLiteral("1 = ") + Recortado(m.DiametroLongitudinal) + QStringLiteral("mm c/ ") +
-                       Format(m.SeparacionLongitudinal, QStringLiteral("0.00#")).trimmed();
+    const QString t1 = Diametro + QStringLiteral("1 = ") + Recortado(m.DiametroLongitudinal) +
+                       QStringLiteral("mm c/ ") + Format(m.SeparacionLongitudinal, QStringLiteral("0.00#")).trimmed();
     const QString t2 = Diametro + QStringLiteral("2 = ") + Recortado(m.DiametroTransversal) + QStringLiteral("mm c/ ") +
                        Format(m.SeparacionTransversal, QStringLiteral("0.00#")).trimmed();
     s.CurrentY(yb + s.TextHeight(QStringLiteral(" ")));
@@ -252,7 +252,8 @@ void DibujarMallaConTotales(SuperficieImpresion& s, float x1, float x2, float y1
         q < 2 ? QStringLiteral("1 malla") : TextoPlano(q) + QStringLiteral(" mallas"),
         TextoPlano(n) + QStringLiteral(" grafiles / malla"),
         // Weights in the unit in force.
-        QStringLiteral("W/grafil=") + (n > 0 ? Format(peso / float(n), QStringLiteral("##0.000")) : QStringLiteral("0.000")) + u,
+        QStringLiteral("W/grafil=") +
+            (n > 0 ? Format(peso / float(n), QStringLiteral("##0.000")) : QStringLiteral("0.000")) + u,
         QStringLiteral("W/Total=") + Format(double(peso) * q, QStringLiteral("##0.00")) + u,
     };
     const double X = T(x2 - g.w);

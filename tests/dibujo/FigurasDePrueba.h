@@ -18,7 +18,6 @@
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/VistaActual.h"
 
-
 inline constexpr double Pi = 3.14159265358979;
 
 inline double Tw(float cm) {
@@ -56,10 +55,10 @@ protected:
 
     // The line in a cell with every text, weights shown, no standard.
     void EnCelda(const QString& linea, float x1, float x2, float y1, float y2, int16_t textos = -1,
-                 int32_t elementos = 1, const QString& adicional = QString(), int16_t norma = 0,
-                 int16_t pesos = -1, int16_t figura = -1) {
-        DibujarFiguraDeLinea(s, linea, RGB(0, 0, 200), 28, RGB(0, 0, 0), x1, x2, y1, y2, 0.5f, 0.5f, textos,
-                             elementos, adicional, norma, pesos, 0, 0, 0, 0, figura);
+                 int32_t elementos = 1, const QString& adicional = QString(), int16_t norma = 0, int16_t pesos = -1,
+                 int16_t figura = -1) {
+        DibujarFiguraDeLinea(s, linea, RGB(0, 0, 200), 28, RGB(0, 0, 0), x1, x2, y1, y2, 0.5f, 0.5f, textos, elementos,
+                             adicional, norma, pesos, 0, 0, 0, 0, figura);
     }
     std::vector<ComandoDibujo> De(TipoComando tipo) const {
         std::vector<ComandoDibujo> r;
@@ -95,4 +94,3 @@ private:
     std::array<EstiloTexto, 51> estilos_;
     std::array<FormatoPagina, NumeroFormatosPagina> formatos_;
 };
-

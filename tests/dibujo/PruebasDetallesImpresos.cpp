@@ -84,7 +84,8 @@ TEST_F(DetallesImpresos, Pilote) {
     EXPECT_GT(Lineas(RGB(125, 125, 125)), 0);
     const QStringList t = Textos();
     EXPECT_TRUE(t.contains(QStringLiteral("DATOS GENERALES DEL PILOTE")));
-    EXPECT_TRUE(t.contains(QStringLiteral("Longitud vertical total = ") + Format(p.LongitudTotal, QStringLiteral(" ###0.00# m"))));
+    EXPECT_TRUE(t.contains(QStringLiteral("Longitud vertical total = ") +
+                           Format(p.LongitudTotal, QStringLiteral(" ###0.00# m"))));
     // The section's straight part starts at its depth, 1 m for the spiral's "Z=" mark.
     EXPECT_TRUE(t.contains(QStringLiteral("Z= 1.00 m")));
     EXPECT_EQ(t.filter(QStringLiteral("(En espiral)")).size(), 1);
@@ -101,8 +102,8 @@ TEST_F(DetallesImpresos, PaginaDeDetalles) {
         const float y1 = 1 + i * 8.5f;
         s.PenColor(0);
         s.DrawRectangle(Tw(1), Tw(y1), Tw(20), Tw(y1 + 8.3f));
-        DibujarFiguraDeLinea(s, lineas[i], RGB(0, 0, 200), 28, 0, 1, 20, y1, y1 + 8.3f, 0.5f, 0.5f, -1, 1,
-                             QString(), 0, -1, -1, -1, -1, 0, -1);
+        DibujarFiguraDeLinea(s, lineas[i], RGB(0, 0, 200), 28, 0, 1, 20, y1, y1 + 8.3f, 0.5f, 0.5f, -1, 1, QString(), 0,
+                             -1, -1, -1, -1, 0, -1);
     }
     const QStringList t = Textos();
     EXPECT_EQ(t.filter(QStringLiteral("PESO TOTAL DE TALLER =")).size(), 2);

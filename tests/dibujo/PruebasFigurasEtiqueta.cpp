@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "cartilla/AnalizarLinea.h"
 #include "cartilla/ListasFiguras.h"
 #include "catalogos/Mallas.h"
 #include "dibujo/FigurasDePrueba.h"
-#include "cartilla/AnalizarLinea.h"
 #include "plataforma/CarpetaPrograma.h"
 
 namespace {
@@ -121,8 +121,8 @@ TEST_F(FigurasEtiqueta, ChipaYPaquete) {
         float peso;
         const char* texto;
     };
-    const Caso casos[] = {{false, 5000, "Paquete de 5,000kg"}, {true, 1200, "Paquete de 1,200lb"},
-                          {false, 12.5f, "Paquete de 12.5kg"}};
+    const Caso casos[] = {
+        {false, 5000, "Paquete de 5,000kg"}, {true, 1200, "Paquete de 1,200lb"}, {false, 12.5f, "Paquete de 12.5kg"}};
     for (const Caso& c : casos) {
         s.NewPage();
         PesoEnLibras = c.libras;
@@ -183,8 +183,10 @@ TEST_F(FigurasEtiqueta, MallaConTotales) {
     EXPECT_EQ(t[3], QStringLiteral("L=6.00"));
     EXPECT_EQ(t[4], QStringLiteral("3 mallas"));
     EXPECT_TRUE(t[5].endsWith(QStringLiteral(" grafiles / malla")));
-    EXPECT_TRUE(t[6].startsWith(QStringLiteral("W/grafil=")) && t[6].endsWith(QStringLiteral("lb"))) << t[6].toStdString();
-    EXPECT_TRUE(t[7].startsWith(QStringLiteral("W/Total=")) && t[7].endsWith(QStringLiteral("lb"))) << t[7].toStdString();
+    EXPECT_TRUE(t[6].startsWith(QStringLiteral("W/grafil=")) && t[6].endsWith(QStringLiteral("lb")))
+        << t[6].toStdString();
+    EXPECT_TRUE(t[7].startsWith(QStringLiteral("W/Total=")) && t[7].endsWith(QStringLiteral("lb")))
+        << t[7].toStdString();
     // The wire count of the first line is three sheets' worth.
     const int porMalla = t[5].section(QLatin1Char(' '), 0, 0).toInt();
     EXPECT_TRUE(t[2].startsWith(QString::number(3 * porMalla) + QStringLiteral(" ") + Fi + QStringLiteral("=6mm/.15")))
@@ -299,10 +301,14 @@ TEST_F(FigurasEtiqueta, PaginasEnCeldasYEtiquetas) {
     PonerBarra(9, {"1"}, 25.4f, 3.97f, 3.97f, 0.3f, 0.3f, 0.3f, 0.02f, 12);
     NumeroBarras = 9;
     const QStringList celdas = {
-        QStringLiteral("2 C 1/2 .5/.1"),      QStringLiteral("2 C 1/2 .5/0"),
-        QStringLiteral("1 R 3/8 5/.4"),       QStringLiteral("1 CH 3/8 250"),
-        QStringLiteral("1 PQ 1/2 5000"),      QStringLiteral("2 M M-188 2.35X6"),
-        QStringLiteral("2 M M-188 2.35X6 .1 0 0 0"), QStringLiteral("4 CONECTOR"),
+        QStringLiteral("2 C 1/2 .5/.1"),
+        QStringLiteral("2 C 1/2 .5/0"),
+        QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),
+        QStringLiteral("1 PQ 1/2 5000"),
+        QStringLiteral("2 M M-188 2.35X6"),
+        QStringLiteral("2 M M-188 2.35X6 .1 0 0 0"),
+        QStringLiteral("4 CONECTOR"),
         QStringLiteral("1 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5"),
         QStringLiteral("2 JOIST J25A1 4.5"),
     };
@@ -316,11 +322,14 @@ TEST_F(FigurasEtiqueta, PaginasEnCeldasYEtiquetas) {
     }
     s.NewPage();
     const QStringList areas = {
-        QStringLiteral("12 3/8 3.5 -L L"), QStringLiteral("4 E 3/8 .2x.3"),    QStringLiteral("2 G 3/8 .5 G.1/.2"),
-        QStringLiteral("2 X 1/2 6 3"),     QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"), QStringLiteral("6 T 3/8 .4x.3"),
-        QStringLiteral("2 T2 3/8 1 .8 .6 G.1"), QStringLiteral("2 A 3/8 .5 3/.2 G.1"), QStringLiteral("1 P 3/8 L 1X 1Y U"),
-        QStringLiteral("2 C 1/2 .5/.1"),   QStringLiteral("1 R 3/8 5/.4"),     QStringLiteral("1 CH 3/8 250"),
-        QStringLiteral("1 PQ 1/2 5000"),   QStringLiteral("2 M M-188 2.35X6"), QStringLiteral("12 V 3/8 5.4 L L"),
+        QStringLiteral("12 3/8 3.5 -L L"),       QStringLiteral("4 E 3/8 .2x.3"),
+        QStringLiteral("2 G 3/8 .5 G.1/.2"),     QStringLiteral("2 X 1/2 6 3"),
+        QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"), QStringLiteral("6 T 3/8 .4x.3"),
+        QStringLiteral("2 T2 3/8 1 .8 .6 G.1"),  QStringLiteral("2 A 3/8 .5 3/.2 G.1"),
+        QStringLiteral("1 P 3/8 L 1X 1Y U"),     QStringLiteral("2 C 1/2 .5/.1"),
+        QStringLiteral("1 R 3/8 5/.4"),          QStringLiteral("1 CH 3/8 250"),
+        QStringLiteral("1 PQ 1/2 5000"),         QStringLiteral("2 M M-188 2.35X6"),
+        QStringLiteral("12 V 3/8 5.4 L L"),
     };
     for (int i = 0; i < areas.size(); ++i) {
         ASSERT_TRUE(EsLineaValida(areas[i])) << areas[i].toStdString();
@@ -338,9 +347,9 @@ TEST_F(FigurasEtiqueta, PaginasEnCeldasYEtiquetas) {
                                               QStringLiteral("1"), pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(30000));
     const QString leido = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
-    const char* esperados[] = {"Tras.=0.10", "vueltas=5.0", "CHIPA", "W=250.0 kg", "PAQUETE", "W=5,000.0 kg",
-                               "2 M-188 (6.00x2.35)", "(ESPECIAL)", "ø1=6mm/.15", "ø2=6mm/.15", "Conector",
-                               "De cortante", "Pasajuntas", "S=0.35m", "celda 9"};
+    const char* esperados[] = {"Tras.=0.10",   "vueltas=5.0",         "CHIPA",      "W=250.0 kg", "PAQUETE",
+                               "W=5,000.0 kg", "2 M-188 (6.00x2.35)", "(ESPECIAL)", "ø1=6mm/.15", "ø2=6mm/.15",
+                               "Conector",     "De cortante",         "Pasajuntas", "S=0.35m",    "celda 9"};
     for (const char* e : esperados) EXPECT_TRUE(leido.contains(QString::fromUtf8(e))) << e;
     if (qEnvironmentVariableIsSet("KESTRA_GUARDAR_PAGINAS")) {
         QFile::remove(QStringLiteral("/tmp/fi/etiquetas.pdf"));

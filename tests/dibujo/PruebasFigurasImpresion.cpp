@@ -12,9 +12,9 @@
 
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/BarrasDePruebaInterprete.h"
-#include "cartilla/ListasFiguras.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/GanchosMinimos.h"
+#include "cartilla/ListasFiguras.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/CotasPolilinea.h"
@@ -201,8 +201,8 @@ TEST_F(FigurasImpresas, PesosEnLibrasYEdicionCurvane) {
 
     EdicionActiva.Curvane = true;
     s.NewPage();
-    DibujarFiguraDeLinea(s, QStringLiteral("12 3/8 3.5"), 0, 28, 0, 2, 12, 1, 4, 0.5f, 0.5f, -1, 1, QString(), 0,
-                         -1, 0, 0, 0, 4, 0);
+    DibujarFiguraDeLinea(s, QStringLiteral("12 3/8 3.5"), 0, 28, 0, 2, 12, 1, 4, 0.5f, 0.5f, -1, 1, QString(), 0, -1, 0,
+                         0, 0, 4, 0);
     EXPECT_EQ(Textos(), QStringList({QStringLiteral("   12   3/8  L=3.50  Peso=1.96 Peso total=23.52kg"),
                                      QStringLiteral("   Cantidad= 12  de  4"), QStringLiteral("   ")}));
 }
@@ -266,10 +266,9 @@ TEST_F(FigurasImpresas, NotasDeLinea) {
     AvisoPelosMalla = -1;
     s.NewPage();
     ImprimirNotasDeLinea(s);
-    EXPECT_EQ(Textos(), QStringList({QString::fromUtf8(
-                            "** Gancho fuera de norma - comunicarse con Tesmar"
-                            "   -***- Los pelos fueron recalculados para producción"
-                            "   ¡El transporte genera sobrecostos o no se puede hacer!")}));
+    EXPECT_EQ(Textos(), QStringList({QString::fromUtf8("** Gancho fuera de norma - comunicarse con Tesmar"
+                                                       "   -***- Los pelos fueron recalculados para producción"
+                                                       "   ¡El transporte genera sobrecostos o no se puede hacer!")}));
 }
 
 // Closed stirrup in a cell: b, h and g in the text zone, the first line ending at the middle of the
@@ -279,9 +278,10 @@ TEST_F(FigurasImpresas, EstriboEnCelda) {
     EnCelda(QStringLiteral("4 E 3/8 .2x.3 G.04"), 2, 12, 1, 4, 0);
     const QStringList t = Textos();
     ASSERT_GE(t.size(), 4);
-    EXPECT_EQ(t.mid(0, 4), QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
-                                        QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario"),
-                                        QStringLiteral("g=0.04**")}));
+    EXPECT_EQ(t.mid(0, 4),
+              QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
+                           QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario"),
+                           QStringLiteral("g=0.04**")}));
     SuperficieImpresion m;
     const float w = AnchoTextoConFuente(m, 1.5f, QStringLiteral("b=9.9999"));
     const double x = Tw(12 - w) + Alto(6, QStringLiteral(" "));
@@ -301,8 +301,8 @@ TEST_F(FigurasImpresas, EstriboEnCelda) {
     GanchoElevado = false;
     s.NewPage();
     EnCelda(QStringLiteral("4 E 3/8 .2x.3 G.08"), 2, 12, 1, 4, 0);
-    EXPECT_EQ(Textos().mid(0, 3), QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
-                                               QStringLiteral("g=0.08")}));
+    EXPECT_EQ(Textos().mid(0, 3),
+              QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"), QStringLiteral("g=0.08")}));
 }
 
 // Hook bar and straight bar with bends in a cell.
@@ -355,8 +355,8 @@ TEST_F(FigurasImpresas, DefinicionDeTrianguloDeTresLados) {
     EXPECT_EQ(DefinicionTriangulo2(R0(), false), QStringLiteral("3 P 3/8 G.1   1X  -.64/.48  -.36/-.48  G.1"));
     // L3 = 0.21: V = 0.03, below the cap.
     ASSERT_EQ(Analizar(QStringLiteral("2 T2 3/8 .3 .2 .21 G.1")), QStringLiteral("BIEN"));
-    EXPECT_TRUE(DefinicionTriangulo2(R0(), true).contains(QStringLiteral("/") +
-                                                          Str(0.03f - R0().DimensionY).trimmed()));
+    EXPECT_TRUE(
+        DefinicionTriangulo2(R0(), true).contains(QStringLiteral("/") + Str(0.03f - R0().DimensionY).trimmed()));
     EnCelda(QStringLiteral("2 T2 3/8 1 .8 .6 G.1"), 2, 12, 1, 4, 0);
     EXPECT_EQ(Textos().mid(0, 4), QStringList({QStringLiteral("L1=1.00"), QStringLiteral("L2=0.80"),
                                                QStringLiteral("L3=0.60"), QStringLiteral("g=0.10")}));
@@ -502,11 +502,14 @@ TEST_F(FigurasImpresas, GanchoCortoEnEtiqueta) {
 // or nothing: every recorded position is a finite number.
 TEST_F(FigurasImpresas, CeldasSinEspacio) {
     const QStringList lineas = {
-        QStringLiteral("12 3/8 3.5 -L L"), QStringLiteral("4 E 3/8 .2x.3"),    QStringLiteral("2 EB 3/8 .2X.3 G.1"),
-        QStringLiteral("2 G 3/8 .5 G.1/.2"), QStringLiteral("2 X 1/2 6 3"),    QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"),
-        QStringLiteral("6 T 3/8 .4x.3"),   QStringLiteral("2 T2 3/8 1 .8 .6 G.1"), QStringLiteral("2 A 3/8 .5 3/.2 G.1"),
-        QStringLiteral("1 P 3/8 L 1X 1Y U"), QStringLiteral("2 C 1/2 .5/.1"),  QStringLiteral("1 R 3/8 5/.4"),
-        QStringLiteral("1 CH 3/8 250"),    QStringLiteral("1 PQ 1/2 5000"),    QStringLiteral("12 V 3/8 5.4 L L"),
+        QStringLiteral("12 3/8 3.5 -L L"),     QStringLiteral("4 E 3/8 .2x.3"),
+        QStringLiteral("2 EB 3/8 .2X.3 G.1"),  QStringLiteral("2 G 3/8 .5 G.1/.2"),
+        QStringLiteral("2 X 1/2 6 3"),         QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"),
+        QStringLiteral("6 T 3/8 .4x.3"),       QStringLiteral("2 T2 3/8 1 .8 .6 G.1"),
+        QStringLiteral("2 A 3/8 .5 3/.2 G.1"), QStringLiteral("1 P 3/8 L 1X 1Y U"),
+        QStringLiteral("2 C 1/2 .5/.1"),       QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),        QStringLiteral("1 PQ 1/2 5000"),
+        QStringLiteral("12 V 3/8 5.4 L L"),
     };
     struct Celda {
         float x1, x2, y1, y2;
@@ -533,18 +536,46 @@ TEST_F(FigurasImpresas, CeldasSinEspacio) {
         EXPECT_TRUE(std::isfinite(k.x1 + k.x2 + k.y1 + k.y2 + k.radio + k.inicio + k.barrido));
 }
 
+// Trapezoid definitions of a label: the half difference of the widths with a "-" when the top is
+// wider, none when narrower, 0 when equal; the form with one vertical side puts twice that offset on
+// one side. The triangle is a trapezoid with a 0.03 top: base 0.4 gives the offset .185.
+TEST_F(FigurasImpresas, DefinicionesDeTrapecioYTriangulo) {
+    struct Caso {
+        float b1, b2, forma;
+        const char* definicion;
+    };
+    const Caso casos[] = {
+        {0.25f, 0.75f, 0, "3 P 3/8 .1<45 -.25/-.4 -.25  -.25/.4  .75<7  .1<245"},
+        {0.75f, 0.25f, 0, "3 P 3/8 .1<45 .25/-.4 -.75  .25/.4  .25<7  .1<245"},
+        {0.4f, 0.4f, 0, "3 P 3/8 .1<45 0/-.4 -.4  0/.4  .4<7  .1<245"},
+        {0.25f, 0.75f, 1, "3 P 3/8 .1<45 -0.5/-.4 -.25  0/.4  .75<7  .1<245"},
+    };
+    ASSERT_EQ(Analizar(QStringLiteral("2 ET 3/8 .3/.5 .4 G.1")), QStringLiteral("BIEN"));
+    for (const Caso& c : casos) {
+        LineaAnalizada r = R0();
+        r.DimensionA = c.b1;
+        r.DimensionB = c.b2;
+        r.ParametroForma1 = c.forma;
+        EXPECT_EQ(DefinicionTrapecioEtiqueta(r), QString::fromUtf8(c.definicion));
+    }
+    ASSERT_EQ(Analizar(QStringLiteral("6 T 3/8 .4x.3 G.1")), QStringLiteral("BIEN"));
+    LineaAnalizada t = R0();
+    EXPECT_EQ(DefinicionTriangulo(t), QStringLiteral("3 P 3/8 .1Y .03X .185/-.3 -.4X  .185/.3  .03<0  .1<270"));
+    EXPECT_FLOAT_EQ(t.DimensionB, 0.03f);
+}
+
 // Every kind of line in the cells of one page, written to PDF, read back with pdftotext and
 // rendered with pdftoppm for a look.
 TEST_F(FigurasImpresas, PaginaDeTodosLosTiposEnCeldas) {
     const QStringList lineas = {
-        QStringLiteral("12 3/8 3.5 -L L"),     QStringLiteral("2 3/8 10 U -B"),
-        QStringLiteral("4 E 3/8 .2x.3 G.04"),  QStringLiteral("2 EB 3/8 .2X.3 G.1"),
-        QStringLiteral("2 G 3/8 .5 G.1/.2"),   QStringLiteral("2 X 1/2 6 3"),
+        QStringLiteral("12 3/8 3.5 -L L"),       QStringLiteral("2 3/8 10 U -B"),
+        QStringLiteral("4 E 3/8 .2x.3 G.04"),    QStringLiteral("2 EB 3/8 .2X.3 G.1"),
+        QStringLiteral("2 G 3/8 .5 G.1/.2"),     QStringLiteral("2 X 1/2 6 3"),
         QStringLiteral("2 ET 3/8 .2/.3 .4 G.1"), QStringLiteral("6 T 3/8 .2x.3"),
         QStringLiteral("2 T2 3/8 .3 .4 .5 G.1"), QStringLiteral("2 A 3/8 .5 3/.2 G.1"),
-        QStringLiteral("1 P 3/8 L 1X 1Y U"),   QStringLiteral("12 V 3/8 5.4 L L"),
-        QStringLiteral("2 C 1/2 .5/.1"),       QStringLiteral("1 R 3/8 5/.4"),
-        QStringLiteral("1 CH 3/8 250"),        QStringLiteral("1 PQ 1/2 5000"),
+        QStringLiteral("1 P 3/8 L 1X 1Y U"),     QStringLiteral("12 V 3/8 5.4 L L"),
+        QStringLiteral("2 C 1/2 .5/.1"),         QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),          QStringLiteral("1 PQ 1/2 5000"),
     };
     Barras[Barra3_8].LongitudMaximaComercial = 9;
     FormatosPagina[0].MargenInferior = 1.5f;
