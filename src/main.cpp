@@ -4,6 +4,7 @@
 #include "cartilla/SistemaUnidades.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "paginas/NotasDeLinea.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/DialogosQt.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     }
     EstablecerEdicionYFormatos();
     RegistrarAjusteDeUnidades(ActualizarSistemaDeUnidades);
+    // The figure drawers print the line notes through page composition.
+    InstalarNotasDeLinea();
     // The command line is one text, the path of a schedule file (a path with blanks may arrive in
     // pieces when it was not quoted).
     const QString argumento = QApplication::arguments().mid(1).join(QLatin1Char(' '));
