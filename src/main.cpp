@@ -2,6 +2,7 @@
 #include <QStringList>
 
 #include "catalogos/Edicion.h"
+#include "paginas/NotasDeLinea.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/DialogosQt.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     EstablecerEdicionYFormatos();
+    // The figure drawers print the line notes through page composition.
+    InstalarNotasDeLinea();
     // The command line is one text, the path of a schedule file (a path with blanks may arrive in
     // pieces when it was not quoted).
     const QString argumento = QApplication::arguments().mid(1).join(QLatin1Char(' '));

@@ -137,6 +137,10 @@ void RegistrarImpresorNotasDeLinea(ImpresorNotasDeLinea impresor) {
     impresorNotas = impresor;
 }
 
+void LlamarImpresorNotasDeLinea(SuperficieImpresion& superficie) {
+    if (impresorNotas != nullptr) impresorNotas(superficie);
+}
+
 float PendienteDeSegmento(float x1, float y1, float x2, float y2) {
     const double grados = static_cast<double>(AnguloRecta(x1, y1, x2, y2)) * 180.0 / geometria::Pi;
     if (std::fmod(grados, 90.0) <= 0.00001) return 0.0f;

@@ -1,6 +1,7 @@
 #pragma once
-// The figure of a line in a cell of a printed list, drawn by the figure drawers: the line's figure
-// and, when asked, its texts, inside the cell (x1, x2, y1, y2 cm) made smaller by the insets.
+// The figure of a line in a cell of a printed list, drawn by the figure drawers (DibujarFiguraDeLinea):
+// the line's figure and, when asked, its texts, inside the cell (x1, x2, y1, y2 cm) made smaller by
+// the insets.
 #include <QString>
 #include <cstdint>
 
@@ -19,7 +20,8 @@ struct OpcionesCelda {
     bool Figura = true;           // draw the figure
 };
 
-// The drawer that draws a line into a cell.
+// The drawer that draws a line into a cell: the figure drawers, unless another one is registered
+// (a test that records the cells); registering none goes back to the figure drawers.
 using DibujanteFiguraDeLinea = void (*)(SuperficieImpresion& superficie, const QString& linea, int32_t colorLapiz,
                                         float anchoLapiz, int32_t colorTexto, float x1, float x2, float y1, float y2,
                                         float margenHorizontal, float margenVertical, const OpcionesCelda& opciones);

@@ -235,7 +235,7 @@ void ImprimirRenglonDeBarra(int16_t formato, SuperficieImpresion& s, const QStri
 
 void CrearPaginasListaDeBarras(SuperficieImpresion& s, const QImage& fondo, int16_t lista) {
     if (lista < 0 || lista > MaxListas) return;
-    RegistrarNotasDeLinea();
+    InstalarNotasDeLinea();
     const QString tercera = Cabecera3ElementoPorElemento;
     const QString codigo = QStringLiteral("FIG-FOR-008");
     const int16_t formato = FormatoActual;

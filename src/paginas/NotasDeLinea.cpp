@@ -15,9 +15,7 @@
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/VistaActual.h"
 
-namespace {
-
-QString NotaDeGancho() {
+QString NotaGanchoFueraDeNorma() {
     const Edicion& e = EdicionActiva;
     const QString inicio = QStringLiteral("** Gancho fuera de norma - comunicarse con ");
     if (e.Vastrel) return inicio + QStringLiteral("Vastrel");
@@ -36,6 +34,8 @@ QString NotaDeGancho() {
     return QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario");
 }
 
+namespace {
+
 const FormatoPagina& FormatoEnUso() {
     return FormatosPagina[size_t(std::clamp<int>(FormatoActual, 0, NumeroFormatosPagina - 1))];
 }
@@ -44,7 +44,7 @@ const FormatoPagina& FormatoEnUso() {
 
 QString TextoNotasDeLinea() {
     QString texto;
-    if (GanchoElevado) texto = NotaDeGancho();
+    if (GanchoElevado) texto = NotaGanchoFueraDeNorma();
     if (AvisoPelosMalla != 0) texto += QStringLiteral("   -***- Los pelos fueron recalculados para producción");
     if (AvisoTransporteMalla != 0) texto += QStringLiteral("   ¡El transporte genera sobrecostos o no se puede hacer!");
     return texto;
@@ -94,6 +94,6 @@ void ImprimirNotaBajoPedido(SuperficieImpresion& s) {
     s.CurrentY(yAnterior);
 }
 
-void RegistrarNotasDeLinea() {
+void InstalarNotasDeLinea() {
     RegistrarImpresorNotasDeLinea(&ImprimirNotasDeLinea);
 }

@@ -13,6 +13,8 @@ class SuperficieImpresion;
 void ImprimirNotasDeLinea(SuperficieImpresion& superficie);
 // The text of that line for the flags as they stand (empty when none is set).
 QString TextoNotasDeLinea();
+// The hook note of the edition in force.
+QString NotaGanchoFueraDeNorma();
 // "***  Este diámetro se fabrica solamente bajo pedido especial" in the element summary, weight
 // summary, dispatch-table and quotation views, when a printed row uses a bar type made only on
 // special order.
@@ -20,5 +22,5 @@ void ImprimirNotaBajoPedido(SuperficieImpresion& superficie);
 // Some row 1..Filas.NumeroFilas that is not a mesh, joist, connector, dowel or pile row uses a bar type
 // made only on special order.
 bool HayDiametroBajoPedido();
-// Makes the figure drawers print the line notes through ImprimirNotasDeLinea.
-void RegistrarNotasDeLinea();
+// Hands ImprimirNotasDeLinea to the figure drawers, which call it after each line they draw.
+void InstalarNotasDeLinea();

@@ -92,7 +92,7 @@ QString TituloDeElemento(int16_t lista, int16_t elemento, bool sinPeso) {
 void CrearPaginasFigurasPorElemento(SuperficieImpresion& s, const QImage& fondo, int16_t lista, bool soloPolilineas,
                                     bool produccionJoist, bool produccionPasajuntas, bool produccionPilotes) {
     if (lista < 0 || lista > MaxListas) return;
-    RegistrarNotasDeLinea();
+    InstalarNotasDeLinea();
     const QString tercera = Cabecera3ElementoPorElemento;
     const QString codigo = QStringLiteral("FIG-FOR-008");
     CalcularAreasDePagina(s, tercera, false);
