@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 
 #include "EntornoPaginas.h"
 #include "archivos/ArchivoCartilla.h"
@@ -247,4 +249,120 @@ TEST_F(PruebasEncabezadoPagina, CadaEdicionTomaSuCabecera) {
     IniciarPagina(m, QImage(), QStringLiteral("TERCERA"), 1, 0, true, 0, QStringLiteral("FIG-FOR-008"), true, true);
     EXPECT_EQ(CajasDePagina(m, 1).size(), 5u) << "four frame boxes and the list header block";
     EXPECT_TRUE(SoloTextos(m, 1).contains(QStringLiteral("CARTILLA:")));
+}
+
+namespace {
+// Writes a small picture (PNG content, whatever the name) into the layout folder or elsewhere.
+void EscribirImagen(const QString& ruta) {
+    QDir().mkpath(QFileInfo(ruta).path());
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::gray);
+    ASSERT_TRUE(imagen.save(ruta, "PNG"));
+}
+
+std::vector<CajaImpresa> ImagenesDePagina(const SuperficieImpresion& s, int pagina) {
+    std::vector<CajaImpresa> r;
+    for (const ComandoDibujo& c : s.Comandos(pagina))
+        if (c.tipo == TipoComando::Imagen)
+            r.push_back({TwipsACm(float(c.x1)), TwipsACm(float(c.y1)), TwipsACm(float(c.x2)), TwipsACm(float(c.y2))});
+    return r;
+}
+}  // namespace
+
+TEST_F(PruebasEncabezadoPagina, LasImagenesQueFaltanSeOmitenYLasPresentesSeDibujanEnSuLugar) {
+    const QString diseno = CarpetaPrograma() + QStringLiteral("/scandisk/cookies/datos/files");
+    struct Caso {
+        const char* nombre;
+        void (*preparar)(const QString& diseno, const QString& temporal);
+        std::vector<CajaImpresa> esperadas;  // left, top, right, bottom in cm
+    };
+    const Caso casos[] = {
+        {"Torvalle sin agua.dat", [](const QString&, const QString&) { EdicionActiva.Torvalle = true; }, {}},
+        {"Torvalle con agua.dat",
+         [](const QString& d, const QString&) {
+             EdicionActiva.Torvalle = true;
+             EscribirImagen(d + QStringLiteral("/agua.dat"));
+         },
+         {{0, 0, 21, 28}}},
+        {"general sin logotipo",
+         [](const QString&, const QString& t) { ArchivoLogo = t + QStringLiteral("/no esta.jpg"); }, {}},
+        {"general con logotipo",
+         [](const QString&, const QString& t) {
+             ArchivoLogo = t + QStringLiteral("/logo.jpg");
+             EscribirImagen(ArchivoLogo);
+             PosicionXLogo = 1;
+             PosicionYLogo = 2;
+             AnchoLogo = 3;
+             AltoLogo = 1.5f;
+         },
+         {{1, 2, 4, 3.5}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VaciarPaginas();
+        QDir(diseno).removeRecursively();
+        c.preparar(diseno, CarpetaTemporal());
+        SuperficieImpresion t;
+        t.StartDoc();
+        DibujarFondoDePagina(t);
+        const auto imagenes = ImagenesDePagina(t, 1);
+        ASSERT_EQ(imagenes.size(), c.esperadas.size());
+        for (size_t i = 0; i < imagenes.size(); ++i) {
+            EXPECT_NEAR(imagenes[i].x1, c.esperadas[i].x1, Tolerancia);
+            EXPECT_NEAR(imagenes[i].y1, c.esperadas[i].y1, Tolerancia);
+            EXPECT_NEAR(imagenes[i].x2, c.esperadas[i].x2, 0.02);
+            EXPECT_NEAR(imagenes[i].y2, c.esperadas[i].y2, 0.02);
+        }
+    }
+}
+
+TEST_F(PruebasEncabezadoPagina, ElFondoDeLaListaSeUbicaPorSuArchivoOCubreLaPagina) {
+    EdicionActiva.Ulmeta = true;
+    QImage fondo(8, 8, QImage::Format_RGB32);
+    fondo.fill(Qt::gray);
+    const QString ubicacion = CarpetaTemporal() + QStringLiteral("/ubicacion.txt");
+    struct Caso {
+        QByteArray contenido;  // empty: no location file
+        double izquierda, arriba, derecha, abajo;
+    };
+    const double anchoCarta = 12240 / 1440.0 * 2.54, altoCarta = 15840 / 1440.0 * 2.54;
+    const Caso casos[] = {
+        {"1 2\r\n11 22\r\n", 1, 2, 11, 22},
+        {"1 2 11\r\n", 0, 0, anchoCarta, altoCarta},  // short: the whole page
+        {"", 0, 0, anchoCarta, altoCarta},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.contenido.toStdString());
+        ArchivoUbicacionFondo.clear();
+        if (!c.contenido.isEmpty()) {
+            QFile f(ubicacion);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contenido);
+            f.close();
+            ArchivoUbicacionFondo = ubicacion;
+        }
+        SuperficieImpresion t;
+        t.StartDoc();
+        IniciarPagina(t, fondo, QString(), 1, 0, true, 0, QString(), true, true);
+        const auto imagenes = ImagenesDePagina(t, 1);
+        ASSERT_GE(imagenes.size(), 1u);
+        EXPECT_NEAR(imagenes[0].x1, c.izquierda, Tolerancia);
+        EXPECT_NEAR(imagenes[0].y1, c.arriba, Tolerancia);
+        EXPECT_NEAR(imagenes[0].x2, c.derecha, 0.02);
+        EXPECT_NEAR(imagenes[0].y2, c.abajo, 0.02);
+    }
+}
+
+TEST_F(PruebasEncabezadoPagina, CadaRenderizadoEmpiezaSinNotasDeLinea) {
+    GanchoElevado = true;
+    AvisoPelosMalla = -1;
+    AvisoTransporteMalla = -1;
+    ContadorDocumentos = 3;
+    BasePaginas = 7;
+    ReiniciarEstadoDePaginas();
+    EXPECT_FALSE(GanchoElevado);
+    EXPECT_EQ(AvisoPelosMalla, 0);
+    EXPECT_EQ(AvisoTransporteMalla, 0);
+    EXPECT_EQ(ContadorDocumentos, 0);
+    EXPECT_EQ(BasePaginas, 0);
 }
