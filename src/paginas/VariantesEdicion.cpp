@@ -37,5 +37,10 @@ VariantesDePagina VariantesDeEdicion() {
     v.NumeraRenglones = e.Pellux || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar || e.Halvern ||
                         e.Dravon || e.Lusmar;
     v.NumeraCeldas = e.Pellux || e.Ulmeta;
+    v.NumeraFilasOrden = v.NumeraRenglones;
+    v.MarcaEstribadoraEnDespiece = e.Torvalle;
+    v.OrdenPorDiametro = e.Ulmeta;
+    v.SinRegistroProduccion = e.Vastrel || e.Vimbre || e.Brontal || e.Marbeta || e.Pellux || e.Ostrine || e.Torvalle ||
+                              e.Curvane || e.Oxtal || e.Tesmar || e.Halvern || e.Quenzel || e.Dravon || e.Mervil;
     return v;
 }

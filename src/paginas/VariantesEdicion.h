@@ -30,6 +30,10 @@ struct VariantesDePagina {
     bool NotaGanchoSuFigurador = false;        // the hook note sends the user to the bender
     bool NumeraRenglones = false;              // bar-list rows carry their number
     bool NumeraCeldas = false;                 // element-schedule cells carry their number
+    bool NumeraFilasOrden = false;             // the dispatch table numbers its rows
+    bool MarcaEstribadoraEnDespiece = false;   // the dispatch table marks stirrup-machine rows
+    bool OrdenPorDiametro = false;             // machine orders start every block on a new page
+    bool SinRegistroProduccion = false;        // no production record grid under the orders
 };
 
 // The layouts of the active edition (EdicionActiva).
