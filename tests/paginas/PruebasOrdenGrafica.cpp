@@ -1,0 +1,256 @@
+// The graphic bending order: ruling, the production record grid, rows over pages and columns over
+// bands, block subtitles and totals (dowel runs one block), and the shipped sample's dispatch table
+// and bending-machine order written to PDF and read back.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "DibujanteDePrueba.h"
+#include "EntornoPaginas.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/RevisionInicial.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/FilasListado.h"
+#include "cartilla/Grupos.h"
+#include "cartilla/Recalculo.h"
+#include "cartilla/SesionDeListas.h"
+#include "cartilla/TablaListado.h"
+#include "cartilla/TituloListado.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Compartido.h"
+#include "catalogos/Edicion.h"
+#include "catalogos/VariablesImpresion.h"
+#include "paginas/ComposicionListados.h"
+#include "paginas/EncabezadoPagina.h"
+#include "paginas/ModeloPagina.h"
+#include "paginas/NumeracionYPDF.h"
+#include "paginas/OrdenGrafica.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "vista_previa/VistaActual.h"
+
+namespace {
+
+class PruebasOrdenGrafica : public PruebaPaginas {
+protected:
+    void TearDown() override {
+        RegistrarDibujanteFiguraDeLinea(nullptr);
+        PruebaPaginas::TearDown();
+    }
+};
+
+std::vector<ComandoDibujo> Lineas(const SuperficieImpresion& s, int pagina) {
+    std::vector<ComandoDibujo> r;
+    for (const ComandoDibujo& c : s.Comandos(pagina))
+        if (c.tipo == TipoComando::Linea) r.push_back(c);
+    return r;
+}
+
+QString TextoDePdf(const QString& ruta) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+void EnOrden(const QString& texto, const QStringList& buscados) {
+    qsizetype desde = 0;
+    for (const QString& b : buscados) {
+        const qsizetype i = texto.indexOf(b.simplified(), desde);
+        EXPECT_GE(i, 0) << "not found after the previous text: " << b.toStdString();
+        if (i >= 0) desde = i + b.simplified().size();
+    }
+}
+
+// A hand-made list: rows with their text, catalogue index and height, and the given columns.
+void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, const QStringList& columnas,
+             float ancho) {
+    Filas.NumeroFilas = int16_t(filas.size());
+    TablaListado.Dimensionar(int(filas.size()), ColumnaOculta);
+    TablaListado.NumeroFilasTabla = int16_t(filas.size());
+    TablaListado.NumeroColumnasTabla = int16_t(columnas.size());
+    for (int c = 0; c < columnas.size(); ++c) {
+        TablaListado.Columnas[size_t(c)].Nombre = columnas[c];
+        TablaListado.Columnas[size_t(c)].Ancho = ancho;
+        TablaListado.PonerTexto(0, c, columnas[c]);
+    }
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const size_t r = i + 1;
+        Filas.TextoFila[r] = std::get<0>(filas[i]);
+        Filas.IndiceFila[r] = std::get<1>(filas[i]);
+        Filas.AltoFila[r] = std::get<2>(filas[i]);
+        TablaListado.OrdenFilas[r] = int16_t(r);
+        for (int c = 0; c < columnas.size(); ++c)
+            TablaListado.PonerTexto(int(r), c, QStringLiteral("%1-%2").arg(r).arg(columnas[c]));
+    }
+}
+
+}  // namespace
+
+TEST_F(PruebasOrdenGrafica, RayadoDeUnaCelda) {
+    struct Caso {
+        float paso;  // cm
+        int lineas;
+    };
+    for (const Caso& c : {Caso{0.6f, 3}, Caso{0, 0}, Caso{-0.5f, 0}, Caso{0.0001f, 0}}) {
+        SCOPED_TRACE(c.paso);
+        SuperficieImpresion s;
+        s.StartDoc();
+        s.PenColor(123);
+        RayarCelda(s, 1000, CmATwips(1.0f), 3000, CmATwips(3.0f), float(CmATwips(c.paso)), 0x828282);
+        const auto lineas = Lineas(s, 1);
+        ASSERT_EQ(int(lineas.size()), c.lineas);
+        for (int k = 0; k < c.lineas; ++k) {
+            EXPECT_NEAR(lineas[size_t(k)].y1, CmATwips(1.0f) + (k + 1) * CmATwips(0.6f), 0.5);
+            EXPECT_EQ(lineas[size_t(k)].colorLapiz, 0x828282);
+        }
+        EXPECT_EQ(s.PenColor(), 123) << "the pen colour is put back";
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, RegistroDeProduccionAlPieYNadaEnLasEdicionesQueNoLoLlevan) {
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEncabezadoProduccion(s);
+    EXPECT_EQ(SoloTextos(s, 1), (QStringList{"DIA", "MES", "AÑO", "OPERARIO", "TURNO", "COLADAS / PROVEEDOR"}));
+    const auto lineas = Lineas(s, 1);
+    ASSERT_EQ(lineas.size(), 4u + 7u);
+    const double abajo = 15840 - CmATwips(2.0f);
+    EXPECT_NEAR(lineas[0].y1, abajo, 0.5);
+    EXPECT_NEAR(lineas[3].y1, abajo - 3 * CmATwips(0.6f), 0.5);
+    EXPECT_NEAR(lineas[0].x1, CmATwips(2.0f), 0.5);
+    EXPECT_NEAR(lineas[0].x2, CmATwips(18.0f), 0.5);
+
+    EdicionActiva.Torvalle = true;
+    SuperficieImpresion t;
+    t.StartDoc();
+    ImprimirEncabezadoProduccion(t);
+    EXPECT_TRUE(t.Comandos(1).empty());
+}
+
+TEST_F(PruebasOrdenGrafica, FilasPorPaginasYColumnasPorBandas) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    FormatosPagina[0].MargenIzquierdo = 2;
+    FormatosPagina[0].MargenInferior = 2;
+    // Body from 2 + 1 cm of titles to 27.94 - 2 - 2.3 (room of the production record) = 23.64 cm:
+    // 10 rows of 2 cm fit (3..23), the eleventh does not.
+    std::vector<std::tuple<QString, int16_t, float>> filas;
+    for (int i = 0; i < 20; ++i) filas.push_back({QStringLiteral("3/8 2"), 1, 2.0f});
+    // Seven columns of 3 cm from x = 2 cm: five fit before 19.59 cm (2..17), two go to band 1.
+    Listado(filas, {"DIAGRAMA", "CANTIDAD", "DIAMETRO", "LONGITUD", "PESO", "RAYA0", "UBICACION"}, 3);
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(10));
+    ASSERT_EQ(s.PageCount(), 4) << "two pages of rows in each of two bands";
+    EXPECT_EQ(TotalPaginasPrevisto, 4);
+    EXPECT_EQ(BasePaginas, 4);
+    EXPECT_EQ(PaginasPorDocumento[1], 4);
+    EXPECT_EQ(FilasDePagina[10].Pagina, 1);
+    EXPECT_NEAR(FilasDePagina[10].Y, 21, 1e-4);
+    EXPECT_EQ(FilasDePagina[11].Pagina, 2);
+    EXPECT_NEAR(FilasDePagina[11].Y, 3, 1e-4);
+    EXPECT_EQ(ColumnasDePagina[4].Grupo, 0);
+    EXPECT_EQ(ColumnasDePagina[5].Grupo, 1);
+    EXPECT_NEAR(ColumnasDePagina[5].X, 2, 1e-4);
+    const QStringList p1 = SoloTextos(s, 1), p3 = SoloTextos(s, 3);
+    EXPECT_TRUE(p1.contains(QStringLiteral("10-PESO")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("11-PESO")));
+    EXPECT_TRUE(SoloTextos(s, 2).contains(QStringLiteral("11-PESO")));
+    EXPECT_TRUE(p3.contains(QStringLiteral("RAYA0")));
+    EXPECT_FALSE(p3.contains(QStringLiteral("1-PESO")));
+    EXPECT_FALSE(p3.contains(QStringLiteral("1-RAYA0"))) << "ruled columns carry lines, not texts";
+    EXPECT_TRUE(p1.contains(QStringLiteral("Lista de barras 3/8")));
+    EXPECT_TRUE(p3.contains(QStringLiteral("Lista de barras 3/8"))) << "the subtitle is printed in every band";
+    EXPECT_TRUE(p1.contains(QStringLiteral(" 1"))) << "rows are numbered";
+    // The figure cells are drawn only in the band of the DIAGRAMA column.
+    int enBanda1 = 0;
+    for (const CeldaDibujada& c : CeldasDibujadas) enBanda1 += c.pagina >= 3 ? 1 : 0;
+    EXPECT_EQ(enBanda1, 0);
+}
+
+TEST_F(PruebasOrdenGrafica, LasPasajuntasSonUnBloqueYLaFilaSiguienteAbreOtro) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 2"), 1, 1.0f},
+             {QStringLiteral("PASAJUNTA 12 .3 1"), 12, 1.0f},
+             {QStringLiteral("PASAJUNTA 16 .3 1"), 16, 1.0f},
+             {QStringLiteral("PILOTE .5 6 E"), -920, 1.0f},
+             {QStringLiteral("CONECTOR"), -999, 1.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    SubtotalPesoBarras[1] = 10;
+    TotalPesoPasajuntas = 20;
+    TotalPesoPilotes = 30;
+    TotalPesoConectores = 4;
+    TotalPesoListado = 64;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    ASSERT_EQ(s.PageCount(), 1);
+    const QStringList textos = SoloTextos(s, 1);
+    auto cuenta = [&](const QString& t) { return int(textos.count(t)); };
+    EXPECT_EQ(cuenta(QStringLiteral("Lista de barras 3/8")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Pasajuntas de transferencia")), 1) << "two dowel rows, one block";
+    EXPECT_EQ(cuenta(QStringLiteral("Pilotes")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Conectores de cortante estándar")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total barras 3/8 =10.00  kg\r\n")) +
+                  cuenta(QStringLiteral("Peso total barras 3/8 =10.00  kg")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total pasajuntas =20.00  kg")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total pilotes =30.00  kg")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total conectores estándar = 4.00  kg")), 1) << "the band end";
+    EXPECT_EQ(cuenta(QStringLiteral("PESO TOTAL =    64.00  kg")), 1);
+    // Rows 2 and 3 stand together; the gap for totals and subtitle comes before the dowels and after
+    // them.
+    EXPECT_NEAR(FilasDePagina[3].Y - FilasDePagina[2].Y, 1.0, 1e-4);
+    EXPECT_NEAR(FilasDePagina[2].Y - FilasDePagina[1].Y, 2.2, 1e-4);
+    EXPECT_NEAR(FilasDePagina[4].Y - FilasDePagina[3].Y, 2.2, 1e-4);
+}
+
+TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobladora) {
+    ErrorCompartido = false;
+    EdicionActiva = EdicionDeLaCompilacion();
+    RevisarConfiguracionInicial();
+    ASSERT_FALSE(ErrorCompartido);
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    ASSERT_EQ(exito, -1);
+    ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
+    dialogos.Limpiar();
+    ASSERT_TRUE(HacerGrupoImpresion());
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    // The general edition draws the production record grid.
+    EdicionActiva.Torvalle = false;
+
+    SuperficieImpresion s;
+    ReiniciarEstadoDePaginas();
+    s.StartDoc();
+    for (int16_t vista : {int16_t(2), int16_t(6)}) {
+        VistaActual = vista;
+        TituloListado();
+        IniciarDocumentoDeLista();
+        ActualizarListas(0, 0, 0, 0, 0, 0);
+        LlenarFilasListado(s, vista == 2 ? ListadoDespacho : ListadoDobladora);
+        ASSERT_GT(Filas.NumeroFilas, 0);
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(vista));
+    }
+    NumerarPaginas(s);
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/orden.pdf");
+    ASSERT_TRUE(s.EscribirPDF(ruta));
+    const QString muestra = qEnvironmentVariable("KESTRA_PDF_ORDEN");
+    if (!muestra.isEmpty()) {
+        QFile::remove(muestra);
+        QFile::copy(ruta, muestra);
+    }
+    const QString texto = TextoDePdf(ruta);
+    EnOrden(texto, {QStringLiteral("Lista de barras"), QStringLiteral("Peso total barras"),
+                    QStringLiteral("Lista de mallas M-131"), QStringLiteral("PESO TOTAL ="),
+                    QStringLiteral("OPERARIO"), QStringLiteral("COLADAS / PROVEEDOR")});
+    EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(s.PageCount())));
+}
