@@ -159,7 +159,10 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
         f.AnchoPesoTotal = 2;
         f.AnchoPesoBascula = 2;
         f.AnchoUbicacion = 2.5f;
-        f.MargenSuperior = f.MargenInferior = f.MargenIzquierdo = f.MargenDerecho = 1.5f;
+        f.MargenInferior = f.MargenIzquierdo = f.MargenDerecho = 1.5f;
+        // The lists set in columns start their column titles 2.5 cm below it, under the header box
+        // and the list header block.
+        f.MargenSuperior = 3.8f;
     }
     // Element-by-element lists: three cells across the page; the summary by diameter.
     Cabecera3ElementoPorElemento = QStringLiteral("DESPIECE POR ELEMENTO");

@@ -224,8 +224,9 @@ TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobla
     dialogos.Limpiar();
     ASSERT_TRUE(HacerGrupoImpresion());
     FormatosPagina[0].ImprimirSubtotales = -1;
-    // The general edition draws the production record grid.
-    EdicionActiva.Torvalle = false;
+    // An edition with the fixed header height that draws the production record grid.
+    EdicionActiva = Edicion{};
+    EdicionActiva.EdicionGrupoC = true;
 
     SuperficieImpresion s;
     ReiniciarEstadoDePaginas();
