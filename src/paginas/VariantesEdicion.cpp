@@ -9,8 +9,13 @@ VariantesDePagina VariantesDeEdicion() {
     v.AltoEncabezadoFijo = e.Torvalle || e.Pellux || e.Ostrine || e.Curvane || e.Oxtal || e.Tesmar || e.Quenzel ||
                            e.Krastel || e.Halvern || e.Dravon || e.EdicionGrupoC || e.Arvela;
 
-    // Edition header blocks: none of the editions built today has its own block.
-    v.Encabezado = EncabezadoDeEdicion::Ninguno;
+    // Edition header blocks.
+    if (e.Quillon)
+        v.Encabezado = EncabezadoDeEdicion::PedidoEntrega;
+    else if (e.Marbeta)
+        v.Encabezado = EncabezadoDeEdicion::PedidoDigitacion;
+    else if (e.Halvern)
+        v.Encabezado = EncabezadoDeEdicion::Despiece;
 
     // Editions with the document frame, and those whose body starts at a fixed height, take the
     // default header; Krastel leaves the document code out; the others print the header lines of
