@@ -57,22 +57,31 @@ public:
 private:
     QString Texto(int i) const { return i >= 1 && i <= n_ ? Filas.TextoFila[size_t(i)] : QString(); }
     int Indice(int i) const { return i == 0 ? 99 : Filas.IndiceFila[size_t(i)]; }
-    bool EsPasajunta(int i) const { return Texto(i).startsWith(QLatin1String("PASAJUNTA")); }
-    // A run of dowel rows is one block whatever numbers its rows carry; the first row after it starts
-    // the next block.
+    // The kind of a row by the beginning of its text: meshes, joists, connectors, dowels, piles, bars.
+    int Clase(int i) const {
+        const QString t = Texto(i).toUpper();
+        if (t.startsWith(QLatin1Char('M'))) return 1;
+        if (t.startsWith(QLatin1String("JOIST"))) return 2;
+        if (t.startsWith(QLatin1String("CONECTOR"))) return 3;
+        if (t.startsWith(QLatin1String("PASAJUNTA"))) return 4;
+        if (t.startsWith(QLatin1String("PILOTE"))) return 5;
+        return 0;
+    }
+    // A block is a run of rows of one kind and one catalogue index. A run of dowel rows is one block
+    // whatever numbers its rows carry, and a row of another kind starts a new block even when its
+    // index happens to equal the previous one (bar type 1 followed by mesh type 1).
     bool CambioDeBloque(int i, int item) const {
         if (i >= 2) {
-            const bool antes = EsPasajunta(i - 1), ahora = EsPasajunta(i);
-            if (antes && ahora) return false;
+            const int antes = Clase(i - 1), ahora = Clase(i);
             if (antes != ahora) return true;
+            if (ahora == 4) return false;
         }
         return Indice(i) != item;
     }
     bool MismoBloque(int a, int b) const {
         if (a < 1 || b < 1) return false;
-        const bool pa = EsPasajunta(a), pb = EsPasajunta(b);
-        if (pa || pb) return pa && pb;
-        return Indice(a) == Indice(b);
+        if (Clase(a) != Clase(b)) return false;
+        return Clase(a) == 4 || Indice(a) == Indice(b);
     }
     bool Subtotales() const { return f_.ImprimirSubtotales != 0 && OrdenarPorReferencia == 0; }
     QString NombreBarra(int item) const {

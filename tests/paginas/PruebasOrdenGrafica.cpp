@@ -255,3 +255,141 @@ TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobla
     EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(s.PageCount())));
 }
+
+TEST_F(PruebasOrdenGrafica, UnBloquePorPaginaConElTituloDeLaOrdenYSuContinuacion) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    std::vector<std::tuple<QString, int16_t, float>> filas;
+    for (int i = 0; i < 12; ++i) filas.push_back({QStringLiteral("3/8 2"), 1, 2.0f});
+    filas.push_back({QStringLiteral("M M-131 2.35X6"), 1, 2.0f});
+    filas.push_back({QStringLiteral("CONECTOR"), -999, 2.0f});
+    Listado(filas, {"DIAGRAMA", "CANTIDAD"}, 4);
+    OpcionesOrdenGrafica o = OpcionesOrdenDeVista(10);
+    o.PaginaPorDiametro = true;
+    o.ConRegistroProduccion = false;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, o);
+    // The body starts 1.5 cm lower for the order title: 2 + 1.5 + 1 = 4.5 cm; rows of 2 cm down to
+    // 25.94 cm: ten rows on the first page, two more on the second, then one page per block.
+    ASSERT_EQ(s.PageCount(), 4);
+    auto titulo = [&](int pagina) {
+        for (const QString& t : SoloTextos(s, pagina))
+            if (t.startsWith(QStringLiteral("ÓRDEN GRÁFICA"))) return t;
+        return QString();
+    };
+    EXPECT_EQ(titulo(1), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN BARRAS 3/8"));
+    EXPECT_EQ(titulo(2), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN BARRAS 3/8  (Continuación)"));
+    // A mesh block and a connector block whose catalogue indexes name no bar type.
+    EXPECT_EQ(titulo(3), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN MALLAS M-131"));
+    EXPECT_EQ(titulo(4), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN CONECTORES"));
+    EXPECT_TRUE(SoloTextos(s, 3).contains(QStringLiteral("Lista de mallas M-131")));
+    // A block that starts at the top of its page has its subtitle 0.4 cm above the title row.
+    const auto textos = TextosDePagina(s, 3);
+    const TextoImpreso* subtitulo = BuscarTexto(textos, QStringLiteral("Lista de mallas M-131"));
+    ASSERT_TRUE(subtitulo);
+    EXPECT_NEAR(subtitulo->y, FilasDePagina[0].Y - 0.4, 1e-3);
+}
+
+TEST_F(PruebasOrdenGrafica, MarcasDeLaCeldaDeFiguraPorClaseDeFila) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f, 12);
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 6"), 1, 1.0f},
+             {QStringLiteral("E 3/8 .2X.3 G"), 1, 2.0f},
+             {QStringLiteral("M M-131 2.35X6"), 1, 2.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    struct Caso {
+        int16_t vista;
+        QStringList dibujadas;
+        int marcasS, marcasE;
+    };
+    const Caso casos[] = {
+        {10, {"1000  3/8 6"}, 1, 0},
+        {11, {"1000  3/8 6", "1000  M M-131 2.35X6"}, 1, 0},
+        {6, {"1000  3/8 6", "1000  E 3/8 .2X.3 G"}, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vista);
+        RegistrarDibujanteDePrueba();
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(c.vista));
+        QStringList dibujadas;
+        for (const CeldaDibujada& d : CeldasDibujadas) dibujadas << d.linea;
+        EXPECT_EQ(dibujadas, c.dibujadas);
+        const QStringList textos = SoloTextos(s, 1);
+        EXPECT_EQ(int(textos.count(QStringLiteral(" S "))), c.marcasS);
+        EXPECT_EQ(int(textos.count(QStringLiteral(" E "))), c.marcasE);
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, ElTotalDeBasculaDeLaListaMiraSuUltimaFila) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AnchoPesoBascula = 2;
+    for (bool ultimaEsMalla : {false, true}) {
+        SCOPED_TRACE(ultimaEsMalla);
+        Listado({{QStringLiteral("3/8 2"), 1, 1.0f},
+                 {ultimaEsMalla ? QStringLiteral("M M-131 2.35X6") : QStringLiteral("3/8 3"), 1, 1.0f}},
+                {"DIAGRAMA", "CANTIDAD"}, 4);
+        SubtotalPesoBarras[1] = 10;
+        SubtotalPesoBasculaBarras[1] = 9;
+        SubtotalPesoMallas[1] = 5;
+        TotalPesoListado = 15;
+        TotalPesoBasculaListado = 9;
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        OpcionesOrdenGrafica o = OpcionesOrdenDeVista(2);
+        o.NumeroCartilla = 25;
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 1, o);
+        const QStringList textos = SoloTextos(s, 1);
+        EXPECT_TRUE(textos.contains(QStringLiteral("PESO TOTAL DE FIGURACION DESPIECE No 25=    15.00  kg")));
+        EXPECT_EQ(textos.contains(QStringLiteral("PESO TOTAL BASCULA DESPIECE No 25=    9.00  kg")), !ultimaEsMalla);
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, ElFondoDelFormatoSoloDesdeElFormato1) {
+    EdicionActiva.Ulmeta = true;
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::gray);
+    for (int k : {0, 1}) {
+        ASSERT_TRUE(imagen.save(CarpetaPrograma() + QStringLiteral("/FondoGenerales%1.jpg").arg(k), "JPG"));
+        QFile f(CarpetaPrograma() + QStringLiteral("/localizacionFondoGenerales%1.txt").arg(k));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1 2 11 22\r\n");
+    }
+    for (int16_t formato : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(formato);
+        FormatoActual = formato;
+        FormatosPagina[size_t(formato)].AlturaFilaTitulos = 1;
+        Listado({{QStringLiteral("3/8 2"), 1, 1.0f}}, {"DIAGRAMA", "CANTIDAD"}, 4);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+        int imagenes = 0;
+        for (const ComandoDibujo& c : s.Comandos(1)) {
+            if (c.tipo != TipoComando::Imagen) continue;
+            ++imagenes;
+            EXPECT_NEAR(TwipsACm(float(c.x1)), 1, 0.01);
+            EXPECT_NEAR(TwipsACm(float(c.y2)), 22, 0.01);
+        }
+        EXPECT_EQ(imagenes, formato == 0 ? 0 : 1);
+    }
+}
