@@ -10,6 +10,7 @@
 #include "EntornoPaginas.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
+#include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Grupos.h"
@@ -392,4 +393,57 @@ TEST_F(PruebasOrdenGrafica, ElFondoDelFormatoSoloDesdeElFormato1) {
         }
         EXPECT_EQ(imagenes, formato == 0 ? 0 : 1);
     }
+}
+
+TEST_F(PruebasOrdenGrafica, UnaCartillaConPasajuntasPilotesYConectoresEnPdf) {
+    ErrorCompartido = false;
+    EdicionActiva = EdicionDeLaCompilacion();
+    RevisarConfiguracionInicial();
+    ASSERT_FALSE(ErrorCompartido);
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    ASSERT_EQ(exito, -1);
+    dialogos.Limpiar();
+    const QStringList lineas = {
+        QStringLiteral("4 1/2 6.20 L"),
+        QStringLiteral("12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5"),
+        QStringLiteral("6 PASAJUNTA 1 1/2 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5"),
+        QStringLiteral("2 PILOTE 0.6 1 1/2 8 0 12 0 0 0.3 0 1 E 0.1 3/8 1 10 0.15"),
+        QStringLiteral("10 CONECTOR"),
+    };
+    for (const QString& l : lineas) ASSERT_TRUE(EsLineaValida(l)) << l.toStdString();
+    PonerElementoPaginas(0, 1, QStringLiteral("LOSA"), 1, lineas);
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("UNICO");
+    Grupos[2].Cantidad[1] = 1;
+    ASSERT_TRUE(HacerGrupoImpresion());
+    FormatosPagina[0].ImprimirSubtotales = -1;
+
+    SuperficieImpresion s;
+    ReiniciarEstadoDePaginas();
+    s.StartDoc();
+    VistaActual = 2;
+    TituloListado();
+    IniciarDocumentoDeLista();
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    LlenarFilasListado(s, ListadoDespacho);
+    ASSERT_GE(Filas.NumeroFilas, 5);
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    NumerarPaginas(s);
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/especiales.pdf");
+    ASSERT_TRUE(s.EscribirPDF(ruta));
+    const QString muestra = qEnvironmentVariable("KESTRA_PDF_ESPECIALES");
+    if (!muestra.isEmpty()) {
+        QFile::remove(muestra);
+        QFile::copy(ruta, muestra);
+    }
+    const QString texto = TextoDePdf(ruta);
+    EXPECT_EQ(texto.count(QStringLiteral("Pasajuntas de transferencia")), 1) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Pilotes")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("Conectores de cortante estándar")), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Lista de barras 1/2")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total pasajuntas =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total pilotes =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total conectores estándar =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PESO TOTAL =")));
 }
