@@ -164,9 +164,10 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
         // and the list header block.
         f.MargenSuperior = 3.8f;
     }
-    // Element-by-element lists: three cells across the page; the summary by diameter.
+    // Element-by-element lists: two cells across the page, wide enough for a line's caption; the
+    // summary by diameter.
     Cabecera3ElementoPorElemento = QStringLiteral("DESPIECE POR ELEMENTO");
-    AnchoRectangulo = 5.5f;
+    AnchoRectangulo = 8.5f;
     AlturaRectangulo = 4;
     SeparacionHorizontalRectangulos = SeparacionVerticalRectangulos = 0.3f;
     AnchoRectanguloPolilineas = 8;
