@@ -15,4 +15,6 @@ extern float TotalPesoPilotes;
 
 // Position 1..NumeroValoresFy of the bar type's yield strength among the distinct strengths (exact
 // equality); NumeroValoresFy + 1 when it is not there; 1 when the list is empty.
+int16_t BuscarIndiceFy(int16_t indiceBarra);
+// The same lookup under the name the summary grid uses.
 int16_t BuscarIndiceDiametro(int16_t indiceBarra);

@@ -130,13 +130,52 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
     ArchivoLibreriaMallas = destino + QStringLiteral("/torv.MLL2");
     ASSERT_TRUE(GuardarLibreriaMallas());
 
-    // Print settings: Arial 10 in every style, margins of 1.5 cm.
+    // Print settings: Arial 10, margins of 1.5 cm, page formats and cell sizes that fit a letter page.
     for (EstiloTexto& e : EstilosTexto) {
         e = EstiloTexto();
         e.Fuente = QStringLiteral("Arial");
         e.Tamano = 10;
     }
     MargenIzquierdoPagina = MargenDerechoPagina = MargenSuperiorPagina = MargenInferiorPagina = 1.5f;
+    // Titles bold; titles and cells centred in their boxes, 0.15 cm above the bottom edge; texts
+    // beside the figures in 8 points, dimension texts in 7.
+    for (int k : {4, 5}) {
+        EstilosTexto[size_t(k)].Alineacion = 2;
+        EstilosTexto[size_t(k)].MargenInferiorTexto = 0.15f;
+    }
+    EstilosTexto[4].Negrita = -1;
+    EstilosTexto[6].Tamano = 8;
+    EstilosTexto[12].Tamano = 7;
+    // Every list kind: the bar-list columns fill the 18.59 cm between the margins of a letter page.
+    for (FormatoPagina& f : FormatosPagina) {
+        f.AlturaFilaTitulos = 0.8f;
+        f.AlturaFilaFigurasBasicas = 1.2f;
+        f.AlturaFilaPolilineas = 3.0f;
+        f.AlturaFilaOtros = 2.5f;
+        f.AnchoDiagrama = 5.5f;
+        f.AnchoCantidad = 2;
+        f.AnchoDiametro = 2;
+        f.AnchoLongitud = 2.5f;
+        f.AnchoPesoTotal = 2;
+        f.AnchoPesoBascula = 2;
+        f.AnchoUbicacion = 2.5f;
+        f.MargenInferior = f.MargenIzquierdo = f.MargenDerecho = 1.5f;
+        // The lists set in columns start their column titles 2.5 cm below it, under the header box
+        // and the list header block.
+        f.MargenSuperior = 3.8f;
+    }
+    // Element-by-element lists: two cells across the page, wide enough for a line's caption; the
+    // summary by diameter.
+    Cabecera3ElementoPorElemento = QStringLiteral("DESPIECE POR ELEMENTO");
+    AnchoRectangulo = 8.5f;
+    AlturaRectangulo = 4;
+    SeparacionHorizontalRectangulos = SeparacionVerticalRectangulos = 0.3f;
+    AnchoRectanguloPolilineas = 8;
+    AlturaRectanguloPolilineas = 6;
+    Cabecera3ResumenElementos = QStringLiteral("RESUMEN POR DIAMETRO");
+    AnchoNombreResumenElementos = 4.5f;
+    AnchoDatosResumenElementos = 2;
+    AlturaFilaResumenElementos = 0.6f;
     DisenoEtiquetaProduccion = DisenoEtiquetaPorOmision();
     for (const char* nombre : {"/Torv.KstImp", "/ultimo.KstImp"}) {
         ArchivoVariablesImpresion = destino + QString::fromLatin1(nombre);

@@ -1,0 +1,76 @@
+#include "cartilla/TotalesPeso.h"
+#include "paginas/FirmasPagina.h"
+
+#include <algorithm>
+
+#include "cartilla/Grupos.h"
+#include "cartilla/Resumenes.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
+#include "plataforma/SuperficieImpresion.h"
+
+void CalcularTotalesDePesoCartilla(float& total1, float& total2, float& total3, float& total4, float& total5,
+                                   float& total6, int16_t bodega, int16_t& columnaPeso) {
+    if (columnaPeso < 0) columnaPeso = BaseDePesos;
+    HacerGrupoImpresion();
+    CalcularResumen(0, false, bodega);
+    CalcularResumenComerciales(0, false, bodega);
+    CalcularResumenFiguradas(0, false, bodega, false);
+    CalcularResumenEstandar(0, false, bodega);
+    total1 = total2 = total3 = total4 = total5 = total6 = 0;
+    const size_t columna = size_t(std::clamp<int16_t>(columnaPeso, 0, 1));
+    const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);
+    for (int t = 1; t <= barras; ++t) {
+        const TipoBarra& b = Barras[size_t(t)];
+        const int longitudes = std::clamp<int>(b.NumeroLongitudes, 0, MaxLongitudesBarra);
+        for (int k = 1; k <= longitudes; ++k)
+            total1 += b.W[columna] * float(b.ContadorLongitud[size_t(k)]) * b.LongitudEstandar[size_t(k)];
+        total1 += float(int64_t(b.MarcaUso) * int64_t(b.ContadorPiezas));
+        total2 += ResumenComercialesPeso[0][size_t(t)];
+        total3 += ResumenFiguradasPeso[0][size_t(t)];
+    }
+    const int mallas = std::clamp<int>(NumeroMallas, 0, MaxMallas);
+    for (int m = 1; m <= mallas; ++m) {
+        total4 += ResumenMallasEstandarPeso[0][size_t(m)];
+        total5 += ResumenMallasEspecialesPeso[0][size_t(m)];
+        total6 += ResumenMallasSuperEspecialesPeso[0][size_t(m)];
+    }
+}
+
+void CalcularTotalesDePesoCartilla(float& total1, float& total2, float& total3, float& total4, float& total5,
+                                   float& total6, int16_t bodega, int16_t&& columnaPeso) {
+    int16_t columna = columnaPeso;
+    CalcularTotalesDePesoCartilla(total1, total2, total3, total4, total5, total6, bodega, columna);
+}
+
+void CalcularAlturasCotizacion(SuperficieImpresion& s, BloqueFirma& izquierdo, BloqueFirma& central,
+                               BloqueFirma& derecho) {
+    s.MarginLeft(0);
+    s.MarginRight(0);
+    s.MarginTop(0);
+    s.MarginBottom(0);
+    const double mitad = s.PageWidth() / 2;
+    struct Lugar {
+        BloqueFirma* bloque;
+        double x, x1, x2;  // twips
+    };
+    const Lugar lugares[3] = {
+        {&izquierdo, double(CmATwips(2)), double(CmATwips(2)), double(CmATwips(7))},
+        {&central, mitad - CmATwips(3), mitad - CmATwips(3), mitad + CmATwips(2)},
+        {&derecho, mitad + CmATwips(3), mitad + CmATwips(3), mitad + CmATwips(8)},
+    };
+    for (const Lugar& l : lugares) {
+        BloqueFirma& b = *l.bloque;
+        if (b.Lineas[1].isEmpty()) continue;
+        EstilosTexto[0] = b.Estilo;
+        AplicarEstiloDeTexto(s, EstilosTexto[0], 0);
+        const double y = s.PageHeight() - CmATwips(2) - 4 * s.TextHeight(QStringLiteral("A"));
+        s.CurrentY(y);
+        for (int i = 1; i <= 4; ++i) {
+            s.CurrentX(l.x);
+            s.Print(b.Lineas[size_t(i)] + QStringLiteral("\r\n"));
+        }
+        s.PenWidth(25);
+        s.DrawLine(l.x1, y, l.x2, y);
+    }
+}

@@ -1,0 +1,472 @@
+// The graphic bending order: ruling, the production record grid, rows over pages and columns over
+// bands, block subtitles and totals (dowel runs one block), and the shipped sample's dispatch table
+// and bending-machine order written to PDF and read back.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include "DibujanteDePrueba.h"
+#include "EntornoPaginas.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/RevisionInicial.h"
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/FilasListado.h"
+#include "cartilla/Grupos.h"
+#include "cartilla/Recalculo.h"
+#include "archivos/SesionDeListas.h"
+#include "cartilla/TablaListado.h"
+#include "cartilla/TituloListado.h"
+#include "catalogos/Barras.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
+#include "catalogos/VariablesImpresion.h"
+#include "cartilla/ComposicionListados.h"
+#include "paginas/EncabezadoPagina.h"
+#include "paginas/ModeloPagina.h"
+#include "paginas/NumeracionYPDF.h"
+#include "paginas/OrdenGrafica.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "cartilla/VistaActual.h"
+
+namespace {
+
+class PruebasOrdenGrafica : public PruebaPaginas {
+protected:
+    void TearDown() override {
+        RegistrarDibujanteFiguraDeLinea(nullptr);
+        PruebaPaginas::TearDown();
+    }
+};
+
+std::vector<ComandoDibujo> Lineas(const SuperficieImpresion& s, int pagina) {
+    std::vector<ComandoDibujo> r;
+    for (const ComandoDibujo& c : s.Comandos(pagina))
+        if (c.tipo == TipoComando::Linea) r.push_back(c);
+    return r;
+}
+
+QString TextoDePdf(const QString& ruta) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+void EnOrden(const QString& texto, const QStringList& buscados) {
+    qsizetype desde = 0;
+    for (const QString& b : buscados) {
+        const qsizetype i = texto.indexOf(b.simplified(), desde);
+        EXPECT_GE(i, 0) << "not found after the previous text: " << b.toStdString();
+        if (i >= 0) desde = i + b.simplified().size();
+    }
+}
+
+// A hand-made list: rows with their text, catalogue index and height, and the given columns.
+void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, const QStringList& columnas,
+             float ancho) {
+    Filas.NumeroFilas = int16_t(filas.size());
+    TablaListado.Dimensionar(int(filas.size()), ColumnaOculta);
+    TablaListado.NumeroFilasTabla = int16_t(filas.size());
+    TablaListado.NumeroColumnasTabla = int16_t(columnas.size());
+    for (int c = 0; c < columnas.size(); ++c) {
+        TablaListado.Columnas[size_t(c)].Nombre = columnas[c];
+        TablaListado.Columnas[size_t(c)].Ancho = ancho;
+        TablaListado.PonerTexto(0, c, columnas[c]);
+    }
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const size_t r = i + 1;
+        Filas.TextoFila[r] = std::get<0>(filas[i]);
+        Filas.IndiceFila[r] = std::get<1>(filas[i]);
+        Filas.AltoFila[r] = std::get<2>(filas[i]);
+        TablaListado.OrdenFilas[r] = int16_t(r);
+        for (int c = 0; c < columnas.size(); ++c)
+            TablaListado.PonerTexto(int(r), c, QStringLiteral("%1-%2").arg(r).arg(columnas[c]));
+    }
+}
+
+}  // namespace
+
+TEST_F(PruebasOrdenGrafica, RayadoDeUnaCelda) {
+    struct Caso {
+        float paso;  // cm
+        int lineas;
+    };
+    for (const Caso& c : {Caso{0.6f, 3}, Caso{0, 0}, Caso{-0.5f, 0}, Caso{0.0001f, 0}}) {
+        SCOPED_TRACE(c.paso);
+        SuperficieImpresion s;
+        s.StartDoc();
+        s.PenColor(123);
+        RayarCelda(s, 1000, CmATwips(1.0f), 3000, CmATwips(3.0f), float(CmATwips(c.paso)), 0x828282);
+        const auto lineas = Lineas(s, 1);
+        ASSERT_EQ(int(lineas.size()), c.lineas);
+        for (int k = 0; k < c.lineas; ++k) {
+            EXPECT_NEAR(lineas[size_t(k)].y1, CmATwips(1.0f) + (k + 1) * CmATwips(0.6f), 0.5);
+            EXPECT_EQ(lineas[size_t(k)].colorLapiz, 0x828282);
+        }
+        EXPECT_EQ(s.PenColor(), 123) << "the pen colour is put back";
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, RegistroDeProduccionAlPieYNadaEnLasEdicionesQueNoLoLlevan) {
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEncabezadoProduccion(s);
+    EXPECT_EQ(SoloTextos(s, 1), (QStringList{"DIA", "MES", "AÑO", "OPERARIO", "TURNO", "COLADAS / PROVEEDOR"}));
+    const auto lineas = Lineas(s, 1);
+    ASSERT_EQ(lineas.size(), 4u + 7u);
+    const double abajo = 15840 - CmATwips(2.0f);
+    EXPECT_NEAR(lineas[0].y1, abajo, 0.5);
+    EXPECT_NEAR(lineas[3].y1, abajo - 3 * CmATwips(0.6f), 0.5);
+    EXPECT_NEAR(lineas[0].x1, CmATwips(2.0f), 0.5);
+    EXPECT_NEAR(lineas[0].x2, CmATwips(18.0f), 0.5);
+
+    EdicionActiva.Torvalle = true;
+    SuperficieImpresion t;
+    t.StartDoc();
+    ImprimirEncabezadoProduccion(t);
+    EXPECT_TRUE(t.Comandos(1).empty());
+}
+
+TEST_F(PruebasOrdenGrafica, FilasPorPaginasYColumnasPorBandas) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    FormatosPagina[0].MargenIzquierdo = 2;
+    FormatosPagina[0].MargenInferior = 2;
+    // Body from 2 + 1 cm of titles to 27.94 - 2 - 2.3 (room of the production record) = 23.64 cm:
+    // 10 rows of 2 cm fit (3..23), the eleventh does not.
+    std::vector<std::tuple<QString, int16_t, float>> filas;
+    for (int i = 0; i < 20; ++i) filas.push_back({QStringLiteral("3/8 2"), 1, 2.0f});
+    // Seven columns of 3 cm from x = 2 cm: five fit before 19.59 cm (2..17), two go to band 1.
+    Listado(filas, {"DIAGRAMA", "CANTIDAD", "DIAMETRO", "LONGITUD", "PESO", "RAYA0", "UBICACION"}, 3);
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(10));
+    ASSERT_EQ(s.PageCount(), 4) << "two pages of rows in each of two bands";
+    EXPECT_EQ(TotalPaginasPrevisto, 4);
+    EXPECT_EQ(BasePaginas, 4);
+    EXPECT_EQ(PaginasPorDocumento[1], 4);
+    EXPECT_EQ(FilasDePagina[10].Pagina, 1);
+    EXPECT_NEAR(FilasDePagina[10].Y, 21, 1e-4);
+    EXPECT_EQ(FilasDePagina[11].Pagina, 2);
+    EXPECT_NEAR(FilasDePagina[11].Y, 3, 1e-4);
+    EXPECT_EQ(ColumnasDePagina[4].Grupo, 0);
+    EXPECT_EQ(ColumnasDePagina[5].Grupo, 1);
+    EXPECT_NEAR(ColumnasDePagina[5].X, 2, 1e-4);
+    const QStringList p1 = SoloTextos(s, 1), p3 = SoloTextos(s, 3);
+    EXPECT_TRUE(p1.contains(QStringLiteral("10-PESO")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("11-PESO")));
+    EXPECT_TRUE(SoloTextos(s, 2).contains(QStringLiteral("11-PESO")));
+    EXPECT_TRUE(p3.contains(QStringLiteral("RAYA0")));
+    EXPECT_FALSE(p3.contains(QStringLiteral("1-PESO")));
+    EXPECT_FALSE(p3.contains(QStringLiteral("1-RAYA0"))) << "ruled columns carry lines, not texts";
+    EXPECT_TRUE(p1.contains(QStringLiteral("Lista de barras 3/8")));
+    EXPECT_TRUE(p3.contains(QStringLiteral("Lista de barras 3/8"))) << "the subtitle is printed in every band";
+    EXPECT_TRUE(p1.contains(QStringLiteral(" 1"))) << "rows are numbered";
+    // The figure cells are drawn only in the band of the DIAGRAMA column.
+    int enBanda1 = 0;
+    for (const CeldaDibujada& c : CeldasDibujadas) enBanda1 += c.pagina >= 3 ? 1 : 0;
+    EXPECT_EQ(enBanda1, 0);
+}
+
+TEST_F(PruebasOrdenGrafica, LasPasajuntasSonUnBloqueYLaFilaSiguienteAbreOtro) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 2"), 1, 1.0f},
+             {QStringLiteral("PASAJUNTA 12 .3 1"), 12, 1.0f},
+             {QStringLiteral("PASAJUNTA 16 .3 1"), 16, 1.0f},
+             {QStringLiteral("PILOTE .5 6 E"), -920, 1.0f},
+             {QStringLiteral("CONECTOR"), -999, 1.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    SubtotalPesoBarras[1] = 10;
+    TotalPesoPasajuntas = 20;
+    TotalPesoPilotes = 30;
+    TotalPesoConectores = 4;
+    TotalPesoListado = 64;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    ASSERT_EQ(s.PageCount(), 1);
+    const QStringList textos = SoloTextos(s, 1);
+    auto cuenta = [&](const QString& t) { return int(textos.count(t)); };
+    EXPECT_EQ(cuenta(QStringLiteral("Lista de barras 3/8")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Pasajuntas de transferencia")), 1) << "two dowel rows, one block";
+    EXPECT_EQ(cuenta(QStringLiteral("Pilotes")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Conectores de cortante estándar")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total barras 3/8 =10.00  kg\r\n")) +
+                  cuenta(QStringLiteral("Peso total barras 3/8 =10.00  kg")),
+              1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total pasajuntas =20.00  kg")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total pilotes =30.00  kg")), 1);
+    EXPECT_EQ(cuenta(QStringLiteral("Peso total conectores estándar = 4.00  kg")), 1) << "the band end";
+    EXPECT_EQ(cuenta(QStringLiteral("PESO TOTAL =    64.00  kg")), 1);
+    // Rows 2 and 3 stand together; the gap for totals and subtitle comes before the dowels and after
+    // them.
+    EXPECT_NEAR(FilasDePagina[3].Y - FilasDePagina[2].Y, 1.0, 1e-4);
+    EXPECT_NEAR(FilasDePagina[2].Y - FilasDePagina[1].Y, 2.2, 1e-4);
+    EXPECT_NEAR(FilasDePagina[4].Y - FilasDePagina[3].Y, 2.2, 1e-4);
+}
+
+TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobladora) {
+    ErrorCompartido = false;
+    EdicionActiva = EdicionDeLaCompilacion();
+    RevisarConfiguracionInicial();
+    ASSERT_FALSE(ErrorCompartido);
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    ASSERT_EQ(exito, -1);
+    ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
+    dialogos.Limpiar();
+    ASSERT_TRUE(HacerGrupoImpresion());
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    // An edition with the fixed header height that draws the production record grid.
+    EdicionActiva = Edicion{};
+    EdicionActiva.EdicionGrupoC = true;
+
+    SuperficieImpresion s;
+    ReiniciarEstadoDePaginas();
+    s.StartDoc();
+    for (int16_t vista : {int16_t(2), int16_t(6)}) {
+        VistaActual = vista;
+        TituloListado();
+        IniciarDocumentoDeLista();
+        ActualizarListas(0, 0, 0, 0, 0, 0);
+        LlenarFilasListado(s, vista == 2 ? ListadoDespacho : ListadoDobladora);
+        ASSERT_GT(Filas.NumeroFilas, 0);
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(vista));
+    }
+    NumerarPaginas(s);
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/orden.pdf");
+    ASSERT_TRUE(s.EscribirPDF(ruta));
+    const QString muestra = qEnvironmentVariable("KESTRA_PDF_ORDEN");
+    if (!muestra.isEmpty()) {
+        QFile::remove(muestra);
+        QFile::copy(ruta, muestra);
+    }
+    const QString texto = TextoDePdf(ruta);
+    EnOrden(texto, {QStringLiteral("Lista de barras"), QStringLiteral("Peso total barras"),
+                    QStringLiteral("Lista de mallas M-131"), QStringLiteral("PESO TOTAL ="),
+                    QStringLiteral("OPERARIO"), QStringLiteral("COLADAS / PROVEEDOR")});
+    EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(s.PageCount())));
+}
+
+TEST_F(PruebasOrdenGrafica, UnBloquePorPaginaConElTituloDeLaOrdenYSuContinuacion) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    std::vector<std::tuple<QString, int16_t, float>> filas;
+    for (int i = 0; i < 12; ++i) filas.push_back({QStringLiteral("3/8 2"), 1, 2.0f});
+    filas.push_back({QStringLiteral("M M-131 2.35X6"), 1, 2.0f});
+    filas.push_back({QStringLiteral("CONECTOR"), -999, 2.0f});
+    Listado(filas, {"DIAGRAMA", "CANTIDAD"}, 4);
+    OpcionesOrdenGrafica o = OpcionesOrdenDeVista(10);
+    o.PaginaPorDiametro = true;
+    o.ConRegistroProduccion = false;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, o);
+    // The body starts 1.5 cm lower for the order title: 2 + 1.5 + 1 = 4.5 cm; rows of 2 cm down to
+    // 25.94 cm: ten rows on the first page, two more on the second, then one page per block.
+    ASSERT_EQ(s.PageCount(), 4);
+    auto titulo = [&](int pagina) {
+        for (const QString& t : SoloTextos(s, pagina))
+            if (t.startsWith(QStringLiteral("ÓRDEN GRÁFICA"))) return t;
+        return QString();
+    };
+    EXPECT_EQ(titulo(1), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN BARRAS 3/8"));
+    EXPECT_EQ(titulo(2), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN BARRAS 3/8  (Continuación)"));
+    // A mesh block and a connector block whose catalogue indexes name no bar type.
+    EXPECT_EQ(titulo(3), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN MALLAS M-131"));
+    EXPECT_EQ(titulo(4), QStringLiteral("ÓRDEN GRÁFICA DE FIGURACIÓN CONECTORES"));
+    EXPECT_TRUE(SoloTextos(s, 3).contains(QStringLiteral("Lista de mallas M-131")));
+    // A block that starts at the top of its page has its subtitle 0.4 cm above the title row.
+    const auto textos = TextosDePagina(s, 3);
+    const TextoImpreso* subtitulo = BuscarTexto(textos, QStringLiteral("Lista de mallas M-131"));
+    ASSERT_TRUE(subtitulo);
+    EXPECT_NEAR(subtitulo->y, FilasDePagina[0].Y - 0.4, 1e-3);
+}
+
+TEST_F(PruebasOrdenGrafica, MarcasDeLaCeldaDeFiguraPorClaseDeFila) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f, 12);
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 6"), 1, 1.0f},
+             {QStringLiteral("E 3/8 .2X.3 G"), 1, 2.0f},
+             {QStringLiteral("M M-131 2.35X6"), 1, 2.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    struct Caso {
+        int16_t vista;
+        QStringList dibujadas;
+        int marcasS, marcasE;
+    };
+    const Caso casos[] = {
+        {10, {"1000  3/8 6"}, 1, 0},
+        {11, {"1000  3/8 6", "1000  M M-131 2.35X6"}, 1, 0},
+        {6, {"1000  3/8 6", "1000  E 3/8 .2X.3 G"}, 1, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.vista);
+        RegistrarDibujanteDePrueba();
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(c.vista));
+        QStringList dibujadas;
+        for (const CeldaDibujada& d : CeldasDibujadas) dibujadas << d.linea;
+        EXPECT_EQ(dibujadas, c.dibujadas);
+        const QStringList textos = SoloTextos(s, 1);
+        EXPECT_EQ(int(textos.count(QStringLiteral(" S "))), c.marcasS);
+        EXPECT_EQ(int(textos.count(QStringLiteral(" E "))), c.marcasE);
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, ElTotalDeBasculaDeLaListaMiraSuUltimaFila) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AnchoPesoBascula = 2;
+    for (bool ultimaEsMalla : {false, true}) {
+        SCOPED_TRACE(ultimaEsMalla);
+        Listado({{QStringLiteral("3/8 2"), 1, 1.0f},
+                 {ultimaEsMalla ? QStringLiteral("M M-131 2.35X6") : QStringLiteral("3/8 3"), 1, 1.0f}},
+                {"DIAGRAMA", "CANTIDAD"}, 4);
+        SubtotalPesoBarras[1] = 10;
+        SubtotalPesoBasculaBarras[1] = 9;
+        SubtotalPesoMallas[1] = 5;
+        TotalPesoListado = 15;
+        TotalPesoBasculaListado = 9;
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        OpcionesOrdenGrafica o = OpcionesOrdenDeVista(2);
+        o.NumeroCartilla = 25;
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 1, o);
+        const QStringList textos = SoloTextos(s, 1);
+        EXPECT_TRUE(textos.contains(QStringLiteral("PESO TOTAL DE FIGURACION DESPIECE No 25=    15.00  kg")));
+        EXPECT_EQ(textos.contains(QStringLiteral("PESO TOTAL BASCULA DESPIECE No 25=    9.00  kg")), !ultimaEsMalla);
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, ElFondoDelFormatoSoloDesdeElFormato1) {
+    EdicionActiva.Ulmeta = true;
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    QImage imagen(8, 8, QImage::Format_RGB32);
+    imagen.fill(Qt::gray);
+    for (int k : {0, 1}) {
+        ASSERT_TRUE(imagen.save(CarpetaPrograma() + QStringLiteral("/FondoGenerales%1.jpg").arg(k), "JPG"));
+        QFile f(CarpetaPrograma() + QStringLiteral("/localizacionFondoGenerales%1.txt").arg(k));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("1 2 11 22\r\n");
+    }
+    for (int16_t formato : {int16_t(0), int16_t(1)}) {
+        SCOPED_TRACE(formato);
+        FormatoActual = formato;
+        FormatosPagina[size_t(formato)].AlturaFilaTitulos = 1;
+        Listado({{QStringLiteral("3/8 2"), 1, 1.0f}}, {"DIAGRAMA", "CANTIDAD"}, 4);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+        int imagenes = 0;
+        for (const ComandoDibujo& c : s.Comandos(1)) {
+            if (c.tipo != TipoComando::Imagen) continue;
+            ++imagenes;
+            EXPECT_NEAR(TwipsACm(float(c.x1)), 1, 0.01);
+            EXPECT_NEAR(TwipsACm(float(c.y2)), 22, 0.01);
+        }
+        EXPECT_EQ(imagenes, formato == 0 ? 0 : 1);
+    }
+}
+
+TEST_F(PruebasOrdenGrafica, UnaCartillaConPasajuntasPilotesYConectoresEnPdf) {
+    ErrorCompartido = false;
+    EdicionActiva = EdicionDeLaCompilacion();
+    RevisarConfiguracionInicial();
+    ASSERT_FALSE(ErrorCompartido);
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    ASSERT_EQ(exito, -1);
+    dialogos.Limpiar();
+    const QStringList lineas = {
+        QStringLiteral("4 1/2 6.20 L"),
+        QStringLiteral("12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5"),
+        QStringLiteral("6 PASAJUNTA 1 1/2 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5"),
+        QStringLiteral("2 PILOTE 0.6 1 1/2 8 0 12 0 0 0.3 0 1 E 0.1 3/8 1 10 0.15"),
+        QStringLiteral("10 CONECTOR"),
+    };
+    for (const QString& l : lineas) ASSERT_TRUE(EsLineaValida(l)) << l.toStdString();
+    PonerElementoPaginas(0, 1, QStringLiteral("LOSA"), 1, lineas);
+    NumeroGrupos = 2;
+    Grupos[2].Nombre = QStringLiteral("UNICO");
+    Grupos[2].Cantidad[1] = 1;
+    ASSERT_TRUE(HacerGrupoImpresion());
+    FormatosPagina[0].ImprimirSubtotales = -1;
+
+    SuperficieImpresion s;
+    ReiniciarEstadoDePaginas();
+    s.StartDoc();
+    VistaActual = 2;
+    TituloListado();
+    IniciarDocumentoDeLista();
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    LlenarFilasListado(s, ListadoDespacho);
+    ASSERT_GE(Filas.NumeroFilas, 5);
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    NumerarPaginas(s);
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/especiales.pdf");
+    ASSERT_TRUE(s.EscribirPDF(ruta));
+    const QString muestra = qEnvironmentVariable("KESTRA_PDF_ESPECIALES");
+    if (!muestra.isEmpty()) {
+        QFile::remove(muestra);
+        QFile::copy(ruta, muestra);
+    }
+    const QString texto = TextoDePdf(ruta);
+    EXPECT_EQ(texto.count(QStringLiteral("Pasajuntas de transferencia")), 1) << texto.toStdString();
+    EXPECT_EQ(texto.count(QStringLiteral("Pilotes")), 1);
+    EXPECT_EQ(texto.count(QStringLiteral("Conectores de cortante estándar")), 1);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Lista de barras 1/2")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total pasajuntas =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total pilotes =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Peso total conectores estándar =")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PESO TOTAL =")));
+}
+
+TEST_F(PruebasOrdenGrafica, ElSubtituloDelBloqueSiguienteNoCaeSobreElTotalDeBascula) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 2"), 1, 1.0f}, {QStringLiteral("M M-131 2.35X6"), 1, 1.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    SubtotalPesoBarras[1] = 10;
+    SubtotalPesoBasculaBarras[1] = 9;
+    SubtotalPesoMallas[1] = 5;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    const auto textos = TextosDePagina(s, 1);
+    const TextoImpreso* bascula = BuscarTexto(textos, QStringLiteral("Peso total báscula 3/8 =9.00  kg"));
+    const TextoImpreso* subtitulo = BuscarTexto(textos, QStringLiteral("Lista de mallas M-131"));
+    ASSERT_TRUE(bascula && subtitulo);
+    AplicarEstiloDeTexto(s, EstilosTexto[4], 0);
+    EXPECT_GE(subtitulo->y, bascula->y + TwipsACm(float(s.TextHeight(QStringLiteral("A")))) - 1e-3);
+}
