@@ -30,6 +30,7 @@
 #include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/SepareCampos.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
@@ -318,8 +319,7 @@ void CopiarArchivosDePreciosyotros(int32_t numero) {
     if (!ExisteArchivo(origen)) return;
     const QString local = RutaLocal(destino);
     const QString existente = BuscarSinMayusculas(local);
-    if (QFileInfo::exists(existente)) QFile::remove(existente);
-    QFile::copy(BuscarSinMayusculas(RutaLocal(origen)), local);
+    CopiarArchivoSeguro(BuscarSinMayusculas(RutaLocal(origen)), existente.isEmpty() ? local : existente);
 }
 
 void ElimineArchivosDePreciosyotros(int32_t numero) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "EntornoArchivoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/Consecutivos.h"
 #include "archivos/DirectorioDatos.h"
@@ -765,4 +767,46 @@ TEST_F(PruebasArchivoCartilla, UnGuardadoQueFallaLoDiceMarcaElErrorYDejaElArchiv
     Cabecera1 = QStringLiteral("x");
     GuardarCartilla(0, -1, 0, 0);
     EXPECT_FALSE(ErrorCompartido);
+}
+
+// A disk that fills up while the schedule is written: the file would grow past the space left. The
+// previous file stays byte for byte, no temporary file is left beside it, the message names the file
+// and gives the system's reason, and the save is marked as failed.
+TEST_F(PruebasArchivoCartilla, UnDiscoLlenoAlGuardarDejaElArchivoAnteriorYDiceLaCausa) {
+    CartillaDePrueba();
+    const QString carpeta = Ruta(QStringLiteral("llena"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    // The size of the schedule as written, measured on a separate file.
+    ArchivoCartilla = Ruta(QStringLiteral("medida.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    const qint64 tamano = LeerBytes(ArchivoCartilla).size();
+    ASSERT_GT(tamano, 200);
+    QFile::remove(ArchivoCartilla);
+
+    ArchivoCartilla = carpeta + QStringLiteral("/obra.kvz");
+    const QByteArray previo("contenido anterior de la cartilla");
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, previo));
+    for (const long limite : {long(previo.size()), long(tamano / 2), long(tamano - 1)}) {
+        const QByteArray respuesta = EnProcesoConLimiteDeArchivo(limite, [this] {
+            dialogos.ResponderMensaje(vbOK);
+            GuardarCartilla(0, -1, 0, 0);
+            return QByteArray(ErrorCompartido ? "error|" : "sin error|") +
+                   dialogos.TextosMostrados().join(QLatin1Char('|')).toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(respuesta),
+                  QStringLiteral("error|No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
+                      qt_error_string(EFBIG))
+            << "límite " << limite;
+        EXPECT_EQ(LeerBytes(ArchivoCartilla), previo) << "límite " << limite;
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("obra.kvz")});
+    }
+    // With room enough the same save goes through.
+    EXPECT_EQ(EnProcesoConLimiteDeArchivo(long(tamano), [this] {
+                  dialogos.ResponderMensaje(vbOK);  // for the print settings saved after it, if they do not fit
+                  GuardarCartilla(0, -1, 0, 0);
+                  return QByteArray(ErrorCompartido ? "error" : "sin error");
+              }),
+              QByteArray("sin error"));
+    EXPECT_EQ(LeerBytes(ArchivoCartilla).size(), tamano);
 }
