@@ -633,7 +633,10 @@ void Importar_Click() {
     const QString nombre = DialogoAbrirArchivo(opciones);
     if (nombre.isEmpty()) return;
     ArchivoImportacion = nombre;
+    const int16_t elementosAntes = NumeroElementos[0];
     ImportarElementos();
+    // What was imported is not in any file yet: leaving must ask to save it.
+    if (!ErrorCompartido || NumeroElementos[0] != elementosAntes) CambiosSinGuardar = true;
     QuitarPrimerElementoVacio();
     if (NumeroElementos[0] >= 1) Llamar(Ventanas().MostrarFrRefuerzo);
     Llamar(Ventanas().LlenarListaElementos);
