@@ -349,6 +349,18 @@ TEST_F(LineasMallaPolilinea, PuntosDeUnaPolilinea) {
     EXPECT_FLOAT_EQ(TramoLongitud[2], 1.0f);
     EXPECT_FLOAT_EQ(TramoLongitud[3], 1.0f);
 
+    // A line refused at its quantity is analysed no further: its hooks are not read, so the chain is
+    // the segment fields alone.
+    HacerPolilineaDeLinea(QStringLiteral("0 P 3/8 L 1X 1Y"), n, x, y, r, primero, ultimo);
+    EXPECT_EQ(primero, 5);
+    EXPECT_EQ(ultimo, 6);
+    ASSERT_EQ(n, 3);
+    const float sx[] = {0, 0, 1, 1}, sy[] = {0, 0, 0, 1};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(x[static_cast<size_t>(i)], sx[i], 1e-6) << i;
+        EXPECT_NEAR(y[static_cast<size_t>(i)], sy[i], 1e-6) << i;
+    }
+
     HacerPolilineaDeLinea(QStringLiteral("1 P 3/8 2R1"), n, x, y, r, primero, ultimo);
     ASSERT_EQ(n, 2);
     EXPECT_FLOAT_EQ(x[2], 2.0f);
