@@ -241,6 +241,10 @@ Lectura LeerBloques(const QStringList& lineas) {
 }
 }  // namespace
 
+bool LeerConfiguracionCarpetas(const QStringList& lineas) {
+    return LeerBloques(lineas) != Lectura::Erronea;
+}
+
 int UltimoCentro() { return std::clamp<int>(NumeroCentros, 0, MaxCentros); }
 
 QString& CarpetaBodegaActual() {
