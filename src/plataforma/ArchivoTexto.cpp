@@ -43,6 +43,11 @@ QString DesdeWindows1252(const QByteArray& bytes) {
 }
 
 QByteArray HaciaWindows1252(const QString& texto) {
+    // Plain ASCII, the common case, is the same in both.
+    const char16_t* datos = reinterpret_cast<const char16_t*>(texto.constData());
+    bool ascii = true;
+    for (qsizetype i = 0; i < texto.size() && ascii; ++i) ascii = datos[i] < 0x80;
+    if (ascii) return texto.toLatin1();
     QByteArray bytes;
     bytes.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
