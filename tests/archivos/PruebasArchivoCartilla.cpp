@@ -51,7 +51,7 @@ QStringList RegistrosDeEjemplo(const QStringList& lineas, const QString& lineaBa
       << QStringLiteral(
              "DDP07DDC03  \"Calle 5\"   \"900123\"   \"Constructora Alfa\"   \"Torre Norte\"   \"OB-17\"   "
              "\"555-1\"   \"555-2\"   \"Ana\"   \"12\"   \"Luis\"   \"Carrera 9\"   \"Factura 1\"   "
-             "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   0  \"OC-9\"   ")
+             "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   -1  \"OC-9\"   ")
       << QStringLiteral("  { 0 }") << QStringLiteral("UNOEE_20261105APR_20261104JPEREZ    14:30")
       << QStringLiteral(" 13") << QStringLiteral(" 12") << QStringLiteral(" 2026") << QStringLiteral(" 1 + 1")
       << lineaBarra
@@ -171,7 +171,7 @@ TEST_F(PruebasArchivoCartilla, UnArchivoArmadoByteAByteSeLeeEnLaCartillaYSeReesc
     EXPECT_EQ(d.TextoLibre1, QStringLiteral("L1"));
     EXPECT_EQ(d.TextoLibre2, QStringLiteral("L2"));
     EXPECT_EQ(d.NombreCartilla, QStringLiteral("Cart"));
-    EXPECT_EQ(d.Indicador, 0);
+    EXPECT_EQ(d.Indicador, -1);  // its own field, not the approval flag before the note
     EXPECT_EQ(d.Referencia, QStringLiteral("OC-9"));
 
     EXPECT_FALSE(PesoEnLibras);

@@ -160,11 +160,16 @@ TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock) {
     EXPECT_TRUE(LongitudExcedeMaxima(10, Barra3_8, -1));
     EXPECT_FALSE(LongitudExcedeMaxima(10, Barra3_8, 0));
 
-    Barras[Barra3_8].LongitudFiguracion = {0, 6, 9, 12, 0};
+    Barras[Barra3_8].LongitudFiguracion = {0, 6, 9, 12, 7.5f};
     Barras[Barra3_8].NumeroLongitudes = 0;
     int16_t k = 99;
     EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 3/8 9.0005"), k));
     EXPECT_EQ(k, 2);
+    // All four positions are searched, whatever the standard-length count.
+    EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 3/8 7.5"), k));
+    EXPECT_EQ(k, 4);
+    EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 V 3/8 7.5"), k));
+    EXPECT_EQ(k, 4);
     EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 CH 3/8 9"), k));
     EXPECT_EQ(k, 0);
     EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 3/8 10"), k));
