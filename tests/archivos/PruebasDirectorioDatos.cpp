@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "archivos/Consecutivos.h"
 #include "archivos/DialogoDirectorioDatos.h"
 #include "archivos/DirectorioDatos.h"
 #include "archivos/EntornoDirectorio.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/SepareCampos.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/Terminar.h"
 #include "principal/CentrosOperacion.h"
 
@@ -310,4 +312,22 @@ TEST(CodificacionTexto, EncodesThreeDigitsPerCharacter) {
     const QString largo = QString(990, QLatin1Char('z'));
     EXPECT_NE(DecodifiqueTexto(CodifiqueTexto(largo)), largo);
     EXPECT_EQ(DecodifiqueTexto(CodifiqueTexto(largo)).left(800), largo.left(800));
+}
+
+// With warehouse 1 chosen, its own data folder is the current one, and so are the folders and files
+// built on it; warehouse 0 keeps its own.
+TEST_F(PruebasDirectorioDatos, LaBodegaUnoTrabajaEnSuPropiaCarpeta) {
+    LlenarCentro(2);
+    CentroActual = 2;
+    const QString cero = CarpetasBodega[0][2];
+    const QString uno = CarpetasBodega[1][2];
+    ASSERT_NE(cero, uno);
+    BodegaActual = 1;
+    EXPECT_EQ(CarpetaBodegaActual(), uno);
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(CarpetaDeCargue(5, 3, 26, false))), uno + QStringLiteral("/03-05-26"));
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(ArchivoSecuencia(BodegaActual, 2))), uno + QStringLiteral("/Secuencia.dat"));
+    BodegaActual = 0;
+    EXPECT_EQ(CarpetaBodegaActual(), cero);
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(CarpetaDeCargue(5, 3, 26, false))), cero + QStringLiteral("/03-05-26"));
+    CentroActual = 0;
 }

@@ -14,6 +14,7 @@
 #include "cartilla/SesionDeListas.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
 #include "comun/Entorno.h"
@@ -465,12 +466,22 @@ TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
     EXPECT_FLOAT_EQ(Barras[1].W[1], pesoMetro);
     EXPECT_EQ(Contenido(), antes);
 
+    // The mesh catalogue and the standard sheet size go to feet and back with the lines.
+    ASSERT_GE(NumeroMallas, 1);
+    Mallas[1].AnchoEstandar = 2.35f;
+    Mallas[1].SeparacionLongitudinal = 0.15f;
+    AnchoEstandarMallas = 2.35f;
     pies_Click();
     EXPECT_TRUE(LongitudEnPies);
     EXPECT_NE(Contenido(), antes);
+    EXPECT_NEAR(Mallas[1].AnchoEstandar, 2.35 / 0.3048, 1e-4);
+    EXPECT_NEAR(Mallas[1].SeparacionLongitudinal, 0.15 / 0.3048, 1e-4);
+    EXPECT_NEAR(AnchoEstandarMallas, 2.35 / 0.3048, 1e-4);
     pies_Click();
     metros_Click();
     EXPECT_FALSE(LongitudEnPies);
+    EXPECT_NEAR(Mallas[1].AnchoEstandar, 2.35, 1e-5);
+    EXPECT_NEAR(AnchoEstandarMallas, 2.35, 1e-5);
     // Lengths come back to metres with every line as it was.
     EXPECT_EQ(Contenido(), antes);
     EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+", "pies-"}));
