@@ -481,6 +481,8 @@ TEST_F(PruebasArchivoCartilla, UnArchivoDanadoSeRechazaConSuNombreYLaCartillaQue
         ASSERT_TRUE(EscribirBytes(ruta, caso.armar()));
         dialogos.Limpiar();
         dialogos.ResponderMensaje(vbOK);
+        // A reader that loops on the damaged file fails here, naming the case, instead of hanging.
+        ASSERT_TRUE(TerminaAntesDe(20, [&] { AbrirCartillaBinaria(ruta); }));
         EXPECT_FALSE(AbrirCartillaBinaria(ruta));
         ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
         EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("El archivo ") + ruta))

@@ -62,3 +62,23 @@ QByteArray EnProcesoConLimiteDeArchivo(long limite, const std::function<QByteArr
     }
     return respuesta;
 }
+
+bool TerminaAntesDe(unsigned segundos, const std::function<void()>& trabajo) {
+    const pid_t hijo = fork();
+    if (hijo < 0) {
+        ADD_FAILURE() << "no se pudo crear el proceso hijo";
+        return false;
+    }
+    if (hijo == 0) {
+        std::signal(SIGALRM, SIG_DFL);
+        alarm(segundos);
+        try {
+            trabajo();
+        } catch (...) {
+        }
+        _exit(0);
+    }
+    int estado = 0;
+    waitpid(hijo, &estado, 0);
+    return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+}

@@ -9,3 +9,7 @@
 // the bytes `trabajo` returned; the child's files are left on disk for the caller to inspect. A child
 // that does not finish normally fails the test and answers "<el proceso hijo falló>".
 QByteArray EnProcesoConLimiteDeArchivo(long limite, const std::function<QByteArray()>& trabajo);
+
+// Runs `trabajo` in a child process that is ended after `segundos`: true when it finished in time.
+// A reader that would loop without end then fails its test at once instead of hanging the program.
+bool TerminaAntesDe(unsigned segundos, const std::function<void()>& trabajo);
