@@ -15,6 +15,7 @@
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
+#include "comun/ProcesoLimitado.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
 #include "comun/Entorno.h"
@@ -688,3 +689,32 @@ TEST_F(ComandosPrincipal, PrepararImpresoraDejaLaSuperficieEnSuEstadoBase) {
 }
 
 }  // namespace
+
+// Saving over the schedule's file on a disk that fills up: the message says so, the file stays as
+// it was and the schedule stays marked as changed, so leaving still asks to save it.
+TEST_F(ComandosPrincipal, UnGuardadoEnDiscoLlenoDejaElArchivoYLaMarcaDeCambios) {
+    CartillaDePrueba();
+    const QString ruta = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    auto bytes = [&ruta] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray previo = bytes();
+    ASSERT_GT(previo.size(), 100);
+    Elementos(0, 2).Nombre = QStringLiteral("COLUMNA CAMBIADA");
+    CambiosSinGuardar = true;
+    dialogos.Limpiar();
+    const QByteArray respuesta = EnProcesoConLimiteDeArchivo(long(previo.size() / 2), [this] {
+        dialogos.ResponderMensaje(vbOK);
+        archivoguardar_Click();
+        return QByteArray(CambiosSinGuardar ? "con cambios|" : "sin cambios|") +
+               dialogos.TextosMostrados().join(QLatin1Char('|')).toUtf8();
+    });
+    EXPECT_TRUE(QString::fromUtf8(respuesta).startsWith(QStringLiteral("con cambios|No fue posible guardar el archivo ") +
+                                                         ruta + QStringLiteral("\r")))
+        << respuesta.toStdString();
+    EXPECT_EQ(bytes(), previo);
+}
