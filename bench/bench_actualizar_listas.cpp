@@ -4,6 +4,8 @@
 // list holds about a thousand rows, as a large real schedule does.
 #include <benchmark/benchmark.h>
 
+#include "DialogosSilenciosos.h"
+
 #include <QString>
 #include <vector>
 
@@ -117,4 +119,11 @@ void BM_ActualizarListas(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ActualizarListas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    InstalarDialogosSilenciosos();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,8 @@
 // hooks, "V" lines) and bent figures, against a small catalogue built in memory.
 #include <benchmark/benchmark.h>
 
+#include "DialogosSilenciosos.h"
+
 #include <QString>
 #include <vector>
 
@@ -90,4 +92,11 @@ void BM_LineasDobladas(benchmark::State& state) {
 
 BENCHMARK(BM_LineasRectas);
 BENCHMARK(BM_LineasDobladas);
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    InstalarDialogosSilenciosos();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

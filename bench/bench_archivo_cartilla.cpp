@@ -2,6 +2,8 @@
 // kind, 30 groups, in the binary schedule file. Reports the time of one save and of one open.
 #include <benchmark/benchmark.h>
 
+#include "DialogosSilenciosos.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
@@ -63,7 +65,8 @@ void PrepararCartilla(bool todasDistintas = false) {
         el.Nombre = QStringLiteral("ELEMENTO ") + QString::number(e);
         el.NumeroLineas = MaxLineas;
         // Quantities differ from element to element, and the straight bars' lengths run over 400
-        // values, so some 5600 distinct definitions are met; with todasDistintas every line of the
+        // values (2 to 7 m, so that with their hooks they stay within the 12 m bar), so some 5600 distinct
+        // definitions are met; with todasDistintas every line of the
         // schedule is a straight bar of its own length.
         for (int j = 1; j <= MaxLineas; ++j) {
             const QString& base = lineas[(e + j) % 13];
@@ -74,7 +77,7 @@ void PrepararCartilla(bool todasDistintas = false) {
             else if ((e + j) % 13 < 4)
                 linea.replace(
                     QRegularExpression(QStringLiteral(" [0-9.]+( |$)")),
-                    QStringLiteral(" ") + QString::number(2 + (e * 31 + j) % 400 / 40.0) + QStringLiteral("\\1"));
+                    QStringLiteral(" ") + QString::number(2 + (e * 31 + j) % 400 / 80.0) + QStringLiteral("\\1"));
             el.Lineas[size_t(j)] = linea;
         }
     }
@@ -87,13 +90,17 @@ void PrepararCartilla(bool todasDistintas = false) {
 }
 
 void BM_GuardarCartillaMayor(benchmark::State& state) {
+    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
     PrepararCartilla();
     for (auto _ : state) GuardarCartilla(0, -1, 0, 0);
     state.counters["lineas_por_segundo"] =
         benchmark::Counter(double(MaxElementos) * MaxLineas * double(state.iterations()), benchmark::Counter::kIsRate);
+    // Messages the program showed: the schedule should give none.
+    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
 }
 
 void BM_AbrirCartillaMayor(benchmark::State& state) {
+    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
     PrepararCartilla();
     GuardarCartilla(0, -1, 0, 0);
     const QString ruta = ArchivoCartilla;
@@ -103,15 +110,21 @@ void BM_AbrirCartillaMayor(benchmark::State& state) {
     }
     state.counters["lineas_por_segundo"] =
         benchmark::Counter(double(MaxElementos) * MaxLineas * double(state.iterations()), benchmark::Counter::kIsRate);
+    // Messages the program showed: the schedule should give none.
+    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
 }
 
 // Every line distinct: nothing is met twice.
 void BM_GuardarCartillaMayorSinRepetir(benchmark::State& state) {
+    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
     PrepararCartilla(true);
     for (auto _ : state) GuardarCartilla(0, -1, 0, 0);
+    // Messages the program showed: the schedule should give none.
+    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
 }
 
 void BM_AbrirCartillaMayorSinRepetir(benchmark::State& state) {
+    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
     PrepararCartilla(true);
     GuardarCartilla(0, -1, 0, 0);
     const QString ruta = ArchivoCartilla;
@@ -119,6 +132,8 @@ void BM_AbrirCartillaMayorSinRepetir(benchmark::State& state) {
         ColumnaPesoBarras = -1;
         if (!AbrirCartillaBinaria(ruta)) state.SkipWithError("the schedule could not be read");
     }
+    // Messages the program showed: the schedule should give none.
+    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
 }
 
 }  // namespace
@@ -134,6 +149,7 @@ int main(int argc, char** argv) {
     carpeta = &datos;
     qputenv("KESTRA_HOME", programa.path().toUtf8());
     QCoreApplication app(argc, argv);
+    InstalarDialogosSilenciosos();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,8 @@
 // Field splitter speed on typical definition lines: lines per second.
 #include <benchmark/benchmark.h>
 
+#include "DialogosSilenciosos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,4 +28,11 @@ static void SepararLineasDeDefinicion(benchmark::State& estado) {
 }
 BENCHMARK(SepararLineasDeDefinicion);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    InstalarDialogosSilenciosos();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -236,9 +236,18 @@ double NumeroTrasMas(const QString& registro) {
 // a definition met again with another plain quantity reuses the text built the first time.
 // A line the interpreter refuses (a bar type no longer in the catalogue, a damaged line read from a
 // file) has no canonical text: it is stored as it stands, never cut down to its quantity.
+//
+// Keeping the texts pays only when definitions repeat: a schedule whose lines are nearly all
+// distinct would spend more on the table than it saves, so the table is given up when, after a
+// stretch of lines, few of them were met before.
 class CanonicasDeGuardado {
 public:
     QString Formatear(const QString& linea) {
+        if (!enUso_) return FormatearOConservar(linea);
+        if (++vistas_ % kTramo == 0 && halladas_ * 4 < vistas_) {
+            enUso_ = false;
+            textos_.clear();
+        }
         qsizetype i = 0;
         while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
         const qsizetype inicio = i;
@@ -248,7 +257,10 @@ public:
         const QString cantidad = linea.mid(inicio, i - inicio);
         const QString resto = linea.mid(i);
         const auto hallada = textos_.constFind(resto);
-        if (hallada != textos_.constEnd()) return cantidad + QStringLiteral("  ") + *hallada;
+        if (hallada != textos_.constEnd()) {
+            ++halladas_;
+            return cantidad + QStringLiteral("  ") + *hallada;
+        }
         const QString formateada = FormatearOConservar(linea);
         const QString prefijo = cantidad + QStringLiteral("  ");
         if (formateada != linea && formateada.startsWith(prefijo)) textos_.insert(resto, formateada.mid(prefijo.size()));
@@ -263,7 +275,11 @@ private:
         return formateada.trimmed().contains(QLatin1Char(' ')) ? formateada : linea;
     }
 
+    static constexpr qint64 kTramo = 4096;
     QHash<QString, QString> textos_;
+    bool enUso_ = true;
+    qint64 vistas_ = 0;
+    qint64 halladas_ = 0;
 };
 
 // The canonical form of the lines of element e that warehouse `bodega` produces (all lines with -1).

@@ -6,6 +6,7 @@
 #include "catalogos/LineasImpresion.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
@@ -189,9 +190,13 @@ QStringList LineasVariablesImpresion() {
 
 bool GuardarVariablesImpresion() {
     EscritorTexto archivo;
-    if (!archivo.Abrir(RutaLocal(ArchivoVariablesImpresion))) return false;
-    for (const QString& linea : LineasVariablesImpresion()) archivo.EscribirLinea(linea);
-    return archivo.Cerrar();
+    if (archivo.Abrir(RutaLocal(ArchivoVariablesImpresion))) {
+        for (const QString& linea : LineasVariablesImpresion()) archivo.EscribirLinea(linea);
+        if (archivo.Cerrar()) return true;
+    }
+    MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ArchivoVariablesImpresion + QStringLiteral("\r") +
+           archivo.Error());
+    return false;
 }
 
 bool LeerVariablesImpresion(LectorTexto& archivo) {

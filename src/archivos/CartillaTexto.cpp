@@ -459,10 +459,38 @@ bool LeerCartillaTexto() {
     return LeerBytesArchivo(ArchivoCartilla, bytes) && LeerBloquesDe(bytes, ArchivoCartilla);
 }
 
+namespace {
+
+// A text schedule holds printable characters, tabs and line ends only.
+bool EsTextoDeCartilla(const QByteArray& bytes) {
+    for (const char c : bytes) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F) return false;
+    }
+    return true;
+}
+
+// The block layout has its bar section closed by a "LIBRE" line within the first 20 lines and the
+// elements from line 43 on; a file without both is something else (notes, another program's text).
+bool TieneFormaDeBloques(const QByteArray& bytes) {
+    const QStringList lineas = LineasDeBytes(bytes);
+    if (lineas.size() < 43) return false;
+    for (int i = 0; i < 20; ++i)
+        if (PrimerCampo(lineas[i]).toUpper() == QLatin1String("LIBRE")) return true;
+    return false;
+}
+
+}  // namespace
+
 bool AbrirCartillaTextoDeBytes(const QByteArray& bytes, const QString& nombre) {
     const QStringList primera = LineasDeBytes(bytes.left(4096));
-    const bool bien = primera.value(0).startsWith(QLatin1String("KESTRA")) ? LeerAntigua(bytes, nombre)
-                                                                           : LeerBloquesDe(bytes, nombre);
+    const bool antigua = primera.value(0).startsWith(QLatin1String("KESTRA"));
+    if (!EsTextoDeCartilla(bytes) || (!antigua && !TieneFormaDeBloques(bytes))) {
+        // Nothing of it is read: the schedule open stays as it was.
+        MsgBox(QStringLiteral("El archivo ") + nombre + QStringLiteral(" no es una lista de figuración y no se abrió"));
+        return false;
+    }
+    const bool bien = antigua ? LeerAntigua(bytes, nombre) : LeerBloquesDe(bytes, nombre);
     if (!bien) return false;
     LlenarListaFy();
     HacerGrupoImpresion();

@@ -109,7 +109,9 @@ bool GuardarLibreriaBarras() {
         EscribirTiposDeBarra(archivo);
         bien = archivo.Cerrar();
     }
-    if (!bien) MsgBox(QStringLiteral("No fue posible guardar el archivo  ") + ArchivoLibreriaBarras);
+    if (!bien)
+        MsgBox(QStringLiteral("No fue posible guardar el archivo  ") + ArchivoLibreriaBarras + QStringLiteral("\r") +
+               archivo.Error());
     return bien;
 }
 

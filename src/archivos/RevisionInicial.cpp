@@ -41,11 +41,7 @@ QString RutaCatalogo(const QString& extension) {
 
 // Copies a whole file over another, replacing it only when the copy is complete.
 bool CopiarArchivo(const QString& origen, const QString& destino) {
-    QFile archivo(RutaLocal(origen));
-    if (!archivo.open(QIODevice::ReadOnly)) return false;
-    const QByteArray contenido = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) return false;
-    return ReemplazarArchivo(RutaLocal(destino), contenido);
+    return CopiarArchivoSeguro(RutaLocal(origen), RutaLocal(destino));
 }
 
 // Copies the shared file of the current centre over the local one; tells the user when the shared

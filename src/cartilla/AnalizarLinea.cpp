@@ -227,7 +227,8 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     a.R.Cantidad = CLng(cantidad);
 
-    const QString& codigo = CamposTexto[2];
+    // A copy: the branches may read tables whose readers split lines into the shared arrays.
+    const QString codigo = CamposTexto[2];
     FinRama fin;
     if (const EntradaFigura* especial = BuscarEspecial(codigo)) {
         if (especial->rama == nullptr) {

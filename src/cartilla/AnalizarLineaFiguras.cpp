@@ -82,7 +82,7 @@ bool RevisarDiametro(EstadoAnalisis& a) {
 
 int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
-    const QString& campo = CamposTexto[a.NumeroCampos];
+    const QString campo = CamposTexto[a.NumeroCampos];
     if (!campo.startsWith(QLatin1Char('F'))) {
         return 0;
     }

@@ -150,7 +150,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         }
     }
 
-    const QString& campoLongitud = CamposTexto[3];
+    const QString campoLongitud = CamposTexto[3];
     if (campoLongitud.contains(QLatin1String("DE")) && campoLongitud.contains(QLatin1Char('A'))) {
         const float variable = CamposValor[3];
         if ((variable != std::floor(variable) || variable <= 2) &&

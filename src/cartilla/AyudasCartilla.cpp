@@ -16,9 +16,22 @@
 
 QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir) {
     const QString mayusculas = linea.toUpper();
-    int16_t n = 0;
-    SepareCampos(mayusculas, n);
-    const QString cantidad = CamposTexto[1];
+    // The quantity is field 1 as the splitter reads it; a run of digits after the leading blanks,
+    // ended by a blank or a comma, is that field, found without splitting the whole line.
+    QString cantidad;
+    const QChar* d = mayusculas.constData();
+    const qsizetype largo = mayusculas.size();
+    qsizetype inicio = 0;
+    while (inicio < largo && d[inicio] == u' ') ++inicio;
+    qsizetype fin = inicio;
+    while (fin < largo && d[fin] >= u'0' && d[fin] <= u'9') ++fin;
+    if (fin > inicio && fin < largo && (d[fin] == u' ' || d[fin] == u',')) {
+        cantidad = mayusculas.mid(inicio, fin - inicio);
+    } else {
+        int16_t n = 0;
+        SepareCampos(mayusculas, n);
+        cantidad = CamposTexto[1];
+    }
     return cantidad + QStringLiteral("  ") + TextoDeLinea(mayusculas, -1, normalizarPolilinea, 0, convertir);
 }
 

@@ -1,11 +1,14 @@
 #include "cartilla/Clasificacion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cartilla/AnalizarLinea.h"
+#include "cartilla/Polilinea.h"
 #include "catalogos/Barras.h"
 #include "entorno/Edicion.h"
 #include "plataforma/SepareCampos.h"
+#include "catalogos/Geometria.h"
 
 int16_t ConjuntoReglasEstribadora = 5;
 
@@ -55,6 +58,56 @@ constexpr ReglasEstribadora Reglas5{999, 999, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9999, 0
 
 int16_t ConjuntoDeLaEdicion() {
     return EdicionActiva.EdicionDosBodegasB ? int16_t(1) : ConjuntoReglasEstribadora;
+}
+
+// The turn from one segment direction to the next: 0 straight on, +1 one way, -1 the other.
+int GiroEntre(float dx1, float dy1, float dx2, float dy2) {
+    float a = AnguloRecta(0, 0, dx1, dy1);
+    const float b = AnguloRecta(0, 0, dx2, dy2);
+    if (a - b < 0) a = static_cast<float>(a + geometria::DosPi);
+    const float giro = a - b;
+    if (giro == 0) return 0;
+    return giro < geometria::Pi ? 1 : -1;
+}
+
+// A polyline goes to the stirrup machine when its cut length, every segment and both hooks are
+// within the rule set's limits; in the Ulmeta edition every bend must also turn the same way.
+bool PolilineaParaEstribadora(const QString& linea, const LineaAnalizada& r, const ReglasEstribadora& p) {
+    // The record's hooks are read before the interpreter and the splitter overwrite what they share.
+    const QString codigos[] = {r.CodigoGancho1, r.CodigoGancho2};
+    const float largos[] = {r.LongitudGancho1, r.LongitudGancho2};
+    float xMaximo, xMinimo, yMaximo, yMinimo, longitud, longitudCorte;
+    int16_t primero, ultimo, sinUso1, sinUso2, arcos;
+    InterpretarPolilinea(2, linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, longitud, longitudCorte,
+                         sinUso1, sinUso2, arcos);
+    if (!Entre(longitudCorte, p.DesarrolloMinimo, p.DesarrolloMaximo)) return false;
+    int16_t campos = 0;
+    SepareCampos(linea.toUpper(), campos, 0);
+    int16_t campoInicial = 0;
+    int16_t campoFinal = 0;
+    UbicarCampoGancho(campoInicial, campoFinal, campos);
+    campoFinal = std::min<int16_t>(campoFinal, MaxTramosPolilinea);
+    if (campoInicial > campoFinal) return false;
+    for (int f = campoInicial; f <= campoFinal; ++f)
+        if (!Entre(TramoLongitud[size_t(f)], p.TramoMinimo, p.TramoMaximo)) return false;
+    if (TramoLongitud[size_t(campoInicial)] < p.GanchoUMinimo || TramoLongitud[size_t(campoFinal)] < p.GanchoUMinimo)
+        return false;
+    for (int i = 0; i < 2; ++i) {
+        // "X" (or "-X", at an end whose segment runs backwards) is a segment field, not a hook.
+        const bool sinGancho = codigos[i].isEmpty() || codigos[i] == QLatin1String("X") || codigos[i] == QLatin1String("-X");
+        if (codigos[i] == QLatin1String("U") && !Entre(largos[i], p.GanchoUMinimo, p.GanchoUMaximo)) return false;
+        if (!sinGancho && !Entre(largos[i], p.GanchoMinimo, p.GanchoMaximo)) return false;
+    }
+    if (!EdicionActiva.Ulmeta) return true;
+    int sentido = 0;
+    for (int f = campoInicial; f < campoFinal; ++f) {
+        const size_t a = size_t(f);
+        const int giro = GiroEntre(TramoDX[a], TramoDY[a], TramoDX[a + 1], TramoDY[a + 1]);
+        if (giro == 0) continue;
+        if (sentido != 0 && giro != sentido) return false;
+        sentido = giro;
+    }
+    return true;
 }
 
 }  // namespace
@@ -226,8 +279,9 @@ bool EsBarraComercial(const QString& linea) {
             }
             return true;
         }
+        case 2:
+            return PolilineaParaEstribadora(linea, r, p);
         default:
-            // Polylines are judged by the polyline interpreter, which this build does not have yet.
             return false;
     }
 }

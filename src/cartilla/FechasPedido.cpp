@@ -2,9 +2,10 @@
 
 #include <QDir>
 
-#include "catalogos/Ayudas.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
+#include "cartilla/PedidosYCargues.h"
+#include "catalogos/Ayudas.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -59,4 +60,14 @@ QString BuscarFechaPedido(int16_t dia, int16_t mes, int16_t ano, int32_t numero,
 
 QString BuscarFechaCargue(int16_t dia, int16_t mes, int16_t ano, int32_t numero, int16_t& dias, bool comoFecha) {
     return Buscar(dia, mes, ano, dias, comoFecha, TextoPlano(numero) + QStringLiteral(".CARGUE"));
+}
+
+QString ListarPedidosSinFecha(int16_t dia, int16_t mes, int16_t ano, int32_t cartilla) {
+    // An undated order counts first; then the load folders around the date.
+    int16_t dias = 0;
+    return BuscarFechaPedido(dia, mes, ano, cartilla, dias, false, true);
+}
+
+QString ListarCargues(int16_t dia, int16_t mes, int16_t ano, int32_t cartilla, int16_t dias, int16_t marca) {
+    return BuscarFechaCargue(dia, mes, ano, cartilla, dias, marca != 0);
 }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-// Analyses the line into record 0 (going on past refusals) and interprets its polyline: the chain
+// Analyses the line into record 0 (stopping at its first refusal) and interprets its polyline: the chain
 // starts at (0, 0) in point 1 and has ultimo - primero + 2 points, each the previous one plus the
 // segment of the next drawn entry; r(j) is the signed radius of segment j. The angle, length and
 // radius working arrays are moved down so that entry j holds segment j. The arrays are resized to

@@ -56,7 +56,7 @@ void HacerPolilineaDeLinea(const QString& linea, int16_t& numeroPuntos, std::vec
     numeroPuntos = 0;
     QString texto;
     int16_t columna = -1;
-    AnalizarLinea(linea, 0, -1, texto, columna, 0);
+    AnalizarLinea(linea, 0, 0, texto, columna, 0);
     float xMaximo, xMinimo, yMaximo, yMinimo, longitud, longitudCorte;
     int16_t sinUso1, sinUso2, arcos;
     InterpretarPolilinea(0, linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, longitud, longitudCorte,

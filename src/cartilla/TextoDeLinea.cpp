@@ -26,10 +26,25 @@ QString Barra(const LineaAnalizada& r) {
     return QLatin1Char('"') + Barras[size_t(b)].Nomenclatura[1] + QLatin1Char('"');
 }
 
-QString Ganchos(const LineaAnalizada& r) {
-    if (r.CodigoGancho1.isEmpty()) return QString();
-    QString t = QStringLiteral("   ") + r.CodigoGancho1 + N(r.LongitudGancho1);
-    if (!r.CodigoGancho2.isEmpty()) t += QStringLiteral("   ") + r.CodigoGancho2 + N(r.LongitudGancho2);
+// The hooks written after a straight length, appended to t.
+void AgregarGanchos(QString& t, const LineaAnalizada& r) {
+    if (r.CodigoGancho1.isEmpty()) return;
+    t.append(QLatin1StringView("   ")).append(r.CodigoGancho1).append(N(r.LongitudGancho1));
+    if (!r.CodigoGancho2.isEmpty())
+        t.append(QLatin1StringView("   ")).append(r.CodigoGancho2).append(N(r.LongitudGancho2));
+}
+
+// A straight bar, with its "V " when it has end pieces: the most common text of all, built in one
+// string.
+QString TextoRecto(const LineaAnalizada& r, bool conV, float longitud) {
+    const int b = std::clamp<int>(r.IndiceBarra, 0, MaxBarras);
+    const QString& nombre = Barras[size_t(b)].Nomenclatura[1];
+    QString t;
+    t.reserve(nombre.size() + 48);
+    if (conV) t.append(QLatin1StringView("V "));
+    t.append(QLatin1Char('"')).append(nombre).append(QLatin1Char('"')).append(QLatin1StringView("  "));
+    t.append(N(longitud));
+    AgregarGanchos(t, r);
     return t;
 }
 
@@ -79,14 +94,13 @@ QString TextoDeLinea(const QString& Linea, int16_t ConForma, int16_t NormalizarP
     LineaAnalizada& r = LineasAnalizadas[0];
     if (Convertir != 0) ConvertirMedidas(r);
 
+    // Straight bars first: they need neither the quoted name nor the hook text built below.
+    if (r.TipoFigura == 1) return TextoRecto(r, false, r.Longitud);
+    if (r.TipoFigura == 15) return TextoRecto(r, true, r.LongitudRecta);
     const QString bar = Barra(r);
     const QString g1 = QStringLiteral("G") + N(r.LongitudGancho1);
     const QString tres = QStringLiteral("   ");
     switch (r.TipoFigura) {
-        case 1:
-            return bar + QStringLiteral("  ") + N(r.Longitud) + Ganchos(r);
-        case 15:
-            return QStringLiteral("V ") + bar + QStringLiteral("  ") + N(r.LongitudRecta) + Ganchos(r);
         case 5:
             return QStringLiteral("E  ") + bar + QStringLiteral("  ") + N(r.DimensionA) + QStringLiteral("*") +
                    N(r.Altura) + tres + g1 + tres + Forma2(r, ConForma);

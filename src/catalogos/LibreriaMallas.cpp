@@ -5,6 +5,7 @@
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -178,11 +179,13 @@ void GuardarLibreriaMallas(EscritorTexto& archivo)
 bool GuardarLibreriaMallas()
 {
     EscritorTexto archivo;
-    if (!archivo.Abrir(RutaLocal(ArchivoLibreriaMallas))) {
-        return false;
+    if (archivo.Abrir(RutaLocal(ArchivoLibreriaMallas))) {
+        GuardarLibreriaMallas(archivo);
+        if (archivo.Cerrar()) return true;
     }
-    GuardarLibreriaMallas(archivo);
-    return archivo.Cerrar();
+    MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ArchivoLibreriaMallas + QStringLiteral("\r") +
+           archivo.Error());
+    return false;
 }
 
 void LeerRenglonMalla(int16_t i, const QString& linea, int16_t aBase, int16_t aTrabajo)

@@ -370,6 +370,14 @@ float Opuesto(float v) {
     return v == 0 ? 0.0f : -v;
 }
 
+// A component of a rewritten segment. The pattern leaves a bare "." for zero, which the line reader
+// refuses as a field; such a figure would not draw at all, so zero is written as "0".
+QString Componente(float v) {
+    const QString texto = Format(v, QStringLiteral("###.###"));
+    return (texto.isEmpty() || texto == QLatin1String(".") || texto == QLatin1String("-.")) ? QStringLiteral("0")
+                                                                                             : texto;
+}
+
 }  // namespace
 
 QString NormalizarCodigoFigura(const QString& linea) {
@@ -407,8 +415,7 @@ QString NormalizarCodigoFigura(const QString& linea) {
         const size_t e = static_cast<size_t>(i);
         // A radius of either sign is an arc; only 0 marks a straight segment.
         if (TramoRadio[e] == 0) {
-            salida += Format(TramoDY[e], QStringLiteral("###.###")) + QLatin1Char('/') +
-                      Format(Opuesto(TramoDX[e]), QStringLiteral("###.###")) + dosBlancos;
+            salida += Componente(TramoDY[e]) + QLatin1Char('/') + Componente(Opuesto(TramoDX[e])) + dosBlancos;
         } else {
             salida += Format(GradosGirados(TramoAnguloInicial[e]), QStringLiteral("###.###")) + QLatin1Char('|') +
                       Format(GradosGirados(TramoAnguloFinal[e]), QStringLiteral("###.###")) + QLatin1Char('|') +

@@ -242,6 +242,10 @@ Lectura LeerBloques(const QStringList& lineas) {
 }
 }  // namespace
 
+bool LeerConfiguracionCarpetas(const QStringList& lineas) {
+    return LeerBloques(lineas) != Lectura::Erronea;
+}
+
 int UltimoCentro() { return std::clamp<int>(NumeroCentros, 0, MaxCentros); }
 
 QString& CarpetaBodegaActual() {

@@ -12,6 +12,7 @@
 // the original keeps its auxiliary tree and its fixed configuration folder, is the program folder
 // itself here, so an installation never writes outside its own folder.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -48,6 +49,9 @@ extern int16_t CentroActual;
 // ranges, so a stray value never reads outside the tables).
 QString& CarpetaBodegaActual();
 
+// Reads the lines of "adato.txt" into the folder tables (a file that ends before a centre's block
+// leaves that centre as it was). False when the file is in error. Touches no file or folder.
+bool LeerConfiguracionCarpetas(const QStringList& lineas);
 // Fills the folder tables for the edition (from the configuration file or with the defaults),
 // rewrites both configuration files and checks the folders.
 void LeerDirectorioDeDatos();

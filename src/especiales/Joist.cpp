@@ -283,7 +283,11 @@ DisenoJoist CalcularJoist(const QString& referencia, float longitud) {
 DisenoJoist CalcularJoistDeLinea(const QString& linea) {
     int16_t campos = 0;
     SepareCampos(linea, campos, 0);
-    return CalcularJoist(CamposTexto[3], CamposValor[4]);
+    // Copies: the joist tables are read on first use, and their reader splits its lines into the
+    // same shared arrays.
+    const QString referencia = CamposTexto[3];
+    const float longitud = CamposValor[4];
+    return CalcularJoist(referencia, longitud);
 }
 
 DisenoJoist CalcularDespieceJoist(float longitud, float altura, const QString& itemAngulo, const QString& itemVarilla,

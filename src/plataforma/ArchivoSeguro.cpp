@@ -1,27 +1,123 @@
 #include "plataforma/ArchivoSeguro.h"
 
+#include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QtGlobal>
+#include <cerrno>
+#include <optional>
+#include <unistd.h>
 
-bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error) {
-    QSaveFile archivo(ruta);
-    // Unbuffered: a write that the disk or a size limit refuses fails here, where it is seen. A
-    // buffered file would fail only in the final flush, which commit() does not report: the cut file
-    // would then replace the target.
+// QSaveFile alone is not enough: its commit() only looks at the errors of write() calls, so a
+// buffered tail whose final flush fails (a full disk) is renamed over the target cut short, and a
+// failed sync is ignored. The file is therefore opened unbuffered (every byte reaches the system in
+// write() and its count is checked), error() is checked before commit(), and the data is synced here
+// with its result checked.
+
+struct ReemplazoArchivo::Privado {
+    std::optional<QSaveFile> archivo;
+};
+
+ReemplazoArchivo::ReemplazoArchivo() : p_(std::make_unique<Privado>()) {}
+
+ReemplazoArchivo::~ReemplazoArchivo() {
+    Descartar();
+}
+
+bool ReemplazoArchivo::Abierto() const {
+    return p_->archivo.has_value();
+}
+
+namespace {
+
+void Motivo(QString* error, const QString& motivo) {
+    if (!error) return;
+    *error = motivo.isEmpty() ? QStringLiteral("falló la escritura") : motivo;
+}
+
+}  // namespace
+
+bool ReemplazoArchivo::Abrir(const QString& ruta, QString* error) {
+    Descartar();
+    p_->archivo.emplace(ruta);
+    QSaveFile& archivo = *p_->archivo;
+    // Never fall back to writing the target in place: a folder that cannot take the temporary file
+    // is a failure, and the previous file stays.
+    archivo.setDirectWriteFallback(false);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = archivo.errorString();
-        return false;
-    }
-    if (archivo.write(contenido) != contenido.size() || archivo.error() != QFileDevice::NoError) {
-        if (error) *error = archivo.errorString();
-        archivo.cancelWriting();
-        return false;
-    }
-    if (!archivo.commit()) {
-        if (error) *error = archivo.errorString();
+        Motivo(error, archivo.errorString());
+        p_->archivo.reset();
         return false;
     }
     return true;
+}
+
+bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
+    if (!p_->archivo) {
+        Motivo(error, QStringLiteral("el archivo no está abierto"));
+        return false;
+    }
+    QSaveFile& archivo = *p_->archivo;
+    const char* datos = contenido.constData();
+    qint64 faltan = contenido.size();
+    // A write may take only part of the bytes (the disk filling up); the next one then tells why.
+    while (faltan > 0) {
+        const qint64 escritos = archivo.write(datos, faltan);
+        if (escritos <= 0) {
+            Motivo(error, archivo.errorString());
+            Descartar();
+            return false;
+        }
+        datos += escritos;
+        faltan -= escritos;
+    }
+    if (archivo.error() != QFileDevice::NoError) {
+        Motivo(error, archivo.errorString());
+        Descartar();
+        return false;
+    }
+    const int sincronizado = ::fsync(archivo.handle());
+    const int causa = errno;
+    if (sincronizado != 0 && causa != EINVAL && causa != EROFS) {
+        // EINVAL and EROFS only say the file system cannot sync; anything else lost data.
+        Motivo(error, qt_error_string(causa));
+        Descartar();
+        return false;
+    }
+    if (!archivo.commit()) {
+        Motivo(error, archivo.errorString());
+        p_->archivo.reset();  // commit removed the temporary file
+        return false;
+    }
+    p_->archivo.reset();
+    return true;
+}
+
+void ReemplazoArchivo::Descartar() {
+    if (!p_->archivo) return;
+    // With the writing cancelled, commit only removes the temporary file.
+    p_->archivo->cancelWriting();
+    p_->archivo->commit();
+    p_->archivo.reset();
+}
+
+bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error) {
+    ReemplazoArchivo reemplazo;
+    return reemplazo.Abrir(ruta, error) && reemplazo.Completar(contenido, error);
+}
+
+bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString* error) {
+    QFile archivo(origen);
+    if (!archivo.open(QIODevice::ReadOnly)) {
+        Motivo(error, archivo.errorString());
+        return false;
+    }
+    const QByteArray contenido = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) {
+        Motivo(error, archivo.errorString());
+        return false;
+    }
+    return ReemplazarArchivo(destino, contenido, error);
 }
 
 struct CandadoArchivo::Privado {

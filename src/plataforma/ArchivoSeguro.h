@@ -5,8 +5,35 @@
 #include <memory>
 
 // Writes bytes to a temporary file beside the target and renames it over the target only when
-// complete. On failure the previous file is left as it was and `error` (when given) says why.
+// every byte was written and synced to disk. On any failure (open, write, sync, close, rename) the
+// temporary file is removed, the previous file is left byte for byte as it was and `error` (when
+// given) holds the system's reason.
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error = nullptr);
+
+// Copies a file over another through the same safe replacement: the destination keeps its previous
+// content unless the copy is complete.
+bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString* error = nullptr);
+
+// The same replacement in two steps, for a writer that must know at once whether the target can be
+// written but gathers its content later: Abrir creates the temporary file beside the target,
+// Completar writes the content and puts it in place, Descartar (or the destructor) removes the
+// temporary file and leaves the target untouched.
+class ReemplazoArchivo {
+public:
+    ReemplazoArchivo();
+    ~ReemplazoArchivo();
+    ReemplazoArchivo(const ReemplazoArchivo&) = delete;
+    ReemplazoArchivo& operator=(const ReemplazoArchivo&) = delete;
+
+    bool Abrir(const QString& ruta, QString* error = nullptr);
+    bool Completar(const QByteArray& contenido, QString* error = nullptr);
+    void Descartar();
+    bool Abierto() const;
+
+private:
+    struct Privado;
+    std::unique_ptr<Privado> p_;
+};
 
 // A lock on a shared file (a lock file beside it). Taken on construction, waiting up to the given
 // time; released on destruction. Tomado() says whether it was taken.

@@ -1,8 +1,8 @@
 #include "plataforma/ArchivoTexto.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -43,6 +43,11 @@ QString DesdeWindows1252(const QByteArray& bytes) {
 }
 
 QByteArray HaciaWindows1252(const QString& texto) {
+    // Plain ASCII, the common case, is the same in both.
+    const char16_t* datos = reinterpret_cast<const char16_t*>(texto.constData());
+    bool ascii = true;
+    for (qsizetype i = 0; i < texto.size() && ascii; ++i) ascii = datos[i] < 0x80;
+    if (ascii) return texto.toLatin1();
     QByteArray bytes;
     bytes.reserve(texto.size());
     for (qsizetype i = 0; i < texto.size(); ++i) {
@@ -153,10 +158,12 @@ double LectorTexto::LeerNumero() {
 // ---------------------------------------------------------------------------------------------
 // EscritorTexto
 
+// The text is gathered in memory and handed whole to the safe replacement when the file is closed,
+// so a failure anywhere leaves the previous file as it was.
 struct EscritorTexto::Privado {
-    QSaveFile archivo;
+    ReemplazoArchivo reemplazo;
+    QByteArray contenido;
     bool abierto = false;
-    bool fallo = false;
     QString error;
 };
 
@@ -169,33 +176,20 @@ EscritorTexto::~EscritorTexto() {
 
 bool EscritorTexto::Abrir(const QString& ruta) {
     Descartar();
-    p_->fallo = false;
     p_->error.clear();
-    p_->archivo.setFileName(ruta);
-    // Never fall back to writing the target in place: a folder that cannot take the temporary file
-    // is a failure, and the previous file stays.
-    p_->archivo.setDirectWriteFallback(false);
-    if (!p_->archivo.open(QIODevice::WriteOnly)) {
-        p_->fallo = true;
-        p_->error = p_->archivo.errorString();
-        return false;
-    }
+    if (!p_->reemplazo.Abrir(ruta, &p_->error)) return false;
     p_->abierto = true;
     return true;
 }
 
 void EscritorTexto::Escribir(const QString& texto) {
-    if (!p_->abierto || p_->fallo) return;
-    const QByteArray bytes = HaciaWindows1252(texto);
-    if (p_->archivo.write(bytes) != bytes.size()) {
-        p_->fallo = true;
-        p_->error = p_->archivo.errorString();
-    }
+    if (!p_->abierto) return;
+    p_->contenido.append(HaciaWindows1252(texto));
 }
 
 void EscritorTexto::EscribirLinea(const QString& linea) {
     Escribir(linea);
-    Escribir(QStringLiteral("\r\n"));
+    if (p_->abierto) p_->contenido.append("\r\n", 2);
 }
 
 void EscritorTexto::EscribirCampos(std::initializer_list<CampoEscrito> campos) {
@@ -215,24 +209,15 @@ bool EscritorTexto::Cerrar() {
         return false;
     }
     p_->abierto = false;
-    if (p_->fallo) {
-        p_->archivo.cancelWriting();
-        p_->archivo.commit();  // discards the temporary file
-        return false;
-    }
-    if (!p_->archivo.commit()) {
-        p_->fallo = true;
-        p_->error = p_->archivo.errorString();
-        return false;
-    }
-    return true;
+    const QByteArray contenido = std::move(p_->contenido);
+    p_->contenido = QByteArray();
+    return p_->reemplazo.Completar(contenido, &p_->error);
 }
 
 void EscritorTexto::Descartar() {
-    if (!p_->abierto) return;
     p_->abierto = false;
-    p_->archivo.cancelWriting();
-    p_->archivo.commit();  // with the writing cancelled this only removes the temporary file
+    p_->contenido = QByteArray();
+    p_->reemplazo.Descartar();
 }
 
 QString EscritorTexto::Error() const {

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "plataforma/ArchivoSeguro.h"
+
 namespace {
 QString cache;
 }
@@ -22,8 +24,7 @@ bool CopiarCarpetaCompleta(const QString& origen, const QString& destino) {
             continue;
         }
         if (!QDir().mkpath(QFileInfo(nueva).path())) return false;
-        QFile::remove(nueva);
-        if (!QFile::copy(ruta, nueva)) return false;
+        if (!CopiarArchivoSeguro(ruta, nueva)) return false;
         QFile::setPermissions(nueva, QFile::permissions(nueva) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     }
     return true;

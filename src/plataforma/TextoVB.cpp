@@ -160,9 +160,22 @@ namespace {
 // is below -4 or reaches the number of digits, trailing zeros dropped, no zero before the point.
 QString FormaGeneral(double valor, int digitosSignificativos, bool blancoDelante) {
     if (valor == 0.0 || std::isnan(valor)) return blancoDelante ? QStringLiteral(" 0") : QStringLiteral("0");
+    // to_chars in general form with a precision writes what printf's %g writes (correctly rounded),
+    // without printf's cost; the exponent letter is then upper-cased as %G has it.
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%.*G", digitosSignificativos, std::fabs(valor));
-    if (n <= 0 || n >= int(sizeof buffer)) return QString();
+    int n = 0;
+    if (std::isfinite(valor)) {
+        const auto [final, fallo] = std::to_chars(buffer, buffer + sizeof buffer - 1, std::fabs(valor),
+                                                  std::chars_format::general, digitosSignificativos);
+        if (fallo != std::errc()) return QString();
+        *final = '\0';
+        n = int(final - buffer);
+        for (char* c = buffer; c < final; ++c)
+            if (*c == 'e') *c = 'E';
+    } else {
+        n = std::snprintf(buffer, sizeof buffer, "%.*G", digitosSignificativos, std::fabs(valor));
+        if (n <= 0 || n >= int(sizeof buffer)) return QString();
+    }
     const char* cuerpo = buffer;
     if (cuerpo[0] == '0' && cuerpo[1] == '.') ++cuerpo;  // ".5", not "0.5"
     QString resultado;

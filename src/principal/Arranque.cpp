@@ -74,7 +74,6 @@ bool LeerColorFondo(const QString& ruta, int& r, int& g, int& b) {
         bool ok = false;
         const double v = campos[i].toDouble(&ok);
         if (!ok) return false;
-        CamposValor[static_cast<size_t>(i)] = static_cast<float>(v);
         valores[i] = std::clamp<int>(CInt(std::clamp(v, -32768.0, 32767.0)), 0, 255);
     }
     r = valores[0];

@@ -33,11 +33,12 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/SepareCampos.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
-#include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
@@ -341,8 +342,7 @@ void CopiarArchivosDePreciosyotros(int32_t numero) {
     if (!ExisteArchivo(origen)) return;
     const QString local = RutaLocal(destino);
     const QString existente = BuscarSinMayusculas(local);
-    if (QFileInfo::exists(existente)) QFile::remove(existente);
-    QFile::copy(BuscarSinMayusculas(RutaLocal(origen)), local);
+    CopiarArchivoSeguro(BuscarSinMayusculas(RutaLocal(origen)), existente.isEmpty() ? local : existente);
 }
 
 void ElimineArchivosDePreciosyotros(int32_t numero) {
@@ -665,7 +665,10 @@ void Importar_Click() {
     const QString nombre = DialogoAbrirArchivo(opciones);
     if (nombre.isEmpty()) return;
     ArchivoImportacion = nombre;
+    const int16_t elementosAntes = NumeroElementos[0];
     ImportarElementos();
+    // What was imported is not in any file yet: leaving must ask to save it.
+    if (!ErrorCompartido || NumeroElementos[0] != elementosAntes) CambiosSinGuardar = true;
     QuitarPrimerElementoVacio();
     if (NumeroElementos[0] >= 1) Llamar(Ventanas().MostrarFrRefuerzo);
     Llamar(Ventanas().LlenarListaElementos);

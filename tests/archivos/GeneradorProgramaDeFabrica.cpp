@@ -28,13 +28,17 @@ struct BarraUsual {
     const char* nombre;   // main name
     const char* numero;   // the bar number as also written in lines
     float diametro;       // mm
+    float masa;           // nominal kg/m of the bar standard; 0: computed from the diameter
 };
 
-// The usual reinforcing bars, 6 mm to 1-3/8".
+// The usual reinforcing bars, 6 mm to 1-3/8". The inch bars #3 to #11 weigh the nominal masses of
+// the bar standard the business weighs by (NTC 2289, as ASTM A615/A706): a list is charged by
+// these, not by the density times the section of the literal fraction.
 const BarraUsual kBarras[] = {
-    {"6MM", "6MM", 6.0f},        {"1/4", "#2", 6.35f},   {"3/8", "#3", 9.53f},  {"1/2", "#4", 12.7f},
-    {"5/8", "#5", 15.88f},       {"3/4", "#6", 19.05f},  {"7/8", "#7", 22.23f}, {"1", "#8", 25.4f},
-    {"11/8", "#9", 28.65f},      {"11/4", "#10", 31.75f}, {"13/8", "#11", 34.93f},
+    {"6MM", "6MM", 6.0f, 0},          {"1/4", "#2", 6.35f, 0},          {"3/8", "#3", 9.53f, 0.560f},
+    {"1/2", "#4", 12.7f, 0.994f},     {"5/8", "#5", 15.88f, 1.552f},    {"3/4", "#6", 19.05f, 2.235f},
+    {"7/8", "#7", 22.23f, 3.042f},    {"1", "#8", 25.4f, 3.973f},       {"11/8", "#9", 28.65f, 5.060f},
+    {"11/4", "#10", 31.75f, 6.404f},  {"13/8", "#11", 34.93f, 7.907f},
 };
 
 struct MallaUsual {
@@ -77,8 +81,8 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
         b.Nomenclatura[2] = QString::fromLatin1(u.numero);
         b.Diametro = u.diametro;
         b.Area = static_cast<float>(M_PI * u.diametro * u.diametro / 4.0);
-        b.W[0] = PesoPorMetro(u.diametro);
-        b.W[1] = PesoPorMetro(u.diametro);
+        b.W[0] = u.masa > 0 ? u.masa : PesoPorMetro(u.diametro);
+        b.W[1] = b.W[0];
         // Standard hooks: 12 bar diameters for L, 6 for U and G, rounded up to whole centimetres.
         b.L = Centimetros(12.0f * u.diametro / 1000.0f);
         b.U = Centimetros(6.0f * u.diametro / 1000.0f);

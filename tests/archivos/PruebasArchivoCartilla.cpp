@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 
 #include "EntornoArchivoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/AnalizarLinea.h"
@@ -49,7 +51,7 @@ QStringList RegistrosDeEjemplo(const QStringList& lineas, const QString& lineaBa
       << QStringLiteral(
              "DDP07DDC03  \"Calle 5\"   \"900123\"   \"Constructora Alfa\"   \"Torre Norte\"   \"OB-17\"   "
              "\"555-1\"   \"555-2\"   \"Ana\"   \"12\"   \"Luis\"   \"Carrera 9\"   \"Factura 1\"   "
-             "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   0  \"OC-9\"   ")
+             "\"a@b.co\"    4    2   \"xx\"   -1  \"Nota\"   \"L1\"   \"L2\"   \"Cart\"   -1  \"OC-9\"   ")
       << QStringLiteral("  { 0 }") << QStringLiteral("UNOEE_20261105APR_20261104JPEREZ    14:30")
       << QStringLiteral(" 13") << QStringLiteral(" 12") << QStringLiteral(" 2026") << QStringLiteral(" 1 + 1")
       << lineaBarra
@@ -169,7 +171,7 @@ TEST_F(PruebasArchivoCartilla, UnArchivoArmadoByteAByteSeLeeEnLaCartillaYSeReesc
     EXPECT_EQ(d.TextoLibre1, QStringLiteral("L1"));
     EXPECT_EQ(d.TextoLibre2, QStringLiteral("L2"));
     EXPECT_EQ(d.NombreCartilla, QStringLiteral("Cart"));
-    EXPECT_EQ(d.Indicador, 0);
+    EXPECT_EQ(d.Indicador, -1);  // its own field, not the approval flag before the note
     EXPECT_EQ(d.Referencia, QStringLiteral("OC-9"));
 
     EXPECT_FALSE(PesoEnLibras);
@@ -520,6 +522,8 @@ TEST_F(PruebasArchivoCartilla, UnArchivoDanadoSeRechazaConSuNombreYLaCartillaQue
         ASSERT_TRUE(EscribirBytes(ruta, caso.armar()));
         dialogos.Limpiar();
         dialogos.ResponderMensaje(vbOK);
+        // A reader that loops on the damaged file fails here, naming the case, instead of hanging.
+        ASSERT_TRUE(TerminaAntesDe(20, [&] { AbrirCartillaBinaria(ruta); }));
         EXPECT_FALSE(AbrirCartillaBinaria(ruta));
         ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
         EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("El archivo ") + ruta))
@@ -806,4 +810,46 @@ TEST_F(PruebasArchivoCartilla, UnGuardadoQueFallaLoDiceMarcaElErrorYDejaElArchiv
     Cabecera1 = QStringLiteral("x");
     GuardarCartilla(0, -1, 0, 0);
     EXPECT_FALSE(ErrorCompartido);
+}
+
+// A disk that fills up while the schedule is written: the file would grow past the space left. The
+// previous file stays byte for byte, no temporary file is left beside it, the message names the file
+// and gives the system's reason, and the save is marked as failed.
+TEST_F(PruebasArchivoCartilla, UnDiscoLlenoAlGuardarDejaElArchivoAnteriorYDiceLaCausa) {
+    CartillaDePrueba();
+    const QString carpeta = Ruta(QStringLiteral("llena"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    // The size of the schedule as written, measured on a separate file.
+    ArchivoCartilla = Ruta(QStringLiteral("medida.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    const qint64 tamano = LeerBytes(ArchivoCartilla).size();
+    ASSERT_GT(tamano, 200);
+    QFile::remove(ArchivoCartilla);
+
+    ArchivoCartilla = carpeta + QStringLiteral("/obra.kvz");
+    const QByteArray previo("contenido anterior de la cartilla");
+    ASSERT_TRUE(EscribirBytes(ArchivoCartilla, previo));
+    for (const long limite : {long(previo.size()), long(tamano / 2), long(tamano - 1)}) {
+        const QByteArray respuesta = EnProcesoConLimiteDeArchivo(limite, [this] {
+            dialogos.ResponderMensaje(vbOK);
+            GuardarCartilla(0, -1, 0, 0);
+            return QByteArray(ErrorCompartido ? "error|" : "sin error|") +
+                   dialogos.TextosMostrados().join(QLatin1Char('|')).toUtf8();
+        });
+        EXPECT_EQ(QString::fromUtf8(respuesta),
+                  QStringLiteral("error|No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
+                      qt_error_string(EFBIG))
+            << "límite " << limite;
+        EXPECT_EQ(LeerBytes(ArchivoCartilla), previo) << "límite " << limite;
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("obra.kvz")});
+    }
+    // With room enough the same save goes through.
+    EXPECT_EQ(EnProcesoConLimiteDeArchivo(long(tamano), [this] {
+                  dialogos.ResponderMensaje(vbOK);  // for the print settings saved after it, if they do not fit
+                  GuardarCartilla(0, -1, 0, 0);
+                  return QByteArray(ErrorCompartido ? "error" : "sin error");
+              }),
+              QByteArray("sin error"));
+    EXPECT_EQ(LeerBytes(ArchivoCartilla).size(), tamano);
 }

@@ -1,6 +1,7 @@
 // The production banks: the banks file, the defaults and the colour of a schedule.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 
 #include "archivos/Bancos.h"
@@ -132,6 +133,28 @@ TEST_F(BancosPrueba, CasillasSinTextoSeLiberanSalvoLaCartillaActual) {
     EXPECT_EQ(BancosProduccion[3].Texto[1], QStringLiteral(" 1234   N/D   N/D "));
     EXPECT_EQ(BancosProduccion[3].Cartilla[2], 0);
     EXPECT_EQ(BancosProduccion[3].Texto[2], QString());
+}
+
+// A slot keeps its schedule while the data folder holds an order or a load of it: an undated order
+// reads "  Sin definir", a load reads the date name of its load folder (month-day-year).
+TEST_F(BancosPrueba, CasillasConPedidoOCargueConservanSuCartilla) {
+    QByteArray texto;
+    for (int i = 0; i < NumeroBancos; ++i) texto += i == 2 ? Banco(i, 777, 555, 1234) : Banco(i);
+    EscribirBancos(texto);
+    const QString ayer = QDate::currentDate().addDays(-1).toString(QStringLiteral("MM-dd-yy"));
+    ASSERT_TRUE(QDir().mkpath(carpeta_ + QStringLiteral("/PedidosSinFecha")));
+    ASSERT_TRUE(QDir().mkpath(carpeta_ + QStringLiteral("/") + ayer));
+    ASSERT_TRUE(ReemplazarArchivo(carpeta_ + QStringLiteral("/PedidosSinFecha/0000000777-1.PEDIDO"), "x"));
+    ASSERT_TRUE(ReemplazarArchivo(carpeta_ + QStringLiteral("/") + ayer + QStringLiteral("/555.CARGUE"), "x"));
+
+    LeerBancos(0);
+    const BancoProduccion& b = BancosProduccion[2];
+    EXPECT_EQ(b.Cartilla[1], 777);
+    EXPECT_EQ(b.Texto[1], QStringLiteral(" 777    Sin definir  N/D "));
+    EXPECT_EQ(b.Cartilla[2], 555);
+    EXPECT_EQ(b.Texto[2], QStringLiteral(" 555   N/D  ") + ayer);
+    EXPECT_EQ(b.Cartilla[3], 0);  // nothing of 1234
+    EXPECT_EQ(b.Texto[3], QString());
 }
 
 TEST_F(BancosPrueba, ColorDeCartilla) {

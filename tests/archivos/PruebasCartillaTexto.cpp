@@ -76,6 +76,13 @@ TEST_F(PruebasCartillaTexto, LaDisposicionEnBloques) {
     EXPECT_FLOAT_EQ(Mallas[1].Fy, 420);
     EXPECT_EQ(Mallas[1].MallasPorPaquete, 9999);
     EXPECT_EQ(Mallas[2].Nomenclatura[1], QStringLiteral("M131"));  // the ten-field line takes no slot
+    // Seven fields are still the short form: weight, then diameter and spacing of each direction.
+    EXPECT_FLOAT_EQ(Mallas[2].PesoPorMetroCuadrado, 2.08f);
+    EXPECT_FLOAT_EQ(Mallas[2].DiametroLongitudinal, 5);
+    EXPECT_FLOAT_EQ(Mallas[2].SeparacionLongitudinal, 0.15f);
+    EXPECT_FLOAT_EQ(Mallas[2].DiametroTransversal, 5);
+    EXPECT_FLOAT_EQ(Mallas[2].SeparacionTransversal, 0.15f);
+    EXPECT_FLOAT_EQ(Mallas[2].Fy, 420);
     EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO DE BLOQUES"));
     EXPECT_EQ(Cabecera2, QStringLiteral("NIVEL 3"));
     EXPECT_TRUE(Cabeceras[0].NombreCliente.isEmpty());

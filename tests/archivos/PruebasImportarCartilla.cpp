@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "EntornoArchivoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ImportarCartilla.h"
 #include "cartilla/AyudasCartilla.h"
@@ -113,6 +114,8 @@ TEST_F(PruebasImportarCartilla, UnArchivoBinarioDanadoSeRechazaSinTocarLaCartill
     ASSERT_TRUE(EscribirBytes(ArchivoImportacion, bytes));
     PonerElementoPrueba(1, QStringLiteral("A"), {QStringLiteral("1 3/8 3")});
     dialogos.ResponderMensaje(vbOK);
+    // A reader that loops on the damaged file fails here instead of hanging.
+    ASSERT_TRUE(TerminaAntesDe(20, [] { ImportarElementos(); }));
     ImportarElementos();
     EXPECT_TRUE(ErrorCompartido);
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);

@@ -111,6 +111,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     DefinirBarraPrueba(2, QStringLiteral("12MM"), 12, 0.888f);
     DefinirBarraPrueba(3, QStringLiteral("5/8"), 15.875f, 1.552f);
     Barras[2].LongitudFiguracion[1] = 12;
+    Barras[3].LongitudFiguracion[4] = 6;  // the last of the four optimiser lengths counts as well
     RutaAlmacen = Ruta(QStringLiteral("ALMACEN.ALM"));
     Escribir(RutaAlmacen,
              {QStringLiteral("BODEGA CENTRAL 2026"), QStringLiteral("12 6 10 9 4"), QStringLiteral("12 420 12 5 7.5 3"),
@@ -130,7 +131,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     // The names are dropped with the tag: diameter 16, yield strength 420, one pair.
     ASSERT_EQ(cinco.NumeroPiezas, 1);
     EXPECT_FLOAT_EQ(cinco.Longitudes[1], 6);
-    EXPECT_EQ(cinco.Cantidades[1], 2);
+    EXPECT_EQ(cinco.Cantidades[1], 9999);  // a stock length of the type: unlimited
     EXPECT_EQ(ExistenciasBarras[1].NumeroPiezas, 0);
 
     Escribir(RutaAlmacen, {QStringLiteral("A B C"), QStringLiteral("12 6 10 9 4")});

@@ -58,10 +58,13 @@ TEST_F(PruebasSesionDeListas, FreshMachineSetsUpWithoutAQuestion) {
     EXPECT_EQ(NumeroMallas, 9);
     EXPECT_EQ(NumeroMallasBase, 9);
     EXPECT_EQ(BaseDePesos, 1);
-    // Weights per metre of the weight table: tabled 6 mm, and the nominal formula for 1/2".
+    // Weights per metre: tabled 6 mm, and the bar standard's nominal masses for the inch bars.
     EXPECT_NEAR(PesoDe(QStringLiteral("6MM")), 0.222f, 0.0005f);
-    EXPECT_NEAR(PesoDe(QStringLiteral("1/2")), 0.9969f, 0.0005f);
-    EXPECT_NEAR(PesoDe(QStringLiteral("#4")), 0.9969f, 0.0005f);
+    EXPECT_FLOAT_EQ(PesoDe(QStringLiteral("1/2")), 0.994f);
+    EXPECT_FLOAT_EQ(PesoDe(QStringLiteral("#4")), 0.994f);
+    EXPECT_FLOAT_EQ(PesoDe(QStringLiteral("#3")), 0.560f);
+    EXPECT_FLOAT_EQ(PesoDe(QStringLiteral("#10")), 6.404f);
+    EXPECT_FLOAT_EQ(PesoDe(QStringLiteral("13/8")), 7.907f);
     EXPECT_GT(IndiceBarraPorNomenclatura(QStringLiteral("13/8")), 0);
     EXPECT_GT(IndiceMallaPorNomenclatura(QStringLiteral("M-131")), 0);
     // A clean working state.

@@ -6,9 +6,10 @@
 #include <tuple>
 
 #include "archivos/ArchivoVariablesImpresion.h"
+#include "plataforma/Dialogos.h"
+#include "entorno/Edicion.h"
 #include "catalogos/LineasImpresion.h"
 #include "comun/Entorno.h"
-#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
@@ -402,7 +403,12 @@ TEST_F(VariablesImpresionPrueba, ArchivoDemasiadoCortoSeRechazaSinCambiarNada) {
 TEST_F(VariablesImpresionPrueba, EscrituraFallidaConservaElArchivoAnterior) {
     ASSERT_TRUE(ReemplazarArchivo(ArchivoVariablesImpresion, QByteArray("anterior\r\n")));
     ArchivoVariablesImpresion = CarpetaTemporal() + QStringLiteral("/no existe/prueba.KstImp");
+    dialogos.ResponderMensaje(vbOK);
     EXPECT_FALSE(GuardarVariablesImpresion());
+    // The failure is told, naming the file.
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") +
+                                                         ArchivoVariablesImpresion + QStringLiteral("\r")));
     QStringList lineas;
     ASSERT_TRUE(LeerLineasDeArchivo(CarpetaTemporal() + QStringLiteral("/prueba.KstImp"), lineas));
     EXPECT_EQ(lineas, QStringList{QStringLiteral("anterior")});

@@ -92,11 +92,24 @@ TEST_F(PruebaClasificacion, StirrupMachineRuleSetTwo) {
         {"1 8MM 1.5 L1.7", false},
         {"1 R 8MM 3/.5", true},
         {"1 R 8MM 16/.5", false},
+        // Polylines: cut length, every segment and the hooks within the limits.
+        {"1 P 8MM .3X .5Y -.3X", true},
+        {"1 P 8MM L .3X .5Y -.3X L", true},
+        {"1 P 8MM .3X 1.7Y -.3X", false},     // a segment over 1.65
+        {"1 P 8MM .5X .5Y -.5X .5Y", false},  // 2 m developed, over 1.65
+        {"1 P 10MM .3X .5Y -.3X", false},     // diameter over 9.6
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
         EXPECT_EQ(EsBarraComercial(QString::fromUtf8(c.linea)), c.comercial);
     }
+    // In the Ulmeta edition every bend of a polyline turns the same way: a zigzag does not qualify.
+    EdicionActiva.Ulmeta = true;
+    EXPECT_TRUE(EsBarraComercial(QStringLiteral("1 P 8MM .3X .5Y -.3X")));
+    EXPECT_TRUE(EsBarraComercial(QStringLiteral("1 P 8MM .3X .5Y -.3X -.2Y")));
+    EXPECT_FALSE(EsBarraComercial(QStringLiteral("1 P 8MM .3X .5Y .3X")));
+    EXPECT_TRUE(EsBarraComercial(QStringLiteral("1 P 8MM .3X .3X .5Y")));  // straight on is no turn
+    EdicionActiva.Ulmeta = false;
     // A stirrup-machine line is neither sold by weight nor bent.
     EXPECT_FALSE(EsBarraPorPeso(QStringLiteral("1 8MM 1.5")));
     EXPECT_FALSE(EsBarraFigurada(QStringLiteral("1 E 8MM .3x1.2 G0.1"), false));
@@ -147,11 +160,16 @@ TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock) {
     EXPECT_TRUE(LongitudExcedeMaxima(10, Barra3_8, -1));
     EXPECT_FALSE(LongitudExcedeMaxima(10, Barra3_8, 0));
 
-    Barras[Barra3_8].LongitudFiguracion = {0, 6, 9, 12, 0};
+    Barras[Barra3_8].LongitudFiguracion = {0, 6, 9, 12, 7.5f};
     Barras[Barra3_8].NumeroLongitudes = 0;
     int16_t k = 99;
     EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 3/8 9.0005"), k));
     EXPECT_EQ(k, 2);
+    // All four positions are searched, whatever the standard-length count.
+    EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 3/8 7.5"), k));
+    EXPECT_EQ(k, 4);
+    EXPECT_TRUE(IndiceLongitudEstandar(QStringLiteral("1 V 3/8 7.5"), k));
+    EXPECT_EQ(k, 4);
     EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 CH 3/8 9"), k));
     EXPECT_EQ(k, 0);
     EXPECT_FALSE(IndiceLongitudEstandar(QStringLiteral("1 3/8 10"), k));

@@ -188,6 +188,22 @@ TEST_F(PruebaFilasListado, FilasQueQuedanPorTipoDeListado) {
     }
 }
 
+// On the standard weight basis the cells and the list total weigh with the standard column.
+TEST_F(PruebaFilasListado, PesosDeLaBaseEstandar) {
+    ASSERT_TRUE(EsLineaValida(QStringLiteral("1 M M188 2x5 0 0 0 0")));
+    const float pesoMalla = LineasAnalizadas[0].AreaMalla * 3;
+    PonerFilasDeCadaClase();
+    const int16_t b = IndiceBarraPorNomenclatura(QStringLiteral("3/8"));
+    ASSERT_GT(b, 0);
+    Barras[size_t(b)].W = {0.56f, 0.6f};
+    BaseDePesos = 1;
+    LlenarFilasListado(superficie, ListadoDespacho);
+    ASSERT_EQ(TablaListado.NumeroFilasTabla, 4);
+    EXPECT_EQ(Celda(1, "PESOTOTAL"), QStringLiteral("15.00"));  // 25 m at 0.6 kg/m
+    EXPECT_EQ(Celda(2, "PESOTOTAL"), QStringLiteral("36.00"));  // 60 m
+    EXPECT_NEAR(TotalPesoListado, 15 + 36 + 12 + pesoMalla, 1e-3);
+}
+
 TEST_F(PruebaFilasListado, CeldasDeBarrasYMallasConTotalesYSubtotales) {
     // The sheet area comes from the mesh calculation; the listing weighs it at 3 kg/m2.
     ASSERT_TRUE(EsLineaValida(QStringLiteral("1 M M188 2x5 0 0 0 0")));

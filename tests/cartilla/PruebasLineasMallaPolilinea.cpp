@@ -26,6 +26,7 @@ enum MallaDePrueba : int16_t {
     MCERO = 5,  // no weight per square metre
     MSEP0 = 6,  // no wire spacing
     MMIN = 7,   // special sheets at least 1 x 2
+    MDIF = 8,   // wires 0.30 apart across the width, 0.10 apart along the length
 };
 
 void PonerMalla(int16_t i, const char* nombre) {
@@ -55,7 +56,8 @@ protected:
                                         {MCANT, "MCANT"},
                                         {MCERO, "MCERO"},
                                         {MSEP0, "MSEP0"},
-                                        {MMIN, "MMIN"}})
+                                        {MMIN, "MMIN"},
+                                        {MDIF, "MDIF"}})
             PonerMalla(i, nombre);
         Mallas[MSTD].SoloEnDimensionesEstandar = -1;
         Mallas[MESP].FabricacionEspecial = -1;
@@ -66,12 +68,14 @@ protected:
         Mallas[MSEP0].SeparacionTransversal = -0.15f;
         Mallas[MMIN].AnchoMinimoFabricacion = 1;
         Mallas[MMIN].LongitudMinimaFabricacion = 2;
-        NumeroMallas = 7;
+        Mallas[MDIF].SeparacionLongitudinal = 0.30f;
+        Mallas[MDIF].SeparacionTransversal = 0.10f;
+        NumeroMallas = 8;
         AvisoPelosMalla = 0;
         AvisoTransporteMalla = 0;
     }
     void TearDown() override {
-        for (int i = 0; i <= 7; ++i) VaciarRegistroMalla(Mallas[static_cast<size_t>(i)]);
+        for (int i = 0; i <= 8; ++i) VaciarRegistroMalla(Mallas[static_cast<size_t>(i)]);
         NumeroMallas = 0;
         PruebaInterprete::TearDown();
     }
@@ -110,6 +114,12 @@ TEST_F(LineasMallaPolilinea, RespuestasDeLineasDeMalla) {
         {"1 M MSEP0", "BIEN"},
         {"1 M MSEP0 2x5", "La malla MSEP0 no tiene bien definida la separación de los alambres"},
         {"1 M NADA", "No está definida la malla NADA"},
+        // Two wires each way: the width takes the longitudinal wires' spacing, the length the
+        // transverse wires'.
+        {"1 M MDIF .20x6", "El ancho de la malla debe ser mayor o igual a 0.31 m"},
+        {"1 M MDIF .31x6", "BIEN"},
+        {"1 M MDIF 2x.20", "BIEN"},
+        {"1 M MDIF 2x.10", "La longitud de la malla debe ser mayor o igual a 0.11 m"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Analizar(QString::fromUtf8(c.linea)), QString::fromUtf8(c.respuesta)) << c.linea;
@@ -348,6 +358,18 @@ TEST_F(LineasMallaPolilinea, PuntosDeUnaPolilinea) {
     }
     EXPECT_FLOAT_EQ(TramoLongitud[2], 1.0f);
     EXPECT_FLOAT_EQ(TramoLongitud[3], 1.0f);
+
+    // A line refused at its quantity is analysed no further: its hooks are not read, so the chain is
+    // the segment fields alone.
+    HacerPolilineaDeLinea(QStringLiteral("0 P 3/8 L 1X 1Y"), n, x, y, r, primero, ultimo);
+    EXPECT_EQ(primero, 5);
+    EXPECT_EQ(ultimo, 6);
+    ASSERT_EQ(n, 3);
+    const float sx[] = {0, 0, 1, 1}, sy[] = {0, 0, 0, 1};
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(x[static_cast<size_t>(i)], sx[i], 1e-6) << i;
+        EXPECT_NEAR(y[static_cast<size_t>(i)], sy[i], 1e-6) << i;
+    }
 
     HacerPolilineaDeLinea(QStringLiteral("1 P 3/8 2R1"), n, x, y, r, primero, ultimo);
     ASSERT_EQ(n, 2);

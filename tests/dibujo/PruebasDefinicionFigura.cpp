@@ -369,13 +369,14 @@ TEST_F(DefinicionFigura, NormalizarSeparaLosCodigosDeLosExtremos) {
         const char* esperado;
     };
     const std::vector<Caso> casos = {
-        // End code "-L" kept as written; the first character is a digit, so no start code.
-        {"3 P 1/2 .3Y .5X -.3Y -L", "3  P  1/2    .3/.  ./-.5  -.3/.  -L"},
-        {"3 p 1/2 .3y .5x u", "3  p  1/2    .3/.  ./-.5  U"},
+        // End code "-L" kept as written; the first character is a digit, so no start code. A zero
+        // component is written "0", never a bare "." that the line reader would refuse.
+        {"3 P 1/2 .3Y .5X -.3Y -L", "3  P  1/2    .3/0  0/-.5  -.3/0  -L"},
+        {"3 p 1/2 .3y .5x u", "3  p  1/2    .3/0  0/-.5  U"},
         // A bare length alternates the axes; a segment by components is turned too.
-        {"2 P 1/2 .4 .2 .1/-.3", "2  P  1/2    ./-.4  .2/.  -.3/-.1  "},
+        {"2 P 1/2 .4 .2 .1/-.3", "2  P  1/2    0/-.4  .2/0  -.3/-.1  "},
         // An arc by its angles turns with the figure: 150..60 becomes 60..330 with the same radius.
-        {"2 P 1/2 .4X 150|60|.2", "2  P  1/2    ./-.4  60.|330.|.2  "},
+        {"2 P 1/2 .4X 150|60|.2", "2  P  1/2    0/-.4  60.|330.|.2  "},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(NormalizarCodigoFigura(QString::fromLatin1(c.linea)), QString::fromLatin1(c.esperado)) << c.linea;

@@ -9,6 +9,11 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/SepareCampos.h"
+#include "entorno/Consecutivos.h"
+#include "archivos/RevisionInicial.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/Terminar.h"
 
 namespace {
@@ -310,4 +315,65 @@ TEST(CodificacionTexto, EncodesThreeDigitsPerCharacter) {
     const QString largo = QString(990, QLatin1Char('z'));
     EXPECT_NE(DecodifiqueTexto(CodifiqueTexto(largo)), largo);
     EXPECT_EQ(DecodifiqueTexto(CodifiqueTexto(largo)).left(800), largo.left(800));
+}
+
+// With warehouse 1 chosen, its own data folder is the current one, and so are the folders and files
+// built on it; warehouse 0 keeps its own.
+TEST_F(PruebasDirectorioDatos, LaBodegaUnoTrabajaEnSuPropiaCarpeta) {
+    LlenarCentro(2);
+    CentroActual = 2;
+    const QString cero = CarpetasBodega[0][2];
+    const QString uno = CarpetasBodega[1][2];
+    ASSERT_NE(cero, uno);
+    BodegaActual = 1;
+    EXPECT_EQ(CarpetaBodegaActual(), uno);
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(CarpetaDeCargue(5, 3, 26, false))), uno + QStringLiteral("/03-05-26"));
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(ArchivoSecuencia(BodegaActual, 2))), uno + QStringLiteral("/Secuencia.dat"));
+    BodegaActual = 0;
+    EXPECT_EQ(CarpetaBodegaActual(), cero);
+    EXPECT_EQ(QDir::cleanPath(RutaLocal(CarpetaDeCargue(5, 3, 26, false))), cero + QStringLiteral("/03-05-26"));
+    CentroActual = 0;
+}
+
+// The items file of the edition is copied from the common-data folder of the network; Vimbre with
+// sub-code 0 or 206 uses the shared items file and its price list, other sub-codes their own file
+// and no price list.
+TEST_F(PruebasDirectorioDatos, ArchivosDeItemsSegunLaEdicion) {
+    const QString red = Carpeta(QStringLiteral("comunes-red"));
+    CarpetaDatosComunesRed[0] = red;
+    CentroActual = 0;
+    auto poner = [](const QString& ruta, const QByteArray& texto) { ASSERT_TRUE(ReemplazarArchivo(ruta, texto)); };
+    poner(red + QStringLiteral("/itemsrywvimbre.txt"), "compartido\r\n");
+    poner(red + QStringLiteral("/itemsryw.txt"), "propio\r\n");
+    poner(red + QStringLiteral("/Lista de precios.txt"), "precios\r\n");
+    auto contenido = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
+    };
+    EdicionActiva = Edicion{};
+    EdicionActiva.Vimbre = true;
+    EdicionActiva.SubCodigo = 206;
+    EXPECT_TRUE(RevisarArchivosItems(false));
+    const QString local = CarpetaDatosComunes[0];
+    ASSERT_FALSE(local.isEmpty());
+    EXPECT_EQ(contenido(RutaLocal(local) + QStringLiteral("/itemsrywvimbre.txt")), QByteArray("compartido\r\n"));
+    EXPECT_EQ(contenido(RutaLocal(local) + QStringLiteral("/Lista de precios.txt")), QByteArray("precios\r\n"));
+    EXPECT_EQ(contenido(RutaLocal(local) + QStringLiteral("/itemsryw.txt")), QByteArray("<falta>"));
+
+    poner(red + QStringLiteral("/Lista de precios.txt"), "precios nuevos\r\n");
+    EdicionActiva.SubCodigo = 7;
+    EXPECT_TRUE(RevisarArchivosItems(false));
+    EXPECT_EQ(contenido(RutaLocal(local) + QStringLiteral("/itemsryw.txt")), QByteArray("propio\r\n"));
+    EXPECT_EQ(contenido(RutaLocal(local) + QStringLiteral("/Lista de precios.txt")), QByteArray("precios\r\n"));
+
+    // A missing source is named and the program goes on.
+    QFile::remove(red + QStringLiteral("/itemsryw.txt"));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_FALSE(RevisarArchivosItems(false));
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:    ")));
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].endsWith(QStringLiteral("itemsryw.txt")));
+    EXPECT_EQ(dialogos.TextosMostrados()[1],
+              QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de items"));
 }

@@ -112,6 +112,18 @@ TEST_F(Joist, DisenoDelEjemplo) {
     EXPECT_FLOAT_EQ(CalcularJoistDeLinea("21 JOIST J45A1 5.30 C").PesoTotal, 26.94f);
 }
 
+// The design from a line while the joist tables are still unread: reading them splits their own
+// lines, which must not change the reference and length taken from the line.
+TEST_F(Joist, DisenoDeUnaLineaAntesDeLeerLasTablas) {
+    CatalogoDeEjemplo();
+    NumeroJoistSencillos = 0;
+    NumeroComponentesBasicos = 0;
+    const DisenoJoist d = CalcularJoistDeLinea("21 JOIST J45A1 5.30 C");
+    EXPECT_FLOAT_EQ(d.Altura, 0.45f);
+    EXPECT_FLOAT_EQ(d.Longitud, 5.30f);
+    EXPECT_FLOAT_EQ(d.PesoTotal, 26.94f);
+}
+
 TEST_F(Joist, SinCordonSuplementarioYJoistCorto) {
     CatalogoDeEjemplo();
     // 5.41 = 8 crests of 0.675 and a remainder of 0.01, below 2 x 0.08.

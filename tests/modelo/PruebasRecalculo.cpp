@@ -38,6 +38,19 @@ TEST_F(FilasDeLista, DosElementosCompartenUnaLinea) {
     EXPECT_NEAR(Filas.PesoTotalFilas, 53.76, 1e-4);
 }
 
+// On the standard weight basis (the one this build's edition uses) the rows and the total weigh
+// with the bar type's standard column, not the commercial one.
+TEST_F(FilasDeLista, LasFilasPesanConLaColumnaDeLaBaseDePesos) {
+    Barras[1].W = {0.56f, 0.60f};
+    BaseDePesos = 1;
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3, {QStringLiteral("4 3/8 6 L L")});
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 1);
+    // 0.60 kg/m x 12 pieces x 6 m.
+    EXPECT_NEAR(Filas.PesoFila[1], 43.2, 1e-4);
+    EXPECT_NEAR(Filas.PesoTotalFilas, 43.2, 1e-4);
+}
+
 TEST_F(FilasDeLista, LasFilasSalenPorTipoDeBarraYLongitud) {
     PonerElemento(0, 1, QStringLiteral("V-1"), 1,
                   {QStringLiteral("1 1/2 3"), QStringLiteral("1 3/8 4"), QStringLiteral("1 3/8 9"),

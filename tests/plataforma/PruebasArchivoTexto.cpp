@@ -5,9 +5,12 @@
 #include <QFile>
 
 #include <sys/resource.h>
+#include <cerrno>
 #include <csignal>
 
 #include "comun/Entorno.h"
+#include "comun/ProcesoLimitado.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 
 namespace {
@@ -239,3 +242,50 @@ TEST_F(ArchivoTexto, TextoEntreComillasCambiaLasComillas) {
 }
 
 }  // namespace
+
+// A disk that fills up under a small text file: the bytes that do not fit are refused when the file
+// is completed. The previous file stays byte for byte, no temporary file is left, and the writer
+// gives the system's reason.
+TEST_F(ArchivoTexto, EscritorEnUnDiscoLlenoConservaElArchivoAnteriorYDiceLaCausa) {
+    const QString carpeta = CarpetaTemporal();
+    const QString ruta = carpeta + "/preferencias.txt";
+    const QByteArray previo("anterior\r\n");
+    Poner(ruta, previo);
+    // 20 lines of 50 characters: 1,040 bytes.
+    const auto escribir = [&ruta] {
+        EscritorTexto escritor;
+        if (!escritor.Abrir(ruta)) return QByteArray("no abrió");
+        for (int i = 0; i < 20; ++i) escritor.EscribirLinea(QString(50, QLatin1Char('a' + i)));
+        const bool cerro = escritor.Cerrar();
+        return QByteArray(cerro ? "cerró|" : "falló|") + escritor.Error().toUtf8();
+    };
+    for (const long limite : {0L, 10L, 520L, 1039L}) {
+        EXPECT_EQ(QString::fromUtf8(EnProcesoConLimiteDeArchivo(limite, escribir)),
+                  QStringLiteral("falló|") + qt_error_string(EFBIG))
+            << "límite " << limite;
+        EXPECT_EQ(Contenido(ruta), previo) << "límite " << limite;
+        EXPECT_EQ(ArchivosEn(carpeta), QStringList{"preferencias.txt"});
+    }
+    EXPECT_EQ(EnProcesoConLimiteDeArchivo(1040, escribir), QByteArray("cerró|"));
+    EXPECT_EQ(Contenido(ruta).size(), 1040);
+}
+
+// The same for bytes handed whole to the safe replacement, and for a copy made through it.
+TEST_F(ArchivoTexto, ReemplazoYCopiaEnUnDiscoLlenoConservanElArchivoAnterior) {
+    const QString carpeta = CarpetaTemporal();
+    const QString ruta = carpeta + "/clientes.txt";
+    const QString origen = carpeta + "/origen.txt";
+    Poner(ruta, "anterior\r\n");
+    Poner(origen, QByteArray(3000, 'x'));
+    const QByteArray respuesta = EnProcesoConLimiteDeArchivo(1000, [&] {
+        QString e1;
+        QString e2;
+        const bool r1 = ReemplazarArchivo(ruta, QByteArray(3000, 'y'), &e1);
+        const bool r2 = CopiarArchivoSeguro(origen, ruta, &e2);
+        return QByteArray(r1 || r2 ? "escribió" : "falló") + "|" + e1.toUtf8() + "|" + e2.toUtf8();
+    });
+    const QString causa = qt_error_string(EFBIG);
+    EXPECT_EQ(QString::fromUtf8(respuesta), "falló|" + causa + "|" + causa);
+    EXPECT_EQ(Contenido(ruta), "anterior\r\n");
+    EXPECT_EQ(ArchivosEn(carpeta), QStringList({"clientes.txt", "origen.txt"}));
+}

@@ -12,6 +12,8 @@
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
+#include "comun/ProcesoLimitado.h"
 #include "catalogos/Clientes.h"
 #include "comun/Entorno.h"
 #include "entorno/Compartido.h"
@@ -302,9 +304,11 @@ TEST_F(ComandosPrincipal, ImportarEnUnaCartillaNuevaDejaSoloLosElementosImportad
 
     ArchivoNuevo_Click();
     ASSERT_EQ(NumeroElementos[0], 1);
+    CambiosSinGuardar = false;
     dialogos.ResponderArchivo(otra);
     Importar_Click();
     EXPECT_EQ(Contenido(), importados);
+    EXPECT_TRUE(CambiosSinGuardar);  // the imported elements are in no file yet
     // The group quantities moved up with their elements.
     ASSERT_EQ(NumeroGrupos, 2);
     EXPECT_EQ(Grupos[2].Nombre, QStringLiteral("PISO 1"));
@@ -321,10 +325,24 @@ TEST_F(ComandosPrincipal, ImportarEnUnaCartillaNuevaDejaSoloLosElementosImportad
     EXPECT_EQ(Contenido().size(), 4);
     EXPECT_EQ(Contenido().mid(0, 2), importados);
     EXPECT_EQ(ArchivoCartilla, QString());  // the import does not change the schedule's file
-    // Cancel imports nothing.
+    // Cancel imports nothing, and neither does a file that is no schedule: neither marks a change.
+    CambiosSinGuardar = false;
     dialogos.ResponderArchivo(QString());
     Importar_Click();
     EXPECT_EQ(Contenido().size(), 4);
+    const QString notas = Ruta(QStringLiteral("notas.txt"));
+    {
+        QFile f(notas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Notas de la obra\r\nLlamar al ingeniero\r\n");
+    }
+    dialogos.Limpiar();
+    dialogos.ResponderArchivo(notas);
+    dialogos.ResponderMensaje(vbOK);
+    Importar_Click();
+    EXPECT_EQ(Contenido().size(), 4);
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 2);  // the open dialog and one message
+    EXPECT_FALSE(CambiosSinGuardar);
 }
 
 TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
@@ -339,16 +357,30 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
     const QStringList antes = Contenido();
 
     struct Caso {
-        QByteArray contenido;  // empty: the file does not exist
+        QByteArray contenido;
+        bool existe;
         bool desdeLineaDeComandos;
     };
     QByteArray danada("norvk-quantelo\r\n");
     danada.append(QByteArray(40, '\x7f'));
-    const Caso casos[] = {{danada, false}, {QByteArray(), true}};
+    // Bytes of no text at all, control characters among them.
+    QByteArray azar;
+    uint32_t semilla = 12345;
+    for (int i = 0; i < 600; ++i) {
+        semilla = semilla * 1103515245u + 12345u;
+        azar.append(char(semilla >> 16));
+    }
+    // Notes: text, but neither the record layout nor the block layout.
+    const QByteArray notas(
+        "Notas de la obra\r\nLlamar al ingeniero el lunes\r\nRevisar planos 3 y 4\r\n12 3/8 6 L L\r\n");
+    const Caso casos[] = {
+        {danada, true, false}, {QByteArray(), false, true}, {azar, true, false},
+        {notas, true, false},  {QByteArray(), true, false}, {QByteArray("KESTRA\0\x01\x02\r\n", 11), true, false},
+    };
     int k = 0;
     for (const Caso& c : casos) {
         const QString mala = Ruta(QStringLiteral("mala%1.kvz").arg(++k));
-        if (!c.contenido.isEmpty()) {
+        if (c.existe) {
             QFile f(mala);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.contenido);
@@ -369,6 +401,11 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
         // The question, the open dialog unless the path came from the command line, the reader's message.
         ASSERT_EQ(dialogos.TextosMostrados().size(), c.desdeLineaDeComandos ? 2 : 3) << k;
         EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala)) << dialogos.TextosMostrados().last().toStdString();
+        // The file is named once, and nothing of its bytes reaches the message.
+        EXPECT_EQ(dialogos.TextosMostrados().last().count(mala), 1) << k;
+        const QString mensaje = dialogos.TextosMostrados().last();
+        for (const QChar ch : mensaje)
+            EXPECT_TRUE(ch.isPrint() || ch == u'\r' || ch == u'\n') << k << " " << int(ch.unicode());
     }
     // Saving now writes the schedule that stayed open over its own file, not over the damaged one.
     dialogos.Limpiar();
@@ -430,12 +467,22 @@ TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
     EXPECT_FLOAT_EQ(Barras[1].W[1], pesoMetro);
     EXPECT_EQ(Contenido(), antes);
 
+    // The mesh catalogue and the standard sheet size go to feet and back with the lines.
+    ASSERT_GE(NumeroMallas, 1);
+    Mallas[1].AnchoEstandar = 2.35f;
+    Mallas[1].SeparacionLongitudinal = 0.15f;
+    AnchoEstandarMallas = 2.35f;
     pies_Click();
     EXPECT_TRUE(LongitudEnPies);
     EXPECT_NE(Contenido(), antes);
+    EXPECT_NEAR(Mallas[1].AnchoEstandar, 2.35 / 0.3048, 1e-4);
+    EXPECT_NEAR(Mallas[1].SeparacionLongitudinal, 0.15 / 0.3048, 1e-4);
+    EXPECT_NEAR(AnchoEstandarMallas, 2.35 / 0.3048, 1e-4);
     pies_Click();
     metros_Click();
     EXPECT_FALSE(LongitudEnPies);
+    EXPECT_NEAR(Mallas[1].AnchoEstandar, 2.35, 1e-5);
+    EXPECT_NEAR(AnchoEstandarMallas, 2.35, 1e-5);
     // Lengths come back to metres with every line as it was.
     EXPECT_EQ(Contenido(), antes);
     EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+", "pies-"}));
@@ -642,3 +689,32 @@ TEST_F(ComandosPrincipal, PrepararImpresoraDejaLaSuperficieEnSuEstadoBase) {
 }
 
 }  // namespace
+
+// Saving over the schedule's file on a disk that fills up: the message says so, the file stays as
+// it was and the schedule stays marked as changed, so leaving still asks to save it.
+TEST_F(ComandosPrincipal, UnGuardadoEnDiscoLlenoDejaElArchivoYLaMarcaDeCambios) {
+    CartillaDePrueba();
+    const QString ruta = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    auto bytes = [&ruta] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray previo = bytes();
+    ASSERT_GT(previo.size(), 100);
+    Elementos(0, 2).Nombre = QStringLiteral("COLUMNA CAMBIADA");
+    CambiosSinGuardar = true;
+    dialogos.Limpiar();
+    const QByteArray respuesta = EnProcesoConLimiteDeArchivo(long(previo.size() / 2), [this] {
+        dialogos.ResponderMensaje(vbOK);
+        archivoguardar_Click();
+        return QByteArray(CambiosSinGuardar ? "con cambios|" : "sin cambios|") +
+               dialogos.TextosMostrados().join(QLatin1Char('|')).toUtf8();
+    });
+    EXPECT_TRUE(QString::fromUtf8(respuesta).startsWith(QStringLiteral("con cambios|No fue posible guardar el archivo ") +
+                                                         ruta + QStringLiteral("\r")))
+        << respuesta.toStdString();
+    EXPECT_EQ(bytes(), previo);
+}

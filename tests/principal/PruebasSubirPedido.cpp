@@ -67,6 +67,8 @@ TEST_F(PruebasSubirPedido, RechazosDeLaSubida) {
         {"sin aprobar", [] { TextoAprobacion = QStringLiteral("          "); }, "La cartilla no ha sido aprobada"},
         {"subida antes", [] { FechaSubida = FechaSubidaCartilla{5, 6, 2026}; },
          "La cartilla fue subida al SISTEMA el   6- 5- 2026   No pueden ser subida nuevamente"},
+        {"subida un primero de mes", [] { FechaSubida = FechaSubidaCartilla{1, 6, 2026}; },
+         "La cartilla fue subida al SISTEMA el   6- 1- 2026   No pueden ser subida nuevamente"},
         {"subida antes en Vimbre",
          [] {
              EdicionActiva = Edicion{};
@@ -76,16 +78,19 @@ TEST_F(PruebasSubirPedido, RechazosDeLaSubida) {
          },
          "La cartilla fue subida al UNOEE el   6- 5- 2026   No pueden ser subida nuevamente"},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        dialogos.Limpiar();
-        c.preparar();
-        dialogos.ResponderMensaje(vbOK);
-        ProduccionConFecha_Click();
-        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QString::fromUtf8(c.mensaje)});
-        EXPECT_TRUE(ventanasMostradas.isEmpty());
-        EXPECT_TRUE(guardados.isEmpty());
-        SetUp();
+    // Through production with a date and without one alike.
+    for (void (*comando)() : {ProduccionConFecha_Click, Produccionsinfecha_Click}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nombre);
+            dialogos.Limpiar();
+            c.preparar();
+            dialogos.ResponderMensaje(vbOK);
+            comando();
+            EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QString::fromUtf8(c.mensaje)});
+            EXPECT_TRUE(ventanasMostradas.isEmpty());
+            EXPECT_TRUE(guardados.isEmpty());
+            SetUp();
+        }
     }
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+// A full disk reproduced without privileges: work done in a child process whose files cannot grow
+// past a size limit.
+#include <QByteArray>
+#include <functional>
+
+// Runs `trabajo` in a child process where no file may grow past `limite` bytes. SIGXFSZ is ignored
+// there, so a write beyond the limit fails with EFBIG the way a write fails on a full disk. Answers
+// the bytes `trabajo` returned; the child's files are left on disk for the caller to inspect. A child
+// that does not finish normally fails the test and answers "<el proceso hijo falló>".
+QByteArray EnProcesoConLimiteDeArchivo(long limite, const std::function<QByteArray()>& trabajo);
+
+// Runs `trabajo` in a child process that is ended after `segundos`: true when it finished in time.
+// A reader that would loop without end then fails its test at once instead of hanging the program.
+bool TerminaAntesDe(unsigned segundos, const std::function<void()>& trabajo);
