@@ -317,14 +317,13 @@ void FormaElemento::ConstruirControles() {
     Colocar(pICeSQUEMA, 7320, 840, 3000, 2940);
 
     // Handlers.
+    // A click on another entry changes the current row (the choice runs then); a click on the
+    // current entry changes nothing, so the click itself runs the choice.
     connect(ListaElementos, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila < 0) return;
-        filaElementoPorRaton_ = QApplication::mouseButtons() != Qt::NoButton;
-        ListaElementos_Click();
+        if (fila >= 0) ListaElementos_Click();
     });
     connect(ListaElementos, &QListWidget::itemClicked, this, [this] {
-        if (filaElementoPorRaton_) filaElementoPorRaton_ = false;
-        else ListaElementos_Click();
+        if (ListaElementos->currentRow() == filaElementoAlPulsar_) ListaElementos_Click();
     });
     connect(ListaElementos, &QListWidget::itemDoubleClicked, this, [this] {
         ComAceptarNombre->show();
@@ -336,13 +335,10 @@ void FormaElemento::ConstruirControles() {
     connect(ComEliminarElemento, &QPushButton::clicked, this, &FormaElemento::ComEliminarElemento_Click);
     connect(ImportarElemento, &QPushButton::clicked, this, &FormaElemento::ImportarElemento_Click);
     connect(ListaRefuerzo, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila < 0) return;
-        filaLineaPorRaton_ = QApplication::mouseButtons() != Qt::NoButton;
-        ListaRefuerzo_Click();
+        if (fila >= 0) ListaRefuerzo_Click();
     });
     connect(ListaRefuerzo, &QListWidget::itemClicked, this, [this] {
-        if (filaLineaPorRaton_) filaLineaPorRaton_ = false;
-        else ListaRefuerzo_Click();
+        if (ListaRefuerzo->currentRow() == filaLineaAlPulsar_) ListaRefuerzo_Click();
     });
     connect(ListaRefuerzo, &QListWidget::itemDoubleClicked, this, &FormaElemento::ListaRefuerzo_DblClick);
     connect(ComAdicionarLineaDefinicion, &QPushButton::clicked, this, &FormaElemento::ComAdicionarLineaDefinicion_Click);
@@ -370,7 +366,8 @@ void FormaElemento::ConstruirControles() {
     connect(SSHotLink2, &QToolButton::clicked, this, &FormaElemento::SSHotLink2_BeforeLink);
     connect(SSHotLink1, &QToolButton::clicked, this, &FormaElemento::SSHotLink1_Click);
     for (QObject* o : {static_cast<QObject*>(ListaElementos), static_cast<QObject*>(textonombreelementoo),
-                       static_cast<QObject*>(TextoDefinicion), static_cast<QObject*>(ListaRefuerzo->viewport())})
+                       static_cast<QObject*>(TextoDefinicion), static_cast<QObject*>(ListaRefuerzo->viewport()),
+                       static_cast<QObject*>(ListaElementos->viewport())})
         o->installEventFilter(this);
 }
 
@@ -405,6 +402,9 @@ bool FormaElemento::eventFilter(QObject* objeto, QEvent* evento) {
                                   Qt::QueuedConnection);
     } else if (evento->type() == QEvent::MouseButtonPress && objeto == ListaRefuerzo->viewport()) {
         CambioPolilineaPorUsuario = -1;
+        filaLineaAlPulsar_ = ListaRefuerzo->currentRow();
+    } else if (evento->type() == QEvent::MouseButtonPress && objeto == ListaElementos->viewport()) {
+        filaElementoAlPulsar_ = ListaElementos->currentRow();
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -137,6 +137,9 @@ public:
     const DisposicionEditor& Disposicion() const { return disposicion_; }
     // Form_Load: lays the window out and fills it; Elemento() runs it once the window has its place.
     void Form_Load();
+    // Selects the entry of the element list (0-based) and runs the element choice; likewise a line.
+    void SeleccionarElemento(int fila);
+    void SeleccionarLinea(int fila);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -146,8 +149,6 @@ private:
     void PonerMensaje(const QString& texto, bool rojo);
     void PonerAltoTwips(double twips);
     void DibujarLinea(CajaDibujoWidget* caja, const QString& linea);
-    void SeleccionarElemento(int fila);
-    void SeleccionarLinea(int fila);
     std::vector<int16_t> Elegidos(QListWidget* lista) const;
     void AplicarEnlace(QToolButton* boton, const EnlaceEditor& enlace);
 
@@ -156,8 +157,9 @@ private:
     std::map<ImagenEditor, QLabel*> imagenes_;
     QString destinoCorreo_;
     QString destinoWeb_;
-    bool filaElementoPorRaton_ = false;
-    bool filaLineaPorRaton_ = false;
+    // The current rows when the mouse was last pressed on the lists.
+    int filaElementoAlPulsar_ = -1;
+    int filaLineaAlPulsar_ = -1;
 };
 
 // The one element editor, created on first use (loading it lays it out and fills it).

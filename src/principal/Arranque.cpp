@@ -32,6 +32,7 @@
 #include "plataforma/TextoVB.h"
 #include "principal/CentrosOperacion.h"
 #include "principal/ComandosPrincipal.h"
+#include "principal/Soportes.h"
 #include "archivos/ArchivoCartilla.h"
 #include "principal/PendientesProvisional.h"
 
@@ -214,6 +215,7 @@ void N_Click() {
     SeleccionarBodega(QString());
     if (Ventanas().MostrarDatosGenerales) Ventanas().MostrarDatosGenerales();
     AdicionarElementoNuevo();
+    MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
 void S_Click() {

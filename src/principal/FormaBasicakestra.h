@@ -58,6 +58,7 @@ protected:
 
 private:
     void RegistrarVentanas();
+    void RegistrarEditorElementos();
     QMdiArea* area_;
     bool terminado_ = false;
 };
