@@ -57,7 +57,17 @@ void LienzoPantalla::Redimensionar(int anchoPixeles, int altoPixeles) {
     }
 }
 
+void LienzoPantalla::Anotar(TrazoPantalla t) const {
+    if (registro_ == nullptr) return;
+    if (t.tipo != TrazoPantalla::Tipo::Texto && t.tipo != TrazoPantalla::Tipo::Imagen) {
+        t.ancho = grosor_;
+        t.estilo = trazo_;
+    }
+    registro_->push_back(std::move(t));
+}
+
 void LienzoPantalla::Cls() {
+    Anotar(TrazoPantalla{});
     imagen_.fill(ColorDeRGB(fondo_));
     x_ = izquierda_;
     y_ = arriba_;
@@ -109,6 +119,14 @@ void LienzoPantalla::Line(double x1, double y1, double x2, double y2, std::optio
     pintor.setRenderHint(QPainter::Antialiasing, true);
     Pincel(pintor, color.value_or(color_));
     const QPointF a = APixeles(x1, y1), b = APixeles(x2, y2);
+    {
+        TrazoPantalla t;
+        t.tipo = caja ? TrazoPantalla::Tipo::Caja : TrazoPantalla::Tipo::Linea;
+        t.a = a;
+        t.b = b;
+        t.color = color.value_or(color_);
+        Anotar(t);
+    }
     if (caja) {
         pintor.setBrush(Qt::NoBrush);
         pintor.drawRect(QRectF(a, b).normalized());
@@ -129,6 +147,14 @@ void LienzoPantalla::Circle(double cx, double cy, double radio, std::optional<in
         pintor.setBrush(Qt::NoBrush);
     const double r = std::abs(radio * PixelesPorUnidadX());
     pintor.drawEllipse(APixeles(cx, cy), r, r);
+    TrazoPantalla t;
+    t.tipo = TrazoPantalla::Tipo::Circulo;
+    t.a = APixeles(cx, cy);
+    t.radio = r;
+    t.color = color.value_or(color_);
+    t.relleno = relleno_ == vbFSSolid;
+    t.colorRelleno = colorRelleno_;
+    Anotar(t);
     x_ = cx;
     y_ = cy;
 }
@@ -148,6 +174,16 @@ void LienzoPantalla::Circle(double cx, double cy, double radio, std::optional<in
     if (barrido <= 0) return;
     const double r = std::abs(radio * PixelesPorUnidadX());
     const QPointF centro = APixeles(cx, cy);
+    {
+        TrazoPantalla t;
+        t.tipo = TrazoPantalla::Tipo::Arco;
+        t.a = centro;
+        t.radio = r;
+        t.inicio = inicio;
+        t.fin = fin;
+        t.color = color.value_or(color_);
+        Anotar(t);
+    }
     const QRectF caja(centro.x() - r, centro.y() - r, 2 * r, 2 * r);
     QPainterPath camino;
     camino.arcMoveTo(caja, a * kGradosPorRadian);
@@ -171,6 +207,13 @@ void LienzoPantalla::Print(const QString& texto) {
     for (const QString& linea : lineas) {
         const QPointF p = APixeles(x_, y_);
         if (!linea.isEmpty()) pintor.drawText(QPointF(p.x(), p.y() + metricas.ascent()), linea);
+        TrazoPantalla t;
+        t.tipo = TrazoPantalla::Tipo::Texto;
+        t.a = p;
+        t.color = color_;
+        t.texto = linea;
+        t.tamano = tamano_;
+        Anotar(t);
         y_ += altoLinea;
     }
 }
@@ -192,6 +235,11 @@ double LienzoPantalla::TextHeight(const QString& texto) const {
 
 void LienzoPantalla::PaintPicture(const QImage& imagen, double x, double y, double ancho, double alto) {
     if (imagen.isNull()) return;
+    TrazoPantalla t;
+    t.tipo = TrazoPantalla::Tipo::Imagen;
+    t.a = APixeles(x, y);
+    t.b = APixeles(x + ancho, y + alto);
+    Anotar(t);
     QPainter pintor(&imagen_);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
     pintor.drawImage(QRectF(APixeles(x, y), APixeles(x + ancho, y + alto)).normalized(), imagen);

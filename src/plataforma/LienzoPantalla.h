@@ -8,9 +8,11 @@
 // set (and after ResetScale) the units are twips, 15 to a screen pixel, origin at the top-left corner.
 // Colours are RGB in a 32-bit integer, red in the low byte (ColorVB.h).
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // Draw styles of lines.
 enum EstiloTrazo : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDashDotDot = 4, vbInvisible = 5 };
@@ -18,6 +20,23 @@ enum EstiloTrazo : int { vbSolid = 0, vbDash = 1, vbDot = 2, vbDashDot = 3, vbDa
 enum EstiloRellenoPantalla : int { vbFSSolid = 0, vbFSTransparent = 1 };
 
 constexpr double TwipsPorPixel = 15.0;
+
+// One drawing call as a recording box keeps it (tests): positions and sizes in pixels of the box.
+struct TrazoPantalla {
+    enum class Tipo { Borrar, Linea, Caja, Circulo, Arco, Texto, Imagen };
+    Tipo tipo = Tipo::Borrar;
+    QPointF a, b;       // ends of a line or box; centre of a circle; top-left of a text; corners of a picture
+    double radio = 0;   // circle and arc
+    double inicio = 0;  // arc start and end, radians
+    double fin = 0;
+    int32_t color = 0;     // pen or text colour
+    int ancho = 1;         // draw width
+    int estilo = 0;        // draw style
+    bool relleno = false;  // a full circle filled with colorRelleno
+    int32_t colorRelleno = 0;
+    QString texto;      // one line of printed text
+    double tamano = 0;  // font size of the text
+};
 
 class LienzoPantalla {
 public:
@@ -91,6 +110,9 @@ public:
     // Pixel position of a point in user units.
     QPointF APixeles(double x, double y) const;
 
+    // Every later drawing call is also appended to the list (nullptr stops the recording).
+    void Registrar(std::vector<TrazoPantalla>* registro) { registro_ = registro; }
+
 private:
     double PixelesPorUnidadX() const;
     double PixelesPorUnidadY() const;
@@ -106,4 +128,6 @@ private:
     int grosor_ = 1;
     int trazo_ = vbSolid;
     double tamano_ = 8.25;
+    std::vector<TrazoPantalla>* registro_ = nullptr;
+    void Anotar(TrazoPantalla t) const;
 };
