@@ -26,6 +26,7 @@
 #include "catalogos/Compartido.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/VariablesImpresion.h"
+#include "dibujo/FigurasPantalla.h"
 #include "elementos/Elementos.h"
 #include "elementos/RevisionLinea.h"
 #include "elementos/VentanasEditor.h"
@@ -124,11 +125,13 @@ const char* NombreImagen(ImagenEditor i) {
 }
 
 // Design places (twips).
-constexpr double AltoLogoDiseno = 900;
+constexpr double AltoLogoDiseno = 750;
 constexpr double ArribaFrame1 = AltoLogoDiseno;
 constexpr double AnchoFrame1 = 10500;
-constexpr double AltoFrame1 = 5400;
-constexpr double AltoPanel = 3900;
+constexpr double AltoFrame1 = 5000;
+// Caption and borders of a window, in twips.
+constexpr double MarcoVentana = 450;
+constexpr double AltoPanel = 3500;
 
 }  // namespace
 
@@ -228,31 +231,31 @@ void FormaElemento::ConstruirControles() {
 
     FrListaElementos = new QGroupBox(QStringLiteral("Elemento"), Frame1);
     FrListaElementos->setObjectName(QStringLiteral("FrListaElementos"));
-    Colocar(FrListaElementos, 60, 660, 3660, 4680);
+    Colocar(FrListaElementos, 60, 660, 3660, 4200);
     ListaElementos = lista(FrListaElementos, "ListaElementos");
-    Colocar(ListaElementos, 120, 300, 3420, 2880);
+    Colocar(ListaElementos, 120, 300, 3420, 2400);
     textonombreelementoo = caja(FrListaElementos, "textonombreelementoo");
-    Colocar(textonombreelementoo, 120, 3240, 2520, 360);
+    Colocar(textonombreelementoo, 120, 2760, 2520, 360);
     ComAceptarNombre = boton(FrListaElementos, "ComAceptarNombre", QStringLiteral("Aceptar"));
-    Colocar(ComAceptarNombre, 2700, 3225, 840, 390);
+    Colocar(ComAceptarNombre, 2700, 2745, 840, 390);
     ComAceptarNombre->hide();
     ComAdicionarElemento = boton(FrListaElementos, "ComAdicionarElemento", QStringLiteral("Nuevo"));
     ComCopiarElemento = boton(FrListaElementos, "ComCopiarElemento", QStringLiteral("Copiar"));
     ComEliminarElemento = boton(FrListaElementos, "ComEliminarElemento", QStringLiteral("Eliminar"));
-    Colocar(ComAdicionarElemento, 120, 3700, 1100, 420);
-    Colocar(ComCopiarElemento, 1280, 3700, 1100, 420);
-    Colocar(ComEliminarElemento, 2440, 3700, 1100, 420);
+    Colocar(ComAdicionarElemento, 120, 3220, 1100, 420);
+    Colocar(ComCopiarElemento, 1280, 3220, 1100, 420);
+    Colocar(ComEliminarElemento, 2440, 3220, 1100, 420);
     ImportarElemento = boton(FrListaElementos, "ImportarElemento", QStringLiteral("Importar elementos"));
-    Colocar(ImportarElemento, 120, 4170, 3420, 420);
+    Colocar(ImportarElemento, 120, 3690, 3420, 420);
 
     FrRefuerzo = new QGroupBox(QStringLiteral("Refuerzo"), Frame1);
     FrRefuerzo->setObjectName(QStringLiteral("FrRefuerzo"));
-    Colocar(FrRefuerzo, 3780, 660, 6660, 4680);
+    Colocar(FrRefuerzo, 3780, 660, 6660, 4200);
     ListaRefuerzo = lista(FrRefuerzo, "ListaRefuerzo");
-    Colocar(ListaRefuerzo, 120, 300, 3360, 3780);
+    Colocar(ListaRefuerzo, 120, 300, 3360, 3300);
     PicFigura = new CajaDibujoWidget(FrRefuerzo);
     PicFigura->setObjectName(QStringLiteral("PicFigura"));
-    Colocar(PicFigura, 3540, 300, 3000, 3780);
+    Colocar(PicFigura, 3540, 300, 3000, 3300);
     ComAdicionarLineaDefinicion = boton(FrRefuerzo, "ComAdicionarLineaDefinicion", QStringLiteral("Adicionar"));
     ComEditarLineaDefinicion = boton(FrRefuerzo, "ComEditarLineaDefinicion", QStringLiteral("Editar"));
     ComCopiarLineaDefinicion = boton(FrRefuerzo, "ComCopiarLineaDefinicion", QStringLiteral("Copiar"));
@@ -260,16 +263,16 @@ void FormaElemento::ConstruirControles() {
     double x = 120;
     for (QPushButton* b :
          {ComAdicionarLineaDefinicion, ComEditarLineaDefinicion, ComCopiarLineaDefinicion, ComEliminarLineaDeDefinicion}) {
-        Colocar(b, x, 4170, 1560, 420);
+        Colocar(b, x, 3690, 1560, 420);
         x += 1620;
     }
 
     SSHotLink2 = new QToolButton(this);
     SSHotLink2->setObjectName(QStringLiteral("SSHotLink2"));
-    Colocar(SSHotLink2, 9000, 120, 600, 600);
+    Colocar(SSHotLink2, 9000, 75, 600, 600);
     SSHotLink1 = new QToolButton(this);
     SSHotLink1->setObjectName(QStringLiteral("SSHotLink1"));
-    Colocar(SSHotLink1, 9750, 120, 600, 600);
+    Colocar(SSHotLink1, 9750, 75, 600, 600);
     for (QToolButton* b : {SSHotLink1, SSHotLink2}) {
         b->setAutoRaise(true);
         b->setCursor(Qt::PointingHandCursor);
@@ -300,8 +303,8 @@ void FormaElemento::ConstruirControles() {
     Colocar(Labelmensajesecundario, 120, 1080, 7080, 300);
     const char* partes[] = {"TextoCantidad", "TextoFigura", "TextoDiametro", "TextoDimensiones", "TextoFinales"};
     const char* titulos[] = {"Cantidad", "Figura.", "Diámetro (malla)", "Dimensiones", "Ganchos"};
-    const double izquierdas[] = {120, 1140, 2160, 3660, 5940};
-    const double anchos[] = {960, 960, 1440, 2220, 1260};
+    const double izquierdas[] = {120, 1080, 2040, 3780, 5940};
+    const double anchos[] = {900, 900, 1680, 2100, 1260};
     QLineEdit** cajas[] = {&TextoCantidad, &TextoFigura, &TextoDiametro, &TextoDimensiones, &TextoFinales};
     for (int i = 0; i < 5; ++i) {
         QLabel* t = etiqueta(p, QStringLiteral("LabelParte(%1)").arg(i), QString::fromUtf8(titulos[i]));
@@ -314,7 +317,12 @@ void FormaElemento::ConstruirControles() {
     ComEditarPOlilinea->hide();
     pICeSQUEMA = new CajaDibujoWidget(p);
     pICeSQUEMA->setObjectName(QStringLiteral("pICeSQUEMA"));
-    Colocar(pICeSQUEMA, 7320, 840, 3000, 2940);
+    Colocar(pICeSQUEMA, 7320, 780, 3000, 2640);
+    // The pictures get their size now: the figures are drawn before the window is first shown.
+    for (CajaDibujoWidget* c : {PicFigura, pICeSQUEMA}) {
+        c->Lienzo().Redimensionar(c->width(), c->height());
+        c->Lienzo().Cls();
+    }
 
     // Handlers.
     // A click on another entry changes the current row (the choice runs then); a click on the
@@ -412,14 +420,15 @@ bool FormaElemento::eventFilter(QObject* objeto, QEvent* evento) {
 // ---------------------------------------------------------------- sizes
 
 void FormaElemento::PonerAltoTwips(double twips) {
-    const int alto = Px(twips);
-    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const int marco = sub ? sub->height() - height() : 0;
-    resize(width(), alto);
-    if (sub) sub->resize(sub->width(), alto + marco);
+    // A window's height counts its caption and borders; the editor's own area is the rest.
+    resize(width(), Px(twips - MarcoVentana));
+    // In the main window's area the document's frame follows (the editor's size hint is its size).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
 }
 
-double FormaElemento::AltoTwips() const { return Twips(height()); }
+QSize FormaElemento::sizeHint() const { return size(); }
+
+double FormaElemento::AltoTwips() const { return Twips(height()) + MarcoVentana; }
 
 bool FormaElemento::PanelAbierto() const {
     return height() >= FrameLineaDefinicion->y() + FrameLineaDefinicion->height();
@@ -651,10 +660,11 @@ void FormaElemento::PonerMensaje(const QString& texto, bool rojo) {
     COMACEPTAR->setEnabled(texto.left(4) == QLatin1String("BIEN"));
 }
 
-void FormaElemento::DibujarLinea(CajaDibujoWidget* caja, const QString&) {
-    // The figure of the line goes here once the screen drawers are in; until then the box is
-    // cleared so that it never shows the figure of another line.
-    caja->Lienzo().Cls();
+void FormaElemento::DibujarLinea(CajaDibujoWidget* caja, const QString& linea) {
+    // The drawing writes its notes (mesh warnings) into the secondary message label.
+    QString nota = Labelmensajesecundario->text();
+    DibujarFiguraEnPicture(caja->Lienzo(), linea, ColorDiagramas, 2, RGB(0, 0, 0), false, &nota);
+    Labelmensajesecundario->setText(nota);
     caja->update();
 }
 

@@ -141,6 +141,9 @@ public:
     void SeleccionarElemento(int fila);
     void SeleccionarLinea(int fila);
 
+    // The editor sizes itself; its size is what a frame around it must hold.
+    QSize sizeHint() const override;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -29,6 +29,7 @@
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
+#include "plataforma/CajaDibujoWidget.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
@@ -63,6 +64,16 @@ void Tecla(QWidget* w, int tecla, const QString& texto = QString()) {
 // Types the text one key at a time.
 void Escribir(QWidget* w, const QString& texto) {
     for (const QChar c : texto) Tecla(w, c.toUpper().unicode(), QString(c));
+}
+
+// Pixels of a picture box that differ from its back colour.
+int Pintados(CajaDibujoWidget* caja) {
+    const QImage& imagen = caja->Lienzo().Imagen();
+    const QRgb fondo = imagen.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+        for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) != fondo;
+    return n;
 }
 
 class EditorElementos : public PruebaKestra {
@@ -170,6 +181,10 @@ TEST_F(EditorElementos, ElEjemploSeAbreEnElEditorConSusControles) {
     EXPECT_EQ(Control<QLineEdit>(f, "textonombreelementoo")->text(), NombresEjemplo[0]);
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaRefuerzo")), LineasDe(1));
     EXPECT_EQ(f->LineaSeleccionada, Elementos(0, 1).NumeroLineas);
+    // Its figure is drawn at the size of the picture.
+    auto* figura = Control<CajaDibujoWidget>(f, "PicFigura");
+    EXPECT_EQ(figura->Lienzo().Imagen().size(), figura->size());
+    EXPECT_GT(Pintados(figura), 100);
     EXPECT_FALSE(f->PanelAbierto());
     EXPECT_TRUE(Control<QGroupBox>(f, "FrRefuerzo")->isVisible());
     EXPECT_EQ(Control<QLabel>(f, "LabeLCabecera1")->text(), Cabecera1);
@@ -199,6 +214,9 @@ TEST_F(EditorElementos, UnaLineaEscritaTeclaATeclaSeRevisaSeAceptaSeEditaSeElimi
     Pulsar(f, "ComAdicionarLineaDefinicion");
     EXPECT_TRUE(f->PanelAbierto());
     EXPECT_EQ(Control<QLabel>(f, "labelhaciendo")->text(), QStringLiteral("ADICIONANDO"));
+    // Open, the window ends 450 twips below the panel; closed, 350 twips below the panel's top.
+    const QFrame* panel = Control<QFrame>(f, "FrameLineaDefinicion");
+    EXPECT_NEAR(f->AltoTwips(), (panel->y() + panel->height()) * 15.0 + 450, 15);
     texto->setFocus();
     texto->clear();
     // Half typed, the line is refused in red and cannot be accepted.
@@ -206,6 +224,8 @@ TEST_F(EditorElementos, UnaLineaEscritaTeclaATeclaSeRevisaSeAceptaSeEditaSeElimi
     EXPECT_FALSE(mensaje->text().startsWith(QStringLiteral("BIEN")));
     EXPECT_EQ(mensaje->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_FALSE(aceptar->isEnabled());
+    auto* esquema = Control<CajaDibujoWidget>(f, "pICeSQUEMA");
+    EXPECT_EQ(Pintados(esquema), 0);
     Tecla(texto, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(LineasDe(2), antes);
     // Completed, it is right: black "BIEN", and Enter accepts it as a new last line.
@@ -213,6 +233,8 @@ TEST_F(EditorElementos, UnaLineaEscritaTeclaATeclaSeRevisaSeAceptaSeEditaSeElimi
     EXPECT_EQ(mensaje->text(), QStringLiteral("BIEN"));
     EXPECT_EQ(mensaje->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     EXPECT_TRUE(aceptar->isEnabled());
+    // The stirrup is drawn while it is typed.
+    EXPECT_GT(Pintados(esquema), 100);
     Tecla(texto, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(LineasDe(2), antes + QStringList{QStringLiteral("12 E 3/8 .2*.3 G.06")});
     EXPECT_EQ(Textos(lineas), LineasDe(2));
@@ -249,6 +271,7 @@ TEST_F(EditorElementos, UnaLineaEscritaTeclaATeclaSeRevisaSeAceptaSeEditaSeElimi
     // Line 2 removed after the question.
     Pulsar(f, "ComSalir");
     EXPECT_FALSE(f->PanelAbierto());
+    EXPECT_NEAR(f->AltoTwips(), panel->y() * 15.0 + 350, 15);
     ClicEnFila(lineas, 1);
     dialogos.ResponderMensaje(vbYes);
     Pulsar(f, "ComEliminarLineaDeDefinicion");
