@@ -533,7 +533,7 @@ void FormaElemento::SSHotLink1_Click() {
 // ---------------------------------------------------------------- element list
 
 void FormaElemento::LLenarListaElementos() {
-    const QSignalBlocker bloqueo(ListaElementos);
+    // Emptied, the list has no current entry and says so (the main window follows the current one).
     ListaElementos->clear();
     for (int e = 1; e <= std::clamp<int>(NumeroElementos[0], 0, MaxElementos); ++e)
         ListaElementos->addItem(Elementos(0, e).Nombre);

@@ -381,16 +381,20 @@ TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
     EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("CABECERA SECUNDARIA"));
 }
 
-TEST_F(EditorElementos, ElEnlaceDeCorreoSoloAbreDestinosPermitidos) {
+TEST_F(EditorElementos, LosEnlacesAbrenLasDireccionesDeLaCarpetaDeMarca) {
     QStringList abiertos;
     FormaElemento* f = AbrirEjemplo();
     ASSERT_NE(f, nullptr);
     int imagenes = 0;
     VentanasEditor().MostrarPedidosPorInternet = [&imagenes] { ++imagenes; };
     VentanasEditor().AbrirEnlace = [&abiertos](const QString& d) { abiertos << d; };
+    // The shipped branding folder names the build's addresses.
     Clic(Control<QToolButton>(f, "SSHotLink2"));
     EXPECT_EQ(imagenes, 1);
-    for (const QString& d : abiertos) EXPECT_TRUE(d.startsWith(QStringLiteral("mailto:"))) << d.toStdString();
+    Clic(Control<QToolButton>(f, "SSHotLink1"));
+    EXPECT_EQ(abiertos, (QStringList{QStringLiteral("mailto: pedidos@torvalle.example"),
+                                     QStringLiteral("https://www.torvalle.example")}));
+    EXPECT_EQ(Control<QToolButton>(f, "SSHotLink2")->toolTip(), QStringLiteral("Enviar pedido por mail"));
 }
 
 }  // namespace
