@@ -27,6 +27,9 @@
 #include "catalogos/Edicion.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasPantalla.h"
+#include "cartilla/ListasFiguras.h"
+#include "catalogos/ControlLista.h"
+#include "catalogos/Mallas.h"
 #include "elementos/Elementos.h"
 #include "elementos/RevisionLinea.h"
 #include "elementos/VentanasEditor.h"
@@ -312,8 +315,15 @@ void FormaElemento::ConstruirControles() {
         *cajas[i] = caja(p, partes[i]);
         Colocar(*cajas[i], izquierdas[i], 1710, anchos[i], 360);
     }
+    QListWidget** listas[] = {&ListaCantidad, &ListaFigura, &ListaDiametro, &ListaDimensiones, &ListaFinales};
+    const char* nombresListas[] = {"ListaCantidad", "ListaFigura", "ListaDiametro", "ListaDimensiones", "ListaFinales"};
+    for (int i = 0; i < 5; ++i) {
+        *listas[i] = new QListWidget(p);
+        (*listas[i])->setObjectName(QString::fromLatin1(nombresListas[i]));
+        Colocar(*listas[i], izquierdas[i], 2100, anchos[i], 1320);
+    }
     ComEditarPOlilinea = boton(p, "ComEditarPOlilinea", QStringLiteral("Editar polilínea"));
-    Colocar(ComEditarPOlilinea, 120, 2220, 2100, 420);
+    Colocar(ComEditarPOlilinea, 3300, 15, 2160, 300);
     ComEditarPOlilinea->hide();
     pICeSQUEMA = new CajaDibujoWidget(p);
     pICeSQUEMA->setObjectName(QStringLiteral("pICeSQUEMA"));
@@ -361,8 +371,27 @@ void FormaElemento::ConstruirControles() {
     connect(COMACEPTAR, &QPushButton::clicked, this, &FormaElemento::ComAceptar_Click);
     connect(ComSalir, &QPushButton::clicked, this, &FormaElemento::cOMsALIR_Click);
     connect(ComEditarPOlilinea, &QPushButton::clicked, this, &FormaElemento::ComEditarPOlilinea_Click);
-    for (QLineEdit* t : {TextoCantidad, TextoFigura, TextoDiametro, TextoDimensiones, TextoFinales})
+    for (QLineEdit* t : {TextoCantidad, TextoDimensiones, TextoFinales})
         connect(t, &QLineEdit::textChanged, this, &FormaElemento::lleneDefinicion);
+    connect(TextoFigura, &QLineEdit::textChanged, this, &FormaElemento::TextoFigura_Change);
+    connect(TextoDiametro, &QLineEdit::textChanged, this, &FormaElemento::TextoDiametro_Change);
+    // A click on a choice copies it into its box.
+    connect(ListaCantidad, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoCantidad->setText(i->text()); });
+    connect(ListaDiametro, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoDiametro->setText(i->text()); });
+    connect(ListaFinales, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoFinales->setText(i->text()); });
+    connect(ListaDimensiones, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        // A polyline is built segment by segment.
+        if (TextoFigura->text().trimmed().toUpper() == QLatin1String("P"))
+            TextoDimensiones->setText(TextoDimensiones->text() + i->text() + QLatin1Char(' '));
+        else
+            TextoDimensiones->setText(i->text());
+    });
+    connect(ListaFigura, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
+        TextoFigura->setText(i->text());
+        const QString familia = Mensajesegunfigura(i->text());
+        ListaFigura->setToolTip(familia);
+        TextoFigura->setToolTip(familia);
+    });
     connect(LabeLCabecera1, &EtiquetaPulsable::pulsada, this, &FormaElemento::Labelcabecera1_Click);
     connect(LabelCabecera2, &EtiquetaPulsable::pulsada, this, &FormaElemento::LabelCabecera2_Click);
     for (EtiquetaPulsable* l : {LabeLCabecera1, LabelCabecera2}) {
@@ -375,7 +404,9 @@ void FormaElemento::ConstruirControles() {
     connect(SSHotLink1, &QToolButton::clicked, this, &FormaElemento::SSHotLink1_Click);
     for (QObject* o : {static_cast<QObject*>(ListaElementos), static_cast<QObject*>(textonombreelementoo),
                        static_cast<QObject*>(TextoDefinicion), static_cast<QObject*>(ListaRefuerzo->viewport()),
-                       static_cast<QObject*>(ListaElementos->viewport())})
+                       static_cast<QObject*>(ListaElementos->viewport()),
+                       static_cast<QObject*>(TextoCantidad), static_cast<QObject*>(TextoFigura),
+                       static_cast<QObject*>(TextoDiametro), static_cast<QObject*>(TextoDimensiones)})
         o->installEventFilter(this);
 }
 
@@ -385,6 +416,10 @@ void FormaElemento::Form_Load() {
     FrRefuerzo->setVisible(NumeroElementos[0] >= 1);
     PonerAltoTwips(FrameLineaDefinicion->y() * TwipsPorPixel + 350);
     Centrar3(*this);
+    LlenarListasAuxiliares();
+    if (AnchoEstandarMallas == 0) AnchoEstandarMallas = LongitudEnUnidades(2.35f);
+    if (LongitudEstandarMallas == 0) LongitudEstandarMallas = LongitudEnUnidades(6.00f);
+    rangos_ = CalcularRangosDimension();
     ImportarElemento->setEnabled(bool(VentanasEditor().ImportarElementos));
     LLenarListaElementos();
     if (NumeroElementos[0] >= 1) ListaElementos->setCurrentRow(0);
@@ -404,6 +439,20 @@ bool FormaElemento::eventFilter(QObject* objeto, QEvent* evento) {
             }
         } else if (objeto == TextoDefinicion) {
             CambioPolilineaPorUsuario = -1;
+        } else {
+            // The way through the part boxes: Enter (or a blank, but in the dimensions) goes on to
+            // the next box; the key itself still reaches its box.
+            const bool blanco = tecla->key() == Qt::Key_Space;
+            QLineEdit* siguiente = nullptr;
+            if (objeto == TextoCantidad && (enter || blanco)) siguiente = TextoFigura;
+            else if (objeto == TextoFigura && (enter || blanco)) siguiente = TextoDiametro;
+            else if (objeto == TextoDiametro && (enter || blanco)) siguiente = TextoDimensiones;
+            else if (objeto == TextoDimensiones && enter) siguiente = TextoFinales;
+            if (siguiente) {
+                static_cast<QLineEdit*>(objeto)->event(evento);
+                siguiente->setFocus();
+                return true;
+            }
         }
     } else if (evento->type() == QEvent::FocusIn && objeto == textonombreelementoo) {
         QMetaObject::invokeMethod(textonombreelementoo, [this] { textonombreelementoo->selectAll(); },
@@ -799,6 +848,80 @@ void FormaElemento::LimpiarLista() {
     for (QLineEdit* t : {TextoCantidad, TextoFigura, TextoDiametro, TextoDimensiones, TextoFinales}) t->clear();
     ComplementoLinea.clear();
     CargandoPartes = antes;
+    for (QListWidget* l : {ListaCantidad, ListaFigura, ListaDiametro, ListaDimensiones, ListaFinales}) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+    }
+}
+
+namespace {
+// A list of the window filled by the logic.
+class ListaDeVentana : public ControlLista {
+public:
+    explicit ListaDeVentana(QListWidget* lista) : lista_(lista) {}
+    void Limpiar() override { lista_->clear(); }
+    void Agregar(const QString& texto) override { lista_->addItem(texto); }
+    void Seleccionar(int posicion) override { lista_->setCurrentRow(posicion); }
+
+private:
+    QListWidget* lista_;
+};
+
+void Llenar(QListWidget* lista, const QStringList& textos) {
+    lista->clear();
+    lista->addItems(textos);
+}
+}  // namespace
+
+void FormaElemento::LlenarListasAuxiliares() {
+    Llenar(ListaCantidad, OpcionesCantidad());
+    ListaDeVentana figuras(ListaFigura);
+    LlenarComboTiposFigura(figuras);
+}
+
+void FormaElemento::LLenarListaDimensiones(const QString& figura, const QString& diametro) {
+    Llenar(ListaDimensiones, OpcionesDimensiones(figura, diametro, rangos_));
+}
+
+void FormaElemento::LlenarListaFinales(const QString& figura) { Llenar(ListaFinales, OpcionesFinales(figura)); }
+
+void FormaElemento::LlenarComboBarras() {
+    ListaDeVentana diametros(ListaDiametro);
+    LlenarComboDiametros(true, diametros, TextoFigura->text().trimmed().toUpper() == QLatin1String("PQ"), false);
+}
+
+void FormaElemento::LlenarComboMallas() {
+    ListaDeVentana diametros(ListaDiametro);
+    LlenarComboDiametros(false, diametros, false, false);
+}
+
+void FormaElemento::TextoDiametro_Change() {
+    lleneDefinicion();
+    LLenarListaDimensiones(TextoFigura->text().trimmed().toUpper(), TextoDiametro->text());
+}
+
+void FormaElemento::TextoFigura_Change() {
+    const QString f = TextoFigura->text().trimmed().toUpper();
+    ListaDeVentana diametros(ListaDiametro);
+    if (f == QLatin1String("JOIST")) {
+        LlenarComboDiametros(true, diametros, false, true);
+    } else if (f == QLatin1String("CONECTOR")) {
+        ListaDiametro->clear();
+    } else if (f == QLatin1String("M")) {
+        TextoFigura->setToolTip(QStringLiteral("Mallas electrosoldadas"));
+        LlenarComboMallas();
+        ListaFinales->clear();
+        TextoFinales->clear();
+    } else {
+        LlenarComboBarras();
+        // A new figure starts its dimensions afresh.
+        TextoDimensiones->clear();
+    }
+    // No predefined scheme is looked up yet: the line is composed as a normal line.
+    EsPolilinea = false;
+    lleneDefinicion();
+    LLenarListaDimensiones(f, TextoDiametro->text());
+    LlenarListaFinales(f);
 }
 
 // ---------------------------------------------------------------- refreshes of the main window

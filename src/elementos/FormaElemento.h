@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "elementos/DisposicionEditor.h"
+#include "elementos/ListasPartes.h"
 
 class QFrame;
 class QGroupBox;
@@ -83,6 +84,11 @@ public:
     QLineEdit* TextoDiametro;
     QLineEdit* TextoDimensiones;
     QLineEdit* TextoFinales;
+    QListWidget* ListaCantidad;
+    QListWidget* ListaFigura;
+    QListWidget* ListaDiametro;
+    QListWidget* ListaDimensiones;
+    QListWidget* ListaFinales;
 
     // ---- Members.
     int16_t ElementoActual = 0;
@@ -114,6 +120,14 @@ public:
     void ListaRefuerzo_DblClick();
     void lleneDefinicion();
     void LimpiarLista();
+    void LlenarListasAuxiliares();
+    void LLenarListaDimensiones(const QString& figura, const QString& diametro);
+    void LlenarListaFinales(const QString& figura);
+    void TextoFigura_Change();
+    void TextoDiametro_Change();
+    // The bar-type or mesh-type names of the diameter list, after the main window's catalogue commands.
+    void LlenarComboBarras();
+    void LlenarComboMallas();
     void LocaliceObjetos();
     void llenarcabeceras();
     void AjusteColores();
@@ -156,6 +170,7 @@ private:
     void AplicarEnlace(QToolButton* boton, const EnlaceEditor& enlace);
 
     DisposicionEditor disposicion_;
+    RangosDimension rangos_;
     ContactosEditor contactos_;
     std::map<ImagenEditor, QLabel*> imagenes_;
     QString destinoCorreo_;

@@ -51,7 +51,9 @@ FormaBasicakestra::~FormaBasicakestra() {
     AlojarFormaElemento = nullptr;
     VentanasEditor() = VentanasEditorElementos();
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
-                               "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo"})
+                               "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
+                               "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
+                               "FormaElemento.LlenarComboMallas"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -136,6 +138,9 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     RegistrarVentana(QStringLiteral("FormaElemento.AcortarParaCatalogo"), [] { Elemento()->AcortarParaCatalogo(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarListaRefuerzo"),
                      [] { Elemento()->LlenarListaRefuerzo(ElementoSeleccionadoEnEditor); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"), [] { Elemento()->LlenarListasAuxiliares(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
     VentanasEditorElementos& e = VentanasEditor();
     e.ComandoPolilineasVisible = [] {
         const EstadoEntrada* item = EstadoDeItem(QStringLiteral("Polilineas"));

@@ -366,6 +366,40 @@ TEST_F(EditorElementos, ElementosNuevosCopiadosRenombradosYEliminados) {
     EXPECT_EQ(Elementos(0, 0).NumeroLineas, 0);
 }
 
+TEST_F(EditorElementos, UnaLineaSeComponeDesdeLasListasDeLasPartes) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    Pulsar(f, "ComAdicionarLineaDefinicion");
+    auto elegir = [&](const char* lista, const QString& texto) {
+        auto* l = Control<QListWidget>(f, lista);
+        const QList<QListWidgetItem*> items = l->findItems(texto, Qt::MatchExactly);
+        ASSERT_EQ(items.size(), 1) << lista << " " << texto.toStdString();
+        Clic(l->viewport(), l->visualItemRect(items.first()).center());
+    };
+    EXPECT_EQ(Control<QListWidget>(f, "ListaCantidad")->count(), 100);
+    EXPECT_EQ(Control<QListWidget>(f, "ListaFigura")->item(3)->text(), QStringLiteral("E"));
+    elegir("ListaFigura", QStringLiteral("E"));
+    EXPECT_EQ(f->TextoFigura->text(), QStringLiteral("E"));
+    EXPECT_EQ(f->TextoFigura->toolTip(), QStringLiteral("Estribos cerrados"));
+    EXPECT_EQ(Control<QListWidget>(f, "ListaDimensiones")->count(), 1 + 11 * 11);
+    elegir("ListaDiametro", QStringLiteral("3/8"));
+    elegir("ListaDimensiones", QStringLiteral("0.20x0.30"));
+    elegir("ListaFinales", QStringLiteral("G0.05"));
+    elegir("ListaCantidad", QStringLiteral("12"));
+    EXPECT_EQ(f->TextoDefinicion->text(), QStringLiteral("12 E 3/8 0.20x0.30 G0.05   "));
+    EXPECT_EQ(f->LabelMensaje->text(), QStringLiteral("BIEN"));
+    // A polyline is built segment by segment from the dimension list.
+    f->TextoFigura->setText(QStringLiteral("P"));
+    EXPECT_TRUE(f->TextoDimensiones->text().isEmpty());
+    elegir("ListaDimensiones", QStringLiteral("U"));
+    elegir("ListaDimensiones", QStringLiteral("2.50"));
+    EXPECT_EQ(f->TextoDimensiones->text(), QStringLiteral("U 2.50 "));
+    // Enter in the quantity box goes on to the figure box.
+    f->TextoCantidad->setFocus();
+    Tecla(f->TextoCantidad, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(f->window()->focusWidget(), f->TextoFigura);
+}
+
 TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
     FormaElemento* f = AbrirEjemplo();
     ASSERT_NE(f, nullptr);
