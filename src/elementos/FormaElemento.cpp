@@ -30,7 +30,10 @@
 #include "cartilla/ListasFiguras.h"
 #include "catalogos/ControlLista.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/Barras.h"
 #include "elementos/Elementos.h"
+#include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoVB.h"
 #include "elementos/RevisionLinea.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
@@ -322,6 +325,21 @@ void FormaElemento::ConstruirControles() {
         (*listas[i])->setObjectName(QString::fromLatin1(nombresListas[i]));
         Colocar(*listas[i], izquierdas[i], 2100, anchos[i], 1320);
     }
+    // The scheme frame takes the place of the dimension and end lists while a scheme is active.
+    FrOmision = new QGroupBox(QStringLiteral("Esquema Predefinido"), p);
+    FrOmision->setObjectName(QStringLiteral("FrOmision"));
+    Colocar(FrOmision, 3780, 1980, 3480, 1500);
+    VsOmision = new GrillaWidget(FrOmision);
+    VsOmision->setObjectName(QStringLiteral("VsOmision"));
+    Colocar(VsOmision, 60, 240, 1500, 1200);
+    VsOmision->Cols(2);
+    VsOmision->FixedCols(0);
+    VsOmision->Editable(true);
+    Picesquemapredefinido = new CajaDibujoWidget(FrOmision);
+    Picesquemapredefinido->setObjectName(QStringLiteral("Picesquemapredefinido"));
+    Colocar(Picesquemapredefinido, 1620, 240, 1800, 1200);
+    Picesquemapredefinido->Lienzo().Redimensionar(Picesquemapredefinido->width(), Picesquemapredefinido->height());
+    FrOmision->hide();
     ComEditarPOlilinea = boton(p, "ComEditarPOlilinea", QStringLiteral("Editar polilínea"));
     Colocar(ComEditarPOlilinea, 3300, 15, 2160, 300);
     ComEditarPOlilinea->hide();
@@ -374,6 +392,7 @@ void FormaElemento::ConstruirControles() {
     for (QLineEdit* t : {TextoCantidad, TextoDimensiones, TextoFinales})
         connect(t, &QLineEdit::textChanged, this, &FormaElemento::lleneDefinicion);
     connect(TextoFigura, &QLineEdit::textChanged, this, &FormaElemento::TextoFigura_Change);
+    connect(VsOmision, &GrillaWidget::AfterEdit, this, &FormaElemento::VsOmision_AfterEdit);
     connect(TextoDiametro, &QLineEdit::textChanged, this, &FormaElemento::TextoDiametro_Change);
     // A click on a choice copies it into its box.
     connect(ListaCantidad, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoCantidad->setText(i->text()); });
@@ -420,6 +439,9 @@ void FormaElemento::Form_Load() {
     if (AnchoEstandarMallas == 0) AnchoEstandarMallas = LongitudEnUnidades(2.35f);
     if (LongitudEstandarMallas == 0) LongitudEstandarMallas = LongitudEnUnidades(6.00f);
     rangos_ = CalcularRangosDimension();
+    VsOmision->Clear();
+    VsOmision->ColWidth(0, 600);
+    VsOmision->ColWidth(1, 600);
     ImportarElemento->setEnabled(bool(VentanasEditor().ImportarElementos));
     LLenarListaElementos();
     if (NumeroElementos[0] >= 1) ListaElementos->setCurrentRow(0);
@@ -895,6 +917,58 @@ void FormaElemento::LlenarComboMallas() {
     LlenarComboDiametros(false, diametros, false, false);
 }
 
+void FormaElemento::SinEsquema() {
+    EsPolilinea = false;
+    ListaDimensiones->show();
+    ListaFinales->show();
+    FrOmision->hide();
+}
+
+void FormaElemento::RevisarEsquema(const QString& figura) {
+    EsquemaActual = BuscarEsquema(figura);
+    TextoDimensiones->clear();
+    if (EsquemaActual == 0) {
+        SinEsquema();
+        return;
+    }
+    EsPolilinea = true;
+    VariablesEsquema = OrdenedatosEsquema(EsquemaActual);
+    ListaDimensiones->hide();
+    ListaFinales->hide();
+    FrOmision->show();
+    LleneVsOmision();
+    DetermineEsquemaenvs();
+    // The preview: twelve pieces of the first bar type with the scheme's dimensions and the names
+    // of its variables.
+    const QString linea =
+        QStringLiteral("12 P ") + Barras[1].Nomenclatura[1] + QStringLiteral("  ") + TextoDimensiones->text();
+    QString nota = Labelmensajesecundario->text();
+    DibujarFiguraEnPicture(Picesquemapredefinido->Lienzo(), linea, ColorDiagramas, 10, RGB(0, 0, 0), false, &nota);
+    Labelmensajesecundario->setText(nota);
+    EscribirNotasEsquema(EsquemaActual, Picesquemapredefinido->Lienzo(), 8, 0);
+    Picesquemapredefinido->update();
+}
+
+void FormaElemento::LleneVsOmision() {
+    VsOmision->Clear();
+    VsOmision->ColWidth(0, 500);
+    VsOmision->Rows(VariablesEsquema.Numero + 1);
+    for (int i = 1; i <= VariablesEsquema.Numero; ++i) {
+        VsOmision->TextMatrix(i, 0, VariablesEsquema.Nombres[size_t(i)]);
+        VsOmision->TextMatrix(i, 1, TextoPlano(VariablesEsquema.Valores[size_t(i)]));
+    }
+}
+
+void FormaElemento::DetermineEsquemaenvs() {
+    TextoDimensiones->setText(DimensionesDeEsquema(EsquemaActual, VariablesEsquema));
+}
+
+void FormaElemento::VsOmision_AfterEdit(int fila, int columna) {
+    if (fila < 1 || fila > VariablesEsquema.Numero || fila > MaxVariablesEsquema) return;
+    VariablesEsquema.Valores[size_t(fila)] = float(Val(VsOmision->TextMatrix(fila, columna)));
+    DetermineEsquemaenvs();
+}
+
 void FormaElemento::TextoDiametro_Change() {
     lleneDefinicion();
     LLenarListaDimensiones(TextoFigura->text().trimmed().toUpper(), TextoDiametro->text());
@@ -914,11 +988,11 @@ void FormaElemento::TextoFigura_Change() {
         TextoFinales->clear();
     } else {
         LlenarComboBarras();
-        // A new figure starts its dimensions afresh.
-        TextoDimensiones->clear();
     }
-    // No predefined scheme is looked up yet: the line is composed as a normal line.
-    EsPolilinea = false;
+    if (f == QLatin1String("JOIST") || f == QLatin1String("CONECTOR") || f == QLatin1String("M"))
+        SinEsquema();
+    else
+        RevisarEsquema(TextoFigura->text());
     lleneDefinicion();
     LLenarListaDimensiones(f, TextoDiametro->text());
     LlenarListaFinales(f);

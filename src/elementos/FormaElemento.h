@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "elementos/DisposicionEditor.h"
+#include "elementos/EsquemasEditor.h"
 #include "elementos/ListasPartes.h"
 
 class QFrame;
@@ -25,6 +26,7 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 class CajaDibujoWidget;
+class GrillaWidget;
 
 // A label that answers a click and the mouse passing over it.
 class EtiquetaPulsable : public QLabel {
@@ -89,6 +91,9 @@ public:
     QListWidget* ListaDiametro;
     QListWidget* ListaDimensiones;
     QListWidget* ListaFinales;
+    QGroupBox* FrOmision;
+    GrillaWidget* VsOmision;
+    CajaDibujoWidget* Picesquemapredefinido;
 
     // ---- Members.
     int16_t ElementoActual = 0;
@@ -97,6 +102,8 @@ public:
     bool Editando = false;
     bool CargandoPartes = false;
     bool EsPolilinea = false;
+    int16_t EsquemaActual = 0;
+    VariablesEsquemaEditor VariablesEsquema;
     QString ComplementoLinea;
 
     // ---- Public procedures.
@@ -128,6 +135,10 @@ public:
     // The bar-type or mesh-type names of the diameter list, after the main window's catalogue commands.
     void LlenarComboBarras();
     void LlenarComboMallas();
+    // The predefined scheme named in the figure box.
+    void LleneVsOmision();
+    void DetermineEsquemaenvs();
+    void VsOmision_AfterEdit(int fila, int columna);
     void LocaliceObjetos();
     void llenarcabeceras();
     void AjusteColores();
@@ -168,6 +179,8 @@ private:
     void DibujarLinea(CajaDibujoWidget* caja, const QString& linea);
     std::vector<int16_t> Elegidos(QListWidget* lista) const;
     void AplicarEnlace(QToolButton* boton, const EnlaceEditor& enlace);
+    void RevisarEsquema(const QString& figura);
+    void SinEsquema();
 
     DisposicionEditor disposicion_;
     RangosDimension rangos_;

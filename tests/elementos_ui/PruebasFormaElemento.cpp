@@ -21,6 +21,7 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/SesionDeListas.h"
 #include "cartilla/Unidades.h"
@@ -30,6 +31,7 @@
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
+#include "plataforma/GrillaWidget.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
@@ -398,6 +400,46 @@ TEST_F(EditorElementos, UnaLineaSeComponeDesdeLasListasDeLasPartes) {
     f->TextoCantidad->setFocus();
     Tecla(f->TextoCantidad, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(f->window()->focusWidget(), f->TextoFigura);
+}
+
+TEST_F(EditorElementos, UnEsquemaPredefinidoDaLasDimensionesDeUnaPolilinea) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    const auto antes = Esquemas;
+    const int16_t numeroAntes = NumeroEsquemas;
+    NumeroEsquemas = 1;
+    Esquemas[1] = DatosEsquema();
+    Esquemas[1].Nombre = QStringLiteral("ESCUADRA");
+    Esquemas[1].Polilinea = QStringLiteral("AX BY");
+    Esquemas[1].NumeroVariables = 2;
+    Esquemas[1].Variables[1].Nombre = QStringLiteral("A");
+    Esquemas[1].Variables[1].ValorOmision = 0.3f;
+    Esquemas[1].Variables[2].Nombre = QStringLiteral("B");
+    Esquemas[1].Variables[2].ValorOmision = 0.5f;
+    Pulsar(f, "ComAdicionarLineaDefinicion");
+    f->TextoCantidad->setText(QStringLiteral("4"));
+    f->TextoDiametro->setText(QStringLiteral("3/8"));
+    f->TextoFigura->setText(QStringLiteral("escuadra"));
+    EXPECT_TRUE(Control<QGroupBox>(f, "FrOmision")->isVisible());
+    EXPECT_FALSE(Control<QListWidget>(f, "ListaDimensiones")->isVisible());
+    EXPECT_EQ(f->VsOmision->Rows(), 3);
+    EXPECT_EQ(f->VsOmision->TextMatrix(1, 0), QStringLiteral("A"));
+    EXPECT_EQ(f->TextoDimensiones->text(), QStringLiteral(".3X .5Y"));
+    // The scheme's name does not enter the line: it is a polyline line.
+    EXPECT_EQ(f->TextoDefinicion->text(), QStringLiteral("4 P 3/8 .3X .5Y    "));
+    EXPECT_EQ(f->LabelMensaje->text(), QStringLiteral("BIEN"));
+    EXPECT_GT(Pintados(Control<CajaDibujoWidget>(f, "Picesquemapredefinido")), 50);
+    // A value edited in the grid rewrites the dimensions.
+    f->VsOmision->TextMatrix(1, 1, QStringLiteral("0.25 m"));
+    f->VsOmision_AfterEdit(1, 1);
+    EXPECT_EQ(f->TextoDimensiones->text(), QStringLiteral(".25X .5Y"));
+    // Back to a plain figure: the lists return and the line is a normal one.
+    f->TextoFigura->setText(QStringLiteral("E"));
+    EXPECT_FALSE(Control<QGroupBox>(f, "FrOmision")->isVisible());
+    EXPECT_TRUE(Control<QListWidget>(f, "ListaDimensiones")->isVisible());
+    EXPECT_EQ(f->TextoDefinicion->text(), QStringLiteral("4 E 3/8     "));
+    Esquemas = antes;
+    NumeroEsquemas = numeroAntes;
 }
 
 TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
