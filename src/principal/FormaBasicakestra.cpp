@@ -12,6 +12,7 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "elementos/FormaElemento.h"
+#include "elementos/FormaEstandarVariable.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
@@ -53,7 +54,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
                                "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
                                "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas"})
+                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -141,6 +142,12 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"), [] { Elemento()->LlenarListasAuxiliares(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
+    RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
+        FormaEstandarVariable forma(this);
+        forma.exec();
+        LineasEstandarVariable = forma.LineasEstandarVariable;
+        NumeroLineasEstandarVariable = forma.NumeroLineasEstandarVariable;
+    });
     VentanasEditorElementos& e = VentanasEditor();
     e.ComandoPolilineasVisible = [] {
         const EstadoEntrada* item = EstadoDeItem(QStringLiteral("Polilineas"));

@@ -29,6 +29,7 @@
 #include "comun/Entorno.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
+#include "elementos/FormaEstandarVariable.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/GrillaWidget.h"
@@ -440,6 +441,40 @@ TEST_F(EditorElementos, UnEsquemaPredefinidoDaLasDimensionesDeUnaPolilinea) {
     EXPECT_EQ(f->TextoDefinicion->text(), QStringLiteral("4 E 3/8     "));
     Esquemas = antes;
     NumeroEsquemas = numeroAntes;
+}
+
+TEST_F(EditorElementos, LasBarrasDeLongitudVariableLleganAlElementoElegido) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    ClicEnFila(Control<QListWidget>(f, "ListaElementos"), 2);
+    const QStringList antes = LineasDe(3);
+    QAction* comando = principal->Item(QStringLiteral("EstandarVariables"));
+    ASSERT_NE(comando, nullptr);
+    ASSERT_TRUE(comando->isEnabled());
+    QString comentario;
+    QTimer::singleShot(0, [&comentario] {
+        auto* forma = qobject_cast<FormaEstandarVariable*>(QApplication::activeModalWidget());
+        ASSERT_NE(forma, nullptr);
+        forma->TextoCantidad->setText(QStringLiteral("2"));
+        forma->TextoDiametro->setText(QStringLiteral("1/2"));
+        forma->TextoGanchoIzquierdo->setText(QStringLiteral("L"));
+        forma->TextoLongitudMinima->setText(QStringLiteral("2"));
+        forma->TextoLongitudMaxima->setText(QStringLiteral("3"));
+        // A count below 2 keeps the window open; then three cuts are handed over.
+        forma->TextoNCortes->setText(QStringLiteral("1"));
+        Clic(forma->Command2);
+        forma->TextoNCortes->setText(QStringLiteral("3"));
+        comentario = forma->Labelcomentario->text();
+        Clic(forma->Command2);
+    });
+    dialogos.ResponderMensaje(vbOK);
+    comando->trigger();
+    EXPECT_EQ(comentario, QStringLiteral("BIEN"));
+    const QStringList nuevas{QStringLiteral("2 1/2  2 L "), QStringLiteral("2 1/2  2.5 L "),
+                             QStringLiteral("2 1/2  3 L ")};
+    EXPECT_EQ(LineasDe(3), antes + nuevas);
+    EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaRefuerzo")), LineasDe(3));
+    EXPECT_TRUE(CambiosSinGuardar);
 }
 
 TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
