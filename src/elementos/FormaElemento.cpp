@@ -32,6 +32,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/Barras.h"
 #include "elementos/Elementos.h"
+#include "elementos/FormaImportarElementos.h"
 #include "plataforma/GrillaWidget.h"
 #include "plataforma/TextoVB.h"
 #include "elementos/RevisionLinea.h"
@@ -442,7 +443,6 @@ void FormaElemento::Form_Load() {
     VsOmision->Clear();
     VsOmision->ColWidth(0, 600);
     VsOmision->ColWidth(1, 600);
-    ImportarElemento->setEnabled(bool(VentanasEditor().ImportarElementos));
     LLenarListaElementos();
     if (NumeroElementos[0] >= 1) ListaElementos->setCurrentRow(0);
     llenarcabeceras();
@@ -717,9 +717,9 @@ void FormaElemento::ComEliminarElemento_Click() {
 }
 
 void FormaElemento::ImportarElemento_Click() {
-    if (!VentanasEditor().ImportarElementos) return;
     if (VentanasEditor().SeleccionarMetrosYKilogramos) VentanasEditor().SeleccionarMetrosYKilogramos();
-    VentanasEditor().ImportarElementos();
+    FormaImportarElementos forma(this);
+    forma.exec();
 }
 
 // ---------------------------------------------------------------- line panel

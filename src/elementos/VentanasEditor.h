@@ -15,8 +15,6 @@ struct VentanasEditorElementos {
     std::function<void(const QString& linea)> AbrirEditorPolilineas;
     // Hands a valid polyline line to the open polyline editor (VentanaPolilineasAbierta set).
     std::function<void(const QString& linea)> LineaAlEditorPolilineas;
-    // Shows the import of elements from another schedule (modal).
-    std::function<void()> ImportarElementos;
     // Switches the open schedule to metres and kilograms, announcing each switch.
     std::function<void()> SeleccionarMetrosYKilogramos;
     // The internet-orders picture (modal), shown before the e-mail link is followed.

@@ -153,6 +153,10 @@ void FormaBasicakestra::RegistrarEditorElementos() {
         const EstadoEntrada* item = EstadoDeItem(QStringLiteral("Polilineas"));
         return item == nullptr || item->Visible;
     };
+    e.SeleccionarMetrosYKilogramos = [] {
+        ::SeleccionarMetros(-1);
+        ::SeleccionarKilogramos(-1);
+    };
     e.MostrarPedidosPorInternet = [this] {
         FormaPedidosPorInternet forma(this);
         forma.exec();

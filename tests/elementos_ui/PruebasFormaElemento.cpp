@@ -30,6 +30,8 @@
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
+#include "elementos/FormaImportarElementos.h"
+#include "archivos/ImportarCartilla.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/GrillaWidget.h"
@@ -192,8 +194,9 @@ TEST_F(EditorElementos, ElEjemploSeAbreEnElEditorConSusControles) {
     EXPECT_TRUE(Control<QGroupBox>(f, "FrRefuerzo")->isVisible());
     EXPECT_EQ(Control<QLabel>(f, "LabeLCabecera1")->text(), Cabecera1);
     EXPECT_EQ(f->windowTitle(), Cabeceras[0].NombreObra);
-    // The windows that come later are not there yet: their buttons are disabled.
-    EXPECT_FALSE(Control<QPushButton>(f, "ImportarElemento")->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(f, "ImportarElemento")->isEnabled());
+    // The polyline editor is not there yet: its button is never offered.
+    EXPECT_FALSE(Control<QPushButton>(f, "ComEditarPOlilinea")->isVisible());
     // The Torvalle edition dresses itself from files: both contact links show.
     EXPECT_TRUE(Control<QToolButton>(f, "SSHotLink1")->isVisible());
     EXPECT_TRUE(Control<QToolButton>(f, "SSHotLink2")->isVisible());
@@ -475,6 +478,29 @@ TEST_F(EditorElementos, LasBarrasDeLongitudVariableLleganAlElementoElegido) {
     EXPECT_EQ(LineasDe(3), antes + nuevas);
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaRefuerzo")), LineasDe(3));
     EXPECT_TRUE(CambiosSinGuardar);
+}
+
+TEST_F(EditorElementos, ElementosElegidosDeOtraCartillaSeImportan) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    ArchivoImportacion = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
+    QStringList listados;
+    QTimer::singleShot(0, [&listados] {
+        auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
+        ASSERT_NE(forma, nullptr);
+        listados = Textos(forma->ListaElementos);
+        forma->ListaElementos->item(0)->setSelected(true);
+        forma->ListaElementos->item(4)->setSelected(true);
+        Clic(forma->Button2);
+    });
+    Pulsar(f, "ImportarElemento");
+    EXPECT_EQ(listados, NombresEjemplo);
+    ASSERT_EQ(NumeroElementos[0], 7);
+    EXPECT_EQ(Elementos(0, 6).Nombre, NombresEjemplo[0] + QStringLiteral("?"));
+    EXPECT_EQ(Elementos(0, 7).Nombre, NombresEjemplo[4] + QStringLiteral("?"));
+    EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 7);
+    EXPECT_TRUE(CambiosSinGuardar);
+    ArchivoImportacion.clear();
 }
 
 TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
