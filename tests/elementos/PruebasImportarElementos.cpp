@@ -5,6 +5,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/DirectorioDatos.h"
 #include "archivos/RevisionInicial.h"
 #include "cartilla/Cartilla.h"
@@ -14,6 +15,7 @@
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "elementos/ImportarElementos.h"
+#include "elementos/RevisionLinea.h"
 #include "principal/CentrosOperacion.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
@@ -143,6 +145,26 @@ TEST_F(ImportarElementos, UnArchivoDanadoSeRechazaYLaCartillaQuedaIgual) {
         EXPECT_EQ(NumeroElementos[0], 2);
         EXPECT_FALSE(CambiosSinGuardar);
     }
+}
+
+TEST_F(ImportarElementos, UnaLineaQueSigueRechazadaSeConservaEntera) {
+    // A schedule saved with a line its catalogue refuses: the line comes back as it was written,
+    // never cut down to its quantity.
+    Cartilla(1);
+    Elementos(0, 1).NumeroLineas = 2;
+    Elementos(0, 1).Lineas[2] = QStringLiteral("4 E 5/8 .2*.3*.4*.5 ZZ");
+    ASSERT_FALSE(RevisarLineaDefinicion(Elementos(0, 1).Lineas[2]).Valida);
+    ArchivoCartilla = QDir(CarpetaTemporal()).filePath(QStringLiteral("rechazada.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    const QString ruta = ArchivoCartilla;
+    ArchivoCartilla.clear();
+    Cartilla(1, QStringLiteral("OTRO"));
+    ASSERT_TRUE(ImporteElementosSeleccionados(ruta, {true}));
+    ASSERT_EQ(NumeroElementos[0], 2);
+    EXPECT_EQ(Elementos(0, 2).NumeroLineas, 2);
+    EXPECT_EQ(Elementos(0, 2).Lineas[2].simplified(), QStringLiteral("4 E 5/8 .2*.3*.4*.5 ZZ"));
+    EXPECT_TRUE(Elementos(0, 2).Lineas[1].startsWith(QStringLiteral("4  ")));
 }
 
 TEST_F(ImportarElementos, ElPrimerElementoVacioSeVaConSusCantidades) {
