@@ -500,6 +500,15 @@ TEST_F(EditorElementos, ElementosElegidosDeOtraCartillaSeImportan) {
     EXPECT_EQ(Elementos(0, 7).Nombre, NombresEjemplo[4] + QStringLiteral("?"));
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 7);
     EXPECT_TRUE(CambiosSinGuardar);
+    // The whole file, groups included, the next time: the same file is offered without asking.
+    QTimer::singleShot(0, [] {
+        auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
+        ASSERT_NE(forma, nullptr);
+        Clic(forma->Button4);
+    });
+    Pulsar(f, "ImportarElemento");
+    EXPECT_EQ(NumeroElementos[0], 12);
+    EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 12);
     ArchivoImportacion.clear();
 }
 
