@@ -495,6 +495,9 @@ void FormaElemento::PonerAltoTwips(double twips) {
     resize(width(), Px(twips - MarcoVentana));
     // In the main window's area the document's frame follows (the editor's size hint is its size).
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->adjustSize();
+    // The part revealed by growing is painted whole, the pictures and lists in it included.
+    for (QWidget* w : findChildren<QWidget*>()) w->update();
+    update();
 }
 
 QSize FormaElemento::sizeHint() const { return size(); }
