@@ -33,14 +33,22 @@ QString Polilinea40() {
 
 // Lines of every kind the shipped catalogues allow.
 const QStringList LineasDeTodaClase{
-    QStringLiteral("4  \"5/8\"  9.5   L.2   L.2"),  QStringLiteral("3  \"1/2\"  6.2   L.16"),
-    QStringLiteral("2  V \"5/8\"  5.4   L.2   L.2"), QStringLiteral("38  E  \"3/8\"  .22*.37   G.06   F0/45"),
-    QStringLiteral("4  G  \"1/2\"  .6   G.08/.08   F0/360"), QStringLiteral("2  X  \"1/2\"  6   3"),
-    QStringLiteral("1  PQ \"3/8\"  850"),        QStringLiteral("12  T  \"3/8\"  .3*.3   G.06"),
-    QStringLiteral("1  C  \"1/2\"  1.2/.3   G.08   F0/0"), QStringLiteral("1  R  \"3/8\"  5/.4   G.06"),
-    QStringLiteral("2  A  \"3/8\"  .5  5/.2  G.06"), QStringLiteral("1  P 3/8 L.12 1X 1Y U.06"),
-    QStringLiteral("1  CH \"3/8\"  9"),          QStringLiteral("6  M  \"M-131\"  2.35*6.0"),
-    QStringLiteral("2  M  \"M-188\"  2.35*6.0  0.1  0.1  0.1  0.1"), QStringLiteral("40  \"3/8\"  6"),
+    QStringLiteral("4  \"5/8\"  9.5   L.2   L.2"),
+    QStringLiteral("3  \"1/2\"  6.2   L.16"),
+    QStringLiteral("2  V \"5/8\"  5.4   L.2   L.2"),
+    QStringLiteral("38  E  \"3/8\"  .22*.37   G.06   F0/45"),
+    QStringLiteral("4  G  \"1/2\"  .6   G.08/.08   F0/360"),
+    QStringLiteral("2  X  \"1/2\"  6   3"),
+    QStringLiteral("1  PQ \"3/8\"  850"),
+    QStringLiteral("12  T  \"3/8\"  .3*.3   G.06"),
+    QStringLiteral("1  C  \"1/2\"  1.2/.3   G.08   F0/0"),
+    QStringLiteral("1  R  \"3/8\"  5/.4   G.06"),
+    QStringLiteral("2  A  \"3/8\"  .5  5/.2  G.06"),
+    QStringLiteral("1  P 3/8 L.12 1X 1Y U.06"),
+    QStringLiteral("1  CH \"3/8\"  9"),
+    QStringLiteral("6  M  \"M-131\"  2.35*6.0"),
+    QStringLiteral("2  M  \"M-188\"  2.35*6.0  0.1  0.1  0.1  0.1"),
+    QStringLiteral("40  \"3/8\"  6"),
 };
 
 void LlenarCartillaMaxima() {
@@ -101,7 +109,8 @@ int main(int argc, char** argv) {
     // A program folder of its own, copied from the shipped one.
     QTemporaryDir carpeta;
     const QDir fuente(QStringLiteral(KESTRA_DATOS_FUENTE));
-    for (const QString& nombre : fuente.entryList(QDir::Files)) QFile::copy(fuente.filePath(nombre), carpeta.filePath(nombre));
+    for (const QString& nombre : fuente.entryList(QDir::Files))
+        QFile::copy(fuente.filePath(nombre), carpeta.filePath(nombre));
     QDir().mkpath(carpeta.filePath(QStringLiteral("Configuracion_KESTRA")));
     for (const QString& nombre : QDir(fuente.filePath(QStringLiteral("Configuracion_KESTRA"))).entryList(QDir::Files))
         QFile::copy(fuente.filePath(QStringLiteral("Configuracion_KESTRA/") + nombre),

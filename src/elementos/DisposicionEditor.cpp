@@ -7,9 +7,9 @@
 #include "catalogos/Ayudas.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/SepareCampos.h"
-#include "plataforma/Dialogos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 
 const QString CarpetaMarca = QStringLiteral("\\scandisk\\cookies\\datos\\files");
@@ -18,11 +18,14 @@ namespace {
 
 const QString PedidoA = QStringLiteral("Enviar pedido a ");
 
-QString Correo(const QString& direccion) { return QStringLiteral("mailto: ") + direccion; }
+QString Correo(const QString& direccion) {
+    return QStringLiteral("mailto: ") + direccion;
+}
 
 // A picture file of the branding folder that exists and reads as a picture; "" otherwise.
 QString ImagenDeMarca(const QString& carpetaPrograma, const QString& nombre) {
-    const QString ruta = BuscarSinMayusculas(RutaLocal(UnirRuta(carpetaPrograma, CarpetaMarca + QLatin1Char('\\') + nombre)));
+    const QString ruta =
+        BuscarSinMayusculas(RutaLocal(UnirRuta(carpetaPrograma, CarpetaMarca + QLatin1Char('\\') + nombre)));
     if (!QFileInfo::exists(ruta)) return QString();
     QImageReader lector(ruta);
     lector.setDecideFormatFromContent(true);
@@ -49,9 +52,9 @@ constexpr FilaContacto FilasComoMarbeta[] = {
     {&Edicion::Ostrine, ImagenEditor::Kestra, "OSTRINE"},
 };
 
-constexpr bool Edicion::*EdicionesConMarcaEnArchivos[] = {&Edicion::Quenzel, &Edicion::Vimbre,  &Edicion::Brontal,
+constexpr bool Edicion::*EdicionesConMarcaEnArchivos[] = {&Edicion::Quenzel,  &Edicion::Vimbre,  &Edicion::Brontal,
                                                           &Edicion::Torvalle, &Edicion::Curvane, &Edicion::Oxtal,
-                                                          &Edicion::Tesmar,  &Edicion::Vastrel};
+                                                          &Edicion::Tesmar,   &Edicion::Vastrel};
 
 void MarcaDesdeArchivos(DisposicionEditor& d, const Edicion& edicion, const QString& carpeta) {
     d.Logo = ImagenEditor::Kestra;
@@ -116,8 +119,8 @@ DisposicionEditor CalcularDisposicionEditor(const Edicion& e, const ContactosEdi
     DisposicionEditor d;
     // The design data of the links: Ulmeta's pictures, tool tips and targets, at their design places.
     const ContactoEdicion ulmeta = contactos.value(QStringLiteral("ULMETA"));
-    d.Correo = EnlaceEditor{false, ImagenEditor::EmailX, QString(), PedidoA + ulmeta.Cliente, Correo(ulmeta.Correo),
-                            false, m.Correo};
+    d.Correo = EnlaceEditor{
+        false, ImagenEditor::EmailX, QString(), PedidoA + ulmeta.Cliente, Correo(ulmeta.Correo), false, m.Correo};
     d.Web = EnlaceEditor{false, ImagenEditor::WWWX, QString(), ulmeta.Web, ulmeta.Web, false, m.Web};
     const bool enlaces = !e.EdicionGrupoA;
 
@@ -196,8 +199,8 @@ bool DestinoPermitido(const QString& destino) {
 
 QString EditarCabeceraEditor(int cual, const QString& actual) {
     const bool principal = cual == 1;
-    const QString respuesta =
-        InputBox(principal ? QStringLiteral("CABECERA PRINCIPAL") : QStringLiteral("CABECERA SECUNDARIA"), QString(), actual);
+    const QString respuesta = InputBox(
+        principal ? QStringLiteral("CABECERA PRINCIPAL") : QStringLiteral("CABECERA SECUNDARIA"), QString(), actual);
     QString& cabecera = principal ? Cabecera1 : Cabecera2;
     if (!respuesta.isEmpty()) cabecera = ReemplaceCaracter(34, respuesta);
     (principal ? Cabeceras[0].Cabecera1 : Cabeceras[0].Cabecera2) = cabecera;

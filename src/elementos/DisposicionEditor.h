@@ -58,10 +58,10 @@ QString RutaContactosEditor();
 struct EnlaceEditor {
     bool Visible = false;
     ImagenEditor Imagen = ImagenEditor::Ninguna;  // the design picture it takes
-    QString ArchivoImagen;  // a picture file that replaces it (branding from files); "" for none
-    QString Ayuda;          // tool tip
-    QString Destino;        // "mailto: " + address, or a web address; "" keeps no target
-    bool Movido = false;    // Caja holds a new place; otherwise the link keeps its design place
+    QString ArchivoImagen;                        // a picture file that replaces it (branding from files); "" for none
+    QString Ayuda;                                // tool tip
+    QString Destino;                              // "mailto: " + address, or a web address; "" keeps no target
+    bool Movido = false;                          // Caja holds a new place; otherwise the link keeps its design place
     CajaTwips Caja;
 };
 
@@ -75,7 +75,7 @@ struct MedidasEditor {
 
 struct DisposicionEditor {
     ImagenEditor Logo = ImagenEditor::Kestra;
-    QString ArchivoLogo;         // "cabezote.dat" of the branding folder, when it exists
+    QString ArchivoLogo;            // "cabezote.dat" of the branding folder, when it exists
     bool LogoAnchoVentana = false;  // the logo spans the window's width
     bool MarcosBajoLogo = false;    // Frame1 and the line panel move below the logo (Ulmeta)
     bool CotizacionVisible = true;  // the two quotation labels

@@ -11,25 +11,28 @@
 #include "plataforma/TextoVB.h"
 
 const QString MensajeLimiteElementos = QStringLiteral("Se ha sobrepasado el límite de elementos");
-const QString MensajeLimiteLineas =
-    QStringLiteral("Se ha sobrepasado el número de lineas de definición por elemento");
+const QString MensajeLimiteLineas = QStringLiteral("Se ha sobrepasado el número de lineas de definición por elemento");
 const QString MensajeSinNombre = QStringLiteral("No hay nombre");
 const QString MensajeNombreExiste = QStringLiteral("El Nombre Ya existe");
-const QString MensajeSinElemento =
-    QStringLiteral("Escoja primero en la lista el elemento al que pertenece la línea");
+const QString MensajeSinElemento = QStringLiteral("Escoja primero en la lista el elemento al que pertenece la línea");
 
 namespace {
 
-int ElementosAbiertos() { return std::clamp<int>(NumeroElementos[0], 0, MaxElementos); }
+int ElementosAbiertos() {
+    return std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+}
 
-bool ElementoDeLaCartilla(int16_t e) { return e >= 1 && e <= ElementosAbiertos(); }
+bool ElementoDeLaCartilla(int16_t e) {
+    return e >= 1 && e <= ElementosAbiertos();
+}
 
 // The chosen numbers that lie in 1..limite, once each, in increasing order.
 std::vector<int16_t> Ordenados(std::vector<int16_t> elegidos, int limite) {
     std::sort(elegidos.begin(), elegidos.end());
     elegidos.erase(std::unique(elegidos.begin(), elegidos.end()), elegidos.end());
-    elegidos.erase(std::remove_if(elegidos.begin(), elegidos.end(), [limite](int16_t n) { return n < 1 || n > limite; }),
-                   elegidos.end());
+    elegidos.erase(
+        std::remove_if(elegidos.begin(), elegidos.end(), [limite](int16_t n) { return n < 1 || n > limite; }),
+        elegidos.end());
     return elegidos;
 }
 

@@ -11,7 +11,8 @@ VariablesEsquemaEditor OrdenedatosEsquema(int16_t esquema) {
     const int n = std::clamp<int>(e.NumeroVariables, 0, MaxVariablesEsquema);
     for (int i = 1; i <= n; ++i) {
         const QString& nombre = e.Variables[size_t(i)].Nombre;
-        if (std::find(v.Nombres.begin() + 1, v.Nombres.begin() + 1 + v.Numero, nombre) != v.Nombres.begin() + 1 + v.Numero)
+        if (std::find(v.Nombres.begin() + 1, v.Nombres.begin() + 1 + v.Numero, nombre) !=
+            v.Nombres.begin() + 1 + v.Numero)
             continue;
         ++v.Numero;
         v.Nombres[size_t(v.Numero)] = nombre;

@@ -8,7 +8,7 @@
 #include "cartilla/Esquemas.h"
 
 struct VariablesEsquemaEditor {
-    int16_t Numero = 0;  // 0..20 distinct variables
+    int16_t Numero = 0;                                    // 0..20 distinct variables
     std::array<QString, MaxVariablesEsquema + 1> Nombres;  // 1..Numero, in order of first appearance
     std::array<float, MaxVariablesEsquema + 1> Valores{};
 };

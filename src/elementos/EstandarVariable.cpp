@@ -8,9 +8,9 @@
 #include "plataforma/TextoVB.h"
 
 ResultadoEstandarVariable ConstruirLineasEstandarVariable(const QString& cantidad, const QString& diametro,
-                                                          const QString& ganchoIzquierdo,
-                                                          const QString& ganchoDerecho, const QString& minima,
-                                                          const QString& maxima, const QString& cortes) {
+                                                          const QString& ganchoIzquierdo, const QString& ganchoDerecho,
+                                                          const QString& minima, const QString& maxima,
+                                                          const QString& cortes) {
     ResultadoEstandarVariable r;
     const double n = Int(Val(cortes));
     if (n < 2) {

@@ -21,26 +21,26 @@
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/GuardarCartillaNumerada.h"
+#include "cartilla/ListasFiguras.h"
 #include "cartilla/SesionDeListas.h"
+#include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Compartido.h"
+#include "catalogos/ControlLista.h"
 #include "catalogos/Edicion.h"
+#include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasPantalla.h"
-#include "cartilla/ListasFiguras.h"
-#include "catalogos/ControlLista.h"
-#include "catalogos/Mallas.h"
-#include "catalogos/Barras.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaImportarElementos.h"
-#include "plataforma/GrillaWidget.h"
-#include "plataforma/TextoVB.h"
 #include "elementos/RevisionLinea.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoVB.h"
 
 std::function<void(FormaElemento*)> AlojarFormaElemento;
 
@@ -48,8 +48,12 @@ namespace {
 
 FormaElemento* unica = nullptr;
 
-int Px(double twips) { return int(twips / TwipsPorPixel + 0.5); }
-double Twips(int pixeles) { return pixeles * TwipsPorPixel; }
+int Px(double twips) {
+    return int(twips / TwipsPorPixel + 0.5);
+}
+double Twips(int pixeles) {
+    return pixeles * TwipsPorPixel;
+}
 
 void Colocar(QWidget* w, double izquierda, double arriba, double ancho, double alto) {
     w->setGeometry(Px(izquierda), Px(arriba), Px(ancho), Px(alto));
@@ -86,15 +90,21 @@ QPixmap PinturaDeDiseno(ImagenEditor imagen, QSize tamano) {
     switch (imagen) {
         case ImagenEditor::EmailX:
         case ImagenEditor::EmailKrastel:
-        case ImagenEditor::EmailDruvel: texto(QStringLiteral("@"), QColor(30, 90, 160), Qt::white, 14); break;
+        case ImagenEditor::EmailDruvel:
+            texto(QStringLiteral("@"), QColor(30, 90, 160), Qt::white, 14);
+            break;
         case ImagenEditor::WWWX:
         case ImagenEditor::WWWKrastel:
-        case ImagenEditor::WWWDruvel: texto(QStringLiteral("www"), QColor(40, 130, 70), Qt::white, 9); break;
-        case ImagenEditor::Ninguna: break;
+        case ImagenEditor::WWWDruvel:
+            texto(QStringLiteral("www"), QColor(40, 130, 70), Qt::white, 9);
+            break;
+        case ImagenEditor::Ninguna:
+            break;
         default: {
             static const std::map<ImagenEditor, const char*> nombres{
-                {ImagenEditor::Ulmeta0, "ULMETA"}, {ImagenEditor::Ulmeta1, "ULMETA"},   {ImagenEditor::Krastel, "KRASTEL"},
-                {ImagenEditor::MaBe, "MARBETA"},   {ImagenEditor::Pellux, "PELLUX"},    {ImagenEditor::Quillon, "QUILLON"},
+                {ImagenEditor::Ulmeta0, "ULMETA"},  {ImagenEditor::Ulmeta1, "ULMETA"},
+                {ImagenEditor::Krastel, "KRASTEL"}, {ImagenEditor::MaBe, "MARBETA"},
+                {ImagenEditor::Pellux, "PELLUX"},   {ImagenEditor::Quillon, "QUILLON"},
                 {ImagenEditor::Penvari, "PENVARI"}, {ImagenEditor::Kestra, "KESTRA"}};
             const auto it = nombres.find(imagen);
             texto(QString::fromLatin1(it == nombres.end() ? "" : it->second), QColor(28, 52, 84), QColor(235, 200, 90),
@@ -112,21 +122,36 @@ QPixmap PinturaDeArchivo(const QString& ruta) {
 
 const char* NombreImagen(ImagenEditor i) {
     switch (i) {
-        case ImagenEditor::Ulmeta0: return "ImagenUlmeta(0)";
-        case ImagenEditor::Ulmeta1: return "ImagenUlmeta(1)";
-        case ImagenEditor::Krastel: return "ImagenKrastel";
-        case ImagenEditor::MaBe: return "ImagenMaBe";
-        case ImagenEditor::Pellux: return "ImagenPellux";
-        case ImagenEditor::Quillon: return "ImagenQuillon";
-        case ImagenEditor::Penvari: return "ImagenPenvari";
-        case ImagenEditor::Kestra: return "ImagenKestra";
-        case ImagenEditor::EmailX: return "ImagenEmailX";
-        case ImagenEditor::WWWX: return "ImagenWWWX";
-        case ImagenEditor::EmailKrastel: return "ImagenEmailKrastel";
-        case ImagenEditor::WWWKrastel: return "ImagenWWWKrastel";
-        case ImagenEditor::EmailDruvel: return "ImagenEmailDruvel";
-        case ImagenEditor::WWWDruvel: return "ImagenWWWDruvel";
-        case ImagenEditor::Ninguna: break;
+        case ImagenEditor::Ulmeta0:
+            return "ImagenUlmeta(0)";
+        case ImagenEditor::Ulmeta1:
+            return "ImagenUlmeta(1)";
+        case ImagenEditor::Krastel:
+            return "ImagenKrastel";
+        case ImagenEditor::MaBe:
+            return "ImagenMaBe";
+        case ImagenEditor::Pellux:
+            return "ImagenPellux";
+        case ImagenEditor::Quillon:
+            return "ImagenQuillon";
+        case ImagenEditor::Penvari:
+            return "ImagenPenvari";
+        case ImagenEditor::Kestra:
+            return "ImagenKestra";
+        case ImagenEditor::EmailX:
+            return "ImagenEmailX";
+        case ImagenEditor::WWWX:
+            return "ImagenWWWX";
+        case ImagenEditor::EmailKrastel:
+            return "ImagenEmailKrastel";
+        case ImagenEditor::WWWKrastel:
+            return "ImagenWWWKrastel";
+        case ImagenEditor::EmailDruvel:
+            return "ImagenEmailDruvel";
+        case ImagenEditor::WWWDruvel:
+            return "ImagenWWWDruvel";
+        case ImagenEditor::Ninguna:
+            break;
     }
     return "";
 }
@@ -153,7 +178,9 @@ void EtiquetaPulsable::mouseReleaseEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton) Q_EMIT pulsada();
 }
 
-void EtiquetaPulsable::mouseMoveEvent(QMouseEvent*) { Q_EMIT encima(); }
+void EtiquetaPulsable::mouseMoveEvent(QMouseEvent*) {
+    Q_EMIT encima();
+}
 
 // ---------------------------------------------------------------- construction and load
 
@@ -200,10 +227,10 @@ void FormaElemento::ConstruirControles() {
     };
 
     // The design pictures; the layout shows the edition's logo and hands the others to the links.
-    for (ImagenEditor i : {ImagenEditor::Ulmeta0, ImagenEditor::Ulmeta1, ImagenEditor::Krastel, ImagenEditor::MaBe,
-                           ImagenEditor::Pellux, ImagenEditor::Quillon, ImagenEditor::Penvari, ImagenEditor::Kestra,
-                           ImagenEditor::EmailX, ImagenEditor::WWWX, ImagenEditor::EmailKrastel,
-                           ImagenEditor::WWWKrastel, ImagenEditor::EmailDruvel, ImagenEditor::WWWDruvel}) {
+    for (ImagenEditor i :
+         {ImagenEditor::Ulmeta0, ImagenEditor::Ulmeta1, ImagenEditor::Krastel, ImagenEditor::MaBe, ImagenEditor::Pellux,
+          ImagenEditor::Quillon, ImagenEditor::Penvari, ImagenEditor::Kestra, ImagenEditor::EmailX, ImagenEditor::WWWX,
+          ImagenEditor::EmailKrastel, ImagenEditor::WWWKrastel, ImagenEditor::EmailDruvel, ImagenEditor::WWWDruvel}) {
         QLabel* l = etiqueta(this, QString::fromLatin1(NombreImagen(i)));
         const bool enlace = i >= ImagenEditor::EmailX;
         Colocar(l, 0, 0, enlace ? 450 : 3600, enlace ? 450 : AltoLogoDiseno);
@@ -268,8 +295,8 @@ void FormaElemento::ConstruirControles() {
     ComCopiarLineaDefinicion = boton(FrRefuerzo, "ComCopiarLineaDefinicion", QStringLiteral("Copiar"));
     ComEliminarLineaDeDefinicion = boton(FrRefuerzo, "ComEliminarLineaDeDefinicion", QStringLiteral("Eliminar"));
     double x = 120;
-    for (QPushButton* b :
-         {ComAdicionarLineaDefinicion, ComEditarLineaDefinicion, ComCopiarLineaDefinicion, ComEliminarLineaDeDefinicion}) {
+    for (QPushButton* b : {ComAdicionarLineaDefinicion, ComEditarLineaDefinicion, ComCopiarLineaDefinicion,
+                           ComEliminarLineaDeDefinicion}) {
         Colocar(b, x, 3690, 1560, 420);
         x += 1620;
     }
@@ -378,7 +405,8 @@ void FormaElemento::ConstruirControles() {
         if (ListaRefuerzo->currentRow() == filaLineaAlPulsar_) ListaRefuerzo_Click();
     });
     connect(ListaRefuerzo, &QListWidget::itemDoubleClicked, this, &FormaElemento::ListaRefuerzo_DblClick);
-    connect(ComAdicionarLineaDefinicion, &QPushButton::clicked, this, &FormaElemento::ComAdicionarLineaDefinicion_Click);
+    connect(ComAdicionarLineaDefinicion, &QPushButton::clicked, this,
+            &FormaElemento::ComAdicionarLineaDefinicion_Click);
     connect(ComEditarLineaDefinicion, &QPushButton::clicked, this, &FormaElemento::ComEditarLineaDefinicion_Click);
     connect(ComCopiarLineaDefinicion, &QPushButton::clicked, this, &FormaElemento::ComCopiarLineaDefinicion_Click);
     connect(ComEliminarLineaDeDefinicion, &QPushButton::clicked, this,
@@ -396,9 +424,12 @@ void FormaElemento::ConstruirControles() {
     connect(VsOmision, &GrillaWidget::AfterEdit, this, &FormaElemento::VsOmision_AfterEdit);
     connect(TextoDiametro, &QLineEdit::textChanged, this, &FormaElemento::TextoDiametro_Change);
     // A click on a choice copies it into its box.
-    connect(ListaCantidad, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoCantidad->setText(i->text()); });
-    connect(ListaDiametro, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoDiametro->setText(i->text()); });
-    connect(ListaFinales, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) { TextoFinales->setText(i->text()); });
+    connect(ListaCantidad, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { TextoCantidad->setText(i->text()); });
+    connect(ListaDiametro, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { TextoDiametro->setText(i->text()); });
+    connect(ListaFinales, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* i) { TextoFinales->setText(i->text()); });
     connect(ListaDimensiones, &QListWidget::itemClicked, this, [this](QListWidgetItem* i) {
         // A polyline is built segment by segment.
         if (TextoFigura->text().trimmed().toUpper() == QLatin1String("P"))
@@ -424,9 +455,9 @@ void FormaElemento::ConstruirControles() {
     connect(SSHotLink1, &QToolButton::clicked, this, &FormaElemento::SSHotLink1_Click);
     for (QObject* o : {static_cast<QObject*>(ListaElementos), static_cast<QObject*>(textonombreelementoo),
                        static_cast<QObject*>(TextoDefinicion), static_cast<QObject*>(ListaRefuerzo->viewport()),
-                       static_cast<QObject*>(ListaElementos->viewport()),
-                       static_cast<QObject*>(TextoCantidad), static_cast<QObject*>(TextoFigura),
-                       static_cast<QObject*>(TextoDiametro), static_cast<QObject*>(TextoDimensiones)})
+                       static_cast<QObject*>(ListaElementos->viewport()), static_cast<QObject*>(TextoCantidad),
+                       static_cast<QObject*>(TextoFigura), static_cast<QObject*>(TextoDiametro),
+                       static_cast<QObject*>(TextoDimensiones)})
         o->installEventFilter(this);
 }
 
@@ -466,10 +497,14 @@ bool FormaElemento::eventFilter(QObject* objeto, QEvent* evento) {
             // the next box; the key itself still reaches its box.
             const bool blanco = tecla->key() == Qt::Key_Space;
             QLineEdit* siguiente = nullptr;
-            if (objeto == TextoCantidad && (enter || blanco)) siguiente = TextoFigura;
-            else if (objeto == TextoFigura && (enter || blanco)) siguiente = TextoDiametro;
-            else if (objeto == TextoDiametro && (enter || blanco)) siguiente = TextoDimensiones;
-            else if (objeto == TextoDimensiones && enter) siguiente = TextoFinales;
+            if (objeto == TextoCantidad && (enter || blanco))
+                siguiente = TextoFigura;
+            else if (objeto == TextoFigura && (enter || blanco))
+                siguiente = TextoDiametro;
+            else if (objeto == TextoDiametro && (enter || blanco))
+                siguiente = TextoDimensiones;
+            else if (objeto == TextoDimensiones && enter)
+                siguiente = TextoFinales;
             if (siguiente) {
                 static_cast<QLineEdit*>(objeto)->event(evento);
                 siguiente->setFocus();
@@ -477,8 +512,8 @@ bool FormaElemento::eventFilter(QObject* objeto, QEvent* evento) {
             }
         }
     } else if (evento->type() == QEvent::FocusIn && objeto == textonombreelementoo) {
-        QMetaObject::invokeMethod(textonombreelementoo, [this] { textonombreelementoo->selectAll(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            textonombreelementoo, [this] { textonombreelementoo->selectAll(); }, Qt::QueuedConnection);
     } else if (evento->type() == QEvent::MouseButtonPress && objeto == ListaRefuerzo->viewport()) {
         CambioPolilineaPorUsuario = -1;
         filaLineaAlPulsar_ = ListaRefuerzo->currentRow();
@@ -500,9 +535,13 @@ void FormaElemento::PonerAltoTwips(double twips) {
     update();
 }
 
-QSize FormaElemento::sizeHint() const { return size(); }
+QSize FormaElemento::sizeHint() const {
+    return size();
+}
 
-double FormaElemento::AltoTwips() const { return Twips(height()) + MarcoVentana; }
+double FormaElemento::AltoTwips() const {
+    return Twips(height()) + MarcoVentana;
+}
 
 bool FormaElemento::PanelAbierto() const {
     return height() >= FrameLineaDefinicion->y() + FrameLineaDefinicion->height();
@@ -511,8 +550,10 @@ bool FormaElemento::PanelAbierto() const {
 void FormaElemento::Centrar3(QWidget& forma) {
     QWidget* ventana = forma.parentWidget() ? forma.parentWidget() : &forma;
     QSize espacio;
-    if (ventana->parentWidget()) espacio = ventana->parentWidget()->size();
-    else if (QScreen* pantalla = ventana->screen()) espacio = pantalla->availableSize();
+    if (ventana->parentWidget())
+        espacio = ventana->parentWidget()->size();
+    else if (QScreen* pantalla = ventana->screen())
+        espacio = pantalla->availableSize();
     const double izquierda = (Twips(espacio.width()) - Twips(ventana->width())) / 2;
     const double arriba = (Twips(espacio.height()) - Twips(ventana->height()) - 1000) / 4;
     ventana->move(std::max(0, Px(izquierda)), std::max(0, Px(arriba)));
@@ -549,8 +590,10 @@ void FormaElemento::LocaliceObjetos() {
         logo->setPixmap(PinturaDeArchivo(disposicion_.ArchivoLogo));
         logo->setScaledContents(true);
     }
-    if (disposicion_.LogoAnchoVentana) Colocar(logo, 0, 0, ancho, Twips(logo->height()));
-    else logo->move(0, 0);
+    if (disposicion_.LogoAnchoVentana)
+        Colocar(logo, 0, 0, ancho, Twips(logo->height()));
+    else
+        logo->move(0, 0);
     logo->show();
     if (disposicion_.MarcosBajoLogo) {
         Frame1->move(0, logo->y() + logo->height());
@@ -585,23 +628,31 @@ void FormaElemento::AjusteColores() {
     ColorTexto(LabelCabecera2, RGB(0, 0, 0));
 }
 
-void FormaElemento::Labelcabecera1_Click() { LabeLCabecera1->setText(EditarCabeceraEditor(1, LabeLCabecera1->text())); }
+void FormaElemento::Labelcabecera1_Click() {
+    LabeLCabecera1->setText(EditarCabeceraEditor(1, LabeLCabecera1->text()));
+}
 
-void FormaElemento::LabelCabecera2_Click() { LabelCabecera2->setText(EditarCabeceraEditor(2, LabelCabecera2->text())); }
+void FormaElemento::LabelCabecera2_Click() {
+    LabelCabecera2->setText(EditarCabeceraEditor(2, LabelCabecera2->text()));
+}
 
 void FormaElemento::SSHotLink2_BeforeLink() {
     if (VentanasEditor().MostrarPedidosPorInternet) VentanasEditor().MostrarPedidosPorInternet();
     destinoCorreo_ = DestinoCorreoAlPulsar(EdicionActiva, contactos_, destinoCorreo_);
     if (HayError != 0) return;
     if (!DestinoPermitido(destinoCorreo_)) return;
-    if (VentanasEditor().AbrirEnlace) VentanasEditor().AbrirEnlace(destinoCorreo_);
-    else QDesktopServices::openUrl(QUrl(destinoCorreo_.trimmed().remove(QLatin1Char(' '))));
+    if (VentanasEditor().AbrirEnlace)
+        VentanasEditor().AbrirEnlace(destinoCorreo_);
+    else
+        QDesktopServices::openUrl(QUrl(destinoCorreo_.trimmed().remove(QLatin1Char(' '))));
 }
 
 void FormaElemento::SSHotLink1_Click() {
     if (!DestinoPermitido(destinoWeb_)) return;
-    if (VentanasEditor().AbrirEnlace) VentanasEditor().AbrirEnlace(destinoWeb_);
-    else QDesktopServices::openUrl(QUrl(destinoWeb_.trimmed()));
+    if (VentanasEditor().AbrirEnlace)
+        VentanasEditor().AbrirEnlace(destinoWeb_);
+    else
+        QDesktopServices::openUrl(QUrl(destinoWeb_.trimmed()));
 }
 
 // ---------------------------------------------------------------- element list
@@ -620,7 +671,8 @@ void FormaElemento::LlenarListaRefuerzo(int16_t elemento) {
     PicFigura->update();
     if (elemento < 0 || elemento > MaxElementos) return;
     const ElementoCartilla& el = Elementos(0, elemento);
-    for (int i = 1; i <= std::clamp<int>(el.NumeroLineas, 0, MaxLineas); ++i) ListaRefuerzo->addItem(el.Lineas[size_t(i)]);
+    for (int i = 1; i <= std::clamp<int>(el.NumeroLineas, 0, MaxLineas); ++i)
+        ListaRefuerzo->addItem(el.Lineas[size_t(i)]);
 }
 
 void FormaElemento::SeleccionarElemento(int fila) {
@@ -748,7 +800,8 @@ void FormaElemento::TextoDefinicion_Change() {
     PonerMensaje(r.Mensaje, r.Rojo);
     if (r.Vacia) return;
     if (r.Polilinea) {
-        const bool visible = VentanasEditor().ComandoPolilineasVisible ? VentanasEditor().ComandoPolilineasVisible() : true;
+        const bool visible =
+            VentanasEditor().ComandoPolilineasVisible ? VentanasEditor().ComandoPolilineasVisible() : true;
         ComEditarPOlilinea->setVisible(visible);
         ComEditarPOlilinea->setEnabled(bool(VentanasEditor().AbrirEditorPolilineas));
         if (VentanaPolilineasAbierta != 0 && VentanasEditor().LineaAlEditorPolilineas)
@@ -860,10 +913,10 @@ void FormaElemento::cOMsALIR_Click() {
 
 void FormaElemento::lleneDefinicion() {
     if (CargandoPartes) return;
-    TextoDefinicion->setText(ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(),
-                                                       TextoDiametro->text(), TextoDimensiones->text(),
-                                                       TextoFinales->text(), ComplementoLinea},
-                                           EsPolilinea));
+    TextoDefinicion->setText(
+        ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(), TextoDiametro->text(),
+                                  TextoDimensiones->text(), TextoFinales->text(), ComplementoLinea},
+                      EsPolilinea));
 }
 
 void FormaElemento::LimpiarLista() {
@@ -908,7 +961,9 @@ void FormaElemento::LLenarListaDimensiones(const QString& figura, const QString&
     Llenar(ListaDimensiones, OpcionesDimensiones(figura, diametro, rangos_));
 }
 
-void FormaElemento::LlenarListaFinales(const QString& figura) { Llenar(ListaFinales, OpcionesFinales(figura)); }
+void FormaElemento::LlenarListaFinales(const QString& figura) {
+    Llenar(ListaFinales, OpcionesFinales(figura));
+}
 
 void FormaElemento::LlenarComboBarras() {
     ListaDeVentana diametros(ListaDiametro);
@@ -1034,12 +1089,16 @@ FormaElemento* Elemento() {
     return unica;
 }
 
-bool ElementoCargado() { return unica != nullptr; }
+bool ElementoCargado() {
+    return unica != nullptr;
+}
 
 void DescargarElemento() {
     FormaElemento* forma = unica;
     unica = nullptr;
     if (forma == nullptr) return;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget())) delete sub;
-    else delete forma;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(forma->parentWidget()))
+        delete sub;
+    else
+        delete forma;
 }

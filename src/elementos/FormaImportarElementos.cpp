@@ -17,7 +17,9 @@
 #include "plataforma/Dialogos.h"
 
 namespace {
-bool ArchivoExiste() { return !ArchivoImportacion.isEmpty() && QFileInfo::exists(ArchivoImportacion); }
+bool ArchivoExiste() {
+    return !ArchivoImportacion.isEmpty() && QFileInfo::exists(ArchivoImportacion);
+}
 }  // namespace
 
 FormaImportarElementos::FormaImportarElementos(QWidget* padre) : QDialog(padre) {
@@ -79,7 +81,7 @@ void FormaImportarElementos::LeaNombreArchivo() {
         ListaElementos->addItems(nombres);
     }
     LabelDirectorio->setText(ArchivoImportacion.isEmpty() ? QStringLiteral("Sin archivo para importar")
-                                                         : ArchivoImportacion);
+                                                          : ArchivoImportacion);
     errorDialogoArchivo_ = false;
 }
 

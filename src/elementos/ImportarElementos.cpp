@@ -31,7 +31,8 @@ bool AbrirYRevisar(const QString& ruta) {
     if (!AbrirArchivoCartillaLectura(ruta)) return false;
     if (!LeerRegistro().contains(MarcaFormatoCartilla)) {
         CerrarArchivoCartilla();
-        MsgBox(QStringLiteral("El archivo ") + ruta + QStringLiteral(" no es una cartilla que pueda importarse por elementos"));
+        MsgBox(QStringLiteral("El archivo ") + ruta +
+               QStringLiteral(" no es una cartilla que pueda importarse por elementos"));
         return false;
     }
     if (!RevisarCartillaAbierta()) {

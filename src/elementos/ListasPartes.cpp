@@ -10,7 +10,9 @@ namespace {
 
 const QString Vacio = QStringLiteral("  ");
 
-QString Numero(float v) { return Format(v, QStringLiteral("###0.00")).trimmed(); }
+QString Numero(float v) {
+    return Format(v, QStringLiteral("###0.00")).trimmed();
+}
 
 void AgregarNumeros(QStringList& lista, const std::vector<float>& valores) {
     for (float v : valores) lista << Numero(v);
@@ -81,7 +83,8 @@ QStringList OpcionesDimensiones(const QString& figura, const QString& diametro, 
         for (float a : r.Lados)
             for (float n : r.Ramas)
                 for (float c : r.Pasos)
-                    l << Numero(a) + QStringLiteral("  ") + QString::number(std::lround(n)) + QLatin1Char('/') + Numero(c);
+                    l << Numero(a) + QStringLiteral("  ") + QString::number(std::lround(n)) + QLatin1Char('/') +
+                             Numero(c);
     } else if (f == QLatin1String("CH")) {
         AgregarNumeros(l, ValoresRango(5, 200, 5));
     } else if (f == QLatin1String("PQ")) {
@@ -117,8 +120,8 @@ QStringList OpcionesFinales(const QString& figura) {
         for (float v : cortos) l << letra + Numero(v);
     };
     if (f.isEmpty() || f == QLatin1String("V")) {
-        for (const char* t : {"L", "U", "G", "B", "L L", "U U", "B  B", "L U", "L -L", "U -U", "L -U", "G G", "G -G",
-                              "B  -B"})
+        for (const char* t :
+             {"L", "U", "G", "B", "L L", "U U", "B  B", "L U", "L -L", "U -U", "L -U", "G G", "G -G", "B  -B"})
             l << QString::fromLatin1(t);
         conLetra(QStringLiteral("L"));
     } else if (f == QLatin1String("E") || f == QLatin1String("G") || f == QLatin1String("ET") ||
@@ -165,22 +168,36 @@ QString MensajesegunNfigura(int16_t numero) {
     switch (numero) {
         case 1:
         case 6:
-        case 15: return QStringLiteral("BARRAS");
-        case 2: return QStringLiteral("Polilineas");
-        case 3: return QStringLiteral("Resortes - espirales");
-        case 4: return QStringLiteral("CIRCULARES");
+        case 15:
+            return QStringLiteral("BARRAS");
+        case 2:
+            return QStringLiteral("Polilineas");
+        case 3:
+            return QStringLiteral("Resortes - espirales");
+        case 4:
+            return QStringLiteral("CIRCULARES");
         case 5:
         case 9:
         case 11:
-        case 13: return QStringLiteral("ESTRIBOS");
-        case 7: return QStringLiteral("MALLAS");
-        case 8: return QStringLiteral("Acordeones");
-        case 12: return QStringLiteral("Chipa");
-        case 14: return QStringLiteral("Paquetes");
-        case 16: return QStringLiteral("Burrito tridimensional");
-        case 17: return QStringLiteral("Joist");
-        case 19: return QStringLiteral("Pasajunta");
-        case 20: return QStringLiteral("Pilote");
-        default: return QStringLiteral("Figura sin definir");
+        case 13:
+            return QStringLiteral("ESTRIBOS");
+        case 7:
+            return QStringLiteral("MALLAS");
+        case 8:
+            return QStringLiteral("Acordeones");
+        case 12:
+            return QStringLiteral("Chipa");
+        case 14:
+            return QStringLiteral("Paquetes");
+        case 16:
+            return QStringLiteral("Burrito tridimensional");
+        case 17:
+            return QStringLiteral("Joist");
+        case 19:
+            return QStringLiteral("Pasajunta");
+        case 20:
+            return QStringLiteral("Pilote");
+        default:
+            return QStringLiteral("Figura sin definir");
     }
 }

@@ -14,15 +14,15 @@ std::vector<float> ValoresRango(float inicio, float fin, float paso);
 // The ranges of the dimension choices (metres, counts), set when the editor loads; the mesh sizes
 // follow the length unit in force at that moment.
 struct RangosDimension {
-    std::vector<float> Rectas;       // straight and polyline lengths 0.50..12.00 by 0.25
-    std::vector<float> Lados;        // stirrup and hook sides 0.10..0.60 by 0.05
+    std::vector<float> Rectas;         // straight and polyline lengths 0.50..12.00 by 0.25
+    std::vector<float> Lados;          // stirrup and hook sides 0.10..0.60 by 0.05
     std::vector<float> GanchosCortos;  // short hook lengths 0.05..0.25 by 0.05
-    std::vector<float> Diametros;    // spring and circle diameters 0.25..0.80 by 0.05
-    std::vector<float> Espiras;      // spring counts 5..100
-    std::vector<float> Pasos;        // accordion pitches 0.10..0.30 by 0.10
-    std::vector<float> Ramas;        // accordion counts 5..7
-    std::vector<float> AnchosMalla;  // mesh sheet widths 1.50..2.35 by 0.25
-    std::vector<float> LargosMalla;  // mesh sheet lengths 1.50..6.00 by 0.25
+    std::vector<float> Diametros;      // spring and circle diameters 0.25..0.80 by 0.05
+    std::vector<float> Espiras;        // spring counts 5..100
+    std::vector<float> Pasos;          // accordion pitches 0.10..0.30 by 0.10
+    std::vector<float> Ramas;          // accordion counts 5..7
+    std::vector<float> AnchosMalla;    // mesh sheet widths 1.50..2.35 by 0.25
+    std::vector<float> LargosMalla;    // mesh sheet lengths 1.50..6.00 by 0.25
 };
 RangosDimension CalcularRangosDimension();
 

@@ -73,7 +73,7 @@ PartesLinea SepararLineaParaEditar(const QString& linea) {
 
 QString ComponerLinea(const PartesLinea& p, bool esPolilinea) {
     const QChar b(QLatin1Char(' '));
-    QString linea = esPolilinea ? p.Cantidad + QStringLiteral(" P ") + p.Diametro
-                                : p.Cantidad + b + p.Figura + b + p.Diametro;
+    QString linea =
+        esPolilinea ? p.Cantidad + QStringLiteral(" P ") + p.Diametro : p.Cantidad + b + p.Figura + b + p.Diametro;
     return linea + b + p.Dimensiones + b + p.Finales + QStringLiteral("   ") + p.Complemento;
 }

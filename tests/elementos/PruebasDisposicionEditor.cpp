@@ -1,9 +1,9 @@
 // How the element editor dresses itself for the edition: logo, contact links from the contact file
 // and the branding files, the targets a click may open, and the two header lines.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <gtest/gtest.h>
 
 #include "archivos/ArchivoCartilla.h"
 #include "catalogos/Clientes.h"
@@ -22,12 +22,15 @@ protected:
         programa = CarpetaTemporal();
         marca = QDir(programa).filePath(QStringLiteral("scandisk/cookies/datos/files"));
         QDir().mkpath(marca);
-        contactos.insert(QStringLiteral("ULMETA"), {QStringLiteral("Ulmeta SA"), QStringLiteral("https://ulmeta.example"),
-                                                   QStringLiteral("pedidos@ulmeta.example")});
-        contactos.insert(QStringLiteral("KRASTEL"), {QStringLiteral("Krastel"), QStringLiteral("https://krastel.example"),
-                                                    QStringLiteral("k@krastel.example")});
-        contactos.insert(QStringLiteral("MARBETA"), {QStringLiteral("Marbeta"), QStringLiteral("https://marbeta.example"),
-                                                    QStringLiteral("m@marbeta.example")});
+        contactos.insert(QStringLiteral("ULMETA"),
+                         {QStringLiteral("Ulmeta SA"), QStringLiteral("https://ulmeta.example"),
+                          QStringLiteral("pedidos@ulmeta.example")});
+        contactos.insert(QStringLiteral("KRASTEL"),
+                         {QStringLiteral("Krastel"), QStringLiteral("https://krastel.example"),
+                          QStringLiteral("k@krastel.example")});
+        contactos.insert(QStringLiteral("MARBETA"),
+                         {QStringLiteral("Marbeta"), QStringLiteral("https://marbeta.example"),
+                          QStringLiteral("m@marbeta.example")});
         contactos.insert(QStringLiteral("VIMBRE"), {QString(), QString(), QStringLiteral("v@vimbre.example")});
         contactos.insert(QStringLiteral("QUILLON2"), {QString(), QString(), QStringLiteral("q2@quillon.example")});
     }
@@ -126,10 +129,9 @@ TEST_F(DisposicionEditorPrueba, ElIndicadorSinEnlacesOcultaLosEnlacesSalvoEnLasE
         bool visibles;
     };
     const Caso casos[] = {
-        {&Edicion::Ulmeta, false},  {&Edicion::Krastel, false}, {&Edicion::Quillon, false},
-        {&Edicion::Marbeta, false}, {&Edicion::Pellux, false},  {&Edicion::Halvern, false},
-        {&Edicion::Ostrine, false}, {&Edicion::Torvalle, true}, {&Edicion::Vimbre, true},
-        {&Edicion::Quenzel, true},  {&Edicion::Vastrel, true},
+        {&Edicion::Ulmeta, false}, {&Edicion::Krastel, false}, {&Edicion::Quillon, false}, {&Edicion::Marbeta, false},
+        {&Edicion::Pellux, false}, {&Edicion::Halvern, false}, {&Edicion::Ostrine, false}, {&Edicion::Torvalle, true},
+        {&Edicion::Vimbre, true},  {&Edicion::Quenzel, true},  {&Edicion::Vastrel, true},
     };
     int k = 0;
     for (const Caso& c : casos) {
@@ -181,7 +183,8 @@ TEST_F(DisposicionEditorPrueba, ElDestinoDelCorreoVieneDeLaConfiguracion) {
     EXPECT_EQ(DestinoCorreoAlPulsar(Con(&Edicion::Quillon, false, 2), contactos, antes),
               QStringLiteral("mailto: q2@quillon.example"));
     EXPECT_EQ(DestinoCorreoAlPulsar(Con(&Edicion::Quillon, false, 4), contactos, antes), antes);
-    EXPECT_EQ(DestinoCorreoAlPulsar(Con(&Edicion::Vimbre), contactos, antes), QStringLiteral("mailto: v@vimbre.example"));
+    EXPECT_EQ(DestinoCorreoAlPulsar(Con(&Edicion::Vimbre), contactos, antes),
+              QStringLiteral("mailto: v@vimbre.example"));
     EXPECT_EQ(DestinoCorreoAlPulsar(EdicionDeLaCompilacion(), contactos, antes), antes);
     // In the Vimbre edition intranet.txt never sets the e-mail target.
     Texto(QStringLiteral("intranet.txt"), "https://v.example\r\nno@usar.example\r\n");
@@ -190,9 +193,15 @@ TEST_F(DisposicionEditorPrueba, ElDestinoDelCorreoVieneDeLaConfiguracion) {
 
 TEST_F(DisposicionEditorPrueba, SoloSeAbrenCorreoHttpYHttps) {
     const std::pair<const char*, bool> casos[] = {
-        {"mailto: pedidos@x.example", true}, {"MAILTO:a@b.example", true}, {"http://x.example", true},
-        {"https://x.example/pedidos", true}, {"mailto: ", false},          {"file:///etc/passwd", false},
-        {"C:\\programa.exe", false},         {"javascript:alert(1)", false}, {"", false},
+        {"mailto: pedidos@x.example", true},
+        {"MAILTO:a@b.example", true},
+        {"http://x.example", true},
+        {"https://x.example/pedidos", true},
+        {"mailto: ", false},
+        {"file:///etc/passwd", false},
+        {"C:\\programa.exe", false},
+        {"javascript:alert(1)", false},
+        {"", false},
         {"/usr/bin/xterm", false},
     };
     for (const auto& [destino, permitido] : casos)
@@ -203,8 +212,9 @@ TEST_F(DisposicionEditorPrueba, ElArchivoDeContactosSeLeePorClave) {
     const QString ruta = QDir(programa).filePath(QStringLiteral("contactos editor.txt"));
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("' clave, cliente, web, correo\r\nkrastel  \"Aceros Krastel\"  \"https://k.example\"  \"p@k.example\"\r\n"
-            "PELLUX \"Pellux\"\r\n");
+    f.write(
+        "' clave, cliente, web, correo\r\nkrastel  \"Aceros Krastel\"  \"https://k.example\"  \"p@k.example\"\r\n"
+        "PELLUX \"Pellux\"\r\n");
     f.close();
     const ContactosEditor c = LeerContactosEditor(ruta);
     ASSERT_EQ(c.size(), 2);
@@ -226,7 +236,8 @@ TEST_F(DisposicionEditorPrueba, EditarUnaCabecera) {
     const Caso casos[] = {
         {1, QStringLiteral("EDIFICIO"), QStringLiteral("TORRE \"B\""), QStringLiteral("TORRE ''B''"),
          QStringLiteral("TORRE ''B''")},
-        {2, QStringLiteral("PISO 1"), QStringLiteral("   "), QStringLiteral("   "), QStringLiteral("___________________")},
+        {2, QStringLiteral("PISO 1"), QStringLiteral("   "), QStringLiteral("   "),
+         QStringLiteral("___________________")},
         {1, QStringLiteral("EDIFICIO"), QString(), QStringLiteral("EDIFICIO"), QStringLiteral("EDIFICIO")},
         {2, QString(), QString(), QString(), QStringLiteral("___________________")},
     };

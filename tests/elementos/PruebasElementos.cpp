@@ -41,7 +41,8 @@ protected:
     static void ConLineas(int16_t e, int n) {
         ElementoCartilla& el = Elementos(0, e);
         el.NumeroLineas = int16_t(n);
-        for (int i = 1; i <= n; ++i) el.Lineas[size_t(i)] = QString::number(i) + QStringLiteral(" #3 ") + QString::number(i);
+        for (int i = 1; i <= n; ++i)
+            el.Lineas[size_t(i)] = QString::number(i) + QStringLiteral(" #3 ") + QString::number(i);
     }
     static QStringList LineasDe(int16_t e) {
         QStringList l;
@@ -66,7 +67,10 @@ TEST_F(OperacionesElementos, PosibleNombreListaBuscaElPrimerNombreLibre) {
          QStringLiteral("Nuevo Elemento(2)")},
         // A name ending in "(n)" counts on from n + 1 with the text before "(" as base.
         {{QStringLiteral("Viga(3)")}, QStringLiteral("Viga(3)"), 0, QStringLiteral("Viga(4)")},
-        {{QStringLiteral("Copia de Viga(3)")}, QStringLiteral("Copia de Viga(3)"), 0, QStringLiteral("Copia de Viga(4)")},
+        {{QStringLiteral("Copia de Viga(3)")},
+         QStringLiteral("Copia de Viga(3)"),
+         0,
+         QStringLiteral("Copia de Viga(4)")},
         // No number after "(": counting starts at 1.
         {{QStringLiteral("Viga(a)")}, QStringLiteral("Viga(a)"), 0, QStringLiteral("Viga(1)")},
         // Letter case makes a different name; blanks around do not.
@@ -134,8 +138,8 @@ TEST_F(OperacionesElementos, CopiarDosConQuinientosNueveHaceUnaYAvisa) {
 }
 
 TEST_F(OperacionesElementos, EliminarMueveLasCantidadesDeGrupoYBorraLosRegistrosLibres) {
-    Cartilla({QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"), QStringLiteral("E4"),
-              QStringLiteral("E5")});
+    Cartilla(
+        {QStringLiteral("E1"), QStringLiteral("E2"), QStringLiteral("E3"), QStringLiteral("E4"), QStringLiteral("E5")});
     NumeroGrupos = 3;
     for (int e = 1; e <= 5; ++e) {
         Grupos[2].Cantidad[size_t(e)] = int16_t(10 * e);
@@ -196,7 +200,8 @@ TEST_F(OperacionesElementos, AceptarUnaLineaAgregaOReemplaza) {
     actual = 1;
     ASSERT_TRUE(AceptarLineaEnElemento(1, true, actual, QStringLiteral("9 #4 6")));
     EXPECT_EQ(actual, 1);
-    EXPECT_EQ(LineasDe(1), (QStringList{QStringLiteral("9 #4 6"), QStringLiteral("2 #3 2"), QStringLiteral("4 E #3 .2x.3")}));
+    EXPECT_EQ(LineasDe(1),
+              (QStringList{QStringLiteral("9 #4 6"), QStringLiteral("2 #3 2"), QStringLiteral("4 E #3 .2x.3")}));
     EXPECT_TRUE(CambiosSinGuardar);
 }
 

@@ -7,7 +7,9 @@
 #include "comun/EstadoCartilla.h"
 #include "elementos/EsquemasEditor.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 

@@ -10,7 +10,9 @@
 #include "elementos/EstandarVariable.h"
 #include "principal/CentrosOperacion.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -39,10 +41,8 @@ TEST_F(EstandarVariable, LasLongitudesVanDelMinimoAlMaximoAlCentimetro) {
         QStringList longitudes;
     };
     const Caso casos[] = {
-        {"2", "3", "3", {" 2", " 2.5", " 3"}},
-        {"2", "3", "4", {" 2", " 2.33", " 2.67", " 3"}},
-        {"3", "2", "3", {" 3", " 2.5", " 2"}},
-        {"2.5", "2.5", "3", {" 2.5", " 2.5", " 2.5"}},
+        {"2", "3", "3", {" 2", " 2.5", " 3"}}, {"2", "3", "4", {" 2", " 2.33", " 2.67", " 3"}},
+        {"3", "2", "3", {" 3", " 2.5", " 2"}}, {"2.5", "2.5", "3", {" 2.5", " 2.5", " 2.5"}},
         {"2", "3", "2.9", {" 2", " 3"}},
     };
     for (const Caso& c : casos) {

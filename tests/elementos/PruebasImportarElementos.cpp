@@ -1,9 +1,9 @@
 // Chosen elements of another schedule imported into the open one: from the shipped sample, into a
 // schedule with a name in common, up to the 510-element limit, and from damaged files that must
 // leave the open schedule as it was.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/DirectorioDatos.h"
@@ -18,7 +18,9 @@
 #include "elementos/RevisionLinea.h"
 #include "principal/CentrosOperacion.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -109,7 +111,8 @@ TEST_F(ImportarElementos, ElLimiteDeQuinientosDiezSeRespetaSinCambiarNada) {
     EXPECT_NE(HayError, 0);
     EXPECT_EQ(NumeroElementos[0], MaxElementos - 4);
     EXPECT_FALSE(CambiosSinGuardar);
-    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Al importar se excede el máximo número de elementos")});
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("Al importar se excede el máximo número de elementos")});
 }
 
 TEST_F(ImportarElementos, UnArchivoDanadoSeRechazaYLaCartillaQuedaIgual) {

@@ -8,7 +8,9 @@
 #include "comun/EstadoCartilla.h"
 #include "elementos/ListasPartes.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -109,17 +111,19 @@ TEST_F(ListasPartes, PaquetesYMallasMiranElCatalogo) {
 
 TEST_F(ListasPartes, LosFinalesSiguenALaFigura) {
     EXPECT_EQ(OpcionesFinales(QString()),
-              (QStringList{"  ", "L", "U", "G", "B", "L L", "U U", "B  B", "L U", "L -L", "U -U", "L -U", "G G", "G -G",
-                           "B  -B", "L0.05", "L0.10", "L0.15", "L0.20", "L0.25"}));
+              (QStringList{"  ",   "L",    "U",   "G",    "B",     "L L",   "U U",   "B  B",  "L U",   "L -L",
+                           "U -U", "L -U", "G G", "G -G", "B  -B", "L0.05", "L0.10", "L0.15", "L0.20", "L0.25"}));
     for (const char* f : {"E", "G", "ET", "T", "T2", "EB"})
-        EXPECT_EQ(OpcionesFinales(QString::fromLatin1(f)), (QStringList{"  ", "G0.05", "G0.10", "G0.15", "G0.20", "G0.25"}))
+        EXPECT_EQ(OpcionesFinales(QString::fromLatin1(f)),
+                  (QStringList{"  ", "G0.05", "G0.10", "G0.15", "G0.20", "G0.25"}))
             << f;
     for (const char* f : {"C", "A", "R"})
         EXPECT_EQ(OpcionesFinales(QString::fromLatin1(f)),
                   (QStringList{"  ", "G0.0", "G0.05", "G0.10", "G0.15", "G0.20", "G0.25"}))
             << f;
     EXPECT_EQ(OpcionesFinales(QStringLiteral("P")), (QStringList{"  ", "L", "U"}));
-    EXPECT_EQ(OpcionesFinales(QStringLiteral("X")), (QStringList{"  ", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+    EXPECT_EQ(OpcionesFinales(QStringLiteral("X")),
+              (QStringList{"  ", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
     EXPECT_EQ(OpcionesFinales(QStringLiteral("M")), QStringList{"  "});
     EXPECT_EQ(OpcionesCantidad().size(), 100);
     EXPECT_EQ(OpcionesCantidad().first(), QStringLiteral("1"));
@@ -128,15 +132,28 @@ TEST_F(ListasPartes, LosFinalesSiguenALaFigura) {
 
 TEST_F(ListasPartes, NombresDeFamilia) {
     const std::pair<const char*, const char*> codigos[] = {
-        {" ", "Barras estándar"}, {"P", "Polilineas"},  {"EB", "Burrito tridimensional"},
-        {"X", "Figura sin definir"}, {"CONECTOR", "Figura sin definir"}, {"e", "Figura sin definir"},
-        {"PILOTE", "Pilote"},     {"", "Figura sin definir"},
+        {" ", "Barras estándar"},
+        {"P", "Polilineas"},
+        {"EB", "Burrito tridimensional"},
+        {"X", "Figura sin definir"},
+        {"CONECTOR", "Figura sin definir"},
+        {"e", "Figura sin definir"},
+        {"PILOTE", "Pilote"},
+        {"", "Figura sin definir"},
     };
     for (const auto& [c, t] : codigos) EXPECT_EQ(Mensajesegunfigura(QString::fromLatin1(c)), QString::fromUtf8(t)) << c;
     const std::pair<int16_t, const char*> numeros[] = {
-        {1, "BARRAS"}, {15, "BARRAS"}, {4, "CIRCULARES"}, {13, "ESTRIBOS"}, {7, "MALLAS"},
-        {18, "Figura sin definir"}, {10, "Figura sin definir"}, {0, "Figura sin definir"}, {-3, "Figura sin definir"},
-        {21, "Figura sin definir"}, {20, "Pilote"},
+        {1, "BARRAS"},
+        {15, "BARRAS"},
+        {4, "CIRCULARES"},
+        {13, "ESTRIBOS"},
+        {7, "MALLAS"},
+        {18, "Figura sin definir"},
+        {10, "Figura sin definir"},
+        {0, "Figura sin definir"},
+        {-3, "Figura sin definir"},
+        {21, "Figura sin definir"},
+        {20, "Pilote"},
     };
     for (const auto& [n, t] : numeros) EXPECT_EQ(MensajesegunNfigura(n), QString::fromUtf8(t)) << n;
 }

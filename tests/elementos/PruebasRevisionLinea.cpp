@@ -61,8 +61,10 @@ TEST_F(PanelDeLinea, LaRespuestaDelInterpreteSeMuestraTalCual) {
         EXPECT_EQ(r.Valida, c.valida) << c.linea.toStdString() << " " << r.Mensaje.toStdString();
         EXPECT_EQ(r.Rojo, c.rojo) << c.linea.toStdString();
         EXPECT_EQ(r.Polilinea, c.polilinea) << c.linea.toStdString();
-        if (c.valida) EXPECT_EQ(r.Mensaje, QStringLiteral("BIEN"));
-        else EXPECT_FALSE(r.Mensaje.startsWith(QStringLiteral("BIEN")));
+        if (c.valida)
+            EXPECT_EQ(r.Mensaje, QStringLiteral("BIEN"));
+        else
+            EXPECT_FALSE(r.Mensaje.startsWith(QStringLiteral("BIEN")));
     }
     EXPECT_EQ(RevisarLineaDefinicion(QStringLiteral("4  \"5/8\"  9.5")).Cantidad, 4);
 }
@@ -161,8 +163,12 @@ TEST_F(PanelDeLinea, LasPartesSeJuntanConSusSeparadores) {
     EXPECT_EQ(ComponerLinea({QStringLiteral("5"), QStringLiteral("E"), QStringLiteral("1/2"), {}, {}, {}}, false),
               QStringLiteral("5 E 1/2") + b + b + QStringLiteral("   "));
     EXPECT_EQ(ComponerLinea({{}, {}, {}, {}, {}, QStringLiteral("F12")}, false), QStringLiteral("       F12"));
-    EXPECT_EQ(ComponerLinea({QStringLiteral("1"), QStringLiteral("VIGA1"), QStringLiteral("3/8"),
-                             QStringLiteral("1X 1Y "), QStringLiteral("U"), {}},
+    EXPECT_EQ(ComponerLinea({QStringLiteral("1"),
+                             QStringLiteral("VIGA1"),
+                             QStringLiteral("3/8"),
+                             QStringLiteral("1X 1Y "),
+                             QStringLiteral("U"),
+                             {}},
                             true),
               QStringLiteral("1 P 3/8 1X 1Y  U   "));
     // The stored line, taken apart and joined again, still reads as the same line.

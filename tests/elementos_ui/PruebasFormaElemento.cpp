@@ -2,24 +2,25 @@
 // element chosen, a line typed key by key and accepted, a line edited and one removed, elements
 // added, renamed, copied and removed, the header lines edited, and the schedule saved. Real windows,
 // offscreen, found by object names; dialogs scripted.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPushButton>
-#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
-#include <gtest/gtest.h>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/ImportarCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
@@ -31,7 +32,6 @@
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "elementos/FormaImportarElementos.h"
-#include "archivos/ImportarCartilla.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/GrillaWidget.h"
@@ -40,7 +40,9 @@
 #include "principal/FormaInicial.h"
 
 // Texts in failure messages.
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -171,14 +173,40 @@ TEST_F(EditorElementos, ElEjemploSeAbreEnElEditorConSusControles) {
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->mdiArea(), principal->Area());
     EXPECT_TRUE(f->isVisible());
-    for (const char* nombre :
-         {"Frame1", "FrListaElementos", "ListaElementos", "textonombreelementoo", "ComAdicionarElemento",
-          "ComCopiarElemento", "ComEliminarElemento", "ImportarElemento", "FrRefuerzo", "ListaRefuerzo", "PicFigura",
-          "ComAdicionarLineaDefinicion", "ComEditarLineaDefinicion", "ComCopiarLineaDefinicion",
-          "ComEliminarLineaDeDefinicion", "LabeLCabecera1", "LabelCabecera2", "SSHotLink1", "SSHotLink2",
-          "FrameLineaDefinicion", "TextoDefinicion", "LabelMensaje", "Labelmensajesecundario", "labelhaciendo",
-          "COMACEPTAR", "ComSalir", "ComEditarPOlilinea", "pICeSQUEMA", "TextoCantidad", "TextoFigura",
-          "TextoDiametro", "TextoDimensiones", "TextoFinales", "ImagenKestra"})
+    for (const char* nombre : {"Frame1",
+                               "FrListaElementos",
+                               "ListaElementos",
+                               "textonombreelementoo",
+                               "ComAdicionarElemento",
+                               "ComCopiarElemento",
+                               "ComEliminarElemento",
+                               "ImportarElemento",
+                               "FrRefuerzo",
+                               "ListaRefuerzo",
+                               "PicFigura",
+                               "ComAdicionarLineaDefinicion",
+                               "ComEditarLineaDefinicion",
+                               "ComCopiarLineaDefinicion",
+                               "ComEliminarLineaDeDefinicion",
+                               "LabeLCabecera1",
+                               "LabelCabecera2",
+                               "SSHotLink1",
+                               "SSHotLink2",
+                               "FrameLineaDefinicion",
+                               "TextoDefinicion",
+                               "LabelMensaje",
+                               "Labelmensajesecundario",
+                               "labelhaciendo",
+                               "COMACEPTAR",
+                               "ComSalir",
+                               "ComEditarPOlilinea",
+                               "pICeSQUEMA",
+                               "TextoCantidad",
+                               "TextoFigura",
+                               "TextoDiametro",
+                               "TextoDimensiones",
+                               "TextoFinales",
+                               "ImagenKestra"})
         EXPECT_NE(f->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")), NombresEjemplo);
     // The first element is chosen and its last line drawn; the line panel is closed.
