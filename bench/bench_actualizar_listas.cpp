@@ -10,8 +10,8 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QString>
 #include <vector>
 
-#include "archivos/PreferenciasDibujos.h"
 #include "cartilla/AnalizarLinea.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/PreferenciasDibujos.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/RevisionLinea.h"
-#include "principal/CentrosOperacion.h"
+#include "entorno/CentrosOperacion.h"
 
 namespace {
 

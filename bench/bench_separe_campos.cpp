@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 
 static void SepararLineasDeDefinicion(benchmark::State& estado) {
     const QStringList lineas = {

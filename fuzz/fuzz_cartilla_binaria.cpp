@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "archivos/ArchivoCartilla.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "plataforma/DialogosGuionados.h"
 
 namespace {

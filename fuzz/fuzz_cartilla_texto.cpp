@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "archivos/CartillaTexto.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "plataforma/DialogosGuionados.h"
 
 namespace {

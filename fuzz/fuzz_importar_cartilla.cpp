@@ -13,7 +13,7 @@
 #include "cartilla/Esquemas.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "plataforma/DialogosGuionados.h"
 
 namespace {

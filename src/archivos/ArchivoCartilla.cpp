@@ -10,35 +10,35 @@
 
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "archivos/CatalogosEdicion.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "archivos/EsquemasYMarcas.h"
-#include "archivos/PreferenciasDibujos.h"
-#include "archivos/SistemaUnidades.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Bodegas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
+#include "cartilla/LineasCabecera.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
-#include "cartilla/Unidades.h"
+#include "cartilla/SistemaUnidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/LibreriaMallas.h"
-#include "catalogos/LineasCabecera.h"
 #include "catalogos/LineasImpresion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 const QString MarcaFormatoCartilla = QStringLiteral("norvk-quantelo");
@@ -512,7 +512,15 @@ bool PuedeGuardarArchivo(const QString&) {
     return true;
 }
 
+std::function<void(int16_t)> SeleccionarMetrosPrincipal;
+std::function<void(int16_t)> SeleccionarKilogramosPrincipal;
+
 void LlevarCartillaAMetrosYKilogramos() {
+    if (SeleccionarMetrosPrincipal && SeleccionarKilogramosPrincipal) {
+        SeleccionarMetrosPrincipal(-1);
+        SeleccionarKilogramosPrincipal(-1);
+        return;
+    }
     if (LongitudEnPies) {
         EstablecerLongitudEnPies(false);
         MsgBox(QStringLiteral("Las unidades fueron cambiadas a METROS"));
@@ -573,11 +581,14 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         const size_t c = size_t(std::clamp<int>(CentroActual, 0, MaxCentros));
         ConsecutivoCartilla[0][c] = 0;
         ConsecutivoCartilla[1][c] = 0;
+        BodegaDelArchivo = 0;
     } else {
         CentroActual = std::clamp<int16_t>(CInt(CamposValor[21]), 0, MaxCentros);
         const size_t c = size_t(CentroActual);
         ConsecutivoCartilla[0][c] = CLng(Val(CamposTexto[12]));
         ConsecutivoCartilla[1][c] = CLng(Val(CamposTexto[14]));
+        // A file numbered for warehouse 1 belongs to warehouse 1.
+        BodegaDelArchivo = ConsecutivoCartilla[1][c] > 0 ? 1 : 0;
         if (c > 0 && NumeracionComun) {
             ConsecutivoCartilla[0][0] = ConsecutivoCartilla[0][c];
             ConsecutivoCartilla[1][0] = ConsecutivoCartilla[1][c];

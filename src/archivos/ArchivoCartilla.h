@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "cartilla/SesionDeListas.h"
+#include "archivos/SesionDeListas.h"
 
 // The first record's text, by which the binary layout is told from the text layouts.
 extern const QString MarcaFormatoCartilla;  // "norvk-quantelo"
@@ -88,5 +88,9 @@ bool RevisarCartillaAbierta();
 // when the file was refused (nothing changed).
 bool AbrirCartillaBinaria(const QString& ruta);
 
-// Brings the open schedule to metres and kilograms, each conversion with its notice.
+// Brings the open schedule to metres and kilograms, each conversion with its notice: through the main
+// window's SeleccionarMetros and SeleccionarKilogramos when it registered them (they also move the
+// unit checkmarks and refresh the element editor), else by converting the schedule here.
 void LlevarCartillaAMetrosYKilogramos();
+extern std::function<void(int16_t avisar)> SeleccionarMetrosPrincipal;
+extern std::function<void(int16_t avisar)> SeleccionarKilogramosPrincipal;

@@ -3,12 +3,12 @@
 #include <QStringList>
 
 #include "archivos/ColumnasImpresion.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LineasImpresion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 const QString PrimeraLineaVariablesImpresion = QStringLiteral("VARIABLES DE IMPRESION KESTRA");

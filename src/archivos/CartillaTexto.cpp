@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/Consecutivos.h"
 #include "archivos/EsquemasYMarcas.h"
-#include "archivos/PreferenciasDibujos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/TextoDeLinea.h"
 #include "catalogos/Barras.h"
@@ -22,11 +21,12 @@
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Consecutivos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "catalogos/SepareCampos.h"
 #include "catalogos/VariablesImpresion.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 void AsignarEntero(int16_t& campo, double valor) {

@@ -1,13 +1,14 @@
 #include "archivos/EsquemasYMarcas.h"
 
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
+#include "cartilla/Bodegas.h"
 #include "cartilla/Esquemas.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void SeleccionarBodega(const QString& texto) {
     }
     if (!DosBodegas()) return;
     if (!texto.contains(QLatin1String("BODEGA"))) {
-        MostrarDialogoSeleccionBodega();
+        if (MostrarSeleccionBodega) MostrarSeleccionBodega(false);
         NuevaSesion();
         return;
     }

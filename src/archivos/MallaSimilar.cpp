@@ -2,10 +2,10 @@
 
 #include "cartilla/AnalizarLinea.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Compartido.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 #include <algorithm>

@@ -1,16 +1,16 @@
 #include "archivos/RevisionInicial.h"
 
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Compartido.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 
 #include <QFile>
@@ -78,7 +78,9 @@ QString NombreCatalogoBarras() {
 
 void MostrarDirectorioDesdeRevision() {
     CamposTexto[0] = QStringLiteral("-123456");
-    MostrarDialogoDirectorioDatos(VarianteDeLaEdicion());
+    // Here the variant of the second flag comes first.
+    MostrarDialogoDirectorioDatos(EdicionActiva.EdicionDosBodegasB ? VarianteDirectorioDatos::B
+                                                                   : VarianteDirectorioDatos::A);
     CamposTexto[0] = QStringLiteral("0");
 }
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "cartilla/Clasificacion.h"
 #include "catalogos/Barras.h"
-#include "catalogos/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 QString RutaAlmacen;

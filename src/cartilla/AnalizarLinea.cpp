@@ -7,11 +7,11 @@
 #include "cartilla/RamasAnalisis.h"
 #include "cartilla/RamasEspeciales.h"
 #include "cartilla/RamasMallaPolilinea.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 std::array<LineaAnalizada, NumeroRegistrosLinea> LineasAnalizadas;

@@ -3,10 +3,10 @@
 // fills from their answer.
 #include "cartilla/RamasEspeciales.h"
 
-#include "catalogos/SepareCampos.h"
 #include "especiales/Joist.h"
 #include "especiales/Pasajuntas.h"
 #include "especiales/Pilotes.h"
+#include "plataforma/SepareCampos.h"
 
 FinRama RamaJoist(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;

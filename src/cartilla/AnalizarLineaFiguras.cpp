@@ -2,13 +2,13 @@
 // and the free figure.
 #include <cmath>
 
-#include "archivos/PreferenciasDibujos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/MedidasFigura.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/RamasAnalisis.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "cartilla/MedidasFigura.h"
 #include "cartilla/RamasAnalisis.h"
 #include "cartilla/RamasMallaPolilinea.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

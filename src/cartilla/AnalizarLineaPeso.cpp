@@ -2,7 +2,7 @@
 // derived from the bar type's weight per unit length.
 #include "cartilla/RamasAnalisis.h"
 #include "catalogos/Barras.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "cartilla/RamasAnalisis.h"
 #include "cartilla/RamasMallaPolilinea.h"
 #include "catalogos/Barras.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

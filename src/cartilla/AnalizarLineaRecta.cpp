@@ -7,8 +7,8 @@
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/RamasAnalisis.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, const QString& nombreBarra,

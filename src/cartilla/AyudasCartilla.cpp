@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryFile>
 #include <algorithm>
 
 #include "cartilla/AnalizarLinea.h"
@@ -10,39 +9,10 @@
 #include "cartilla/TextoDeLinea.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/SepareCampos.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
-
-bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia) {
-    if (carpeta.isEmpty()) {
-        if (mostrar) MsgBox(QStringLiteral("El nombre de la carpeta es nulo"));
-        return false;
-    }
-    const QString local = BuscarSinMayusculas(RutaLocal(carpeta));
-    if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        if (mostrar) MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible"));
-        return false;
-    }
-    if (soloExistencia) return true;
-    bool bien = false;
-    {
-        QTemporaryFile prueba(QDir(local).filePath(QStringLiteral("prueba-XXXXXX.txt")));
-        prueba.setAutoRemove(false);
-        if (prueba.open()) {
-            const QString ruta = prueba.fileName();
-            bien = prueba.write("probando\r\n") == 10;
-            prueba.close();
-            bien = QFile::remove(ruta) && bien;
-        }
-    }
-    if (!bien && mostrar) {
-        MsgBox(QStringLiteral("En la carpeta   ") + carpeta +
-               QStringLiteral("  no es posible crear o eliminar archivos, o la carpeta no es accesible"));
-    }
-    return bien;
-}
 
 QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir) {
     const QString mayusculas = linea.toUpper();

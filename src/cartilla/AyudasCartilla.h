@@ -3,10 +3,6 @@
 #include <QString>
 #include <cstdint>
 
-// The folder exists and, unless soloExistencia, accepts creating and deleting a file. The write test
-// uses a temporary file of its own, so no file of the user's is touched. With mostrar, a failure is
-// told by message.
-bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia);
 // Field 1 of the upper-cased line, two blanks and its canonical text (drawing form written);
 // normalizarPolilinea and convertir pass through to TextoDeLinea.
 QString FormatearLinea(const QString& linea, int16_t normalizarPolilinea, int16_t convertir);

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Clasificacion.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 
 int16_t BodegaDelArchivo = 0;
-std::function<void()> MostrarSeleccionBodega;
+std::function<void(bool)> MostrarSeleccionBodega;
 
 int16_t BodegaDeLinea(const QString& linea) {
     QString salida;
@@ -68,7 +68,7 @@ int16_t DeterminarBodegaCartilla() {
         for (int j = 1; j <= lineas; ++j) {
             if (BodegaDeLinea(el.Lineas[size_t(j)]) != primera) {
                 if (MostrarSeleccionBodega) {
-                    MostrarSeleccionBodega();
+                    MostrarSeleccionBodega(true);
                 } else {
                     BodegaActual = -1;
                 }

@@ -7,9 +7,10 @@
 
 // 1 when the schedule file read last carried a schedule number for warehouse 1, else 0.
 extern int16_t BodegaDelArchivo;
-// The warehouse chooser: a modal window that leaves its choice in BodegaActual (0, 1, or -1 for a
-// schedule that keeps both). The window registers itself here; without one the choice is -1.
-extern std::function<void()> MostrarSeleccionBodega;
+// The warehouse chooser: a modal window that leaves its choice in BodegaActual (0 or 1; -1, a
+// schedule that keeps both, only when `ambas` offers it). The window registers itself here; without
+// one a schedule of mixed lines gets -1 and a new schedule keeps its warehouse.
+extern std::function<void(bool ambas)> MostrarSeleccionBodega;
 
 // The warehouse of a line (analysed into record 4; a refused line still gets one).
 int16_t BodegaDeLinea(const QString& linea);

@@ -1,45 +1,19 @@
 #pragma once
-// Welded-mesh sheets: how many wires of each direction a sheet has, where its outer wires sit (the
-// overhangs) and what the wires weigh; and the classification of a mesh line as a standard, special
-// or super-special sheet, with its transport-limit and overhang checks.
+// Mesh lines of a schedule: the classification of a mesh line as a standard, special or
+// super-special sheet, with its transport-limit and overhang checks, and the sheets of a mesh type
+// counted in a line, an element or the open schedule. The sheet calculation itself (wires, overhangs,
+// weights) is catalogos/LaminasMalla.h.
 #include <QString>
 #include <cstdint>
 
-struct LineaAnalizada;
+#include "catalogos/LaminasMalla.h"
 
-// The calculation record of one welded-mesh sheet. The caller fills the mesh type, the sheet size
-// and the requested overhangs (0 = free) in the current length unit; CalcularMalla fills the rest.
-struct CalculoMalla {
-    int16_t IndiceMalla = 0;  // index into Mallas; 0 is the scratch type of slot 0
-    float Ancho = 0;          // the dimension across which the longitudinal wires are spaced
-    float Largo = 0;          // the dimension across which the transversal wires are spaced
-    float PeloAncho1 = 0;
-    float PeloAncho2 = 0;
-    float PeloLargo1 = 0;
-    float PeloLargo2 = 0;
-    float PeloAnchoFinal1 = 0;
-    float PeloAnchoFinal2 = 0;
-    float PeloLargoFinal1 = 0;
-    float PeloLargoFinal2 = 0;
-    int16_t AlambresLongitudinales = 0;
-    int16_t AlambresTransversales = 0;
-    float PesoLongitudinales = 0;
-    float PesoTransversales = 0;
-    float PesoTotal = 0;
-};
+struct LineaAnalizada;
 
 // Warning flags of the mesh checks, printed as notes under the line; the page builders clear them
 // before a new set of pages.
 extern int16_t AvisoPelosMalla;
 extern int16_t AvisoTransporteMalla;
-
-// Places wires of spacing s across a dimension L with requested end overhangs p1, p2 (0 = free)
-// and a minimum overhang tol (0.025 whatever is passed in the editions that protect uploads);
-// gives the wire count n and the resulting overhangs r1, r2. A spacing too small to lay out (0,
-// negative, below the 3-decimal rounding, or so small that the count does not fit) gives no wires:
-// n = 0 and both overhangs 0.
-void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n);
-void CalcularMalla(CalculoMalla& calculo);
 
 // The sheet of the mesh line has its type's standard size (within 0.001) and no overhang field
 // above 0. Splits the line into the shared field arrays.
@@ -56,3 +30,10 @@ bool MallaDentroDeLimites(const LineaAnalizada& registro);
 // The requested overhangs of an analysed mesh line leave a whole number of spacings (within 0.001);
 // sets AvisoPelosMalla when they do not.
 bool ExtremosMallaCorrectos(const LineaAnalizada& registro);
+
+// Sheets of mesh type `malla` in a definition line (its quantity when the line is a special sheet of
+// that type; 0 otherwise), in element `elemento` of the open schedule times the element's quantity,
+// and in the whole open schedule.
+int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla);
+int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla);
+int16_t CantidadDeMallaEnLista(int16_t malla);

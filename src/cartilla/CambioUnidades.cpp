@@ -5,10 +5,10 @@
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Unidades.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 int16_t UnidadTablasBarras = 0;

@@ -4,6 +4,7 @@
 
 TablaElementos Elementos;
 std::array<int16_t, MaxListas + 1> NumeroElementos{};
+std::array<DatosGenerales, MaxListas + 1> Cabeceras;
 std::array<GrupoCartilla, MaxGrupos + 1> Grupos;
 int16_t NumeroGrupos = 0;
 bool CambiosSinGuardar = false;

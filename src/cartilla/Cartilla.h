@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "catalogos/Clientes.h"
+
 constexpr int MaxListas = 120;     // list slots 0..120; slot 0 is the open schedule
 constexpr int MaxElementos = 510;  // elements 1..510 of a slot; element 0 is scratch
 constexpr int MaxLineas = 200;     // definition lines 1..200 of an element
@@ -33,6 +35,8 @@ private:
 
 extern TablaElementos Elementos;
 extern std::array<int16_t, MaxListas + 1> NumeroElementos;
+// General data of each list slot; slot 0 is the open schedule.
+extern std::array<DatosGenerales, MaxListas + 1> Cabeceras;
 
 struct GrupoCartilla {
     QString Nombre;

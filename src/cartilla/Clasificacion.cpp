@@ -4,8 +4,8 @@
 
 #include "cartilla/AnalizarLinea.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "plataforma/SepareCampos.h"
 
 int16_t ConjuntoReglasEstribadora = 5;
 

@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "catalogos/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 QString CarpetaPedido;

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "archivos/Consecutivos.h"
 #include "catalogos/Barras.h"
+#include "entorno/Consecutivos.h"
 
 // The folder of the current production order (the load folder of its date, or the folder of
 // undated orders).

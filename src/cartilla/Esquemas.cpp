@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "catalogos/Ayudas.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 std::array<DatosEsquema, MaxEsquemas + 1> Esquemas;

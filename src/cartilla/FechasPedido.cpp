@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "catalogos/Ayudas.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 

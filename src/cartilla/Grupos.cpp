@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
 #include "plataforma/Dialogos.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "cartilla/MedidasFigura.h"
 
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "cartilla/GeometriaLinea.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/Geometria.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Compartido.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 using geometria::DosPi;

@@ -10,12 +10,12 @@
 #include "cartilla/Clasificacion.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/TextoDeLinea.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Unidades.h"
 #include "especiales/Joist.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 FilasElemento Filas;

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "cartilla/Cartilla.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/Resumenes.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "especiales/Joist.h"
-#include "paginas/ComposicionListados.h"
 #include "plataforma/TextoVB.h"
 
 std::function<void(int, int)> AvanceResumenDiametros;

@@ -8,9 +8,9 @@
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/Clasificacion.h"
 #include "cartilla/Recalculo.h"
-#include "cartilla/Unidades.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Unidades.h"
 #include "especiales/Joist.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 TablaResumenBarras ResumenLongitud{};

@@ -11,10 +11,10 @@
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Geometria.h"
-#include "catalogos/SepareCampos.h"
 #include "especiales/Joist.h"
 #include "especiales/Pasajuntas.h"
 #include "especiales/Pilotes.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "archivos/DirectorioDatos.h"
-#include "archivos/Consecutivos.h"
 #include "cartilla/Bodegas.h"
-#include "catalogos/Compartido.h"
+#include "cartilla/ComposicionListados.h"
+#include "cartilla/VistaActual.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
-#include "paginas/ComposicionListados.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
-#include "vista_previa/VistaActual.h"
 
 void TituloListado() {
     switch (VistaActual) {

@@ -5,7 +5,7 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 
 QString NomenclaturaEnUso(const QString& nombre) {
     const QString buscado = nombre.toUpper();

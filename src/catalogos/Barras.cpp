@@ -1,8 +1,8 @@
 #include "catalogos/Barras.h"
 
 #include "catalogos/ControlLista.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
 
 #include <cmath>

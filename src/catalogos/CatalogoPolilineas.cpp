@@ -5,11 +5,11 @@
 #include <cmath>
 #include <limits>
 
-#include "catalogos/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FormaCatalogo> CatalogoPolilineas(1);

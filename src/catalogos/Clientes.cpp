@@ -3,17 +3,16 @@
 #include <QFile>
 #include <algorithm>
 
-#include "archivos/DirectorioDatos.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
-std::array<DatosGenerales, MaxListas + 1> Cabeceras;
 std::vector<DatosGenerales> Clientes(1);
 int32_t NumeroClientes = 0;
 

@@ -1,13 +1,12 @@
 #pragma once
 // The general data of a schedule (customer, work site, people, dates) and the customer table that
-// shares its record. Every list slot has its general data in Cabeceras; the customers the business
-// has served live in the customers file of the edition, one line per customer, in key order.
+// shares its record. Every list slot keeps its general data in Cabeceras (cartilla/Cartilla.h); the
+// customers the business has served live in the customers file of the edition, one line per
+// customer, in key order.
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-#include "cartilla/Cartilla.h"
 
 struct DatosGenerales {
     QString Nit;         // tax identifier; first key of the customer table
@@ -56,8 +55,6 @@ struct DatosGenerales {
     bool operator==(const DatosGenerales&) const = default;
 };
 
-// General data of each list slot; slot 0 is the open schedule.
-extern std::array<DatosGenerales, MaxListas + 1> Cabeceras;
 
 // The customer table: customers 1..NumeroClientes in ascending order of Nit and, for equal Nit, of
 // NumeroObra (character codes). Entry 0 is not a customer.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
 
 using geometria::DosPi;
 using geometria::Pi;

@@ -1,15 +1,14 @@
 #include "catalogos/LibreriaBarras.h"
 
-#include "archivos/DirectorioDatos.h"
-#include "archivos/SistemaUnidades.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/CatalogoCompartido.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 #include <QStringList>
@@ -338,7 +337,7 @@ bool LeerLibreriaBarras(int16_t conTitulos)
             SepareCampos(TituloBarras1.mid(marca + kMarcaUnidades.size()), c, 0);
             PesoEnLibras = CInt(CamposValor[2]) != 0;
             LongitudEnPies = CInt(CamposValor[3]) != 0;
-            ActualizarSistemaDeUnidades();
+            AjustarAUnidadesEstablecidas();
             TituloBarras1 = TituloBarras1.left(marca).trimmed();
         }
     }

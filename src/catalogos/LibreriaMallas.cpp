@@ -1,12 +1,12 @@
 #include "catalogos/LibreriaMallas.h"
 
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 QString ArchivoLibreriaMallas;

@@ -1,11 +1,10 @@
 #include "catalogos/Mallas.h"
 
-#include "cartilla/Cartilla.h"
-#include "cartilla/CalculoMalla.h"
-#include "cartilla/Unidades.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "catalogos/LaminasMalla.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 #include <cmath>
@@ -296,44 +295,4 @@ float PesoLaminaMalla(float ancho, float longitud, int16_t malla, float e1, floa
     calculo.PeloLargo2 = e4;
     CalcularMalla(calculo);
     return calculo.PesoTotal;
-}
-
-int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla)
-{
-    if (!linea.toUpper().contains(QStringLiteral(" M "))) {
-        return 0;
-    }
-    if (!EsMallaEspecial(linea)) {
-        return 0;
-    }
-    int16_t n = 0;
-    SepareCampos(linea, n, 0);
-    if (IndiceMallaPorNomenclatura(CamposTexto[3]) == malla) {
-        return CInt(CamposValor[1]);
-    }
-    return 0;
-}
-
-int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla)
-{
-    if (elemento < 0 || elemento > MaxElementos) {
-        return 0;
-    }
-    const ElementoCartilla& e = Elementos(0, elemento);
-    int32_t suma = 0;
-    const int n = std::min<int>(e.NumeroLineas, MaxLineas);
-    for (int i = 1; i <= n; ++i) {
-        suma += static_cast<int32_t>(CantidadDeMallaEnRenglon(e.Lineas[i], malla)) * e.Cantidad;
-    }
-    return CInt(static_cast<double>(suma));
-}
-
-int16_t CantidadDeMallaEnLista(int16_t malla)
-{
-    int32_t suma = 0;
-    const int n = std::min<int>(NumeroElementos[0], MaxElementos);
-    for (int e = 1; e <= n; ++e) {
-        suma += CantidadDeMallaEnElemento(static_cast<int16_t>(e), malla);
-    }
-    return CInt(static_cast<double>(suma));
 }

@@ -92,6 +92,3 @@ float PesoMallaPorMetroCuadrado(float diametroLongitudinal, float separacionLong
                                 float separacionTransversal, float ancho, float longitud);
 float PesoLaminaMalla(float ancho, float longitud, int16_t malla, float extremo1, float extremo2, float extremo3,
                       float extremo4);
-int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla);
-int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla);
-int16_t CantidadDeMallaEnLista(int16_t malla);

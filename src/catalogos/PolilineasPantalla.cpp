@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogos/Compartido.h"
 #include "catalogos/Geometria.h"
+#include "entorno/Compartido.h"
 #include "plataforma/LienzoPantalla.h"
 
 int16_t CuadriculaHabilitada = 0;

@@ -6,10 +6,10 @@
 #include <initializer_list>
 
 #include "cartilla/GanchosMinimos.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Geometria.h"
 #include "dibujo/CotasArco.h"
+#include "entorno/Compartido.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/TextoVB.h"
@@ -135,6 +135,10 @@ void Leyenda(SuperficieImpresion& s, int16_t tipo, int n, const PuntosPapel& x, 
 
 void RegistrarImpresorNotasDeLinea(ImpresorNotasDeLinea impresor) {
     impresorNotas = impresor;
+}
+
+void LlamarImpresorNotasDeLinea(SuperficieImpresion& superficie) {
+    if (impresorNotas != nullptr) impresorNotas(superficie);
 }
 
 float PendienteDeSegmento(float x1, float y1, float x2, float y2) {

@@ -28,6 +28,8 @@ enum TipoLeyenda : int16_t {
 // composition registers it; until then nothing is printed for the notes.
 using ImpresorNotasDeLinea = void (*)(SuperficieImpresion&);
 void RegistrarImpresorNotasDeLinea(ImpresorNotasDeLinea impresor);
+// Calls the registered printer of the line notes (nothing while none is registered).
+void LlamarImpresorNotasDeLinea(SuperficieImpresion& superficie);
 
 // Draws and labels the figure. x and y hold points 1..n in the length unit in use; the point numbered
 // puntoAncla (0: the origin) lands at (anclaX, anclaY) cm on the page and a length L is drawn

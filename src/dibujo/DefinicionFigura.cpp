@@ -9,7 +9,7 @@
 #include "cartilla/Polilinea.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Geometria.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -55,7 +55,7 @@ double Ganancia(double d, double theta) {
 QString CabezaEstandar(const LineaAnalizada& r) {
     return Str(r.Cantidad) + QLatin1String("  P ") + Designacion(r.IndiceBarra) + QLatin1Char(' ');
 }
-QString CabezaPieza(const LineaAnalizada& r) {
+QString CabezaCorta(const LineaAnalizada& r) {
     return Str(r.Cantidad) + QLatin1String(" P ") + Designacion(r.IndiceBarra) + QLatin1Char(' ');
 }
 
@@ -298,7 +298,7 @@ QString HacerDefinicionEstribo(const LineaAnalizada& r) {
         inicio = T(g1) + QLatin1Char('<') + T(90 - a2) + QLatin1Char(' ');
         fin = T(g2) + QLatin1Char('<') + T(a1 + 180 + a2);
     }
-    return CabezaPieza(r) + inicio + Str(-r.Altura) + QLatin1String("Y  ") + Str(-r.DimensionA) + QLatin1String("  ") +
+    return CabezaCorta(r) + inicio + Str(-r.Altura) + QLatin1String("Y  ") + Str(-r.DimensionA) + QLatin1String("  ") +
            Str(r.Altura) + QLatin1String("  ") + Str(r.DimensionA) + QLatin1Char('<') + Plano(a1) + QLatin1Char(' ') +
            fin;
 }
@@ -306,13 +306,13 @@ QString HacerDefinicionEstribo(const LineaAnalizada& r) {
 QString HacerDefinicionEstriboB(const LineaAnalizada& r) {
     const double e = Ganancia(DiametroMetros(r.IndiceBarra), 30);
     const float g2 = r.LongitudGancho2;
-    return CabezaPieza(r) + Str(g2) + QLatin1String("<45  ") + Str(r.Altura) + QLatin1String("Y  ") +
+    return CabezaCorta(r) + Str(g2) + QLatin1String("<45  ") + Str(r.Altura) + QLatin1String("Y  ") +
            Str(r.DimensionA) + QLatin1String("X ") + Str(-r.Altura) + QLatin1String("Y  ") + S(e + g2) +
            QLatin1String("<60  ");
 }
 
 QString HacerDefinicionAcordeon(const LineaAnalizada& r) {
-    QString def = CabezaPieza(r);
+    QString def = CabezaCorta(r);
     if (r.LongitudGancho1 > 0) def += T(r.LongitudGancho1) + QLatin1String("x ");
     double signo = 1;
     bool primera = true;
@@ -353,7 +353,7 @@ QString HacerDefinicionGancho(const LineaAnalizada& r) {
     } else {
         segundo = QLatin1String("-U") + T(g2);
     }
-    return CabezaPieza(r) + primero + QLatin1String("  ") + T(-r.Altura) + QLatin1String("Y ") + segundo;
+    return CabezaCorta(r) + primero + QLatin1String("  ") + T(-r.Altura) + QLatin1String("Y ") + segundo;
 }
 
 namespace {

@@ -16,7 +16,8 @@ void DibujarDefinicionEnPicture(const QString& definicion, LienzoPantalla& caja,
     int16_t n = 0, primero = 0, ultimo = 0;
     std::vector<float> x, y, r;
     HacerPolilineaDeLinea(definicion, n, x, y, r, primero, ultimo);
-    if (n <= 0) return;
+    // A chain of one point has no segment to draw: the box is left as it was.
+    if (n < 2) return;
     QString salida;
     int16_t columna = -1;
     AnalizarLinea(definicion, 0, 0, salida, columna, 0);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Geometria.h"
 #include "catalogos/PolilineasPantalla.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/CotasPolilinea.h"
+#include "entorno/Compartido.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/LienzoPantalla.h"
 #include "plataforma/SuperficieImpresion.h"

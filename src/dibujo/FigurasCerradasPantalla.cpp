@@ -109,6 +109,8 @@ void DibujarEstriboMuestra(LienzoPantalla& caja, int32_t colorLinea, int32_t col
     const double c = Radianes(r.ParametroForma1), k = Radianes(r.ParametroForma2);
     caja.FillStyle(vbFSTransparent);
     caja.DrawWidth(1);
+    // A stirrup without width or height has no figure to draw.
+    if (!(b > 0) || !(h > 0)) return;
     const double Wf = b + 0.2, Hf = b * std::sin(c) + h + 0.2;
     const bool alAlto = Hf > Wf;
     if (!Encuadrar(caja, Wf, Hf, alAlto)) return;
@@ -132,6 +134,8 @@ void DibujarTrapecioEnPicture(LienzoPantalla& caja, int32_t colorLinea, int32_t 
     const LineaAnalizada& r = Registro();
     const double b1 = r.DimensionA, b2 = r.DimensionB, h = r.Altura;
     caja.FillStyle(vbFSTransparent);
+    // Without height, or without any width, there is no figure to draw.
+    if (!(h > 0) || !(std::max(b1, b2) > 0)) return;
     if (!Encuadrar(caja, std::max(b1, b2) + 0.2, h + 0.2, h > b1)) return;
     caja.ForeColor(colorLinea);
     if (r.ParametroForma1 == 1) {
@@ -155,6 +159,7 @@ void DibujarTrianguloEnPicture(LienzoPantalla& caja, int32_t colorLinea, int32_t
     const LineaAnalizada& r = Registro();
     const double b1 = r.DimensionA, b2 = r.DimensionB, h = r.Altura;
     caja.FillStyle(vbFSTransparent);
+    if (!(h > 0) || !(b1 > 0)) return;
     if (!Encuadrar(caja, b1 + 0.2, h + 0.2, h > b1)) return;
     caja.ForeColor(colorLinea);
     Poligono(caja, {{-b1 / 2, -h / 2}, {b1 / 2, -h / 2}, {b2 / 2, h / 2}, {-b2 / 2, h / 2}, {-b1 / 2, -h / 2}},
@@ -171,8 +176,8 @@ void DibujarTriangulo2EnPicture(LienzoPantalla& caja, int32_t colorLinea, int32_
     const double L1 = r.Lado1, hT = r.DimensionY, g = r.LongitudGancho1;
     caja.FillStyle(vbFSTransparent);
     const double Wf = L1 + 0.2, Hf = hT + 0.2;
-    // A first side of 0 has no apex to place: nothing is drawn.
-    if (!(L1 > 0) || !Encuadrar(caja, Wf, Hf, Hf > Wf)) return;
+    // A first side of 0 has no apex to place, a height of 0 no triangle: nothing is drawn.
+    if (!(L1 > 0) || !(hT > 0) || !Encuadrar(caja, Wf, Hf, Hf > Wf)) return;
     const double d = AbscisaVerticeTriangulo(r.Lado1, r.Lado2, r.Lado3);
     caja.ForeColor(colorLinea);
     Poligono(caja, {{-L1 / 2, -hT / 2}, {L1 / 2, -hT / 2}, {L1 / 2 - d, hT / 2}, {-L1 / 2, -hT / 2}}, colorLinea);

@@ -5,8 +5,9 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "catalogos/Ayudas.h"
+#include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 // A place in twips.
 struct CajaTwips {

@@ -4,9 +4,9 @@
 
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Grupos.h"
-#include "cartilla/SesionDeListas.h"
+#include "archivos/SesionDeListas.h"
 #include "catalogos/Ayudas.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/TextoVB.h"
 

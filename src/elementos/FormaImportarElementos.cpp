@@ -11,7 +11,7 @@
 #include "archivos/ImportarCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/AyudasQt.h"
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/ImportarElementos.h"
 #include "plataforma/Dialogos.h"

@@ -37,5 +37,4 @@ QStringList OpcionesFinales(const QString& figura);
 
 // Family name of a figure code, compared exactly.
 QString Mensajesegunfigura(const QString& codigo);
-// Family name of a figure number (1..19 as the figure kinds number them, 20 for a pile line).
-QString MensajesegunNfigura(int16_t numero);
+// The family name of a figure number is MensajesegunNfigura, kept with the complexity export.

@@ -1,10 +1,10 @@
 #include "elementos/RevisionLinea.h"
 
-#include "archivos/DirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Bodegas.h"
-#include "catalogos/Edicion.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "plataforma/SepareCampos.h"
 #include "especiales/Pilotes.h"
 #include "plataforma/TextoVB.h"
 

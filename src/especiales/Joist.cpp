@@ -5,12 +5,12 @@
 #include <cmath>
 #include <limits>
 
-#include "catalogos/SepareCampos.h"
 #include "especiales/NumerosEspeciales.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 float PesoConector = 0.05f;

@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "catalogos/Barras.h"
-#include "catalogos/SepareCampos.h"
 #include "especiales/NumerosEspeciales.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FilaPasador> PasadoresPasajuntas(1);

@@ -1,6 +1,6 @@
 // The values of page composition that the listing reads and writes, until page composition itself
 // is in place.
-#include "paginas/ComposicionListados.h"
+#include "cartilla/ComposicionListados.h"
 
 #include "catalogos/Barras.h"
 

@@ -1,5 +1,5 @@
 // Until page composition computes the weight totals of the open schedule, they are 0.
-#include "paginas/TotalesPeso.h"
+#include "cartilla/TotalesPeso.h"
 
 void CalcularTotalesDePesoCartilla(float& total1, float& total2, float& total3, float& total4, float& total5,
                                    float& total6, int16_t, int16_t) {

@@ -5,11 +5,14 @@
 
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error) {
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a write that the disk or a size limit refuses fails here, where it is seen. A
+    // buffered file would fail only in the final flush, which commit() does not report: the cut file
+    // would then replace the target.
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = archivo.errorString();
         return false;
     }
-    if (archivo.write(contenido) != contenido.size()) {
+    if (archivo.write(contenido) != contenido.size() || archivo.error() != QFileDevice::NoError) {
         if (error) *error = archivo.errorString();
         archivo.cancelWriting();
         return false;

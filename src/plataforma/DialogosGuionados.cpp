@@ -1,5 +1,9 @@
 #include "plataforma/DialogosGuionados.h"
 
+#include <QFileInfo>
+
+#include "plataforma/Rutas.h"
+
 namespace {
 const char* NombreTipo(DialogosGuionados::Tipo tipo) {
     switch (tipo) {
@@ -19,6 +23,13 @@ bool MismoTipo(DialogosGuionados::Tipo cola, DialogosGuionados::Tipo pedido) {
     using T = DialogosGuionados::Tipo;
     if (cola == T::AbrirArchivo) return pedido == T::AbrirArchivo || pedido == T::GuardarArchivo;
     return cola == pedido;
+}
+// The folder a file dialog starts in: the folder of a proposed name that has one, else the starting
+// folder, as a local path.
+QString CarpetaDeInicio(const OpcionesArchivo& o) {
+    const QString nombre = RutaLocal(o.nombreInicial);
+    if (nombre.contains(QLatin1Char('/'))) return QFileInfo(nombre).absolutePath();
+    return RutaLocal(o.carpetaInicial);
 }
 }  // namespace
 
@@ -92,7 +103,7 @@ bool DialogosGuionados::Tomar(Tipo tipo, Respuesta& respuesta) {
 }
 
 int DialogosGuionados::Mensaje(const QString& texto, int botones, const QString& titulo) {
-    mostrados_.append({Tipo::Mensaje, titulo, texto, botones});
+    mostrados_.append({Tipo::Mensaje, titulo, texto, botones, QString()});
     Respuesta r;
     if (Tomar(Tipo::Mensaje, r)) return r.numero;
     const int juego = botones & 7;
@@ -100,32 +111,33 @@ int DialogosGuionados::Mensaje(const QString& texto, int botones, const QString&
 }
 
 QString DialogosGuionados::Entrada(const QString& texto, const QString& titulo, const QString&) {
-    mostrados_.append({Tipo::Entrada, titulo, texto, 0});
+    mostrados_.append({Tipo::Entrada, titulo, texto, 0, QString()});
     Respuesta r;
     return Tomar(Tipo::Entrada, r) ? r.texto : QString();
 }
 
 QString DialogosGuionados::AbrirArchivo(const OpcionesArchivo& opciones) {
-    mostrados_.append({Tipo::AbrirArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0});
+    mostrados_.append({Tipo::AbrirArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0,
+                       CarpetaDeInicio(opciones)});
     Respuesta r;
     return Tomar(Tipo::AbrirArchivo, r) ? r.texto : QString();
 }
 
 QString DialogosGuionados::GuardarArchivo(const OpcionesArchivo& opciones) {
-    mostrados_.append(
-        {Tipo::GuardarArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0});
+    mostrados_.append({Tipo::GuardarArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0,
+                       CarpetaDeInicio(opciones)});
     Respuesta r;
     return Tomar(Tipo::GuardarArchivo, r) ? r.texto : QString();
 }
 
-QString DialogosGuionados::ElegirCarpeta(const QString& titulo, const QString&) {
-    mostrados_.append({Tipo::ElegirCarpeta, titulo, titulo, 0});
+QString DialogosGuionados::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
+    mostrados_.append({Tipo::ElegirCarpeta, titulo, titulo, 0, RutaLocal(carpetaInicial)});
     Respuesta r;
     return Tomar(Tipo::ElegirCarpeta, r) ? r.texto : QString();
 }
 
 bool DialogosGuionados::ElegirFuente(FuenteElegida& fuente) {
-    mostrados_.append({Tipo::ElegirFuente, QString(), fuente.nombre, 0});
+    mostrados_.append({Tipo::ElegirFuente, QString(), fuente.nombre, 0, QString()});
     Respuesta r;
     if (!Tomar(Tipo::ElegirFuente, r) || !r.aceptada) return false;
     fuente = r.fuente;
@@ -133,7 +145,7 @@ bool DialogosGuionados::ElegirFuente(FuenteElegida& fuente) {
 }
 
 bool DialogosGuionados::ElegirImpresora(ImpresoraElegida& impresora) {
-    mostrados_.append({Tipo::ElegirImpresora, QString(), impresora.nombre, 0});
+    mostrados_.append({Tipo::ElegirImpresora, QString(), impresora.nombre, 0, QString()});
     Respuesta r;
     if (!Tomar(Tipo::ElegirImpresora, r) || !r.aceptada) return false;
     impresora = r.impresora;

@@ -18,6 +18,7 @@ public:
         QString titulo;
         QString texto;  // message or prompt; for files the title and filter
         int botones = 0;
+        QString carpeta;  // for files and folders: where the dialog starts (the proposed name's folder)
     };
 
     // Queue answers, in the order the dialogs will appear.

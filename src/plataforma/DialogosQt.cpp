@@ -86,20 +86,36 @@ QString DialogosQt::Entrada(const QString& texto, const QString& titulo, const Q
     return aceptado ? r : QString();
 }
 
+namespace {
+
+// Qt's own file dialog, whatever the desktop offers: it speaks the program's language (the desktop's
+// dialog would speak the desktop's).
+constexpr QFileDialog::Options OpcionesDialogo = QFileDialog::DontUseNativeDialog;
+
+QString InicioArchivo(const OpcionesArchivo& o) {
+    if (o.nombreInicial.isEmpty()) return RutaLocal(o.carpetaInicial);
+    const QString nombre = RutaLocal(o.nombreInicial);
+    // A bare file name is proposed inside the starting folder.
+    if (!o.carpetaInicial.isEmpty() && !nombre.contains(QLatin1Char('/')))
+        return UnirRuta(RutaLocal(o.carpetaInicial), nombre);
+    return nombre;
+}
+
+}  // namespace
+
 QString DialogosQt::AbrirArchivo(const OpcionesArchivo& o) {
-    const QString inicio = o.nombreInicial.isEmpty() ? RutaLocal(o.carpetaInicial) : RutaLocal(o.nombreInicial);
-    return QFileDialog::getOpenFileName(Padre(), o.titulo, inicio, FiltroQt(o.filtro));
+    return QFileDialog::getOpenFileName(Padre(), o.titulo, InicioArchivo(o), FiltroQt(o.filtro), nullptr,
+                                        OpcionesDialogo);
 }
 
 QString DialogosQt::GuardarArchivo(const OpcionesArchivo& o) {
-    QString inicio = RutaLocal(o.nombreInicial);
-    if (!o.carpetaInicial.isEmpty() && !inicio.contains(QLatin1Char('/')))
-        inicio = UnirRuta(o.carpetaInicial, o.nombreInicial);
-    return QFileDialog::getSaveFileName(Padre(), o.titulo, inicio, FiltroQt(o.filtro));
+    return QFileDialog::getSaveFileName(Padre(), o.titulo, InicioArchivo(o), FiltroQt(o.filtro), nullptr,
+                                        OpcionesDialogo);
 }
 
 QString DialogosQt::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
-    return QFileDialog::getExistingDirectory(Padre(), titulo, RutaLocal(carpetaInicial));
+    return QFileDialog::getExistingDirectory(Padre(), titulo, RutaLocal(carpetaInicial),
+                                             QFileDialog::ShowDirsOnly | OpcionesDialogo);
 }
 
 bool DialogosQt::ElegirFuente(FuenteElegida& fuente) {

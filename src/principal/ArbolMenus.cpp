@@ -1,7 +1,8 @@
 #include "principal/ArbolMenus.h"
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
 #include "cartilla/Bodegas.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
@@ -253,6 +254,7 @@ bool SoportePresente(const QString& control, const Edicion& d) {
     if (control == QLatin1String("Datoscliente") && d.Torvalle &&
         !HayVentana(QStringLiteral("FormaDatosGeneralesTorv")) && !Ventanas().MostrarDatosGenerales)
         return false;
+    if (control == QLatin1String("directorio") && !HayDialogoDirectorioDatos()) return false;
     if (control == QLatin1String("AprobarCartilla") && !d.Torvalle &&
         !ProcedimientoDisponible(QStringLiteral("CalcularPreciosDeLaLista")))
         return false;

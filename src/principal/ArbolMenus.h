@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 struct EntradaMenu {
     QString Control;  // object name of the item (separators have their own names)

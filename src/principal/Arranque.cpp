@@ -1,40 +1,50 @@
 // The start-up of the program (the main window's load), the start dialog's commands, the regional
 // format check, the file association of the schedule files and the small procedures of the header
 // window and of print-surface priming.
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <QStandardPaths>
 
-#include "archivos/DialogoDirectorioDatos.h"
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/EsquemasYMarcas.h"
-#include "archivos/PreferenciasDibujos.h"
+#include "archivos/GuardarCartillaNumerada.h"
 #include "archivos/RevisionInicial.h"
-#include "cartilla/SesionDeListas.h"
-#include "cartilla/Unidades.h"
+#include "archivos/SesionDeListas.h"
+#include "archivos/UltimosArchivos.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
+#include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/OperacionesEspeciales.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/Compartido.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
+#include "erp/Complejidades.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
+#include "vista_previa/EstadoVistaPrevia.h"
 #include "archivos/ArchivoCartilla.h"
-#include "principal/PendientesProvisional.h"
+#include "erp/Complejidades.h"
 
 namespace {
 
@@ -84,6 +94,10 @@ QString QuitarComillasLineaComandos(const QString& argumento) {
 }
 
 void MDIForm_Load(const QString& argumento) {
+    // The schedule writer and the import bring the schedule to metric units through the main
+    // window's own procedures, so the unit checkmarks and the element editor follow.
+    SeleccionarMetrosPrincipal = SeleccionarMetros;
+    SeleccionarKilogramosPrincipal = SeleccionarKilogramos;
     const QString fondo = EnPrograma(QStringLiteral("\\scandisk\\cookies\\datos\\files\\izquierda.dat"));
     if (ExisteArchivo(fondo) && Ventanas().PonerImagenFondo) Ventanas().PonerImagenFondo(BuscarSinMayusculas(RutaLocal(fondo)));
     RevisarGanchosMinimos = -1;
@@ -201,7 +215,11 @@ void FormaInicial_Load() {
     ReviseLaConfiguracionRegional();
     const QString carpeta = CarpetaPrograma() + QStringLiteral("\\");
     const QString icono = EnPrograma(QStringLiteral("\\archivokestra.ico"));
-    Asociar(carpeta, icono, QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ"));
+    QString motivo;
+    // A failed association is said, so that nobody takes double-clicking a schedule for working.
+    if (!Asociar(carpeta, icono, QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ"), &motivo))
+        MsgBox(QStringLiteral("No fue posible asociar los archivos .kvz con el programa") + QStringLiteral("\r") + motivo,
+               vbExclamation);
 }
 
 void E_Click() {
@@ -215,6 +233,7 @@ void N_Click() {
     SeleccionarBodega(QString());
     if (Ventanas().MostrarDatosGenerales) Ventanas().MostrarDatosGenerales();
     AdicionarElementoNuevo();
+    TitularCartillaNueva();
     MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
@@ -262,48 +281,154 @@ bool EscribirUtf8(const QString& ruta, const QString& contenido) {
     return ReemplazarArchivo(ruta, contenido.toUtf8());
 }
 
-void Refrescar(const QString& programa, const QString& carpeta) {
+// Runs one of the desktop's tools with its arguments. True when it is not installed (there is no
+// database of its kind to update) or when it ran and answered success; otherwise false with the
+// reason.
+bool Herramienta(const QString& programa, const QStringList& argumentos, QString& motivo) {
     const QString ejecutable = QStandardPaths::findExecutable(programa);
-    if (ejecutable.isEmpty()) return;
+    if (ejecutable.isEmpty()) return true;
     QProcess proceso;
-    proceso.start(ejecutable, {carpeta});
-    proceso.waitForFinished(10000);
+    proceso.setProcessChannelMode(QProcess::MergedChannels);
+    proceso.start(ejecutable, argumentos);
+    if (!proceso.waitForFinished(20000) || proceso.exitStatus() != QProcess::NormalExit || proceso.exitCode() != 0) {
+        if (proceso.state() != QProcess::NotRunning) {
+            proceso.kill();
+            proceso.waitForFinished(2000);
+        }
+        motivo = programa + QStringLiteral(": ") + QString::fromLocal8Bit(proceso.readAll()).trimmed();
+        if (motivo.endsWith(QLatin1Char(':'))) motivo += QStringLiteral(" ") + proceso.errorString();
+        return false;
+    }
+    return true;
+}
+
+// The user's desktop settings folder: $XDG_CONFIG_HOME, else ~/.config.
+QString CarpetaConfiguracionUsuario() {
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isAbsolutePath(xdg)) return xdg;
+    return QDir::homePath() + QStringLiteral("/.config");
+}
+
+// Makes the desktop entry the default application of the type in the user's "mimeapps.list",
+// keeping every other line of that file.
+bool EscribirAplicacionPredeterminada(const QString& mime, const QString& entrada, QString& motivo) {
+    const QString carpeta = CarpetaConfiguracionUsuario();
+    const QString ruta = carpeta + QStringLiteral("/mimeapps.list");
+    QStringList lineas;
+    QFile archivo(ruta);
+    if (archivo.exists()) {
+        if (!archivo.open(QIODevice::ReadOnly)) {
+            motivo = ruta + QStringLiteral(": ") + archivo.errorString();
+            return false;
+        }
+        lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'));
+        archivo.close();
+        while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+    }
+    const QString seccion = QStringLiteral("[Default Applications]");
+    const QString valor = mime + QLatin1Char('=') + entrada;
+    qsizetype inicio = -1;
+    for (qsizetype i = 0; i < lineas.size(); ++i)
+        if (lineas[i].trimmed() == seccion) inicio = i;
+    if (inicio < 0) {
+        lineas << seccion << valor;
+    } else {
+        qsizetype fin = inicio + 1;
+        bool puesto = false;
+        for (; fin < lineas.size() && !lineas[fin].trimmed().startsWith(QLatin1Char('[')); ++fin) {
+            if (lineas[fin].section(QLatin1Char('='), 0, 0).trimmed() == mime) {
+                lineas[fin] = valor;
+                puesto = true;
+            }
+        }
+        if (!puesto) lineas.insert(fin, valor);
+    }
+    if (!QDir().mkpath(carpeta) || !ReemplazarArchivo(ruta, (lineas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8())) {
+        motivo = QStringLiteral("No fue posible escribir ") + ruta;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
 bool Asociar(const QString& carpetaPrograma, const QString& archivoIcono, const QString& tipo,
-             const QString& extension) {
+             const QString& extension, QString* motivo) {
     Q_UNUSED(carpetaPrograma);
+    QString razon;
+    const auto fallar = [&](const QString& texto) {
+        if (motivo) *motivo = texto;
+        return false;
+    };
     const QString datos = CarpetaDatosUsuario();
     const QString mime = QStringLiteral("application/x-kestra-kvz");
+    const QString nombreEntrada = QStringLiteral("kestra-kvz.desktop");
+    const QString nombreIcono = QStringLiteral("kestra-kvz");
+    const QString iconoTipo = QStringLiteral("application-x-kestra-kvz");
     const QString glob = QStringLiteral("*") + extension.toLower();
+
+    // The program's icon, in the user's icon theme folder: for the program and for its files.
+    bool conIcono = false;
+    const QString origenIcono = BuscarSinMayusculas(RutaLocal(archivoIcono));
+    if (!origenIcono.isEmpty()) {
+        QImageReader lector(origenIcono);
+        lector.setDecideFormatFromContent(true);
+        const QImage imagen = lector.read();
+        if (!imagen.isNull()) {
+            const QImage cuadro = imagen.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            const QString tema = datos + QStringLiteral("/icons/hicolor/64x64");
+            for (const auto& [carpeta, nombre] : {std::pair{QStringLiteral("/apps/"), nombreIcono},
+                                                   std::pair{QStringLiteral("/mimetypes/"), iconoTipo}}) {
+                QByteArray png;
+                QBuffer memoria(&png);
+                memoria.open(QIODevice::WriteOnly);
+                cuadro.save(&memoria, "PNG");
+                const QString ruta = tema + carpeta + nombre + QStringLiteral(".png");
+                if (!QDir().mkpath(tema + carpeta) || !ReemplazarArchivo(ruta, png))
+                    return fallar(QStringLiteral("No fue posible escribir ") + ruta);
+            }
+            conIcono = true;
+        }
+    }
+
     const QString xml =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                        "  <mime-type type=\"%1\">\n"
                        "    <comment>%2</comment>\n"
+                       "%4"
                        "    <glob pattern=\"%3\" case-sensitive=\"false\"/>\n"
                        "  </mime-type>\n"
                        "</mime-info>\n")
-            .arg(mime, Xml(QStringLiteral("Archivos de tipo ") + tipo), Xml(glob));
+            .arg(mime, Xml(QStringLiteral("Archivos de tipo ") + tipo), Xml(glob),
+                 conIcono ? QStringLiteral("    <icon name=\"%1\"/>\n").arg(iconoTipo) : QString());
     QString entrada = QStringLiteral("[Desktop Entry]\nType=Application\n");
     entrada += QStringLiteral("Name=") + ValorEntrada(tipo) + QStringLiteral("\n");
     // The program as it runs now and the file handed over as one argument: a desktop launcher
     // passes %f as a single argument whatever blanks or quotes the path holds.
     entrada += QStringLiteral("Exec=") + ArgumentoExec(QCoreApplication::applicationFilePath()) + QStringLiteral(" %f\n");
-    const QString icono = BuscarSinMayusculas(RutaLocal(archivoIcono));
-    if (QFile::exists(icono)) entrada += QStringLiteral("Icon=") + ValorEntrada(icono) + QStringLiteral("\n");
+    if (conIcono) entrada += QStringLiteral("Icon=") + nombreIcono + QStringLiteral("\n");
     entrada += QStringLiteral("MimeType=") + mime + QStringLiteral(";\nTerminal=false\nNoDisplay=true\n");
 
     const QString carpetaMime = datos + QStringLiteral("/mime");
     const QString carpetaAplicaciones = datos + QStringLiteral("/applications");
-    const bool mimeEscrito = QDir().mkpath(carpetaMime + QStringLiteral("/packages")) &&
-                             EscribirUtf8(carpetaMime + QStringLiteral("/packages/kestra-kvz.xml"), xml);
-    const bool entradaEscrita = QDir().mkpath(carpetaAplicaciones) &&
-                                EscribirUtf8(carpetaAplicaciones + QStringLiteral("/kestra-kvz.desktop"), entrada);
-    if (mimeEscrito) Refrescar(QStringLiteral("update-mime-database"), carpetaMime);
-    if (entradaEscrita) Refrescar(QStringLiteral("update-desktop-database"), carpetaAplicaciones);
+    const QString rutaMime = carpetaMime + QStringLiteral("/packages/kestra-kvz.xml");
+    const QString rutaEntrada = carpetaAplicaciones + QLatin1Char('/') + nombreEntrada;
+    if (!QDir().mkpath(carpetaMime + QStringLiteral("/packages")) || !EscribirUtf8(rutaMime, xml))
+        return fallar(QStringLiteral("No fue posible escribir ") + rutaMime);
+    if (!QDir().mkpath(carpetaAplicaciones) || !EscribirUtf8(rutaEntrada, entrada))
+        return fallar(QStringLiteral("No fue posible escribir ") + rutaEntrada);
+
+    // The desktop's databases learn the type and the program, and the program becomes the type's
+    // default application (through the desktop's own tool when it has one).
+    if (!Herramienta(QStringLiteral("update-mime-database"), {carpetaMime}, razon)) return fallar(razon);
+    if (!Herramienta(QStringLiteral("update-desktop-database"), {carpetaAplicaciones}, razon)) return fallar(razon);
+    if (!QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty()) {
+        if (!Herramienta(QStringLiteral("xdg-mime"), {QStringLiteral("default"), nombreEntrada, mime}, razon))
+            return fallar(razon);
+    } else if (!EscribirAplicacionPredeterminada(mime, nombreEntrada, razon)) {
+        return fallar(razon);
+    }
     return true;
 }
 

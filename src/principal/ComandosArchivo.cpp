@@ -9,38 +9,40 @@
 #include <vector>
 #include <QFileInfo>
 
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/CartillaTexto.h"
 #include "archivos/CatalogosEdicion.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "archivos/EsquemasYMarcas.h"
+#include "archivos/GuardarCartillaNumerada.h"
 #include "archivos/ImportarCartilla.h"
-#include "archivos/PreferenciasDibujos.h"
-#include "archivos/SistemaUnidades.h"
+#include "archivos/SesionDeListas.h"
+#include "archivos/UltimosArchivos.h"
 #include "cartilla/Bodegas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
-#include "cartilla/SesionDeListas.h"
-#include "cartilla/Unidades.h"
+#include "cartilla/SistemaUnidades.h"
 #include "catalogos/Barras.h"
+#include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
 #include "elementos/Elementos.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
-#include "archivos/ArchivoCartilla.h"
-#include "principal/PendientesProvisional.h"
 
 QString RespuestaCompartida;
 QString RutaLineaComandos;
@@ -298,7 +300,28 @@ void ArchivoNuevo_Click() {
     if (EdicionActiva.Torvalle) Llamar(Ventanas().MostrarDatosGenerales);
     AdicionarElementoNuevo();
     MostrarTituloCartilla();
+    TitularCartillaNueva();
     MostrarVentana(QStringLiteral("FormaElemento"));
+}
+
+void TitularCartillaNueva() {
+    // A new schedule has no file yet: the caption names the program and the work, never the file
+    // that was open before.
+    const QString obra = Cabeceras[0].NombreObra.trimmed();
+    PonerTitulo(obra.isEmpty() ? TituloPrograma : TituloPrograma + QStringLiteral(" - ") + obra);
+}
+
+QString CarpetaInicialDialogos() {
+    if (!ArchivoCartilla.trimmed().isEmpty()) {
+        const QString carpeta = QFileInfo(RutaLocal(ArchivoCartilla)).absolutePath();
+        if (QFileInfo(carpeta).isDir()) return carpeta;
+    }
+    const QString datos = CarpetaBodegaActual();
+    const QString cartillas = BuscarSinMayusculas(UnirRuta(datos, QStringLiteral("\\Cartillas_KESTRA")));
+    if (!cartillas.isEmpty() && QFileInfo(cartillas).isDir()) return cartillas;
+    const QString local = BuscarSinMayusculas(datos);
+    if (!local.isEmpty() && QFileInfo(local).isDir()) return local;
+    return RutaLocal(CarpetaPrograma());
 }
 
 int32_t CartillaConDatosSimilares(int32_t) { return 0; }
@@ -321,6 +344,8 @@ void ElimineArchivosDePreciosyotros(int32_t numero) {
 // ---------------------------------------------------------------- opening
 
 void ArchivoAbrir_Click() {
+    // Taken before the reset forgets the open schedule's file.
+    const QString carpetaInicial = CarpetaInicialDialogos();
     GuardarCartillaEnCarpeta(-1);
     ErrorCompartido = false;
     std::unique_ptr<EstadoCartilla> antes;
@@ -336,6 +361,7 @@ void ArchivoAbrir_Click() {
         OpcionesArchivo opciones;
         opciones.titulo = QStringLiteral("Abrir Archivo KVZ");
         opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|");
+        opciones.carpetaInicial = carpetaInicial;
         nombre = DialogoAbrirArchivo(opciones);
         if (nombre.isEmpty()) ErrorCompartido = true;
     }
@@ -485,6 +511,11 @@ QString NombrePropuestoCartilla() {
 
 void GuardarComo(int16_t bodega) {
     OpcionesArchivo opciones;
+    // The warehouse copies carry their commands' names; the whole schedule is saved "as".
+    opciones.titulo = bodega == 0   ? QStringLiteral("Exportar Figurados")
+                      : bodega == 1 ? QStringLiteral("Exportar Trefilados")
+                                    : QStringLiteral("Guardar como");
+    opciones.carpetaInicial = CarpetaInicialDialogos();
     opciones.filtro = QStringLiteral("Archivo de listas (*.kvz)|*.kvz|Todos los archivos (*.*)|*.*");
     opciones.nombreInicial = ArchivoCartilla.isEmpty() ? NombrePropuestoCartilla() : ArchivoCartilla;
     QString elegido = DialogoGuardarArchivo(opciones);
@@ -623,6 +654,7 @@ void Importar_Click() {
     OpcionesArchivo opciones;
     opciones.titulo = QStringLiteral("Importar Archivo KVZ");
     opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|Archivo de Texto (*.txt)|*.txt|");
+    opciones.carpetaInicial = CarpetaInicialDialogos();
     const QString nombre = DialogoAbrirArchivo(opciones);
     if (nombre.isEmpty()) return;
     ArchivoImportacion = nombre;

@@ -2,13 +2,13 @@
 
 #include <QHash>
 
-#include "cartilla/Unidades.h"
-#include "catalogos/Edicion.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Rutas.h"
 #include "principal/Aprobaciones.h"
 #include "principal/ArbolMenus.h"
-#include "principal/CentrosOperacion.h"
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/ComandosVentanas.h"

@@ -68,6 +68,8 @@ bool MDIForm_QueryUnload();
 void iNICIONUEVO(int16_t opcionLibreria);
 void LimpiarDatosElementos();
 void ArchivoNuevo_Click();
+// The main window's caption for a new schedule: the program's title, and the work's name once given.
+void TitularCartillaNueva();
 int32_t CartillaConDatosSimilares(int32_t numero);
 void CopiarArchivosDePreciosyotros(int32_t numero);
 void ElimineArchivosDePreciosyotros(int32_t numero);
@@ -91,6 +93,10 @@ void ArchivoGuardarComo_Click();
 void GuardarComo(int16_t bodega);
 void ExportarFigurados_Click();
 void ExportarTrefilados_Click();
+// Where the schedule file dialogs start: the folder of the open schedule file, else the schedules
+// folder of the current warehouse in the data directory, else that data folder, else the program
+// folder.
+QString CarpetaInicialDialogos();
 // The file name Save As proposes for a schedule without file: the work name and header line 1
 // joined by "_", with every character a file name cannot hold replaced by "_".
 QString NombrePropuestoCartilla();
@@ -116,9 +122,12 @@ void N_Click();
 void S_Click();
 
 // The file association of the .kvz schedule files for the user: a freedesktop desktop entry and MIME
-// type in the user's data folder. Always answers true (a failed write is not an error).
+// type in the user's data folder, with the program's icon when its icon file can be read; then the
+// desktop's MIME and application databases are updated and the program becomes the type's default
+// application (each tool only when it is installed). False, with the reason, when a file could not
+// be written or a tool failed.
 bool Asociar(const QString& carpetaPrograma, const QString& archivoIcono, const QString& tipo,
-             const QString& extension);
+             const QString& extension, QString* motivo = nullptr);
 // Where the association goes: $XDG_DATA_HOME, else ~/.local/share.
 QString CarpetaDatosUsuario();
 

@@ -1,9 +1,9 @@
 // The unit commands of the main window: kilograms and pounds, metres and feet. A switch rewrites the
 // catalogues and the definition lines of the open schedule in the new unit and refreshes the element
 // editor; the two procedures that bring the schedule back to metric units run before every write.
-#include "cartilla/Cartilla.h"
 #include "cartilla/CambioUnidades.h"
-#include "cartilla/Unidades.h"
+#include "cartilla/Cartilla.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 #include "principal/ComandosPrincipal.h"
 

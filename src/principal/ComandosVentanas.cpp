@@ -1,9 +1,9 @@
 #include "principal/ComandosVentanas.h"
 
-#include "archivos/DialogoDirectorioDatos.h"
 #include "archivos/RevisionInicial.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Edicion.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"

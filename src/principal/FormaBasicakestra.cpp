@@ -14,6 +14,9 @@
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "elementos/VentanasEditor.h"
+#include "erp/ExportacionComplejidades.h"
+#include "erp/FormaComplejidades.h"
+#include "erp/FormaPedidosenelERP.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
@@ -21,11 +24,16 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestraMenus.h"
 #include "principal/ProgramasNegocio.h"
+#include "principal/Soportes.h"
 #include "principal/FormaAcercaDe.h"
+#include "principal/FormaCentroOperacion.h"
+#include "principal/FormaDirectorioDatos.h"
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
+#include "principal/FormaPedidoExistente.h"
 #include "principal/FormaPedidosPorInternet.h"
-#include "principal/Soportes.h"
+#include "principal/FormaResultadoOptimizador.h"
+#include "principal/FormaSeleccionBodega.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -59,6 +67,9 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
+        RegistrarVentana(QString::fromUtf8(v), nullptr);
+    RegistrarFormasDeDatos(nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -98,10 +109,16 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaErrores forma(this);
         forma.exec();
     };
+    // The complexity tables editor, their export and the ERP answers viewer.
+    RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
+    RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
+    RegistrarVentana(QStringLiteral("ExportarComplejidades"),
+                     [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     v.MostrarFormaInicial = [this] {
         FormaInicial forma(this);
         forma.exec();
     };
+    RegistrarFormasDeDatos(this);
     RegistrarEditorElementos();
 }
 
@@ -161,6 +178,16 @@ void FormaBasicakestra::RegistrarEditorElementos() {
         FormaPedidosPorInternet forma(this);
         forma.exec();
     };
+}
+
+void FormaBasicakestra::RegistrarFormasDeDatos(QWidget* padre) {
+    // The windows the data directory, the warehouses, the centres, the optimiser and the upload ask
+    // for, each behind the interface its logic calls.
+    RegistrarFormaDirectorioDatos(padre);
+    RegistrarFormaSeleccionBodega(padre);
+    RegistrarFormaCentroOperacion(padre);
+    RegistrarFormaResultadoOptimizador(padre);
+    RegistrarFormaPedidoExistente(padre);
 }
 
 void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 
 #include "archivos/ArchivoCartilla.h"
-#include "principal/PendientesProvisional.h"
+#include "archivos/GuardarCartillaNumerada.h"
+#include "archivos/UltimosArchivos.h"
+#include "catalogos/CatalogoPolilineas.h"
 
 FormaErrores::FormaErrores(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaErrores"));

@@ -1,5 +1,6 @@
 #include "principal/FormaInicial.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -8,6 +9,7 @@
 
 EtiquetaBoton::EtiquetaBoton(const QString& texto, QWidget* parent) : QLabel(texto, parent) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
 }
@@ -17,6 +19,20 @@ void EtiquetaBoton::mouseReleaseEvent(QMouseEvent* evento) {
 }
 
 void EtiquetaBoton::mouseMoveEvent(QMouseEvent*) { Q_EMIT encima(); }
+
+void EtiquetaBoton::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: Q_EMIT clicked(); return;
+        default: QLabel::keyPressEvent(evento);
+    }
+}
+
+void EtiquetaBoton::focusInEvent(QFocusEvent* evento) {
+    QLabel::focusInEvent(evento);
+    Q_EMIT encima();
+}
 
 namespace {
 void PonerColor(QLabel* etiqueta, int r, int g, int b) {
@@ -59,6 +75,10 @@ FormaInicial::FormaInicial(QWidget* parent) : QDialog(parent) {
     connect(n, &EtiquetaBoton::clicked, this, &FormaInicial::N_Click);
     connect(E, &EtiquetaBoton::clicked, this, &FormaInicial::E_Click);
     connect(S, &EtiquetaBoton::clicked, this, &FormaInicial::S_Click);
+    // Tab goes NUEVO, EXISTENTE, SALIR; NUEVO has the focus first.
+    setTabOrder(n, E);
+    setTabOrder(E, S);
+    n->setFocus();
     resize(420, 300);
     ::FormaInicial_Load();
     CentrarForma(*this);
@@ -79,3 +99,16 @@ void FormaInicial::E_Click() {
 }
 
 void FormaInicial::S_Click() { ::S_Click(); }
+
+void FormaInicial::keyPressEvent(QKeyEvent* evento) {
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QDialog::keyPressEvent(evento);
+        return;
+    }
+    switch (evento->key()) {
+        case Qt::Key_N: N_Click(); return;
+        case Qt::Key_E: E_Click(); return;
+        case Qt::Key_S: S_Click(); return;
+        default: QDialog::keyPressEvent(evento);
+    }
+}

@@ -4,7 +4,8 @@
 #include <QDialog>
 #include <QLabel>
 
-// A label that works as a button: it answers a click and turns white under the mouse.
+// A label that works as a button: it answers a click, and Enter or the space bar when it has the
+// focus; it turns white under the mouse and when it takes the focus.
 class EtiquetaBoton : public QLabel {
     Q_OBJECT
 public:
@@ -16,6 +17,8 @@ Q_SIGNALS:
 protected:
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void mouseMoveEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusInEvent(QFocusEvent* evento) override;
 };
 
 class FormaInicial : public QDialog {
@@ -31,4 +34,8 @@ public:
     void N_Click();
     void E_Click();
     void S_Click();
+
+protected:
+    // The word-buttons' letters: N, E and S answer as their buttons.
+    void keyPressEvent(QKeyEvent* evento) override;
 };

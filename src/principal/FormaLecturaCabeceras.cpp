@@ -7,9 +7,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "principal/ComandosPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
-#include "principal/PendientesProvisional.h"
+#include "archivos/GuardarCartillaNumerada.h"
+#include "archivos/UltimosArchivos.h"
+#include "catalogos/CatalogoPolilineas.h"
+#include "principal/ComandosPrincipal.h"
 
 FormaLecturaCabeceras::FormaLecturaCabeceras(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaLecturaCabeceras"));

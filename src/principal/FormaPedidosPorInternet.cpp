@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "cartilla/SesionDeListas.h"
+#include "archivos/SesionDeListas.h"
 #include "catalogos/AyudasQt.h"
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Rutas.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 // The program file of each command for the edition; empty when no row of its table applies.
 QString ProgramaPedidos(const Edicion& edicion);

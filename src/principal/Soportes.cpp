@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "cartilla/GuardarCartillaNumerada.h"
+#include "archivos/GuardarCartillaNumerada.h"
 
 namespace {
 QHash<QString, std::function<void()>>& Ventanas() {
@@ -32,12 +32,17 @@ bool MostrarVentana(const QString& nombre) {
 void OlvidarVentanas() { Ventanas().clear(); }
 
 void MostrarCentroDeOperacion() {
-    if (MostrarFormaCentroOperacion)
-        MostrarFormaCentroOperacion();
-    else
-        MostrarVentana(QStringLiteral("FormaCentroOperacion"));
+    if (MostrarFormaCentroOperacion) MostrarFormaCentroOperacion();
 }
 
-bool HayCentroDeOperacion() { return MostrarFormaCentroOperacion || HayVentana(QStringLiteral("FormaCentroOperacion")); }
+bool HayCentroDeOperacion() { return static_cast<bool>(MostrarFormaCentroOperacion); }
+
+// The procedures still standing in (erp/PreciosProvisional.cpp and the other *Provisional.cpp files);
+// a name leaves the list when its real procedure arrives.
+const QStringList& ProcedimientosPendientes() {
+    static const QStringList pendientes{
+        QStringLiteral("CalcularPreciosDeLaLista")};
+    return pendientes;
+}
 
 bool ProcedimientoDisponible(const QString& nombre) { return !ProcedimientosPendientes().contains(nombre); }

@@ -12,7 +12,7 @@ void RegistrarVentana(const QString& nombre, std::function<void()> mostrar);
 bool HayVentana(const QString& nombre);
 // Shows a registered window; false (and nothing happens) when it is not registered.
 bool MostrarVentana(const QString& nombre);
-// The operation-centre chooser: the one registered with the save flow, else a registered window.
+// The operation-centre chooser, as the window registered it with the save flow.
 void MostrarCentroDeOperacion();
 bool HayCentroDeOperacion();
 // Forgets every registration (tests).

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "archivos/ArchivosPedido.h"
-#include "principal/ComandosProvisional.h"
+#include "archivos/SesionDeListas.h"
+#include "erp/Precios.h"
 
 // Shared with the order wizard's element-selection window.
 extern bool PedidoConFecha;          // the order goes into the load folder of FechaCreacionPedido

@@ -7,20 +7,20 @@
 #include <cstdint>
 
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/PreferenciasDibujos.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
-#include "cartilla/SesionDeListas.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Unidades.h"
 
 void VaciarEstadoCartilla() {
     VaciarCatalogosYCartilla();

@@ -9,19 +9,19 @@
 #include <cmath>
 
 #include "archivos/ArchivoVariablesImpresion.h"
-#include "archivos/DirectorioDatos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
-#include "cartilla/Unidades.h"
 #include "comun/Entorno.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 
 namespace {
 struct BarraUsual {

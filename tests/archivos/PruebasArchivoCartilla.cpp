@@ -7,26 +7,26 @@
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/PreferenciasDibujos.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Bodegas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
-#include "cartilla/SesionDeListas.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 
 namespace {
@@ -233,6 +233,47 @@ TEST_F(PruebasArchivoCartilla, UnArchivoArmadoByteAByteSeLeeEnLaCartillaYSeReesc
     CerrarArchivoCartilla();
     // The save leaves the schedule numbers as they were.
     EXPECT_EQ(ConsecutivoCartilla[0][3], 57);
+}
+
+TEST_F(PruebasArchivoCartilla, UnArchivoNumeradoParaLaBodega1SeAbreEnLaBodega1) {
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    TipoBarra leida;
+    LeerRenglonBarra(leida, LineaTipoBarra(Barras[1]));
+    const QStringList lineas = {FormatearLinea(QStringLiteral("12 3/8 6 L L"), 0, 0),
+                                FormatearLinea(QStringLiteral("4 E 3/8 .2x.3"), 0, 0),
+                                FormatearLinea(QStringLiteral("2 3/8 9"), 0, 0)};
+    struct Caso {
+        const char* nombre;
+        bool numeracionLocal;
+        const char* numeroBodega1;  // field 14 of the preferences record
+        int16_t esperada;
+    };
+    const Caso casos[] = {
+        {"numbered for warehouse 1", false, "  5", 1},
+        {"no number for warehouse 1", false, " -1", 0},
+        {"number 0 for warehouse 1", false, "  0", 0},
+        // Where numbers are not taken from schedule files the file never decides the warehouse.
+        {"local numbering", true, "  5", 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EdicionActiva = Edicion{};
+        EdicionActiva.EdicionNumeracionLocal = c.numeracionLocal;
+        QStringList registros = RegistrosDeEjemplo(lineas, LineaTipoBarra(leida));
+        registros[1].replace(QStringLiteral("57   57  -1  -1"),
+                             QStringLiteral("57   57  -1 ") + QString::fromLatin1(c.numeroBodega1));
+        VaciarEstadoCartilla();
+        BodegaDelArchivo = c.esperada == 1 ? 0 : 1;  // the opposite of what the file says
+        ColumnaPesoBarras = -1;
+        const QString ruta = Ruta(QStringLiteral("bodega.kvz"));
+        ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(registros)));
+        ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+        EXPECT_EQ(BodegaDelArchivo, c.esperada);
+        // Without the two-warehouse flags the schedule takes the file's warehouse.
+        EXPECT_EQ(DeterminarBodegaCartilla(), c.esperada);
+        dialogos.Limpiar();
+    }
+    BodegaDelArchivo = 0;
 }
 
 TEST_F(PruebasArchivoCartilla, UnaCartillaSinSeccionesFinalesLeeCerosYElTextoDePagina) {

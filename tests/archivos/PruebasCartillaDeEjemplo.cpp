@@ -13,17 +13,17 @@
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/CatalogosEdicion.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <QFile>
 
 #include "archivos/CatalogosEdicion.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/EntornoDirectorio.h"
-#include "archivos/SistemaUnidades.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/Unidades.h"
+#include "cartilla/SistemaUnidades.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/Mallas.h"
+#include "comun/EntornoDirectorio.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Terminar.h"
 
 namespace {

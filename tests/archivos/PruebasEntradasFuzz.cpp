@@ -10,7 +10,7 @@
 #include "archivos/ImportarCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

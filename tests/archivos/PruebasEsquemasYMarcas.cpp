@@ -2,13 +2,14 @@
 // the control export.
 #include <QFile>
 
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/EntornoDirectorio.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "cartilla/Bodegas.h"
+#include "entorno/DirectorioDatos.h"
+#include "comun/EntornoDirectorio.h"
 #include "archivos/EsquemasYMarcas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 namespace {
 class PruebasEsquemasYMarcas : public PruebaDirectorio {};
@@ -67,12 +68,16 @@ TEST_F(PruebasEsquemasYMarcas, WarehouseFromTheScheduleTag) {
 
     // No tag: the chooser decides.
     int elegida = 0;
-    RegistrarDialogoSeleccionBodega([&] {
+    bool ofrecioAmbas = true;
+    MostrarSeleccionBodega = [&](bool ambas) {
         ++elegida;
+        ofrecioAmbas = ambas;
         BodegaActual = 0;
-    });
+    };
     SeleccionarBodega(QStringLiteral("SIN MARCA"));
     EXPECT_EQ(elegida, 1);
+    // A new schedule belongs to one warehouse: the chooser does not offer both.
+    EXPECT_FALSE(ofrecioAmbas);
     EXPECT_EQ(BodegaActual, 0);
     EXPECT_EQ(NumeroElementos[0], 0);
 

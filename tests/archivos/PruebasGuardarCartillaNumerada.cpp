@@ -6,16 +6,16 @@
 
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/GuardarCartillaNumerada.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/GuardarCartillaNumerada.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
-#include "principal/CentrosOperacion.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "cartilla/Grupos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 

@@ -2,23 +2,23 @@
 // start-up failure paths.
 #include <QFile>
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DialogoDirectorioDatos.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/EntornoDirectorio.h"
 #include "archivos/RevisionInicial.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/SesionDeListas.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
 #include "catalogos/VariablesImpresion.h"
+#include "comun/EntornoDirectorio.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DialogoDirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
-#include "principal/CentrosOperacion.h"
 
 namespace {
 class PruebasSesionDeListas : public PruebaDirectorio {

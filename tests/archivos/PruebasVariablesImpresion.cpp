@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "archivos/ArchivoVariablesImpresion.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LineasImpresion.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"

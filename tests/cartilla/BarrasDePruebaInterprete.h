@@ -5,13 +5,13 @@
 #include <initializer_list>
 #include <ostream>
 
-#include "archivos/PreferenciasDibujos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Clasificacion.h"
-#include "cartilla/Unidades.h"
+#include "cartilla/PreferenciasDibujos.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 
 // Indexes of the types in Barras.
 enum IndiceDePrueba : int16_t {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BarrasDePruebaInterprete.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "EntornoListados.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/Barras.h"
 #include "catalogos/VariablesImpresion.h"
-#include "paginas/ComposicionListados.h"
 #include "plataforma/SuperficieImpresion.h"
 
 TEST_F(PruebaListados, BuscarReferenciaEnTablaVacia) {

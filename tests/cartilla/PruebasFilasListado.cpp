@@ -7,6 +7,7 @@
 #include "EntornoListados.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Clasificacion.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/TablaListado.h"
@@ -14,7 +15,6 @@
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "especiales/Joist.h"
-#include "paginas/ComposicionListados.h"
 #include "plataforma/SuperficieImpresion.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "cartilla/AnalizarLinea.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 #include "especiales/Joist.h"
 
 namespace {

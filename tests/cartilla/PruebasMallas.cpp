@@ -5,9 +5,9 @@
 
 #include "cartilla/CalculoMalla.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

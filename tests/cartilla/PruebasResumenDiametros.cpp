@@ -7,7 +7,7 @@
 #include "cartilla/Resumenes.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "EntornoListados.h"
-#include "archivos/DirectorioDatos.h"
-#include "archivos/Consecutivos.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/TituloListado.h"
-#include "catalogos/Compartido.h"
+#include "cartilla/VistaActual.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
-#include "paginas/ComposicionListados.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "plataforma/ColorVB.h"
-#include "vista_previa/VistaActual.h"
 
 TEST_F(PruebaListados, TituloPorVista) {
     Cabecera3ResumenElementos = QStringLiteral("RESUMEN POR ELEMENTO");

@@ -4,9 +4,9 @@
 
 #include "catalogos/Barras.h"
 #include "catalogos/ControlLista.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 
 namespace {
 

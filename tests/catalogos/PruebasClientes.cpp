@@ -4,10 +4,10 @@
 #include <QDir>
 #include <QFile>
 
-#include "archivos/DirectorioDatos.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
 #include "comun/Entorno.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"

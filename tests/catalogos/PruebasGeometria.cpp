@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "catalogos/Compartido.h"
 #include "catalogos/Geometria.h"
 #include "comun/Entorno.h"
+#include "entorno/Compartido.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "archivos/DirectorioDatos.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaBarras.h"
-#include "catalogos/SepareCampos.h"
 #include "comun/Entorno.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-#include "cartilla/Unidades.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

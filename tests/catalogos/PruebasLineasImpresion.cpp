@@ -3,8 +3,8 @@
 
 #include "archivos/ColumnasImpresion.h"
 #include "catalogos/LineasImpresion.h"
-#include "catalogos/SepareCampos.h"
 #include "comun/Entorno.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The mesh-type table: look-ups, look-up or creation by geometry, removal, sheet weights.
 #include <gtest/gtest.h>
 
-#include "cartilla/Unidades.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 
 namespace {
 

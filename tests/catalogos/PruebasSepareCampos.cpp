@@ -1,8 +1,8 @@
 // The field splitter: separators, quotes, braces, values, limits and the tab and comma variants.
 #include <gtest/gtest.h>
 
-#include "catalogos/SepareCampos.h"
 #include "comun/Entorno.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

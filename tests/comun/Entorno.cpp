@@ -1,14 +1,25 @@
 #include "comun/Entorno.h"
 
+#include <QTemporaryDir>
 
-#include "catalogos/Edicion.h"
+
+#include "cartilla/SistemaUnidades.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Terminar.h"
 
 
 void EntornoPruebas::SetUp() {
+    // The desktop registrations that the program makes (file association, default applications)
+    // go to a throw-away home, never to the desktop of whoever runs the tests.
+    static QTemporaryDir escritorio;
+    qputenv("XDG_DATA_HOME", (escritorio.path() + QStringLiteral("/datos")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (escritorio.path() + QStringLiteral("/configuracion")).toUtf8());
     TerminarLanzaExcepcion(true);
     EstablecerEdicionYFormatos();
+    // As the program does at start: a unit system read from a library title converts the tables.
+    RegistrarAjusteDeUnidades(ActualizarSistemaDeUnidades);
 }
 
 void PruebaKestra::SetUp() {

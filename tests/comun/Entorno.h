@@ -8,7 +8,7 @@
 #include "plataforma/DialogosGuionados.h"
 
 // Installed once per test program: the program end throws ProgramaTerminado, the build's edition
-// and number formats are set.
+// and number formats are set, and the unit-system adjustment is registered as the program does.
 class EntornoPruebas : public ::testing::Environment {
 public:
     void SetUp() override;

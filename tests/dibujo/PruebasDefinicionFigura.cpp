@@ -298,7 +298,7 @@ TEST_F(DefinicionFigura, CamposQueLaDefinicionEscribeEnElRegistro) {
     t.DimensionA = 0.3f, t.Altura = 0.4f;
     HacerDefinicionFigura(t, textos, n, 0);
     EXPECT_FLOAT_EQ(t.DimensionB, 0.06f);
-    // The pieces write nothing.
+    // The stirrup builder writes nothing into the record.
     LineaAnalizada p = Linea(5);
     const LineaAnalizada antes = p;
     HacerDefinicionEstribo(p);

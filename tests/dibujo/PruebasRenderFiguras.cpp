@@ -7,10 +7,10 @@
 #include <QPainter>
 
 #include "archivos/CatalogosEdicion.h"
-#include "archivos/DirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "dibujo/FigurasPantalla.h"

@@ -6,8 +6,9 @@
 #include <QImage>
 
 #include "archivos/ArchivoCartilla.h"
+#include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "comun/Entorno.h"
 #include "elementos/DisposicionEditor.h"
 

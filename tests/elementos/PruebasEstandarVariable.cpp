@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "archivos/RevisionInicial.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Compartido.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/Compartido.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "elementos/EstandarVariable.h"
-#include "principal/CentrosOperacion.h"
+#include "entorno/CentrosOperacion.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';

@@ -6,17 +6,17 @@
 #include <QFile>
 
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/DirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
 #include "archivos/RevisionInicial.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Compartido.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/Compartido.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "elementos/ImportarElementos.h"
 #include "elementos/RevisionLinea.h"
-#include "principal/CentrosOperacion.h"
+#include "entorno/CentrosOperacion.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';

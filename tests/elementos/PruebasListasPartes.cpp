@@ -7,6 +7,7 @@
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "elementos/ListasPartes.h"
+#include "erp/ExportacionComplejidades.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';

@@ -2,19 +2,19 @@
 // catalogues, and a stored line taken apart into its five parts for editing and joined again.
 #include <gtest/gtest.h>
 
-#include "archivos/DirectorioDatos.h"
+#include "entorno/DirectorioDatos.h"
 #include "archivos/RevisionInicial.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Compartido.h"
-#include "catalogos/Edicion.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "elementos/Elementos.h"
 #include "elementos/RevisionLinea.h"
 #include "especiales/Pilotes.h"
-#include "principal/CentrosOperacion.h"
+#include "entorno/CentrosOperacion.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
 #include "cartilla/Referencias.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Compartido.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Unidades.h"
 #include "especiales/Joist.h"
 
 void VaciarModelo() { VaciarCatalogosYCartilla(); }

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "EntornoModelo.h"
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Bodegas.h"
@@ -13,10 +12,11 @@
 #include "cartilla/UsoCatalogos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
+#include "entorno/CentrosOperacion.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
-#include "principal/CentrosOperacion.h"
 
 namespace {
 
@@ -84,8 +84,14 @@ TEST_F(BodegasYAyudas, PrimeraLineaDeOtraBodegaYBodegaDeLaCartilla) {
     EXPECT_EQ(DeterminarBodegaCartilla(), 1);
     // Mixed lines: the chooser decides.
     EdicionActiva.EdicionDosBodegasA = true;
-    MostrarSeleccionBodega = [] { BodegaActual = 1; };
+    bool ofrecioAmbas = false;
+    MostrarSeleccionBodega = [&](bool ambas) {
+        ofrecioAmbas = ambas;
+        BodegaActual = 1;
+    };
     EXPECT_EQ(DeterminarBodegaCartilla(), 1);
+    // A schedule read with lines of both warehouses may keep both.
+    EXPECT_TRUE(ofrecioAmbas);
     MostrarSeleccionBodega = nullptr;
     EXPECT_EQ(DeterminarBodegaCartilla(), -1);
     Elementos(0, 2).NumeroLineas = 1;

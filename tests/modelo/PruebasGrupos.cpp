@@ -5,7 +5,7 @@
 #include "EntornoModelo.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
 
 namespace {
 

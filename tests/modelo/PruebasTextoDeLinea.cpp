@@ -5,13 +5,13 @@
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/TextoDeLinea.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
 #include "especiales/Joist.h"
 #include "especiales/Pasajuntas.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "EntornoModelo.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Unidades.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -1,12 +1,15 @@
 // Paths found without regard to letter case, safe replacement, locks, the program folder and the
 // scripted dialogs.
+#include <sys/resource.h>
+
 #include <QDir>
+#include <csignal>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "catalogos/Edicion.h"
 #include "comun/Entorno.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
@@ -69,6 +72,29 @@ TEST_F(Plataforma, ReemplazoSeguroConservaElArchivoAnteriorSiFalla) {
     const QByteArray contenido = f.readAll();
     if (!escribio) EXPECT_EQ(contenido, "primero");  // root may write anyway; then it must be whole
     else EXPECT_EQ(contenido, "segundo");
+}
+
+TEST_F(Plataforma, ReemplazoSeguroQueNoCabeDejaElArchivoAnterior) {
+    const QString ruta = CarpetaTemporal() + "/tablas.txt";
+    ASSERT_TRUE(ReemplazarArchivo(ruta, "anterior"));
+    // A file-size limit below the new content: the write is cut part way and must not replace the
+    // previous file, nor be answered as written.
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = anterior;
+    limite.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    QString error;
+    const bool escribio = ReemplazarArchivo(ruta, QByteArray(8000, 'x'), &error);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(escribio);
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "anterior");
+    EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden), QStringList{"tablas.txt"});
 }
 
 TEST_F(Plataforma, CandadoExcluyeAUnSegundo) {

@@ -3,28 +3,31 @@
 
 #include <QDir>
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/ArchivosPedido.h"
+#include "archivos/GuardarCartillaNumerada.h"
+#include "archivos/SesionDeListas.h"
+#include "archivos/UltimosArchivos.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Recalculo.h"
-#include "cartilla/SesionDeListas.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
+#include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
+#include "entorno/Compartido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Unidades.h"
+#include "erp/Precios.h"
 #include "plataforma/ArchivoTexto.h"
 #include "principal/Aprobaciones.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
-#include "archivos/ArchivoCartilla.h"
 #include "principal/ComandosPrincipal.h"
-#include "principal/ComandosProvisional.h"
-#include "principal/PendientesProvisional.h"
-#include "archivos/ArchivosPedido.h"
 #include "principal/Exportaciones.h"
 #include "principal/ProgramasNegocio.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
+#include "vista_previa/EstadoVistaPrevia.h"
 
 void VaciarEstadoPrincipal() {
     VaciarCatalogosYCartilla();
@@ -61,6 +64,9 @@ void VaciarEstadoPrincipal() {
     BorrarFilasElemento();
     MenusPrincipales = EstadoInicialMenus();
     OlvidarVentanas();
+    MostrarFormaCentroOperacion = nullptr;
+    SeleccionarMetrosPrincipal = nullptr;
+    SeleccionarKilogramosPrincipal = nullptr;
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
     GuardarCartillaNumerada = [](int16_t) { return true; };
@@ -85,6 +91,11 @@ QString PruebaPrincipal::Carpeta(const QString& nombre) {
 }
 
 void PruebaPrincipal::RegistrarVentanaDePrueba(const QString& nombre) {
+    // The operation-centre chooser registers itself with the save flow, not by name.
+    if (nombre == QLatin1String("FormaCentroOperacion")) {
+        MostrarFormaCentroOperacion = [this, nombre]() { ventanasMostradas << nombre; };
+        return;
+    }
     RegistrarVentana(nombre, [this, nombre]() { ventanasMostradas << nombre; });
 }
 

@@ -4,17 +4,18 @@
 #include <QTime>
 
 #include "EntornoPrincipal.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Fechas.h"
 #include "principal/Aprobaciones.h"
-#include "archivos/ArchivoCartilla.h"
-#include "principal/ComandosProvisional.h"
 
 namespace {
 

@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "EntornoPrincipal.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/DialogoDirectorioDatos.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosMenu.h"
@@ -291,17 +292,20 @@ TEST_F(PruebasArbolMenus, LosComandosSinSuVentanaQuedanDeshabilitados) {
     // Windows of parts not present: disabled.
     for (const char* c : {"Imprimir", "BarrasDeRefuerzo", "MallasElectrosoldadas", "Grupos", "FigurasComunes",
                           "Polilineas", "Pasajuntas", "Pilotes", "Complejidades", "PedidosERP", "Acercade",
-                          "Datoscliente", "EstandarVariables", "precios", "Optimizador"})
+                          "Datoscliente", "EstandarVariables", "precios", "Optimizador", "directorio"})
         EXPECT_FALSE(e.value(QString::fromUtf8(c)).Habilitado) << c;
     // Commands complete in themselves: enabled.
-    for (const char* c : {"InformeAprobacion", "Informes", "actualizarprecios", "directorio"})
+    for (const char* c : {"InformeAprobacion", "Informes", "actualizarprecios"})
         EXPECT_TRUE(e.value(QString::fromUtf8(c)).Habilitado) << c;
 
     RegistrarVentanaDePrueba(QStringLiteral("FormaGrupos"));
     RegistrarVentanaDePrueba(QStringLiteral("FormaDatosGeneralesTorv"));
+    RegistrarDialogoDirectorioDatos([](VarianteDirectorioDatos) { return false; });
     AplicarMenusDeInicio();
+    RegistrarDialogoDirectorioDatos(nullptr);
     EXPECT_TRUE(MenusPrincipales.value(QStringLiteral("Grupos")).Habilitado);
     EXPECT_TRUE(MenusPrincipales.value(QStringLiteral("Datoscliente")).Habilitado);
+    EXPECT_TRUE(MenusPrincipales.value(QStringLiteral("directorio")).Habilitado);
 }
 
 TEST_F(PruebasArbolMenus, DatosDelClienteFueraDeTorvalleNoNecesitaLaVentana) {

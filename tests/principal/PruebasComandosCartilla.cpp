@@ -1,14 +1,17 @@
 // Number, customer-data, groups, mesh and variable-length bar commands.
 #include "EntornoPrincipal.h"
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "archivos/GuardarCartillaNumerada.h"
+#include "archivos/UltimosArchivos.h"
 #include "cartilla/Cartilla.h"
-#include "catalogos/Edicion.h"
+#include "catalogos/CatalogoPolilineas.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosPrincipal.h"
-#include "principal/PendientesProvisional.h"
 #include "principal/Soportes.h"
+#include "vista_previa/EstadoVistaPrevia.h"
 
 namespace {
 

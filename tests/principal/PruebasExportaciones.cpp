@@ -3,9 +3,9 @@
 
 #include "EntornoPrincipal.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/ExportacionFiguras.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/ExportacionFiguras.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/TextoVB.h"

@@ -2,7 +2,7 @@
 #include <QFile>
 
 #include "EntornoPrincipal.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "principal/ProgramasNegocio.h"
 
 namespace {

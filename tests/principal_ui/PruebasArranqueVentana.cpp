@@ -16,10 +16,10 @@
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/Unidades.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Compartido.h"
 #include "comun/Entorno.h"
+#include "entorno/Compartido.h"
+#include "entorno/Unidades.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaErrores.h"
@@ -199,6 +199,32 @@ TEST_F(ArranqueVentana, LasUnidadesDelMenuVanYVuelven) {
     EXPECT_FALSE(PesoEnLibras);
     EXPECT_TRUE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
     EXPECT_EQ(Contenido(), antes);
+}
+
+TEST_F(ArranqueVentana, ElImportarLlevaLaCartillaAMetrosYKilogramosConLasMarcasDelMenu) {
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "n"); });
+    forma->Item(QStringLiteral("pies"))->trigger();
+    forma->Item(QStringLiteral("libras"))->trigger();
+    ASSERT_TRUE(LongitudEnPies);
+    ASSERT_TRUE(PesoEnLibras);
+    ASSERT_TRUE(forma->Item(QStringLiteral("pies"))->isChecked());
+    // The import writes metric elements into the open schedule: it brings the schedule back first,
+    // through the main window's own unit procedures, so the menu marks follow.
+    dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    forma->Item(QStringLiteral("Importar"))->trigger();
+    EXPECT_FALSE(LongitudEnPies);
+    EXPECT_FALSE(PesoEnLibras);
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_GE(textos.size(), 3) << textos.join('|').toStdString();
+    EXPECT_EQ(textos.mid(1, 2), (QStringList{QStringLiteral("Las unidades fueron cambiadas a METROS"),
+                                             QStringLiteral("Las unidades fueron cambiadas a KILOGRAMOS")}));
+    EXPECT_TRUE(forma->Item(QStringLiteral("metros"))->isChecked());
+    EXPECT_FALSE(forma->Item(QStringLiteral("pies"))->isChecked());
+    EXPECT_TRUE(forma->Item(QStringLiteral("kilogramos"))->isChecked());
+    EXPECT_FALSE(forma->Item(QStringLiteral("libras"))->isChecked());
+    EXPECT_EQ(NumeroElementos[0], 5);
 }
 
 TEST_F(ArranqueVentana, CerrarConCambiosPreguntaYCancelarNoCierra) {

@@ -8,10 +8,10 @@
 #include <QResizeEvent>
 #include <gtest/gtest.h>
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
 #include "cartilla/Cartilla.h"
 #include "comun/Entorno.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "principal/ArbolMenus.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/Soportes.h"

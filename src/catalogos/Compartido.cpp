@@ -1,4 +1,0 @@
-#include "catalogos/Compartido.h"
-
-int16_t HayError = 0;
-bool ErrorCompartido = false;

@@ -1,0 +1,133 @@
+#include "entorno/Consecutivos.h"
+
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla{};
+std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
+FechaDeCartilla FechaCartilla;
+int EsperaCandadoConsecutivos = 10000;
+
+namespace {
+size_t B(int bodega) { return bodega > 0 ? 1 : 0; }
+size_t C(int centro) { return static_cast<size_t>(std::clamp(centro, 0, MaxCentros)); }
+
+int16_t CentroDeNumeracion() { return NumeracionComun ? int16_t(0) : CentroActual; }
+
+// Only the Torvalle edition without the first two-warehouse flag numbers without asking.
+bool PreguntaElConsecutivo() { return !EdicionActiva.Torvalle || EdicionActiva.EdicionDosBodegasA; }
+
+QString DosCifras(int valor) { return (QStringLiteral("00") + TextoPlano(static_cast<int32_t>(valor))).right(2); }
+
+bool Fallo(const QString& mensaje) {
+    MsgBox(mensaje, vbExclamation);
+    ErrorCompartido = true;
+    return false;
+}
+
+// The first number of the numbering file. False when the file cannot be read, is empty or does not
+// start with a number: the sequence is then not known and must not be restarted.
+bool LeerSiguienteNumero(const QString& ruta, int32_t& numero) {
+    QFile archivo(RutaLocal(ruta));
+    if (!archivo.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = archivo.readAll();
+    if (archivo.error() != QFileDevice::NoError) return false;
+    LectorTexto lector;
+    lector.AbrirBytes(bytes);
+    const QString campo = lector.LeerCampo();
+    static const QRegularExpression numerico(QStringLiteral("^\\s*[-+]?(\\d|\\.\\d)"));
+    if (!numerico.match(campo).hasMatch()) return false;
+    numero = CLng(Val(campo));
+    return true;
+}
+}  // namespace
+
+int32_t NumeroDeCartilla(int16_t bodega, int16_t centro) {
+    if (centro != 0 && !NumeracionComun) return ConsecutivoCartilla[B(bodega)][C(centro)];
+    return ConsecutivoCartilla[B(bodega)][0];
+}
+
+int32_t ObtenerNumeroDeCartilla(int16_t bodega, int16_t centro) { return NumeroDeCartilla(bodega, centro); }
+
+QString ArchivoSecuencia(int16_t bodega, int16_t centroNumeracion) {
+    return UnirRuta(CarpetasBodega[B(bodega)][C(centroNumeracion)], QStringLiteral("\\Secuencia.dat"));
+}
+
+bool PidaConsecutivo(int32_t paso) {
+    const int16_t nc = CentroDeNumeracion();
+    int32_t& entrada = ConsecutivoCartilla[B(BodegaActual)][C(nc)];
+    if (PreguntaElConsecutivo()) {
+        for (;;) {
+            if (MsgBox(QStringLiteral("Desea generar automáticamente el consecutivo?"), vbYesNo) == vbYes) break;
+            const double tecleado = Val(InputBox(QStringLiteral("Consecutivo"), QStringLiteral("Consecutivo"), QStringLiteral("0")));
+            if (tecleado > 0) {
+                entrada = CLng(tecleado);
+                return true;
+            }
+            MsgBox(QStringLiteral("Este valor no es válido"));
+        }
+    }
+    // A schedule that has its number keeps it. Under common numbering the number lives in centre
+    // 0's entry, so that is the one tested.
+    if (entrada != 0) return true;
+
+    const QString carpeta = CarpetasBodega[B(BodegaActual)][C(nc)];
+    const QString ruta = ArchivoSecuencia(BodegaActual, nc);
+    if (!ExisteCarpeta(carpeta))
+        return Fallo(QStringLiteral("La carpeta ") + carpeta +
+                     QStringLiteral("  no existe o no es accesible, no es posible obtener el consecutivo"));
+    // Read and rewrite under one lock, so two installations never hand out the same number.
+    CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
+    if (!candado.Tomado())
+        return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
+                     QStringLiteral("  está en uso por otro usuario, intente de nuevo"));
+    int32_t numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
+    if (ExisteArchivo(ruta) && !LeerSiguienteNumero(ruta, numero))
+        return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
+                     QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla"));
+    EscritorTexto archivo;
+    bool escrito = archivo.Abrir(RutaLocal(ruta));
+    if (escrito) {
+        archivo.EscribirLinea(Str(static_cast<int32_t>(numero + paso)) + QLatin1Char(' '));
+        escrito = archivo.Cerrar();
+    }
+    if (!escrito)
+        return Fallo(QStringLiteral("No fue posible guardar el archivo de consecutivos  ") + ruta);
+    entrada = numero;
+    return true;
+}
+
+bool AsignarConsecutivoYFecha(int32_t paso) {
+    const bool bien = PidaConsecutivo(paso);
+    const QDate hoy = Hoy();
+    FechaCartilla.Dia = static_cast<int16_t>(hoy.day());
+    FechaCartilla.Mes = static_cast<int16_t>(hoy.month());
+    FechaCartilla.Ano = static_cast<int16_t>(hoy.year());
+    return bien;
+}
+
+QString NumeroConsecutivo(int16_t i) {
+    return TextoPlano(NumerosDeCartillas[static_cast<size_t>(std::clamp<int>(i, 0, MaxNumerosDeCartillas))]);
+}
+
+QString CarpetaDeCargue(int16_t dia, int16_t mes, int16_t anio, bool crear) {
+    const QString datos = CarpetaBodegaActual();
+    QString carpeta;
+    if (anio == 99)
+        carpeta = UnirRuta(datos, QStringLiteral("\\carguessinfecha"));
+    else
+        carpeta = UnirRuta(datos, QStringLiteral("\\") + DosCifras(mes) + QLatin1Char('-') + DosCifras(dia) +
+                                      QLatin1Char('-') + DosCifras(anio));
+    if (crear && !ExisteCarpeta(carpeta)) CrearCarpeta(carpeta, false);
+    return carpeta;
+}

@@ -1,0 +1,100 @@
+#include "principal/FormaResultadoOptimizador.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "cartilla/Almacen.h"
+#include "catalogos/AyudasQt.h"
+#include "catalogos/Barras.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/TextoVB.h"
+#include "principal/Soportes.h"
+
+namespace {
+
+QTableWidgetItem* Celda(const QString& texto, bool numero) {
+    auto* item = new QTableWidgetItem(texto);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+}  // namespace
+
+FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FormaResultadoOptimizador"));
+    setWindowTitle(QStringLiteral("Optimizador"));
+    auto* caja = new QVBoxLayout(this);
+    LabelArchivo = new QLabel(this);
+    LabelArchivo->setObjectName(QStringLiteral("LabelArchivo"));
+    LabelArchivo->setWordWrap(true);
+    caja->addWidget(LabelArchivo);
+    LabelEncabezado = new QLabel(this);
+    LabelEncabezado->setObjectName(QStringLiteral("LabelEncabezado"));
+    caja->addWidget(LabelEncabezado);
+    GrillaExistencias = new QTableWidget(0, 4, this);
+    GrillaExistencias->setObjectName(QStringLiteral("GrillaExistencias"));
+    GrillaExistencias->setHorizontalHeaderLabels({QStringLiteral("Barra"), QStringLiteral("Diámetro (mm)"),
+                                                  QStringLiteral("Longitud (m)"), QStringLiteral("Cantidad")});
+    GrillaExistencias->verticalHeader()->setVisible(false);
+    GrillaExistencias->horizontalHeader()->setStretchLastSection(true);
+    caja->addWidget(GrillaExistencias);
+    auto* botones = new QHBoxLayout;
+    ComCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    ComCerrar->setObjectName(QStringLiteral("ComCerrar"));
+    ComCerrar->setDefault(true);
+    botones->addStretch();
+    botones->addWidget(ComCerrar);
+    caja->addLayout(botones);
+    connect(ComCerrar, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The table keeps what an earlier load left when the file is missing now: it is shown only
+    // when the stock file of this run exists.
+    const bool hayArchivo = !RutaAlmacen.isEmpty() && ExisteArchivo(RutaAlmacen);
+    if (!hayArchivo) {
+        LabelArchivo->setText(QStringLiteral("No se encontró el archivo de existencias ") + RutaAlmacen);
+        LabelEncabezado->hide();
+    } else {
+        LabelArchivo->setText(QStringLiteral("Existencias de ") + RutaAlmacen);
+        LabelEncabezado->setText(EncabezadoAlmacen1 + QStringLiteral("   ") + EncabezadoAlmacen2 +
+                                 QStringLiteral("   ") + EncabezadoAlmacen3);
+        const int tipos = std::min<int>(std::clamp<int>(NumeroBarras, 0, MaxBarras), int(ExistenciasBarras.size()) - 1);
+        for (int b = 1; b <= tipos; ++b) {
+            const ExistenciaBarra& e = ExistenciasBarras[size_t(b)];
+            const int piezas =
+                std::min<int>({int(e.NumeroPiezas), int(e.Longitudes.size()) - 1, int(e.Cantidades.size()) - 1});
+            for (int i = 1; i <= piezas; ++i) {
+                const int fila = GrillaExistencias->rowCount();
+                GrillaExistencias->insertRow(fila);
+                const int16_t cantidad = e.Cantidades[size_t(i)];
+                GrillaExistencias->setItem(fila, 0, Celda(Barras[size_t(b)].Nomenclatura[1], false));
+                GrillaExistencias->setItem(fila, 1,
+                                           Celda(Format(Barras[size_t(b)].Diametro, QStringLiteral("0.0")), true));
+                GrillaExistencias->setItem(fila, 2,
+                                           Celda(Format(e.Longitudes[size_t(i)], QStringLiteral("0.00")), true));
+                GrillaExistencias->setItem(
+                    fila, 3, Celda(cantidad == 9999 ? QStringLiteral("Sin límite") : QString::number(cantidad), true));
+            }
+        }
+    }
+    resize(560, 380);
+    CentrarForma(*this);
+}
+
+void RegistrarFormaResultadoOptimizador(QWidget* padre) {
+    if (padre == nullptr) {
+        RegistrarVentana(QStringLiteral("FormaResultadoOptimizador"), nullptr);
+        return;
+    }
+    QPointer<QWidget> guardado(padre);
+    RegistrarVentana(QStringLiteral("FormaResultadoOptimizador"), [guardado] {
+        FormaResultadoOptimizador forma(guardado);
+        forma.exec();
+    });
+}

@@ -1,7 +1,0 @@
-// Stand-ins until their owners are merged (see the header): the complexity tables and one flag of
-// the print preview.
-#include "principal/PendientesProvisional.h"
-
-bool MostrarSeleccionEnVistaPrevia = false;
-
-void LeerComplejidades() {}

@@ -1,0 +1,86 @@
+#!/usr/bin/env python3
+"""Runs scripts/capas on small trees made for the purpose: a tree that keeps the layer order passes
+silently, and each tree that breaks it fails naming every offending include (file, line, target)."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CAPAS = sys.argv[1]
+
+# A tree that keeps the order: same-layer and downward includes, system and local includes, a
+# commented-out upward include, the program's main on top and the services library outside the
+# layers.
+LIMPIO = {
+    "src/main.cpp": '#include "principal/Forma.h"\n',
+    "src/plataforma/Texto.h": "#pragma once\n#include <QString>\n",
+    "src/entorno/Edicion.cpp": '#include "entorno/Edicion.h"\n#include "plataforma/Texto.h"\n',
+    "src/catalogos/Barras.cpp": '#include "catalogos/Barras.h"\n#include "entorno/Edicion.h"\n#include "Local.h"\n',
+    "src/cartilla/Linea.cpp": '#include "especiales/Joist.h"\n// #include "archivos/Archivo.h"\n',
+    "src/especiales/Joist.cpp": '#include "cartilla/Linea.h"\n',
+    "src/archivos/Archivo.cpp": '#include "cartilla/Linea.h"\n#include "catalogos/Barras.h"\n',
+    "src/dibujo/Cotas.cpp": '#include "erp/Precios.h"\n',
+    "src/paginas/Pagina.cpp": '#include "elementos/Editor.h"\n#include "dibujo/Cotas.h"\n',
+    "src/vista_previa/Vista.cpp": '#include "editores/Editor.h"\n#include "paginas/Pagina.h"\n',
+    "src/principal/Forma.cpp": '#include "vista_previa/Vista.h"\n#include "plataforma/Texto.h"\n',
+    "src/servicios_windows/Servicio.cpp": '#include "principal/Forma.h"\n',
+}
+
+# Each case: files added to the clean tree, and the lines the script must print.
+CASOS = [
+    ("one upward include", {
+        "src/cartilla/Guardar.cpp": '#include "cartilla/Linea.h"\n\n#include "archivos/Archivo.h"\n',
+    }, ["src/cartilla/Guardar.cpp:3: cartilla includes archivos/Archivo.h (layer archivos is above cartilla)"]),
+    ("a header reaching the top, spaces inside the directive", {
+        "src/entorno/Centros.h": '#pragma once\n#  include "principal/Forma.h"\n',
+    }, ["src/entorno/Centros.h:2: entorno includes principal/Forma.h (layer principal is above entorno)"]),
+    ("every offence named, one layer up and several", {
+        "src/catalogos/Clientes.h": '#include "cartilla/Cartilla.h"\n',
+        "src/dibujo/Figura.cpp": '#include "paginas/Pagina.h"\n#include "plataforma/Texto.h"\n#include "vista_previa/Vista.h"\n',
+    }, ["src/catalogos/Clientes.h:1: catalogos includes cartilla/Cartilla.h (layer cartilla is above catalogos)",
+        "src/dibujo/Figura.cpp:1: dibujo includes paginas/Pagina.h (layer paginas is above dibujo)",
+        "src/dibujo/Figura.cpp:3: dibujo includes vista_previa/Vista.h (layer vista_previa is above dibujo)"]),
+    ("a folder without a place in the layers", {
+        "src/nueva/Cosa.cpp": '#include "plataforma/Texto.h"\n',
+    }, ["src/nueva: folder nueva has no place in the layers"]),
+    ("an include of the services library", {
+        "src/principal/Servicios.cpp": '#include "servicios_windows/Servicio.h"\n',
+    }, ["src/principal/Servicios.cpp:1: principal includes servicios_windows/Servicio.h from a folder outside the layers"]),
+]
+
+
+def arbol(destino, archivos):
+    for ruta, texto in archivos.items():
+        completa = os.path.join(destino, ruta)
+        os.makedirs(os.path.dirname(completa), exist_ok=True)
+        with open(completa, "w", encoding="utf-8") as f:
+            f.write(texto)
+
+
+def correr(raiz):
+    r = subprocess.run([sys.executable, CAPAS, raiz], capture_output=True, text=True)
+    return r.returncode, r.stdout.splitlines()
+
+
+fallas = []
+with tempfile.TemporaryDirectory() as tmp:
+    limpio = os.path.join(tmp, "limpio")
+    arbol(limpio, LIMPIO)
+    codigo, salida = correr(limpio)
+    if codigo != 0 or salida:
+        fallas.append(f"clean tree: status {codigo}, output {salida}")
+    for n, (nombre, extra, esperadas) in enumerate(CASOS):
+        raiz = os.path.join(tmp, f"caso{n}")
+        arbol(raiz, {**LIMPIO, **extra})
+        codigo, salida = correr(raiz)
+        if codigo != 1:
+            fallas.append(f"{nombre}: status {codigo}, expected 1")
+        if sorted(salida) != sorted(esperadas):
+            fallas.append(f"{nombre}: printed {salida}, expected {esperadas}")
+    codigo, _ = correr(os.path.join(tmp, "no_existe"))
+    if codigo == 0:
+        fallas.append("a tree without src/ passed")
+
+for f in fallas:
+    print(f)
+sys.exit(1 if fallas else 0)
