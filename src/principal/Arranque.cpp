@@ -41,6 +41,7 @@
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
+#include "principal/Soportes.h"
 #include "vista_previa/EstadoVistaPrevia.h"
 #include "archivos/ArchivoCartilla.h"
 #include "erp/Complejidades.h"
@@ -232,6 +233,7 @@ void N_Click() {
     if (Ventanas().MostrarDatosGenerales) Ventanas().MostrarDatosGenerales();
     AdicionarElementoNuevo();
     TitularCartillaNueva();
+    MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
 void S_Click() {

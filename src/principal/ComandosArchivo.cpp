@@ -41,7 +41,9 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
+#include "elementos/Elementos.h"
 #include "principal/ComandosPrincipal.h"
+#include "principal/Soportes.h"
 
 QString RespuestaCompartida;
 QString RutaLineaComandos;
@@ -281,19 +283,7 @@ void AdicionarElementoNuevo() {
         Ventanas().ComAdicionarElemento();
         return;
     }
-    if (NumeroElementos[0] >= MaxElementos) {
-        MsgBox(QStringLiteral("Se ha sobrepasado el límite de elementos"));
-        return;
-    }
-    QString nombre = QStringLiteral("Nuevo Elemento");
-    for (int k = 1; NombreElementoRepetido(nombre, 0); ++k) nombre = QStringLiteral("Nuevo Elemento") + QString::number(k);
-    const int16_t e = static_cast<int16_t>(NumeroElementos[0] + 1);
-    ElementoCartilla& el = Elementos(0, e);
-    el = ElementoCartilla();
-    el.Nombre = nombre;
-    el.Cantidad = 1;
-    NumeroElementos[0] = e;
-    CambiosSinGuardar = true;
+    AdicionarElemento();
 }
 
 void ArchivoNuevo_Click() {
@@ -312,6 +302,7 @@ void ArchivoNuevo_Click() {
     AdicionarElementoNuevo();
     MostrarTituloCartilla();
     TitularCartillaNueva();
+    MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
 void TitularCartillaNueva() {
@@ -409,6 +400,8 @@ void ArchivoAbrir_Click() {
         Ventanas().MarcarItem(QStringLiteral("libras"), PesoEnLibras);
     }
     AsignarNumeroCartilla(-1);
+    // The opened schedule is worked on in the element editor.
+    MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
 bool RutinaAbrirArchivoKVZ() {

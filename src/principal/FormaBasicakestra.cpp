@@ -3,16 +3,23 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QImageReader>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QResizeEvent>
 
 #include "archivos/ArchivoCartilla.h"
+#include "elementos/FormaElemento.h"
+#include "elementos/FormaEstandarVariable.h"
+#include "elementos/VentanasEditor.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
+#include "principal/ComandosCartilla.h"
 #include "principal/ComandosMenu.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestraMenus.h"
@@ -24,6 +31,7 @@
 #include "principal/FormaErrores.h"
 #include "principal/FormaInicial.h"
 #include "principal/FormaPedidoExistente.h"
+#include "principal/FormaPedidosPorInternet.h"
 #include "principal/FormaResultadoOptimizador.h"
 #include "principal/FormaSeleccionBodega.h"
 
@@ -48,6 +56,14 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
 
 FormaBasicakestra::~FormaBasicakestra() {
     if (unica == this) unica = nullptr;
+    DescargarElemento();
+    AlojarFormaElemento = nullptr;
+    VentanasEditor() = VentanasEditorElementos();
+    for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
+                               "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
+                               "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
+                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable"})
+        RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
@@ -103,6 +119,65 @@ void FormaBasicakestra::RegistrarVentanas() {
         forma.exec();
     };
     RegistrarFormasDeDatos(this);
+    RegistrarEditorElementos();
+}
+
+void FormaBasicakestra::RegistrarEditorElementos() {
+    // The element editor is a document of the main window's area; the element the main window's
+    // commands work on is the current one of its list.
+    AlojarFormaElemento = [this](FormaElemento* forma) {
+        QMdiSubWindow* sub = area_->addSubWindow(forma, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                            Qt::WindowMinimizeButtonHint);
+        sub->setObjectName(QStringLiteral("SubventanaElemento"));
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        connect(forma->ListaElementos, &QListWidget::currentRowChanged, forma,
+                [](int fila) { ElementoSeleccionadoEnEditor = int16_t(fila + 1); });
+    };
+    VentanasPrincipal& v = Ventanas();
+    v.DescargarFormaElemento = [] {
+        DescargarElemento();
+        ElementoSeleccionadoEnEditor = 0;
+    };
+    v.LimpiarFormaElemento = [] { Elemento()->Limpiar(); };
+    v.LlenarListaElementos = [] { Elemento()->LLenarListaElementos(); };
+    v.SeleccionarPrimerElemento = [] { Elemento()->SeleccionarElemento(0); };
+    v.MostrarFrRefuerzo = [] { Elemento()->FrRefuerzo->show(); };
+    v.ComAdicionarElemento = [] { Elemento()->ComAdicionarElemento_Click(); };
+    RegistrarVentana(QStringLiteral("FormaElemento"), [] {
+        FormaElemento* forma = Elemento();
+        QWidget* ventana = forma->parentWidget() ? forma->parentWidget() : forma;
+        ventana->show();
+        ventana->raise();
+    });
+    RegistrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"), [] { Elemento()->llenarcabeceras(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.Refrescar"), [] {
+        if (ElementoCargado()) Elemento()->Refrescar();
+    });
+    RegistrarVentana(QStringLiteral("FormaElemento.AcortarParaCatalogo"), [] { Elemento()->AcortarParaCatalogo(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarListaRefuerzo"),
+                     [] { Elemento()->LlenarListaRefuerzo(ElementoSeleccionadoEnEditor); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"), [] { Elemento()->LlenarListasAuxiliares(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
+    RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
+        FormaEstandarVariable forma(this);
+        forma.exec();
+        LineasEstandarVariable = forma.LineasEstandarVariable;
+        NumeroLineasEstandarVariable = forma.NumeroLineasEstandarVariable;
+    });
+    VentanasEditorElementos& e = VentanasEditor();
+    e.ComandoPolilineasVisible = [] {
+        const EstadoEntrada* item = EstadoDeItem(QStringLiteral("Polilineas"));
+        return item == nullptr || item->Visible;
+    };
+    e.SeleccionarMetrosYKilogramos = [] {
+        ::SeleccionarMetros(-1);
+        ::SeleccionarKilogramos(-1);
+    };
+    e.MostrarPedidosPorInternet = [this] {
+        FormaPedidosPorInternet forma(this);
+        forma.exec();
+    };
 }
 
 void FormaBasicakestra::RegistrarFormasDeDatos(QWidget* padre) {

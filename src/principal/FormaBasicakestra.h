@@ -58,6 +58,7 @@ protected:
 
 private:
     void RegistrarVentanas();
+    void RegistrarEditorElementos();
     static void RegistrarFormasDeDatos(QWidget* padre);
     QMdiArea* area_;
     bool terminado_ = false;
