@@ -7,6 +7,7 @@
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
+#include "elementos/SeleccionElementos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
@@ -108,7 +109,9 @@ void Imprimir_Click() {
     MostrarVentana(QStringLiteral("FormaSeleccionDeElementos"));
     AsignarCantidadesImpresion();
     MostrarSeleccionEnVistaPrevia = true;
-    MostrarVentana(QStringLiteral("FormaVistaPrevia"));
+    // The preview registers itself as the step after the selection; without it printing ends here,
+    // with the chosen quantities in the elements.
+    if (PasosDeSeleccion().VistaPrevia) PasosDeSeleccion().VistaPrevia();
     MostrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"));
     MostrarTituloCartilla();
 }

@@ -12,6 +12,8 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "elementos/FormaElemento.h"
+#include "elementos/FormaGrupos.h"
+#include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
@@ -53,7 +55,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
                                "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
                                "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas"})
+                               "FormaElemento.LlenarComboMallas", "FormaGrupos", "FormaSeleccionDeElementos"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -102,6 +104,8 @@ void FormaBasicakestra::RegistrarVentanas() {
         forma.exec();
     };
     RegistrarEditorElementos();
+    RegistrarVentana(QStringLiteral("FormaGrupos"), [this] { MostrarFormaGrupos(this); });
+    RegistrarVentana(QStringLiteral("FormaSeleccionDeElementos"), [this] { MostrarFormaSeleccionDeElementos(this); });
 }
 
 void FormaBasicakestra::RegistrarEditorElementos() {

@@ -61,6 +61,7 @@ void VaciarEstadoPrincipal() {
     BorrarFilasElemento();
     MenusPrincipales = EstadoInicialMenus();
     OlvidarVentanas();
+    PasosDeSeleccion() = PasosSeleccion{};
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
     GuardarCartillaNumerada = [](int16_t) { return true; };
@@ -86,6 +87,9 @@ QString PruebaPrincipal::Carpeta(const QString& nombre) {
 
 void PruebaPrincipal::RegistrarVentanaDePrueba(const QString& nombre) {
     RegistrarVentana(nombre, [this, nombre]() { ventanasMostradas << nombre; });
+    // The preview follows the element selection through the step it registers there.
+    if (nombre == QLatin1String("FormaVistaPrevia"))
+        PasosDeSeleccion().VistaPrevia = [this, nombre]() { ventanasMostradas << nombre; };
 }
 
 void PonerElementoPrincipal(int e, const QString& nombre, int16_t cantidad, const QStringList& lineas) {
