@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -90,8 +91,14 @@ void FormaGrupos::LlenarVsGrupos() {
     for (int g = 1; g <= grupos; ++g) VsGrupos->TextMatrix(0, g, Grupos[size_t(g)].Nombre);
     for (int e = 1; e <= elementos; ++e) VsGrupos->TextMatrix(e, 0, Elementos(0, e).Nombre);
     for (int g = 1; g <= grupos; ++g)
-        for (int e = 1; e <= elementos; ++e)
+        for (int e = 1; e <= elementos; ++e) {
             VsGrupos->TextMatrix(e, g, QString::number(Grupos[size_t(g)].Cantidad[size_t(e)]));
+            // Quantities read as numbers: aligned to the right (a change of look, not an edit).
+            if (QTableWidgetItem* celda = VsGrupos->item(e, g)) {
+                const QSignalBlocker sinAvisos(VsGrupos);
+                celda->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+        }
 }
 
 void FormaGrupos::ComActualizar_Click() {
