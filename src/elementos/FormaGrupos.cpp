@@ -22,8 +22,12 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto) {
     return b;
 }
 
-int GruposEnUso() { return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario); }
-int ElementosAbiertos() { return std::clamp<int>(NumeroElementos[0], 0, MaxElementos); }
+int GruposEnUso() {
+    return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario);
+}
+int ElementosAbiertos() {
+    return std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+}
 
 }  // namespace
 

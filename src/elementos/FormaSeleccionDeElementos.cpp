@@ -117,14 +117,20 @@ bool FormaSeleccionDeElementos::eventFilter(QObject* objeto, QEvent* evento) {
     return QDialog::eventFilter(objeto, evento);
 }
 
-void FormaSeleccionDeElementos::ListaGrupos_MouseUp() { SeleccioneElementosPorGrupos(); }
+void FormaSeleccionDeElementos::ListaGrupos_MouseUp() {
+    SeleccioneElementosPorGrupos();
+}
 
 void FormaSeleccionDeElementos::LlenarListaGrupos() {
+    // The item last clicked stays current, so that a Shift click after the rebuild still reaches
+    // from it.
+    const int actual = ListaGrupos->currentRow();
     ListaGrupos->clear();
     for (const GrupoElegible& g : GruposParaElegir()) {
         auto* item = new QListWidgetItem(g.Nombre, ListaGrupos);
         item->setSelected(g.Elegido);
     }
+    if (actual >= 0 && actual < ListaGrupos->count()) ListaGrupos->setCurrentRow(actual, QItemSelectionModel::NoUpdate);
 }
 
 void FormaSeleccionDeElementos::SeleccioneElementosPorGrupos() {
@@ -142,9 +148,13 @@ void FormaSeleccionDeElementos::LlenarElementosYHacerGrupoImpresion() {
     ListaElementosSeleccionados->addItems(elementos);
 }
 
-void FormaSeleccionDeElementos::BloquearOrdenDiaria() { ::BloquearOrdenDiaria(); }
+void FormaSeleccionDeElementos::BloquearOrdenDiaria() {
+    ::BloquearOrdenDiaria();
+}
 
-void FormaSeleccionDeElementos::ComAceptar_Click() { accept(); }
+void FormaSeleccionDeElementos::ComAceptar_Click() {
+    accept();
+}
 
 void FormaSeleccionDeElementos::ComAtras_Click() {
     PedidoCancelado = true;

@@ -13,8 +13,12 @@ namespace {
 
 constexpr double CantidadMaximaPorOmision = 10000;
 
-int GruposEnUso() { return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario); }
-int ElementosAbiertos() { return std::clamp<int>(NumeroElementos[0], 0, MaxElementos); }
+int GruposEnUso() {
+    return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario);
+}
+int ElementosAbiertos() {
+    return std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+}
 
 // Adds the prepared record as the last group and sums the total again; when a total would pass
 // 32767 (SumarGrupos says so) the group is taken away again.
@@ -32,8 +36,12 @@ int16_t AgregarAlFinal(const GrupoCartilla& nuevo) {
 
 }  // namespace
 
-double CantidadPorOmisionEscrita(const QString& texto) { return std::fabs(Int(Val(texto))); }
-double CantidadDeCeldaEscrita(const QString& texto) { return Int(std::fabs(Val(texto))); }
+double CantidadPorOmisionEscrita(const QString& texto) {
+    return std::fabs(Int(Val(texto)));
+}
+double CantidadDeCeldaEscrita(const QString& texto) {
+    return Int(std::fabs(Val(texto)));
+}
 
 int16_t CrearGrupo() {
     if (!HayLugarParaOtroGrupo(true)) return 0;

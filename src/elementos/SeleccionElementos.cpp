@@ -16,8 +16,12 @@ namespace {
 
 constexpr int16_t Verdadero = -1;
 
-int GruposEnUso() { return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario); }
-int ElementosAbiertos() { return std::clamp<int>(NumeroElementos[0], 0, MaxElementos); }
+int GruposEnUso() {
+    return std::clamp<int>(NumeroGrupos, 0, MaxGrupoUsuario);
+}
+int ElementosAbiertos() {
+    return std::clamp<int>(NumeroElementos[0], 0, MaxElementos);
+}
 
 }  // namespace
 

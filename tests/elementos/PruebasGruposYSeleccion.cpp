@@ -14,11 +14,14 @@
 #include "elementos/GruposElementos.h"
 #include "elementos/SeleccionElementos.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
-const QString Excede1 = QStringLiteral("La suma de las cantidades del elemento E1 pasa de 32767 y no se puede guardar en los grupos");
+const QString Excede1 =
+    QStringLiteral("La suma de las cantidades del elemento E1 pasa de 32767 y no se puede guardar en los grupos");
 
 class GruposYSeleccion : public PruebaKestra {
 protected:
@@ -51,7 +54,8 @@ protected:
             g.Nombre = usuarios[u].first;
             for (int e = 1; e <= elementos; ++e) {
                 g.Cantidad[size_t(e)] = int16_t(usuarios[u].second[size_t(e - 1)]);
-                Grupos[1].Cantidad[size_t(e)] = int16_t(Grupos[1].Cantidad[size_t(e)] + usuarios[u].second[size_t(e - 1)]);
+                Grupos[1].Cantidad[size_t(e)] =
+                    int16_t(Grupos[1].Cantidad[size_t(e)] + usuarios[u].second[size_t(e - 1)]);
             }
         }
     }
@@ -78,10 +82,10 @@ protected:
 
 TEST_F(GruposYSeleccion, CrearPreguntaSoloConUnGrupoDeUsuarioYTomaLaCantidadPorOmision) {
     struct Caso {
-        int usuarios;        // user groups before the create
-        bool pregunta;       // the "several groups" question is asked
-        const char* entrada; // the default quantity typed
-        int cantidad;        // what each element gets
+        int usuarios;         // user groups before the create
+        bool pregunta;        // the "several groups" question is asked
+        const char* entrada;  // the default quantity typed
+        int cantidad;         // what each element gets
         bool muyGrande;
     };
     const Caso casos[] = {
@@ -102,7 +106,8 @@ TEST_F(GruposYSeleccion, CrearPreguntaSoloConUnGrupoDeUsuarioYTomaLaCantidadPorO
         EXPECT_EQ(NumeroGrupos, slot);
         QStringList esperados;
         if (c.pregunta)
-            esperados << QStringLiteral("Crear varios grupos puede producir confusiones al figurador, desea continuar?");
+            esperados << QStringLiteral(
+                "Crear varios grupos puede producir confusiones al figurador, desea continuar?");
         esperados << QStringLiteral("Cantidad de elementos por omision");
         if (c.muyGrande) esperados << QStringLiteral("Muy grande el número de elemento");
         EXPECT_EQ(dialogos.TextosMostrados(), esperados) << c.entrada;
@@ -219,11 +224,17 @@ TEST_F(GruposYSeleccion, CantidadesEscritasEnLaGrilla) {
     };
     // A has 30000 for E1, B 0; the total is 30000.
     const Caso casos[] = {
-        {3, "5", true, 5, 30005},         {3, "-7.9", true, 7, 30007},    {3, "abc", true, 0, 30000},
-        {3, "2767", true, 2767, 32767},   {3, "2768", false, 0, 30000},   {2, "40000", false, 30000, 30000},
-        {2, "1e30", false, 30000, 30000}, {2, "32767", true, 32767, 32767},
+        {3, "5", true, 5, 30005},
+        {3, "-7.9", true, 7, 30007},
+        {3, "abc", true, 0, 30000},
+        {3, "2767", true, 2767, 32767},
+        {3, "2768", false, 0, 30000},
+        {2, "40000", false, 30000, 30000},
+        {2, "1e30", false, 30000, 30000},
+        {2, "32767", true, 32767, 32767},
         // Typed into the total, the quantity gives way to the sum of the groups.
-        {1, "5", true, 30000, 30000},     {1, "99999", false, 30000, 30000},
+        {1, "5", true, 30000, 30000},
+        {1, "99999", false, 30000, 30000},
     };
     for (const Caso& c : casos) {
         Tabla(2, {{QStringLiteral("A"), {30000, 4}}, {QStringLiteral("B"), {0, 8}}});
@@ -271,11 +282,13 @@ TEST_F(GruposYSeleccion, ElGrupoDeImpresionEsLaSumaDeLosGruposElegidos) {
     };
     // E2 is in no group; E4 has 0 in A; E5 has a negative quantity in B.
     const Caso casos[] = {
-        {"total", {true, false, false}, {true, false, false}, {3, 0, 5, 3, 0},
-         {"{0003}E1", "{0005}E3", "{0003}E4"}},
+        {"total", {true, false, false}, {true, false, false}, {3, 0, 5, 3, 0}, {"{0003}E1", "{0005}E3", "{0003}E4"}},
         {"A y B", {false, true, true}, {false, true, true}, {3, 0, 5, 3, 0}, {"{0003}E1", "{0005}E3", "{0003}E4"}},
         {"solo B", {false, false, true}, {false, false, true}, {1, 0, 0, 3, -2}, {"{0001}E1", "{0003}E4"}},
-        {"total con A", {true, true, false}, {true, false, false}, {3, 0, 5, 3, 0},
+        {"total con A",
+         {true, true, false},
+         {true, false, false},
+         {3, 0, 5, 3, 0},
          {"{0003}E1", "{0005}E3", "{0003}E4"}},
         {"ninguno", {false, false, false}, {false, false, false}, {0, 0, 0, 0, 0}, {}},
         {"lista corta", {false, true}, {false, true, false}, {2, 0, 5, 0, 2}, {"{0002}E1", "{0005}E3", "{0002}E5"}},
@@ -285,7 +298,8 @@ TEST_F(GruposYSeleccion, ElGrupoDeImpresionEsLaSumaDeLosGruposElegidos) {
         for (int e = 1; e <= 5; ++e) Elementos(0, e).Cantidad = 9;
         MarcarLibres();
         SeleccioneElementosPorGrupos(QList<bool>(c.items.begin(), c.items.end()));
-        for (int g = 1; g <= 3; ++g) EXPECT_EQ(Grupos[size_t(g)].Seleccionado != 0, c.banderas[size_t(g - 1)]) << c.nombre << g;
+        for (int g = 1; g <= 3; ++g)
+            EXPECT_EQ(Grupos[size_t(g)].Seleccionado != 0, c.banderas[size_t(g - 1)]) << c.nombre << g;
         QStringList lista;
         ASSERT_TRUE(LlenarElementosYHacerGrupoImpresion(lista)) << c.nombre;
         std::vector<int> impresion;

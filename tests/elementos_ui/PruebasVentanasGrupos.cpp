@@ -3,6 +3,7 @@
 // into the grid, groups created, copied and deleted, groups chosen in the list with the mouse, and
 // the steps that come after the selection. Real windows, offscreen, found by object names; dialogs
 // scripted.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
-#include <gtest/gtest.h>
 
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
@@ -31,7 +31,9 @@
 #include "principal/FormaInicial.h"
 #include "principal/Soportes.h"
 
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
 
 namespace {
 
@@ -101,7 +103,8 @@ const QStringList Totales{"4", "4", "8", "4", "2"};
 QStringList ItemsElegidos(const QStringList& cantidades) {
     QStringList t;
     for (int i = 0; i < cantidades.size(); ++i)
-        t << QStringLiteral("{") + cantidades[i].rightJustified(4, QLatin1Char('0')) + QStringLiteral("}") + NombresEjemplo[i];
+        t << QStringLiteral("{") + cantidades[i].rightJustified(4, QLatin1Char('0')) + QStringLiteral("}") +
+                 NombresEjemplo[i];
     return t;
 }
 
@@ -182,7 +185,8 @@ TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
     MenuConVentana("Grupos", [&](QDialog* v) {
         EXPECT_EQ(v->objectName(), QStringLiteral("FormaGrupos"));
         EXPECT_EQ(v->windowTitle(), QStringLiteral("Grupos de elementos"));
-        for (const char* nombre : {"Frame1", "VsGrupos", "ComCrear", "ComCopiar", "ComEliminar", "ComActualizar", "ComSalir"})
+        for (const char* nombre :
+             {"Frame1", "VsGrupos", "ComCrear", "ComCopiar", "ComEliminar", "ComActualizar", "ComSalir"})
             EXPECT_NE(v->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
         auto* grilla = Control<GrillaWidget>(v, "VsGrupos");
         EXPECT_EQ(Fila(grilla, 0), (QStringList{"Elem/Grupo", "Total", "PISO 1", "PISO 2"}));
@@ -212,9 +216,10 @@ TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
         // A quantity past 32767 is refused and the cell shows the stored one again.
         dialogos.ResponderMensaje(vbOK);
         EscribirCelda(grilla, 3, 2, QStringLiteral("40000"));
-        EXPECT_EQ(dialogos.TextosMostrados().last(),
-                  QStringLiteral("La suma de las cantidades del elemento COLUMNA C-1 (40x40) pasa de 32767 y no se puede "
-                                 "guardar en los grupos"));
+        EXPECT_EQ(
+            dialogos.TextosMostrados().last(),
+            QStringLiteral("La suma de las cantidades del elemento COLUMNA C-1 (40x40) pasa de 32767 y no se puede "
+                           "guardar en los grupos"));
         EXPECT_EQ(Grupos[2].Cantidad[3], 4);
         EXPECT_EQ(grilla->TextMatrix(3, 2), QStringLiteral("4"));
         // The element names are not the grid's to change.
@@ -290,7 +295,8 @@ TEST_F(VentanasGrupos, ImprimirAbreLaSeleccionYLaVistaPreviaRecibeLasCantidadesE
     };
     MenuConVentana("Imprimir", [&](QDialog* v) {
         EXPECT_EQ(v->objectName(), QStringLiteral("FormaSeleccionDeElementos"));
-        for (const char* nombre : {"ListaGrupos", "ListaElementosSeleccionados", "ComAceptar", "ComAtras", "ComSiguiente"})
+        for (const char* nombre :
+             {"ListaGrupos", "ListaElementosSeleccionados", "ComAceptar", "ComAtras", "ComSiguiente"})
             EXPECT_NE(v->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
         EXPECT_TRUE(Control<QPushButton>(v, "ComAceptar")->isVisible());
         EXPECT_FALSE(Control<QPushButton>(v, "ComAtras")->isVisible());
@@ -320,6 +326,10 @@ TEST_F(VentanasGrupos, ImprimirAbreLaSeleccionYLaVistaPreviaRecibeLasCantidadesE
         ClicEnFila(grupos, 0, Qt::ControlModifier);
         EXPECT_TRUE(Elegidos(grupos).isEmpty());
         EXPECT_TRUE(Textos(elementos).isEmpty());
+        // A range from the item clicked last, across the rebuilt list.
+        ClicEnFila(grupos, 1);
+        ClicEnFila(grupos, 2, Qt::ShiftModifier);
+        EXPECT_EQ(Elegidos(grupos), (QStringList{"PISO 1", "PISO 2"}));
         ClicEnFila(grupos, 1);
         EXPECT_EQ(Textos(elementos), ItemsElegidos(Piso1));
         Pulsar(v, "ComAceptar");
