@@ -7,12 +7,12 @@
 #include "entorno/Compartido.h"
 #include "plataforma/Dialogos.h"
 
-namespace {
-
 QString TextoExcedeCantidad(int elemento) {
     return QStringLiteral("La suma de las cantidades del elemento ") + Elementos(0, elemento).Nombre.trimmed() +
            QStringLiteral(" pasa de 32767 y no se puede guardar en los grupos");
 }
+
+namespace {
 
 // Sum of element e over groups 2..NumeroGrupos, in 32 bits. The print group's slot is never a user
 // group, even when a file claims more groups than fit.

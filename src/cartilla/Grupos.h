@@ -50,3 +50,5 @@ bool HayLugarParaOtroGrupo(bool mostrar);
 // Whether a quantity typed for element e in group g can be stored: it must fit in 16 bits and the
 // element's total over groups 2..NumeroGrupos must not pass 32767. False with a message otherwise.
 bool CantidadDeGrupoAceptable(int16_t grupo, int16_t elemento, int32_t cantidad);
+// The message of a group quantity of element e (of the open schedule) that would pass 32767.
+QString TextoExcedeCantidad(int elemento);

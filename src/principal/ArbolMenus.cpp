@@ -45,8 +45,8 @@ std::vector<EntradaMenu> ConstruirArbol() {
     a.push_back(Item("ExpoComplejidades", "Archivo", "Exportar Complejidades", "",
                      {QStringLiteral("ExportarComplejidades")}));
     a.push_back(Item("m1", "Archivo", "-"));
-    a.push_back(Item("Imprimir", "Archivo", "&Imprimir", "Ctrl+P",
-                     {QStringLiteral("FormaSeleccionDeElementos"), QStringLiteral("FormaVistaPrevia")}));
+    // The preview follows the selection through the step it registers (SeleccionElementos.h).
+    a.push_back(Item("Imprimir", "Archivo", "&Imprimir", "Ctrl+P", {QStringLiteral("FormaSeleccionDeElementos")}));
     a.push_back(Item("m2", "Archivo", "-"));
     a.push_back(Item("Salir", "Archivo", "&Salir"));
 

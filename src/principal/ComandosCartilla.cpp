@@ -12,6 +12,7 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/FechasPedido.h"
 #include "cartilla/Grupos.h"
+#include "elementos/SeleccionElementos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
 #include "catalogos/CatalogoPolilineas.h"
@@ -111,7 +112,9 @@ void Imprimir_Click() {
     MostrarVentana(QStringLiteral("FormaSeleccionDeElementos"));
     AsignarCantidadesImpresion();
     MostrarSeleccionEnVistaPrevia = true;
-    MostrarVentana(QStringLiteral("FormaVistaPrevia"));
+    // The preview registers itself as the step after the selection; without it printing ends here,
+    // with the chosen quantities in the elements.
+    if (PasosDeSeleccion().VistaPrevia) PasosDeSeleccion().VistaPrevia();
     MostrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"));
     MostrarTituloCartilla();
 }

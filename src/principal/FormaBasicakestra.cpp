@@ -13,6 +13,8 @@
 #include "archivos/ArchivoCartilla.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
+#include "elementos/FormaGrupos.h"
+#include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
@@ -62,7 +64,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
                                "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
                                "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable"})
+                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaGrupos",
+                               "FormaSeleccionDeElementos"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -120,6 +123,8 @@ void FormaBasicakestra::RegistrarVentanas() {
     };
     RegistrarFormasDeDatos(this);
     RegistrarEditorElementos();
+    RegistrarVentana(QStringLiteral("FormaGrupos"), [this] { MostrarFormaGrupos(this); });
+    RegistrarVentana(QStringLiteral("FormaSeleccionDeElementos"), [this] { MostrarFormaSeleccionDeElementos(this); });
 }
 
 void FormaBasicakestra::RegistrarEditorElementos() {

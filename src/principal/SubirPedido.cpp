@@ -34,8 +34,6 @@
 
 bool PedidoConFecha = false;
 bool DosOrdenesDeProduccion = false;
-bool PedidoCancelado = false;
-bool ModoAsistentePedido = false;
 
 namespace {
 

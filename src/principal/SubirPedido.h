@@ -6,13 +6,13 @@
 
 #include "archivos/ArchivosPedido.h"
 #include "archivos/SesionDeListas.h"
+#include "elementos/SeleccionElementos.h"
 #include "erp/Precios.h"
 
 // Shared with the order wizard's element-selection window.
 extern bool PedidoConFecha;          // the order goes into the load folder of FechaCreacionPedido
 extern bool DosOrdenesDeProduccion;  // the schedule has lines of both warehouses
-extern bool PedidoCancelado;         // the wizard or a question was cancelled: numbering undone
-extern bool ModoAsistentePedido;     // the general-data and selection windows run as the wizard
+// PedidoCancelado and ModoAsistentePedido belong to the element selection (SeleccionElementos.h).
 
 // "Producción Con fecha" and "Producción Sin Fecha".
 void ProduccionConFecha_Click();

@@ -67,6 +67,7 @@ void VaciarEstadoPrincipal() {
     MostrarFormaCentroOperacion = nullptr;
     SeleccionarMetrosPrincipal = nullptr;
     SeleccionarKilogramosPrincipal = nullptr;
+    PasosDeSeleccion() = PasosSeleccion{};
     DescargarVentanaPrincipal = nullptr;
     AbrirInformeAprobaciones = nullptr;
     GuardarCartillaNumerada = [](int16_t) { return true; };
@@ -97,6 +98,9 @@ void PruebaPrincipal::RegistrarVentanaDePrueba(const QString& nombre) {
         return;
     }
     RegistrarVentana(nombre, [this, nombre]() { ventanasMostradas << nombre; });
+    // The preview follows the element selection through the step it registers there.
+    if (nombre == QLatin1String("FormaVistaPrevia"))
+        PasosDeSeleccion().VistaPrevia = [this, nombre]() { ventanasMostradas << nombre; };
 }
 
 void PonerElementoPrincipal(int e, const QString& nombre, int16_t cantidad, const QStringList& lineas) {

@@ -1,0 +1,402 @@
+// The groups window and the element selection as a user works in them: the shipped sample opened
+// from the start dialog, the windows opened from the main window's menus, quantities and names typed
+// into the grid, groups created, copied and deleted, groups chosen in the list with the mouse, and
+// the steps that come after the selection. Real windows, offscreen, found by object names; dialogs
+// scripted.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+#include "archivos/ArchivoCartilla.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Grupos.h"
+#include "entorno/Unidades.h"
+#include "catalogos/Clientes.h"
+#include "entorno/Edicion.h"
+#include "comun/Entorno.h"
+#include "elementos/FormaElemento.h"
+#include "elementos/FormaGrupos.h"
+#include "elementos/FormaSeleccionDeElementos.h"
+#include "elementos/SeleccionElementos.h"
+#include "plataforma/GrillaWidget.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/FormaBasicakestra.h"
+#include "principal/FormaInicial.h"
+#include "principal/Soportes.h"
+
+inline void PrintTo(const QString& texto, std::ostream* salida) {
+    *salida << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+void Raton(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::KeyboardModifiers teclas) {
+    const Qt::MouseButtons botones = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::LeftButton, botones, teclas);
+    QApplication::sendEvent(w, &e);
+}
+void Clic(QWidget* w, QPoint punto = QPoint(-1, -1), Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    if (punto == QPoint(-1, -1)) punto = w->rect().center();
+    Raton(w, QEvent::MouseButtonPress, punto, teclas);
+    Raton(w, QEvent::MouseButtonRelease, punto, teclas);
+    QApplication::processEvents();
+}
+void ClicEnFila(QListWidget* lista, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    QListWidgetItem* item = lista->item(fila);
+    ASSERT_NE(item, nullptr);
+    Clic(lista->viewport(), lista->visualItemRect(item).center(), teclas);
+}
+QStringList Textos(QListWidget* lista) {
+    QStringList t;
+    for (int i = 0; i < lista->count(); ++i) t << lista->item(i)->text();
+    return t;
+}
+QStringList Elegidos(QListWidget* lista) {
+    QStringList t;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected()) t << lista->item(i)->text();
+    return t;
+}
+QStringList Fila(GrillaWidget* grilla, int fila) {
+    QStringList t;
+    for (int c = 0; c < grilla->Cols(); ++c) t << grilla->TextMatrix(fila, c);
+    return t;
+}
+QStringList ColumnaGrilla(GrillaWidget* grilla, int columna) {
+    QStringList t;
+    for (int f = 0; f < grilla->Rows(); ++f) t << grilla->TextMatrix(f, columna);
+    return t;
+}
+// What the user types into a cell of the grid.
+void EscribirCelda(GrillaWidget* grilla, int fila, int columna, const QString& texto) {
+    grilla->setCurrentCell(fila, columna);
+    grilla->item(fila, columna)->setText(texto);
+}
+
+template <typename T>
+T* Control(QWidget* forma, const char* nombre) {
+    T* c = forma->findChild<T*>(QString::fromLatin1(nombre));
+    EXPECT_NE(c, nullptr) << nombre;
+    return c;
+}
+void Pulsar(QWidget* forma, const char* nombre) {
+    QPushButton* b = Control<QPushButton>(forma, nombre);
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre;
+    Clic(b);
+}
+
+// The sample's elements and groups: PISO 1 and PISO 2, group 1 their total.
+const QStringList NombresEjemplo{QStringLiteral("VIGA V-101 (30x45)"), QStringLiteral("VIGA V-102 (25x40)"),
+                                 QStringLiteral("COLUMNA C-1 (40x40)"), QStringLiteral("COLUMNA C-2 (30x50)"),
+                                 QStringLiteral("LOSA ENTREPISO")};
+const QStringList Piso1{"2", "1", "4", "2", "1"};
+const QStringList Piso2{"2", "3", "4", "2", "1"};
+const QStringList Totales{"4", "4", "8", "4", "2"};
+
+QStringList ItemsElegidos(const QStringList& cantidades) {
+    QStringList t;
+    for (int i = 0; i < cantidades.size(); ++i)
+        t << QStringLiteral("{") + cantidades[i].rightJustified(4, QLatin1Char('0')) + QStringLiteral("}") +
+                 NombresEjemplo[i];
+    return t;
+}
+
+class VentanasGrupos : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        programa = UsarCarpetaProgramaTemporal();
+        qputenv("XDG_DATA_HOME", QDir(CarpetaTemporal()).filePath(QStringLiteral("xdg")).toUtf8());
+        DescargarBasicakestra();
+        RespuestaCompartida.clear();
+        RutaLineaComandos.clear();
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+        ModoAsistentePedido = false;
+        PedidoCancelado = false;
+        PasosDeSeleccion() = PasosSeleccion{};
+    }
+    void TearDown() override {
+        DescargarBasicakestra();
+        PesoEnLibras = false;
+        LongitudEnPies = false;
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+        ModoAsistentePedido = false;
+        PedidoCancelado = false;
+        PasosDeSeleccion() = PasosSeleccion{};
+        PruebaKestra::TearDown();
+    }
+
+    // The program started on the shipped sample, opened from the start dialog.
+    void AbrirEjemplo() {
+        dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
+        principal = Basicakestra();
+        QTimer::singleShot(0, [] {
+            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
+            if (inicial == nullptr) return;
+            if (EtiquetaBoton* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        });
+        principal->MDIForm_Load(QString());
+        principal->show();
+        ASSERT_EQ(NumeroElementos[0], 5);
+        ASSERT_EQ(NumeroGrupos, 3);
+        dialogos.Limpiar();
+    }
+
+    // Runs the command of a menu item; `dentro` works in the modal window it shows and must leave it
+    // closed. A window still open afterwards is closed without its checks and fails the test.
+    void MenuConVentana(const char* item, const std::function<void(QDialog*)>& dentro) {
+        QAction* accion = principal->Item(QString::fromLatin1(item));
+        ASSERT_NE(accion, nullptr) << item;
+        ASSERT_TRUE(accion->isEnabled()) << item;
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (ventana == nullptr) return;
+            visto = true;
+            dentro(ventana);
+            if (ventana->isVisible()) {
+                ADD_FAILURE() << "the window was left open";
+                ventana->done(QDialog::Rejected);
+            }
+        });
+        accion->trigger();
+        EXPECT_TRUE(visto) << item;
+    }
+
+    QString programa;
+    FormaBasicakestra* principal = nullptr;
+};
+
+// ---- Groups window.
+
+TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
+    AbrirEjemplo();
+    MenuConVentana("Grupos", [&](QDialog* v) {
+        EXPECT_EQ(v->objectName(), QStringLiteral("FormaGrupos"));
+        EXPECT_EQ(v->windowTitle(), QStringLiteral("Grupos de elementos"));
+        for (const char* nombre :
+             {"Frame1", "VsGrupos", "ComCrear", "ComCopiar", "ComEliminar", "ComActualizar", "ComSalir"})
+            EXPECT_NE(v->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
+        auto* grilla = Control<GrillaWidget>(v, "VsGrupos");
+        EXPECT_EQ(Fila(grilla, 0), (QStringList{"Elem/Grupo", "Total", "PISO 1", "PISO 2"}));
+        EXPECT_EQ(ColumnaGrilla(grilla, 0), QStringList{"Elem/Grupo"} + NombresEjemplo);
+        EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), Totales);
+        EXPECT_EQ(ColumnaGrilla(grilla, 2).mid(1), Piso1);
+        EXPECT_EQ(ColumnaGrilla(grilla, 3).mid(1), Piso2);
+        // 2000 twips, to the nearest screen pixel.
+        EXPECT_NEAR(grilla->ColWidth(0), 2000, 15);
+        // The build's edition keeps only the update, the exit and the grid.
+        EXPECT_FALSE(Control<QPushButton>(v, "ComCrear")->isVisible());
+        EXPECT_FALSE(Control<QPushButton>(v, "ComCopiar")->isVisible());
+        EXPECT_FALSE(Control<QPushButton>(v, "ComEliminar")->isVisible());
+        EXPECT_EQ(Control<QPushButton>(v, "ComSalir")->toolTip(), QStringLiteral("Sale aceptando los cambios"));
+
+        // A quantity: stored at once; the total column shows the new sum after "Actualizar".
+        EscribirCelda(grilla, 1, 3, QStringLiteral("-7.9"));
+        EXPECT_EQ(Grupos[3].Cantidad[1], 7);
+        EXPECT_EQ(Grupos[1].Cantidad[1], 9);
+        EXPECT_EQ(grilla->TextMatrix(1, 1), QStringLiteral("4"));
+        // Typed into the total, the sum of the groups stays.
+        EscribirCelda(grilla, 2, 1, QStringLiteral("5"));
+        EXPECT_EQ(Grupos[1].Cantidad[2], 4);
+        Pulsar(v, "ComActualizar");
+        EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), (QStringList{"9", "4", "8", "4", "2"}));
+        EXPECT_EQ(grilla->TextMatrix(1, 3), QStringLiteral("7"));
+        // A quantity past 32767 is refused and the cell shows the stored one again.
+        dialogos.ResponderMensaje(vbOK);
+        EscribirCelda(grilla, 3, 2, QStringLiteral("40000"));
+        EXPECT_EQ(
+            dialogos.TextosMostrados().last(),
+            QStringLiteral("La suma de las cantidades del elemento COLUMNA C-1 (40x40) pasa de 32767 y no se puede "
+                           "guardar en los grupos"));
+        EXPECT_EQ(Grupos[2].Cantidad[3], 4);
+        EXPECT_EQ(grilla->TextMatrix(3, 2), QStringLiteral("4"));
+        // The element names are not the grid's to change.
+        EscribirCelda(grilla, 1, 0, QStringLiteral("OTRO"));
+        EXPECT_EQ(Elementos(0, 1).Nombre, NombresEjemplo[0]);
+
+        // A repeated name: kept with a warning; neither the exit button nor the title bar leave.
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EscribirCelda(grilla, 0, 3, QStringLiteral("PISO 1"));
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{"El grupo Ya existe"});
+        EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 1"));
+        dialogos.ResponderMensaje(vbOK);
+        Pulsar(v, "ComSalir");
+        EXPECT_TRUE(v->isVisible());
+        dialogos.ResponderMensaje(vbOK);
+        v->close();
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados().mid(1),
+                  (QStringList{"El grupo PISO 1 Está repetido", "El grupo PISO 1 Está repetido"}));
+        EXPECT_FALSE(CambiosSinGuardar);
+        // Corrected, the title bar leaves as the exit button does: the schedule counts as changed.
+        EscribirCelda(grilla, 0, 3, QStringLiteral("PISO 3"));
+        v->close();
+        EXPECT_FALSE(v->isVisible());
+    });
+    EXPECT_TRUE(CambiosSinGuardar);
+    EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 3"));
+}
+
+TEST_F(VentanasGrupos, FueraDeTorvalleSeCreanCopianYEliminanGrupos) {
+    AbrirEjemplo();
+    EdicionActiva.Torvalle = false;
+    MenuConVentana("Grupos", [&](QDialog* v) {
+        auto* grilla = Control<GrillaWidget>(v, "VsGrupos");
+        // Copy of the current column's group.
+        grilla->setCurrentCell(2, 2);
+        Pulsar(v, "ComCopiar");
+        EXPECT_EQ(Fila(grilla, 0), (QStringList{"Elem/Grupo", "Total", "PISO 1", "PISO 2", "Copia de PISO 1"}));
+        EXPECT_EQ(ColumnaGrilla(grilla, 4).mid(1), Piso1);
+        EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), (QStringList{"6", "5", "12", "6", "3"}));
+        // Three user groups: no question, only the default quantity.
+        dialogos.ResponderEntrada(QStringLiteral("2"));
+        Pulsar(v, "ComCrear");
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{"Cantidad de elementos por omision"});
+        EXPECT_EQ(grilla->TextMatrix(0, 5), QStringLiteral("Nuevo 5"));
+        EXPECT_EQ(ColumnaGrilla(grilla, 5).mid(1), (QStringList{"2", "2", "2", "2", "2"}));
+        EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), (QStringList{"8", "7", "14", "8", "5"}));
+        // The total cannot be deleted: nothing asked.
+        dialogos.Limpiar();
+        grilla->setCurrentCell(1, 1);
+        Pulsar(v, "ComEliminar");
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+        grilla->setCurrentCell(1, 3);
+        dialogos.ResponderMensaje(vbYes);
+        Pulsar(v, "ComEliminar");
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{"Está seguro de eliminar el grupo PISO 2"});
+        EXPECT_EQ(Fila(grilla, 0), (QStringList{"Elem/Grupo", "Total", "PISO 1", "Copia de PISO 1", "Nuevo 5"}));
+        EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), (QStringList{"6", "4", "10", "6", "4"}));
+        Pulsar(v, "ComSalir");
+    });
+    EXPECT_EQ(NumeroGrupos, 4);
+    EXPECT_TRUE(CambiosSinGuardar);
+}
+
+// ---- Element selection.
+
+TEST_F(VentanasGrupos, ImprimirAbreLaSeleccionYLaVistaPreviaRecibeLasCantidadesElegidas) {
+    AbrirEjemplo();
+    std::vector<int32_t> enVistaPrevia;
+    PasosDeSeleccion().VistaPrevia = [&] {
+        for (int e = 1; e <= NumeroElementos[0]; ++e) enVistaPrevia.push_back(Elementos(0, e).Cantidad);
+    };
+    MenuConVentana("Imprimir", [&](QDialog* v) {
+        EXPECT_EQ(v->objectName(), QStringLiteral("FormaSeleccionDeElementos"));
+        for (const char* nombre :
+             {"ListaGrupos", "ListaElementosSeleccionados", "ComAceptar", "ComAtras", "ComSiguiente"})
+            EXPECT_NE(v->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
+        EXPECT_TRUE(Control<QPushButton>(v, "ComAceptar")->isVisible());
+        EXPECT_FALSE(Control<QPushButton>(v, "ComAtras")->isVisible());
+        EXPECT_FALSE(Control<QPushButton>(v, "ComSiguiente")->isVisible());
+        auto* grupos = Control<QListWidget>(v, "ListaGrupos");
+        auto* elementos = Control<QListWidget>(v, "ListaElementosSeleccionados");
+        EXPECT_EQ(Textos(grupos), (QStringList{"Total", "PISO 1", "PISO 2"}));
+        // Opened with the total chosen: every element with its total.
+        EXPECT_EQ(Elegidos(grupos), QStringList{"Total"});
+        EXPECT_EQ(Textos(elementos), ItemsElegidos(Totales));
+        // One group.
+        ClicEnFila(grupos, 2);
+        EXPECT_EQ(Elegidos(grupos), QStringList{"PISO 2"});
+        EXPECT_EQ(Textos(elementos), ItemsElegidos(Piso2));
+        EXPECT_EQ(Grupos[GrupoImpresion].Cantidad[2], 3);
+        // Two groups: their sum.
+        ClicEnFila(grupos, 1, Qt::ControlModifier);
+        EXPECT_EQ(Elegidos(grupos), (QStringList{"PISO 1", "PISO 2"}));
+        EXPECT_EQ(Textos(elementos), ItemsElegidos(Totales));
+        EXPECT_EQ(Grupos[1].Seleccionado, 0);
+        // The total with another: only the total stays chosen.
+        ClicEnFila(grupos, 0, Qt::ControlModifier);
+        EXPECT_EQ(Elegidos(grupos), QStringList{"Total"});
+        EXPECT_EQ(Grupos[2].Seleccionado, 0);
+        EXPECT_EQ(Grupos[3].Seleccionado, 0);
+        // None: nothing listed.
+        ClicEnFila(grupos, 0, Qt::ControlModifier);
+        EXPECT_TRUE(Elegidos(grupos).isEmpty());
+        EXPECT_TRUE(Textos(elementos).isEmpty());
+        // A range from the item clicked last, across the rebuilt list.
+        ClicEnFila(grupos, 1);
+        ClicEnFila(grupos, 2, Qt::ShiftModifier);
+        EXPECT_EQ(Elegidos(grupos), (QStringList{"PISO 1", "PISO 2"}));
+        ClicEnFila(grupos, 1);
+        EXPECT_EQ(Textos(elementos), ItemsElegidos(Piso1));
+        Pulsar(v, "ComAceptar");
+    });
+    // The preview came after the selection, with the chosen quantities in the elements.
+    EXPECT_EQ(enVistaPrevia, (std::vector<int32_t>{2, 1, 4, 2, 1}));
+    EXPECT_NE(Grupos[2].Seleccionado, 0);
+}
+
+TEST_F(VentanasGrupos, EnElAsistenteLaSeleccionLlevaAtrasOAdelante) {
+    AbrirEjemplo();
+    int anteriores = 0;
+    int siguientes = 0;
+    bool cerrar = false;
+    auto seleccion = [&](const std::function<void(QDialog*)>& dentro) {
+        bool visto = false;
+        QTimer::singleShot(0, [&] {
+            auto* v = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (v == nullptr) return;
+            visto = true;
+            dentro(v);
+            if (v->isVisible()) {
+                ADD_FAILURE() << "the window was left open";
+                v->done(QDialog::Rejected);
+            }
+        });
+        ModoAsistentePedido = true;
+        EXPECT_TRUE(MostrarVentana(QStringLiteral("FormaSeleccionDeElementos")));
+        ModoAsistentePedido = false;
+        EXPECT_TRUE(visto);
+    };
+    // Without the forward step there is nowhere to go: the button is there but disabled.
+    seleccion([&](QDialog* v) {
+        EXPECT_FALSE(Control<QPushButton>(v, "ComAceptar")->isVisible());
+        EXPECT_TRUE(Control<QPushButton>(v, "ComAtras")->isVisible());
+        EXPECT_TRUE(Control<QPushButton>(v, "ComSiguiente")->isVisible());
+        EXPECT_FALSE(Control<QPushButton>(v, "ComSiguiente")->isEnabled());
+        // Closed by the title bar, the wizard made no order.
+        v->close();
+    });
+    EXPECT_TRUE(PedidoCancelado);
+
+    PedidoCancelado = false;
+    PasosDeSeleccion().Siguiente = [&] {
+        ++siguientes;
+        return cerrar;
+    };
+    PasosDeSeleccion().Anterior = [&] {
+        ++anteriores;
+        // The previous window comes after the selection has closed.
+        EXPECT_EQ(qobject_cast<FormaSeleccionDeElementos*>(QApplication::activeModalWidget()), nullptr);
+    };
+    seleccion([&](QDialog* v) {
+        // A forward step that stops leaves the window open; one that goes on closes it.
+        Pulsar(v, "ComSiguiente");
+        EXPECT_TRUE(v->isVisible());
+        cerrar = true;
+        Pulsar(v, "ComSiguiente");
+        EXPECT_FALSE(v->isVisible());
+    });
+    EXPECT_EQ(siguientes, 2);
+    EXPECT_FALSE(PedidoCancelado);
+    EXPECT_EQ(anteriores, 0);
+
+    seleccion([&](QDialog* v) { Pulsar(v, "ComAtras"); });
+    EXPECT_TRUE(PedidoCancelado);
+    EXPECT_EQ(anteriores, 1);
+}
+
+}  // namespace
