@@ -70,6 +70,7 @@ struct Edicion {
     bool EdicionLibreriasPorCentro = false;
     bool EdicionEstandar = false;
     bool CatalogosBloqueados = false;
+    bool EdicionComponentesJoist = false;  // joists are built from the joist component catalogue
 
     // True when no customer edition is set.
     bool General() const;

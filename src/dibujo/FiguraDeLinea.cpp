@@ -179,10 +179,6 @@ QString ReferenciaJoist(int16_t i) {
 bool DibujarPorTipo(SuperficieImpresion& s, const QString& codigo, const QString& linea, float x1, float x2, float y1,
                     float y2, float ix1, float ix2, float iy1, float iy2, float margenH, float margenV,
                     int16_t detalleJoist, int16_t detallePasajuntas, int16_t detallePilote) {
-    (void)linea;
-    (void)detalleJoist;
-    (void)detallePasajuntas;
-    (void)detallePilote;
     if (codigo == QLatin1String("A")) {
         DibujarAcordeonEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("P")) {
@@ -205,16 +201,30 @@ bool DibujarPorTipo(SuperficieImpresion& s, const QString& codigo, const QString
     } else if (codigo == QLatin1String("C")) {
         DibujarCirculoEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("M")) {
-        // Welded mesh: drawn by the mesh drawer.
+        DibujarMallaEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("X")) {
         DibujarRectaEnLista(s, ix1, ix2, iy1, iy2);
     } else if (codigo == QLatin1String("T")) {
         DibujarTrianguloEnLista(s, x1, x2, y1, y2);
     } else if (codigo == QLatin1String("T2")) {
         DibujarTriangulo2EnLista(s, x1, x2, y1, y2);
-    } else if (codigo == QLatin1String("JOIST") || codigo == QLatin1String("CONECTOR") ||
-               codigo == QLatin1String("PASAJUNTA") || codigo == QLatin1String("PILOTE")) {
-        // Joists, connectors, dowel baskets and piles: scheme pictures and detail drawings.
+    } else if (codigo == QLatin1String("JOIST")) {
+        if (detalleJoist != 0)
+            DibujarDetalleJoist(s, x1, x2, y1, y2);
+        else
+            DibujarJoistEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("CONECTOR")) {
+        DibujarConectorEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("PASAJUNTA")) {
+        if (detallePasajuntas != 0)
+            DibujarDetallePasajuntas(linea, s, x1, x2, y1, y2);
+        else
+            DibujarPasajuntaEnLista(s, x1, x2, y1, y2);
+    } else if (codigo == QLatin1String("PILOTE")) {
+        if (detallePilote != 0)
+            DibujarDetallePilote(linea, s, x1, x2, y1, y2);
+        else
+            DibujarPiloteEnLista(s, x1, x2, y1, y2);
     } else {
         return false;
     }
@@ -256,8 +266,8 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
         }
         // A fault in one figure leaves the cell with its texts; the page goes on.
         try {
-            if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal,
-                                margenVertical, detalleJoist, detallePasajuntas, detallePilote)) {
+            if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal, margenVertical,
+                                detalleJoist, detallePasajuntas, detallePilote)) {
                 DibujarRectaConGanchos(s, copia, campo4, campo5, colorLapiz, anchoLapiz, y1, y2, ix1, ix2, iy1, iy2);
             }
         } catch (const std::exception&) {

@@ -82,6 +82,32 @@ void DibujarAcordeonEnEtiqueta(SuperficieImpresion& superficie, float x1, float 
 void DibujarTriangulo2EnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarTriangulo2EnEtiqueta(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 
+// Welded mesh: the sheet piece in a cell and in a label; one wire family (familia 0: the second, else
+// the first) with its counts and weights; and the driver of mesh lines on the mesh label sheets,
+// which writes the caption (escribirLeyenda) with weights (mostrarPesos) and draws the family. The
+// driver leaves record 0 as it found it; the margins are not applied.
+void DibujarMallaEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarMallaEnEtiqueta(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarMallaConTotales(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2, int16_t familia);
+void DibujarMallaDeLinea(SuperficieImpresion& superficie, const QString& linea, int32_t colorLapiz, float anchoLapiz,
+                         int32_t colorTexto, float x1, float x2, float y1, float y2, float margenX, float margenY,
+                         int16_t escribirLeyenda, int16_t familia, int16_t mostrarPesos);
+
+// Joists, connectors, dowel baskets and piles in a cell: the scheme picture of the program folder
+// and the line's values. A missing or unreadable picture is left out; the texts still print.
+void DibujarConectorEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarPasajuntaEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarPiloteEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarJoistEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+
+// Workshop details to scale for the production sheets: a joist (from record 0), a dowel basket and a
+// pile cage (from their line, checked again); a line its checker refuses draws nothing.
+void DibujarDetalleJoist(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
+void DibujarDetallePasajuntas(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1,
+                              float y2);
+void DibujarDetallePilote(const QString& linea, SuperficieImpresion& superficie, float x1, float x2, float y1,
+                          float y2);
+
 void DibujarCirculoEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarEspiralEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
 void DibujarChipaEnLista(SuperficieImpresion& superficie, float x1, float x2, float y1, float y2);
@@ -95,3 +121,9 @@ void DibujarPaqueteEnEtiqueta(SuperficieImpresion& superficie, float x1, float x
 // the last side stopping short of the start) or for a label area (G hooks, closed).
 struct LineaAnalizada;
 QString DefinicionTriangulo2(const LineaAnalizada& linea, bool enLista);
+// The figure definition of a trapezoidal stirrup (ET) as a label draws it: quantity 3, no bend
+// allowance, the symmetric form when the first drawing angle is 0, else one side vertical.
+QString DefinicionTrapecioEtiqueta(const LineaAnalizada& linea);
+// The figure definition of a triangular stirrup (T): a trapezoid whose top is 0.03 wide; the 0.03 is
+// written into the record's second size first.
+QString DefinicionTriangulo(LineaAnalizada& linea);

@@ -32,19 +32,22 @@ QString Recortado(float v) {
     return Str(v).trimmed();
 }
 
-// The opposite of the half difference d of the two widths, as a definition writes it.
+// The opposite of the half difference d of the two widths, as a definition writes it (0 for equal
+// widths, never "-0").
 QString MenosMitad(float d) {
+    if (d == 0) return QStringLiteral("0");
     return d > 0 ? QStringLiteral("-") + Recortado(d) : Recortado(-d);
 }
 
-// The definition of a trapezoidal stirrup in a label: no bend allowance, quantity 3.
-QString DefinicionTrapecio(const LineaAnalizada& r) {
+}  // namespace
+
+QString DefinicionTrapecioEtiqueta(const LineaAnalizada& r) {
     const QString B1 = Recortado(r.DimensionA), B2 = Recortado(r.DimensionB), H = Recortado(r.Altura),
                   G = Recortado(r.LongitudGancho1);
     const float d = (r.DimensionB - r.DimensionA) / 2;
     const QString M = MenosMitad(d);
-    const QString cabeza = QStringLiteral("3 P ") + Designacion(r.IndiceBarra) + QStringLiteral(" ") + G +
-                           QStringLiteral("<45 ");
+    const QString cabeza =
+        QStringLiteral("3 P ") + Designacion(r.IndiceBarra) + QStringLiteral(" ") + G + QStringLiteral("<45 ");
     const QString cola = QStringLiteral("  ") + B2 + QStringLiteral("<7  ") + G + QStringLiteral("<245");
     if (r.ParametroForma1 == 0)
         return cabeza + M + QStringLiteral("/-") + H + QStringLiteral(" -") + B1 + QStringLiteral("  ") + M +
@@ -53,7 +56,6 @@ QString DefinicionTrapecio(const LineaAnalizada& r) {
            QStringLiteral("  0/") + H + cola;
 }
 
-// The definition of a triangle: a trapezoid whose top is 0.03 wide, written into the record first.
 QString DefinicionTriangulo(LineaAnalizada& r) {
     r.DimensionB = 0.03f;
     const QString B = Recortado(r.DimensionA), C = Recortado(r.DimensionB), H = Recortado(r.Altura),
@@ -63,6 +65,8 @@ QString DefinicionTriangulo(LineaAnalizada& r) {
            QStringLiteral("X ") + M + QStringLiteral("/-") + H + QStringLiteral(" -") + B + QStringLiteral("X  ") + M +
            QStringLiteral("/") + H + QStringLiteral("  ") + C + QStringLiteral("<0  ") + G + QStringLiteral("<270");
 }
+
+namespace {
 
 // Turned label texts side by side: each at current Y = y, current X = x.
 void TextoEnColumna(SuperficieImpresion& s, const QString& texto, double x, double y) {
@@ -92,7 +96,7 @@ void DibujarTrapecioEnLista(SuperficieImpresion& s, float x1, float x2, float y1
 void DibujarTrapecioEnEtiqueta(SuperficieImpresion& s, float x1, float x2, float y1, float y2) {
     const LineaAnalizada r = LineasAnalizadas[0];
     const float xr = x2 - 0.3f;
-    const QString definicion = DefinicionTrapecio(r);
+    const QString definicion = DefinicionTrapecioEtiqueta(r);
     const double Xm = T((x1 + xr) / 2);
     const double Ym = T((y1 + y2) / 2);
     const QString b1 = Medida("b1=", r.DimensionA);
@@ -132,8 +136,8 @@ void DibujarTrianguloEnEtiqueta(SuperficieImpresion& s, float x1, float x2, floa
     const QString b = Medida("b=", r.DimensionA);
     TextoEnColumna(s, b, Xm + s.TextHeight(b), y);
     TextoEnColumna(s, Medida("h=", r.Altura), Xm, y);
-    const QString g = marco::MarcarGancho(s, Medida("g=", r.LongitudGancho1), r.LongitudGancho1, r.IndiceBarra,
-                                          QStringLiteral("G"));
+    const QString g =
+        marco::MarcarGancho(s, Medida("g=", r.LongitudGancho1), r.LongitudGancho1, r.IndiceBarra, QStringLiteral("G"));
     TextoEnColumna(s, g, Xm - s.TextHeight(g), y);
 }
 

@@ -23,8 +23,8 @@ QString Medida(const char* nombre, float valor) {
 // stops V above the start so that the two hooks do not lie on each other. The hook letter is U in a
 // cell and G in a label.
 QString Definicion(const LineaAnalizada& r, bool enLista) {
-    const QString barra = Barras[size_t(r.IndiceBarra >= 0 && r.IndiceBarra <= MaxBarras ? r.IndiceBarra : 0)]
-                              .Nomenclatura[1];
+    const QString barra =
+        Barras[size_t(r.IndiceBarra >= 0 && r.IndiceBarra <= MaxBarras ? r.IndiceBarra : 0)].Nomenclatura[1];
     const float L1 = r.Lado1, L2 = r.Lado2, L3 = r.Lado3, h = r.DimensionY;
     // The apex abscissa goes through its text, as the definition holds it.
     const double x = Val(Str(AbscisaVerticeTriangulo(L1, L2, L3)));

@@ -12,9 +12,9 @@
 
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/BarrasDePruebaInterprete.h"
-#include "cartilla/ListasFiguras.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/GanchosMinimos.h"
+#include "cartilla/ListasFiguras.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/CotasPolilinea.h"
@@ -26,84 +26,9 @@
 #include "plataforma/TextoVB.h"
 #include "vista_previa/VistaActual.h"
 
+#include "dibujo/FigurasDePrueba.h"
+
 namespace {
-
-constexpr double Pi = 3.14159265358979;
-
-double Tw(float cm) {
-    return CmATwips(cm);
-}
-
-class FigurasImpresas : public PruebaInterprete {
-protected:
-    void SetUp() override {
-        PruebaInterprete::SetUp();
-        estilos_ = EstilosTexto;
-        formatos_ = FormatosPagina;
-        for (int k : {5, 6, 12}) {
-            EstilosTexto[size_t(k)] = EstiloTexto{};
-            EstilosTexto[size_t(k)].Fuente = QStringLiteral("Arial");
-            EstilosTexto[size_t(k)].Tamano = 8;
-        }
-        GanchoElevado = false;
-        AvisoPelosMalla = 0;
-        AvisoTransporteMalla = 0;
-        VistaActual = 0;
-        FormatoActual = 0;
-        InstalarNotasDeLinea();
-        s.StartDoc();
-    }
-    void TearDown() override {
-        RegistrarImpresorNotasDeLinea(nullptr);
-        GanchoElevado = false;
-        AvisoPelosMalla = 0;
-        AvisoTransporteMalla = 0;
-        EstilosTexto = estilos_;
-        FormatosPagina = formatos_;
-        PruebaInterprete::TearDown();
-    }
-
-    // The line in a cell with every text, weights shown, no standard.
-    void EnCelda(const QString& linea, float x1, float x2, float y1, float y2, int16_t textos = -1,
-                 int32_t elementos = 1, const QString& adicional = QString(), int16_t norma = 0,
-                 int16_t pesos = -1, int16_t figura = -1) {
-        DibujarFiguraDeLinea(s, linea, RGB(0, 0, 200), 28, RGB(0, 0, 0), x1, x2, y1, y2, 0.5f, 0.5f, textos,
-                             elementos, adicional, norma, pesos, 0, 0, 0, 0, figura);
-    }
-    std::vector<ComandoDibujo> De(TipoComando tipo) const {
-        std::vector<ComandoDibujo> r;
-        for (const ComandoDibujo& c : s.Comandos(s.PaginaActual()))
-            if (c.tipo == tipo) r.push_back(c);
-        return r;
-    }
-    QStringList Textos() const {
-        QStringList r;
-        for (const ComandoDibujo& c : De(TipoComando::Texto)) r << c.texto;
-        return r;
-    }
-    const ComandoDibujo* Texto(const QString& t) const {
-        for (const ComandoDibujo& c : s.Comandos(s.PaginaActual()))
-            if (c.tipo == TipoComando::Texto && c.texto == t) return &c;
-        return nullptr;
-    }
-    // Height of a text in a style, as the surface measures it.
-    double Alto(int estilo, const QString& t) {
-        SuperficieImpresion m;
-        AplicarEstiloDeTexto(m, EstilosTexto[size_t(estilo)], 0);
-        return m.TextHeight(t);
-    }
-    double Ancho(int estilo, const QString& t) {
-        SuperficieImpresion m;
-        AplicarEstiloDeTexto(m, EstilosTexto[size_t(estilo)], 0);
-        return m.TextWidth(t);
-    }
-
-    SuperficieImpresion s;
-
-private:
-    std::array<EstiloTexto, 51> estilos_;
-    std::array<FormatoPagina, NumeroFormatosPagina> formatos_;
-};
 
 double Normal(double a) {
     a = std::fmod(a, 2 * Pi);
@@ -276,8 +201,8 @@ TEST_F(FigurasImpresas, PesosEnLibrasYEdicionCurvane) {
 
     EdicionActiva.Curvane = true;
     s.NewPage();
-    DibujarFiguraDeLinea(s, QStringLiteral("12 3/8 3.5"), 0, 28, 0, 2, 12, 1, 4, 0.5f, 0.5f, -1, 1, QString(), 0,
-                         -1, 0, 0, 0, 4, 0);
+    DibujarFiguraDeLinea(s, QStringLiteral("12 3/8 3.5"), 0, 28, 0, 2, 12, 1, 4, 0.5f, 0.5f, -1, 1, QString(), 0, -1, 0,
+                         0, 0, 4, 0);
     EXPECT_EQ(Textos(), QStringList({QStringLiteral("   12   3/8  L=3.50  Peso=1.96 Peso total=23.52kg"),
                                      QStringLiteral("   Cantidad= 12  de  4"), QStringLiteral("   ")}));
 }
@@ -341,10 +266,9 @@ TEST_F(FigurasImpresas, NotasDeLinea) {
     AvisoPelosMalla = -1;
     s.NewPage();
     ImprimirNotasDeLinea(s);
-    EXPECT_EQ(Textos(), QStringList({QString::fromUtf8(
-                            "** Gancho fuera de norma - comunicarse con Tesmar"
-                            "   -***- Los pelos fueron recalculados para producción"
-                            "   ¡El transporte genera sobrecostos o no se puede hacer!")}));
+    EXPECT_EQ(Textos(), QStringList({QString::fromUtf8("** Gancho fuera de norma - comunicarse con Tesmar"
+                                                       "   -***- Los pelos fueron recalculados para producción"
+                                                       "   ¡El transporte genera sobrecostos o no se puede hacer!")}));
 }
 
 // Closed stirrup in a cell: b, h and g in the text zone, the first line ending at the middle of the
@@ -354,9 +278,10 @@ TEST_F(FigurasImpresas, EstriboEnCelda) {
     EnCelda(QStringLiteral("4 E 3/8 .2x.3 G.04"), 2, 12, 1, 4, 0);
     const QStringList t = Textos();
     ASSERT_GE(t.size(), 4);
-    EXPECT_EQ(t.mid(0, 4), QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
-                                        QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario"),
-                                        QStringLiteral("g=0.04**")}));
+    EXPECT_EQ(t.mid(0, 4),
+              QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
+                           QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario"),
+                           QStringLiteral("g=0.04**")}));
     SuperficieImpresion m;
     const float w = AnchoTextoConFuente(m, 1.5f, QStringLiteral("b=9.9999"));
     const double x = Tw(12 - w) + Alto(6, QStringLiteral(" "));
@@ -376,8 +301,8 @@ TEST_F(FigurasImpresas, EstriboEnCelda) {
     GanchoElevado = false;
     s.NewPage();
     EnCelda(QStringLiteral("4 E 3/8 .2x.3 G.08"), 2, 12, 1, 4, 0);
-    EXPECT_EQ(Textos().mid(0, 3), QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"),
-                                               QStringLiteral("g=0.08")}));
+    EXPECT_EQ(Textos().mid(0, 3),
+              QStringList({QStringLiteral("b=0.20"), QStringLiteral("h=0.30"), QStringLiteral("g=0.08")}));
 }
 
 // Hook bar and straight bar with bends in a cell.
@@ -430,8 +355,8 @@ TEST_F(FigurasImpresas, DefinicionDeTrianguloDeTresLados) {
     EXPECT_EQ(DefinicionTriangulo2(R0(), false), QStringLiteral("3 P 3/8 G.1   1X  -.64/.48  -.36/-.48  G.1"));
     // L3 = 0.21: V = 0.03, below the cap.
     ASSERT_EQ(Analizar(QStringLiteral("2 T2 3/8 .3 .2 .21 G.1")), QStringLiteral("BIEN"));
-    EXPECT_TRUE(DefinicionTriangulo2(R0(), true).contains(QStringLiteral("/") +
-                                                          Str(0.03f - R0().DimensionY).trimmed()));
+    EXPECT_TRUE(
+        DefinicionTriangulo2(R0(), true).contains(QStringLiteral("/") + Str(0.03f - R0().DimensionY).trimmed()));
     EnCelda(QStringLiteral("2 T2 3/8 1 .8 .6 G.1"), 2, 12, 1, 4, 0);
     EXPECT_EQ(Textos().mid(0, 4), QStringList({QStringLiteral("L1=1.00"), QStringLiteral("L2=0.80"),
                                                QStringLiteral("L3=0.60"), QStringLiteral("g=0.10")}));
@@ -558,18 +483,99 @@ TEST_F(FigurasImpresas, GanchoEnEtiqueta) {
     for (const ComandoDibujo& c : De(TipoComando::Linea)) EXPECT_TRUE(std::isfinite(c.x1 + c.x2 + c.y1 + c.y2));
 }
 
+// In a label area a short hook prints the notes at the page foot and its own text still reads
+// downwards like the rest of the label, with the label's pen.
+TEST_F(FigurasImpresas, GanchoCortoEnEtiqueta) {
+    FormatosPagina[0].MargenInferior = 1.5f;
+    ASSERT_EQ(Analizar(QStringLiteral("4 E 3/8 .2x.3 G.04")), QStringLiteral("BIEN"));
+    s.PenColor(RGB(0, 0, 200));
+    AplicarEstiloDeTexto(s, EstilosTexto[6], -900);
+    DibujarEstriboEnEtiqueta(s, 1, 11, 1, 9);
+    const ComandoDibujo* g = Texto(QStringLiteral("g=0.04**"));
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->angulo, -900);
+    EXPECT_EQ(s.PenColor(), RGB(0, 0, 200));
+    EXPECT_NE(Texto(QStringLiteral("** Gancho por fuera de norma aplicado bajo responsabilidad del usuario")), nullptr);
+}
+
+// Cells and areas without room (zero width, negative height) and sizes of 0 draw something sensible
+// or nothing: every recorded position is a finite number.
+TEST_F(FigurasImpresas, CeldasSinEspacio) {
+    const QStringList lineas = {
+        QStringLiteral("12 3/8 3.5 -L L"),     QStringLiteral("4 E 3/8 .2x.3"),
+        QStringLiteral("2 EB 3/8 .2X.3 G.1"),  QStringLiteral("2 G 3/8 .5 G.1/.2"),
+        QStringLiteral("2 X 1/2 6 3"),         QStringLiteral("2 ET 3/8 .3/.5 .4 G.1"),
+        QStringLiteral("6 T 3/8 .4x.3"),       QStringLiteral("2 T2 3/8 1 .8 .6 G.1"),
+        QStringLiteral("2 A 3/8 .5 3/.2 G.1"), QStringLiteral("1 P 3/8 L 1X 1Y U"),
+        QStringLiteral("2 C 1/2 .5/.1"),       QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),        QStringLiteral("1 PQ 1/2 5000"),
+        QStringLiteral("12 V 3/8 5.4 L L"),
+    };
+    struct Celda {
+        float x1, x2, y1, y2;
+    };
+    const Celda celdas[] = {{3, 3, 1, 4}, {3, 8, 4, 1}, {3, 2, 1, 1}};
+    for (const QString& l : lineas) {
+        for (const Celda& c : celdas) {
+            SCOPED_TRACE(l.toStdString());
+            s.NewPage();
+            EnCelda(l, c.x1, c.x2, c.y1, c.y2);
+            DibujarFiguraDeLinea(s, l, 0, 28, 0, c.x1, c.x2, c.y1, c.y2, 0, 0, -1, 1, QString(), 0, -1, 0, 0, 0, 0, -1);
+            DibujarFiguraEnArea(s, l, 0, 28, 0, c.x1, c.x2, c.y1, c.y2, -1, 1, QString());
+            for (const ComandoDibujo& k : s.Comandos(s.PaginaActual()))
+                EXPECT_TRUE(std::isfinite(k.x1 + k.x2 + k.y1 + k.y2 + k.radio + k.inicio + k.barrido));
+        }
+    }
+    // Label stirrup and hook bar with angles of a whole turn.
+    ASSERT_EQ(Analizar(QStringLiteral("2 G 3/8 .5 G.1")), QStringLiteral("BIEN"));
+    LineasAnalizadas[0].ParametroForma1 = 360;
+    LineasAnalizadas[0].ParametroForma2 = 360;
+    s.NewPage();
+    DibujarGanchoEnEtiqueta(s, 1, 7, 1, 5);
+    for (const ComandoDibujo& k : s.Comandos(s.PaginaActual()))
+        EXPECT_TRUE(std::isfinite(k.x1 + k.x2 + k.y1 + k.y2 + k.radio + k.inicio + k.barrido));
+}
+
+// Trapezoid definitions of a label: the half difference of the widths with a "-" when the top is
+// wider, none when narrower, 0 when equal; the form with one vertical side puts twice that offset on
+// one side. The triangle is a trapezoid with a 0.03 top: base 0.4 gives the offset .185.
+TEST_F(FigurasImpresas, DefinicionesDeTrapecioYTriangulo) {
+    struct Caso {
+        float b1, b2, forma;
+        const char* definicion;
+    };
+    const Caso casos[] = {
+        {0.25f, 0.75f, 0, "3 P 3/8 .1<45 -.25/-.4 -.25  -.25/.4  .75<7  .1<245"},
+        {0.75f, 0.25f, 0, "3 P 3/8 .1<45 .25/-.4 -.75  .25/.4  .25<7  .1<245"},
+        {0.4f, 0.4f, 0, "3 P 3/8 .1<45 0/-.4 -.4  0/.4  .4<7  .1<245"},
+        {0.25f, 0.75f, 1, "3 P 3/8 .1<45 -0.5/-.4 -.25  0/.4  .75<7  .1<245"},
+    };
+    ASSERT_EQ(Analizar(QStringLiteral("2 ET 3/8 .3/.5 .4 G.1")), QStringLiteral("BIEN"));
+    for (const Caso& c : casos) {
+        LineaAnalizada r = R0();
+        r.DimensionA = c.b1;
+        r.DimensionB = c.b2;
+        r.ParametroForma1 = c.forma;
+        EXPECT_EQ(DefinicionTrapecioEtiqueta(r), QString::fromUtf8(c.definicion));
+    }
+    ASSERT_EQ(Analizar(QStringLiteral("6 T 3/8 .4x.3 G.1")), QStringLiteral("BIEN"));
+    LineaAnalizada t = R0();
+    EXPECT_EQ(DefinicionTriangulo(t), QStringLiteral("3 P 3/8 .1Y .03X .185/-.3 -.4X  .185/.3  .03<0  .1<270"));
+    EXPECT_FLOAT_EQ(t.DimensionB, 0.03f);
+}
+
 // Every kind of line in the cells of one page, written to PDF, read back with pdftotext and
 // rendered with pdftoppm for a look.
 TEST_F(FigurasImpresas, PaginaDeTodosLosTiposEnCeldas) {
     const QStringList lineas = {
-        QStringLiteral("12 3/8 3.5 -L L"),     QStringLiteral("2 3/8 10 U -B"),
-        QStringLiteral("4 E 3/8 .2x.3 G.04"),  QStringLiteral("2 EB 3/8 .2X.3 G.1"),
-        QStringLiteral("2 G 3/8 .5 G.1/.2"),   QStringLiteral("2 X 1/2 6 3"),
+        QStringLiteral("12 3/8 3.5 -L L"),       QStringLiteral("2 3/8 10 U -B"),
+        QStringLiteral("4 E 3/8 .2x.3 G.04"),    QStringLiteral("2 EB 3/8 .2X.3 G.1"),
+        QStringLiteral("2 G 3/8 .5 G.1/.2"),     QStringLiteral("2 X 1/2 6 3"),
         QStringLiteral("2 ET 3/8 .2/.3 .4 G.1"), QStringLiteral("6 T 3/8 .2x.3"),
         QStringLiteral("2 T2 3/8 .3 .4 .5 G.1"), QStringLiteral("2 A 3/8 .5 3/.2 G.1"),
-        QStringLiteral("1 P 3/8 L 1X 1Y U"),   QStringLiteral("12 V 3/8 5.4 L L"),
-        QStringLiteral("2 C 1/2 .5/.1"),       QStringLiteral("1 R 3/8 5/.4"),
-        QStringLiteral("1 CH 3/8 250"),        QStringLiteral("1 PQ 1/2 5000"),
+        QStringLiteral("1 P 3/8 L 1X 1Y U"),     QStringLiteral("12 V 3/8 5.4 L L"),
+        QStringLiteral("2 C 1/2 .5/.1"),         QStringLiteral("1 R 3/8 5/.4"),
+        QStringLiteral("1 CH 3/8 250"),          QStringLiteral("1 PQ 1/2 5000"),
     };
     Barras[Barra3_8].LongitudMaximaComercial = 9;
     FormatosPagina[0].MargenInferior = 1.5f;
