@@ -96,9 +96,9 @@ struct Corrida {
     int16_t lista = 0;
     bool numerar = true;
     bool produccionMallas = false;
-    float Lh = 0;  // location band at the foot
-    float G = 0;   // logo band below the content top
-    float F = 0;   // band at the top of the label
+    float Lh = 0;         // location band at the foot
+    float G = 0;          // logo band below the content top
+    float F = 0;          // band at the top of the label
     QString codigoLista;  // the barcode list code, kept from label to label
     // Current label.
     float X = 0, Y0 = 0, R = 0, B = 0, Y = 0;
@@ -409,7 +409,8 @@ void LogoMarcasYCeldas(SuperficieImpresion& s, const Corrida& c) {
         s.X2(T(c.R));
         s.Y1(T(c.Y));
         s.Y2(T(c.Y + c.G));
-        const QString ruta = BuscarSinMayusculas(RutaLocal(CarpetaPrograma() + QStringLiteral("\\LogoEtiquetasFendra.jpg")));
+        const QString ruta =
+            BuscarSinMayusculas(RutaLocal(CarpetaPrograma() + QStringLiteral("\\LogoEtiquetasFendra.jpg")));
         if (!ruta.isEmpty()) {
             const QImage imagen = CargarImagen(ruta);
             if (!imagen.isNull()) s.Picture(imagen);
@@ -499,8 +500,8 @@ void LogoMarcasYCeldas(SuperficieImpresion& s, const Corrida& c) {
         estilo.Tamano = float(s.FontSize());
         // A work name without words leaves the wrapped cell empty.
         if (!obra.trimmed().isEmpty())
-            EscribirEnCelda(s, float(T(c.X + 2.0f)), float(T(c.Y + 0.5f)), float(T(c.R - 3.0f)),
-                            float(T(c.Y + 1.5f)), obra, 14, true, 0, false);
+            EscribirEnCelda(s, float(T(c.X + 2.0f)), float(T(c.Y + 0.5f)), float(T(c.R - 3.0f)), float(T(c.Y + 1.5f)),
+                            obra, 14, true, 0, false);
         estilo.Tamano = anterior;
     } else if (e.Marbeta || e.Pellux || e.Ostrine || e.Torvalle || e.Halvern || e.Dravon) {
         CeldaAjustada(s, obra, 14, ancho, c.X + 4.0f, c.R, c.Y, c.Y + 1.2f);
@@ -564,8 +565,8 @@ void IdentificadoresYCodigos(SuperficieImpresion& s, Corrida& c) {
         } else if (e.Quenzel) {
             Celda(s, I, 13, c.X + 1.0f, c.R - 0.25f, c.Y + 2.45f, c.Y + 2.45f);
         } else if (P > 0) {
-            const QString abierto = ((e.Vimbre || e.Brontal) ? QStringLiteral("CARTILLA: ") : QStringLiteral("PEDIDO: ")) +
-                                    Str(P);
+            const QString abierto =
+                ((e.Vimbre || e.Brontal) ? QStringLiteral("CARTILLA: ") : QStringLiteral("PEDIDO: ")) + Str(P);
             Celda(s, abierto, 13, c.X, c.R, c.B, c.B);
         }
         c.codigoLista = N;
@@ -667,8 +668,8 @@ void RegistrarEtiquetasProduccion(ImpresorEtiquetasProduccion impresor) {
     impresorProduccion = impresor;
 }
 
-void ImprimirEtiquetas(SuperficieImpresion& s, int16_t lista, bool numerar, bool produccionMallas,
-                       bool soloNecesarias, bool produccion, bool ultima, bool recalcular) {
+void ImprimirEtiquetas(SuperficieImpresion& s, int16_t lista, bool numerar, bool produccionMallas, bool soloNecesarias,
+                       bool produccion, bool ultima, bool recalcular) {
     if (produccion) {
         if (impresorProduccion) impresorProduccion(s, lista, ultima);
         return;

@@ -43,8 +43,8 @@ void RegistrarEtiquetasProduccion(ImpresorEtiquetasProduccion impresor);
 // after the other on the same sheets (the mesh labels of the vertical-labels setting in the Torvalle
 // edition). With a path, the document is then written as one PDF file; a file that cannot be
 // written is reported, naming it, and the answer is false.
-bool CrearPaginasDeEtiquetas(SuperficieImpresion& superficie, const std::vector<int16_t>& listas,
-                             VistaEtiquetas vista, const QString& rutaPdf);
+bool CrearPaginasDeEtiquetas(SuperficieImpresion& superficie, const std::vector<int16_t>& listas, VistaEtiquetas vista,
+                             const QString& rutaPdf);
 
 // The text of a label's barcode: the list code, "." and the label's number text ("1234.12-2").
 QString TextoCodigoEtiqueta(const QString& codigoLista, const QString& numeroEtiqueta);

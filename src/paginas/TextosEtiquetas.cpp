@@ -67,11 +67,11 @@ void RepartirLineaEnEtiquetas(int16_t& cuenta, std::vector<QString>& textos, int
 
     const int16_t tipo = Filas.TipoFila[f];
     const float medida = Filas.MedidaFila[f];
-    // Every split leaves texts that need no further split, so each text is split at most once; the
-    // bound only guards the scan against an endless loop.
-    int64_t pasos = 0;
-    const int64_t maximoPasos = 4 * int64_t(textos.size()) + 4 * int64_t(std::max<int32_t>(0, Filas.CantidadFila[f])) + 64;
-    for (size_t i = 1; i < textos.size() && pasos < maximoPasos; ++i, ++pasos) {
+    // A split leaves texts whose pieces weigh no more than the limit, so the scan goes on after the
+    // split text; it starts again from the first text only when the bundle limit of a mesh replaces
+    // the limit the earlier texts were judged by (it does so once: the bundle limit is one value).
+    int32_t limiteDelBarrido = pesoMaximo;
+    for (size_t i = 1; i < textos.size(); ++i) {
         const QString& t = textos[i];
         if (t.isEmpty()) continue;
         const int32_t q = CantidadDeTextoEtiqueta(t);
@@ -98,6 +98,11 @@ void RepartirLineaEnEtiquetas(int16_t& cuenta, std::vector<QString>& textos, int
         if (malla && malla->MallasPorPaquete < 9999 && q > malla->MallasPorPaquete) {
             pesoMaximo = CLng(double(malla->PesoPorMetroCuadrado) * malla->MallasPorPaquete * medida + 1);
             n = int32_t(std::clamp<double>(Int(double(pesoMaximo) / double(W) * q), 1.0, 2147483647.0));
+        }
+        if (pesoMaximo != limiteDelBarrido) {
+            limiteDelBarrido = pesoMaximo;
+            i = 0;
+            continue;
         }
         if (!(W > float(pesoMaximo) && q > 1)) continue;
 
@@ -128,7 +133,6 @@ void RepartirLineaEnEtiquetas(int16_t& cuenta, std::vector<QString>& textos, int
         textos[i] = TextoPartido(original, int32_t(int64_t(q) - m * n));
         // Moved texts that came from beyond the old end are empty; drop them from the end.
         while (textos.size() > 1 && textos.back().isEmpty()) textos.pop_back();
-        i = 0;
     }
     cuenta = int16_t(std::min<size_t>(textos.size() - 1, 32767));
     textos.resize(size_t(cuenta) + 1);

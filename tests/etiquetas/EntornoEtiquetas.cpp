@@ -163,9 +163,9 @@ QStringList CodigosDePdf(const QString& ruta, int pagina, const QString& carpeta
                                            QStringLiteral("-singlefile"), QStringLiteral("-png"), ruta, base});
     ppm.waitForFinished(120000);
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"),
-                                           QStringLiteral("-Sdisable"), QStringLiteral("-Scode39.enable"),
-                                           base + QStringLiteral(".png")});
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--quiet"), QStringLiteral("--raw"), QStringLiteral("-Sdisable"),
+                QStringLiteral("-Scode39.enable"), base + QStringLiteral(".png")});
     zbar.waitForFinished(120000);
     QStringList r = QString::fromUtf8(zbar.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (QString& t : r) t = t.trimmed();

@@ -178,8 +178,8 @@ TEST_F(PruebasEtiquetasBarras, LosCambiosDeUnaCorridaNoQuedanEnLosAjustes) {
     quenzel.Quenzel = true;
     Edicion vastrel;
     vastrel.Vastrel = true;
-    const Caso casos[] = {{"Torvalle", EdicionDeLaCompilacion()}, {"Quenzel", quenzel}, {"Vastrel", vastrel},
-                          {"general", Edicion{}}};
+    const Caso casos[] = {
+        {"Torvalle", EdicionDeLaCompilacion()}, {"Quenzel", quenzel}, {"Vastrel", vastrel}, {"general", Edicion{}}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         VaciarEtiquetas();

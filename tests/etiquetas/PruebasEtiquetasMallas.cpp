@@ -34,9 +34,10 @@ protected:
     void Diseno() {
         QFile f(Carpeta() + QStringLiteral("/Etiquetasmallas.txt"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("10 2 90 50\r\n0\r\n5 5 4 1\r\n0\r\n5 10 4 1\r\n0\r\n5 15 4 1\r\n50 15 2 1\r\n50 20 2 1\r\n"
-                "5 25 2 1\r\n30 25 2 1\r\n5 30 2 0\r\n30 30 2 1\r\n5 35 2 1\r\n30 35 0 1\r\n5 40 8 1\r\n"
-                "\"5 45 1 1\"\r\n");
+        f.write(
+            "10 2 90 50\r\n0\r\n5 5 4 1\r\n0\r\n5 10 4 1\r\n0\r\n5 15 4 1\r\n50 15 2 1\r\n50 20 2 1\r\n"
+            "5 25 2 1\r\n30 25 2 1\r\n5 30 2 0\r\n30 30 2 1\r\n5 35 2 1\r\n30 35 0 1\r\n5 40 8 1\r\n"
+            "\"5 45 1 1\"\r\n");
     }
     // Six 2.35 x 6 sheets of 2.08 kg/m2 (29.3 kg each) and a bar line in one element of slot 0.
     void Cartilla() {

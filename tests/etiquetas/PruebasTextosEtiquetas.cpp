@@ -2,6 +2,8 @@
 // wire groups of mesh rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EntornoEtiquetas.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Barras.h"
@@ -52,14 +54,20 @@ TEST_F(PruebasTextosEtiquetas, UnaFilaSeReparteSegunElPesoMaximo) {
     const Caso casos[] = {
         // 10 bars of 10 kg, at most 35 kg: n = 3, a = 3 > b = 2, 10 mod 3 = 1: three labels of 3 and
         // the first with the one piece left.
-        {"tres de 3 y uno de 1", 10, 10, 35,
+        {"tres de 3 y uno de 1",
+         10,
+         10,
+         35,
          {QStringLiteral("[ 1 "), QStringLiteral("[ 3 "), QStringLiteral("[ 3 "), QStringLiteral("[ 3 ")}},
         // 100 kg, exactly twice the limit: two labels of 5.
         {"dos de 5", 10, 10, 50, {QStringLiteral("[ 5 "), QStringLiteral("[ 5 ")}},
         {"peso igual al maximo", 5, 10, 50, {QStringLiteral("{ 5")}},
         {"una sola pieza", 1, 100, 35, {QStringLiteral("{ 1")}},
         // Every piece heavier than the limit: one piece per label, four labels for four pieces.
-        {"piezas pesadas", 4, 50, 35,
+        {"piezas pesadas",
+         4,
+         50,
+         35,
          {QStringLiteral("[ 1 "), QStringLiteral("[ 1 "), QStringLiteral("[ 1 "), QStringLiteral("[ 1 ")}},
     };
     for (const Caso& c : casos) {
@@ -83,6 +91,19 @@ TEST_F(PruebasTextosEtiquetas, MuchasPiezasPesadasDanUnaEtiquetaPorPiezaSinLimit
     EXPECT_EQ(limite, 35);
 }
 
+TEST_F(PruebasTextosEtiquetas, CadaElementoDeUnaFilaGrandeSeParteSinPerderPiezas) {
+    // 300 elements holding 3 pieces of 50 kg each, at most 35 kg a label: 900 labels of one piece.
+    DividirEtiquetas = true;
+    QString descripcion;
+    for (int e = 1; e <= 300; ++e) descripcion += QStringLiteral("[  3 En E%1  ].").arg(e);
+    FilaDeBarra(900, 50, descripcion);
+    int32_t limite = 35;
+    const auto textos = Repartir(limite);
+    ASSERT_EQ(textos.size(), 900u);
+    EXPECT_EQ(Suma(textos), 900);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), QStringLiteral("[ 1 En E300 ] ")), 3);
+}
+
 TEST_F(PruebasTextosEtiquetas, JoistsConectoresPasajuntasYPilotesNuncaSeParten) {
     for (int16_t tipo : {int16_t(17), int16_t(18), int16_t(19), int16_t(20)}) {
         SCOPED_TRACE(tipo);
@@ -97,8 +118,9 @@ TEST_F(PruebasTextosEtiquetas, DivididasUnTextoPorElementoYPartidasPorPeso) {
     // Three elements, light pieces: one text per element in element order, names with blanks kept.
     FilaDeBarra(10, 1, QStringLiteral("[  5 En V-1  ].[  3 En V-2  ].[  2 En C 1  ]."));
     int32_t limite = 1000;
-    EXPECT_EQ(Repartir(limite), (std::vector<QString>{QStringLiteral("[  5 En V-1  ]"), QStringLiteral("[  3 En V-2  ]"),
-                                                      QStringLiteral("[  2 En C 1  ]")}));
+    EXPECT_EQ(Repartir(limite),
+              (std::vector<QString>{QStringLiteral("[  5 En V-1  ]"), QStringLiteral("[  3 En V-2  ]"),
+                                    QStringLiteral("[  2 En C 1  ]")}));
 
     // 5 pieces of 10 kg with at most 21 kg: labels of 2, the first keeps the 1 left over; the words
     // of the element are rejoined with single blanks.
