@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <cmath>
 
 #include "EntornoEtiquetas.h"
 #include "archivos/ArchivoCartilla.h"
@@ -349,4 +350,48 @@ TEST_F(PruebasEtiquetasBarras, EtiquetasDeLaCartillaDeEjemploEnPdf) {
     // The settings are as they were before the labels.
     EXPECT_EQ(ImprimirCodigosDeBarras, -1);
     EXPECT_EQ(AlturaCodigoDeBarras, 1.5f);
+}
+
+TEST_F(PruebasEtiquetasBarras, EtiquetaDeLaEdicionGeneralConLogoYCeldas) {
+    // General edition, logo on with a 1.3 cm logo band: the top band F = G = 1.3 is a filled box
+    // across the label, the label body and its location band are outlined, the row number has its
+    // white box at the top right of the logo band, the location text stands in the top third of
+    // the location band and the open order of the warehouse is written at the foot.
+    EdicionActiva = Edicion{};
+    Cartilla({QStringLiteral("4 1/2 3.00")});
+    ConsecutivoCartilla[0][0] = 55;
+    LogoEnEtiquetas = -1;
+    AlturaLogoEtiquetas = 1.3f;
+    DividirEtiquetas = true;
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEtiquetas(s, 0, true, false, false, false, true, true);
+    const auto cajas = ComandosDeTipo(s, 1, TipoComando::Caja);
+    auto hay = [&](float x1, float y1, float x2, float y2) {
+        for (const ComandoDibujo& c : cajas)
+            if (std::abs(c.x1 - CmATwips(x1)) <= 1 && std::abs(c.y1 - CmATwips(y1)) <= 1 &&
+                std::abs(c.x2 - CmATwips(x2)) <= 1 && std::abs(c.y2 - CmATwips(y2)) <= 1)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hay(1, 1, 10, 2.3f));  // the top band
+    EXPECT_TRUE(hay(1, 2.3f, 10, 7));  // the label body
+    EXPECT_TRUE(hay(1, 6, 10, 7));     // the location band
+    const auto textos = TextosEnPagina(s, 1);
+    const QStringList solo = TextosDePagina(s, 1);
+    ASSERT_EQ(solo.count(QStringLiteral("PEDIDO:  55")), 1);
+    ASSERT_EQ(solo.count(QStringLiteral("4 En V-1")), 1);
+    for (const TextoEtiqueta& t : textos) {
+        if (t.texto == QStringLiteral("PEDIDO:  55")) {
+            EXPECT_NEAR(t.x, 1, 1e-3);
+        }
+        if (t.texto == QStringLiteral("4 En V-1")) {
+            EXPECT_NEAR(t.x, 1, 1e-3);
+            // Its bottom one third of the band below the band's top: 7 - 2/3.
+            EXPECT_LT(t.y, 7 - 2.0 / 3);
+            EXPECT_GT(t.y, 6 - 0.5);
+        }
+    }
+    EXPECT_EQ(Numeros(solo), QStringList{QStringLiteral("  1")});
+    EXPECT_EQ(solo.count(QStringLiteral("Pedido 1234")), 0);
 }
