@@ -181,6 +181,17 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
     AnchoDatosResumenElementos = 2;
     AlturaFilaResumenElementos = 0.6f;
     DisenoEtiquetaProduccion = DisenoEtiquetaPorOmision();
+    // Bar labels: 9 x 6 cm labels with 0.5 cm gaps and 1 cm sheet margins (2 x 4 on a letter sheet),
+    // a 1 cm location band, the barcode band at its least, at most 1000 kg and 100 pieces a label.
+    AnchoEtiqueta = 9;
+    AlturaEtiqueta = 6;
+    SeparacionHorizontalEtiquetas = SeparacionVerticalEtiquetas = 0.5f;
+    MargenIzquierdoEtiquetas = MargenDerechoEtiquetas = MargenSuperiorEtiquetas = MargenInferiorEtiquetas = 1;
+    AlturaUbicacionEtiqueta = 1;
+    AlturaCodigoDeBarras = 1;
+    AlturaLogoEtiquetas = 1.3f;
+    PesoMaximoPorEtiqueta = 1000;
+    CantidadMaximaPorEtiqueta = 100;
     for (const char* nombre : {"/Torv.KstImp", "/ultimo.KstImp"}) {
         ArchivoVariablesImpresion = destino + QString::fromLatin1(nombre);
         ASSERT_TRUE(GuardarVariablesImpresion());
