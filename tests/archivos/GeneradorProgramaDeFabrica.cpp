@@ -176,6 +176,17 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
     AnchoNombreResumenElementos = 4.5f;
     AnchoDatosResumenElementos = 2;
     AlturaFilaResumenElementos = 0.6f;
+    // Weight summary: rows of 0.6 cm under titles of 0.8 cm, a table of 16.8 cm without prices.
+    ResumenPesoFilaDatos = 0.6f;
+    ResumenPesoFilaTitulos = 0.8f;
+    ResumenPesoDiametro = 2;
+    ResumenPesoCantidad = 1.9f;
+    ResumenPesoColada = 4;
+    ResumenPesoLongitud = 2.6f;
+    ResumenPesoPeso = 2.2f;
+    ResumenPesoReferencia = 2.5f;
+    ResumenPesoResistencia = 1.6f;
+    ResumenPesoVUnitario = ResumenPesoVTotal = 0;
     DisenoEtiquetaProduccion = DisenoEtiquetaPorOmision();
     for (const char* nombre : {"/Torv.KstImp", "/ultimo.KstImp"}) {
         ArchivoVariablesImpresion = destino + QString::fromLatin1(nombre);
