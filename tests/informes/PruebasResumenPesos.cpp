@@ -298,3 +298,41 @@ TEST_F(PruebasResumenPesos, LaLineaDelPesoTotalNombraElPedido) {
         EXPECT_EQ(TextoPesoTotalPedido(1, 12.5, 0), QString::fromUtf8(c.texto));
     }
 }
+
+// Combined mode puts bent and stirrup bars in one table of every bar type of the list and voids the
+// split of cut bars asked by the caller.
+TEST_F(PruebasResumenPesos, ElModoCombinadoDaUnaSolaTablaDeBarrasFiguradas) {
+    BarraConEstandar();
+    PonerBarra(2, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerElemento(0, 1, QStringLiteral("VIGA"), 1, {QStringLiteral("2 1/2 3.00 L"), QStringLiteral("5 3/8 4.10")});
+    OpcionesResumenPesos o;
+    o.FiguradasJuntas = true;
+    o.SepararPorPeso = true;
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirResumenDePesos(s, QImage(), 0, o);
+    EXPECT_FALSE(o.SepararPorPeso);
+    const QStringList t = TextosDelDocumento(s);
+    EXPECT_TRUE(t.contains(QStringLiteral("RESUMEN DE PESOS BARRAS FIGURADAS")));
+    for (const char* otra : {"RESUMEN DE PESOS ESTRIBADORA", "RESUMEN DE PESOS DOBLADORA", "RESUMEN DE PESOS CIZALLA"})
+        EXPECT_FALSE(t.contains(QString::fromUtf8(otra))) << otra;
+    EXPECT_LT(t.indexOf(QStringLiteral("1/2")), t.indexOf(QStringLiteral("3/8")));
+    const double total = Val(Format(double(ResumenPeso[0][1]), "#####.00000000")) +
+                         Val(Format(double(ResumenPeso[0][2]), "#####.00000000"));
+    EXPECT_EQ(Siguientes(t, QStringLiteral("TOTAL BARRAS FIGURADAS"), 1), QStringList{Kg(total)});
+    EXPECT_EQ(ItemsFactura.size(), 2u);
+}
+
+TEST_F(PruebasResumenPesos, LaNotaDeCierreDeSuEdicion) {
+    EdicionActiva.Dorsan = true;
+    SuperficieImpresion s = Resumen(0);
+    const auto textos = TextosDePagina(s, 1);
+    const TextoImpreso* nota = BuscarTexto(textos, QStringLiteral("NOTA: "));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_NEAR(nota->x, 7.0, 0.01);
+    EXPECT_NEAR(nota->y, 26.0, 0.01);
+    EXPECT_EQ(SoloTextos(s, 1).mid(SoloTextos(s, 1).indexOf(QStringLiteral("NOTA: ")), 5),
+              (QStringList{QStringLiteral("NOTA: "), QStringLiteral("El material entregado se encuentra en"),
+                           QStringLiteral(" OPTIMAS CONDICIONES"), QStringLiteral("Faltantes serán asumidos por el conductor"),
+                           QStringLiteral("ATT: DIRECCION DE FIGURACION Y DESPACHOS")}));
+}
