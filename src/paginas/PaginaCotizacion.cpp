@@ -30,7 +30,7 @@ struct ColumnaCotizacion {
     int16_t alineacion;
 };
 constexpr ColumnaCotizacion ColumnasCotizacion[5] = {
-    {"REFERENCIA", 2.5f, 0}, {"DESCRIPCION", 5.0f, 0}, {"CANTIDAD", 2.5f, 1},
+    {"REFERENCIA", 2.5f, 0},     {"DESCRIPCION", 5.0f, 0}, {"CANTIDAD", 2.5f, 1},
     {"Valor/Unitario", 3.0f, 1}, {"Valor/Total", 4.0f, 1},
 };
 
@@ -46,15 +46,24 @@ float AltoFirmas(SuperficieImpresion& s) {
 
 QString TextoFormaDePago(int16_t codigo) {
     switch (codigo) {
-    case 200: return QStringLiteral("Forma de pago:   Contado");
-    case 201: return QStringLiteral("Forma de pago:   Anticipo");
-    case 202: return QStringLiteral("Forma de pago:   Contra entrega");
-    case 208: return QStringLiteral("Forma de pago:   A 8 días");
-    case 215: return QStringLiteral("Forma de pago:   A 15 días");
-    case 222: return QStringLiteral("Forma de pago:   CREDITO");
-    case 230: return QStringLiteral("Forma de pago:   A 30 días");
-    case 260: return QStringLiteral("Forma de pago:   A 60 días");
-    default: return QString();
+        case 200:
+            return QStringLiteral("Forma de pago:   Contado");
+        case 201:
+            return QStringLiteral("Forma de pago:   Anticipo");
+        case 202:
+            return QStringLiteral("Forma de pago:   Contra entrega");
+        case 208:
+            return QStringLiteral("Forma de pago:   A 8 días");
+        case 215:
+            return QStringLiteral("Forma de pago:   A 15 días");
+        case 222:
+            return QStringLiteral("Forma de pago:   CREDITO");
+        case 230:
+            return QStringLiteral("Forma de pago:   A 30 días");
+        case 260:
+            return QStringLiteral("Forma de pago:   A 60 días");
+        default:
+            return QString();
     }
 }
 
@@ -100,8 +109,8 @@ void ImprimirCotizacion(SuperficieImpresion& s, const QImage& fondo, int16_t lis
         float x = xTabla;
         for (const ColumnaCotizacion& c : ColumnasCotizacion) {
             s.DrawRectangle(T(x), T(y), T(x + c.ancho), T(y + altoTitulos));
-            EscribirEnCelda(s, T(x), T(y), T(x + c.ancho), T(y + altoTitulos), QString::fromUtf8(c.titulo), 4, false,
-                            0, true);
+            EscribirEnCelda(s, T(x), T(y), T(x + c.ancho), T(y + altoTitulos), QString::fromUtf8(c.titulo), 4, false, 0,
+                            true);
             x += c.ancho;
         }
         y += altoTitulos;
@@ -130,10 +139,9 @@ void ImprimirCotizacion(SuperficieImpresion& s, const QImage& fondo, int16_t lis
         y = y2;
         const float cantidad = float(Val(Format(p.Cantidad, QStringLiteral("#####.000000000"))));
         const float valor = p.Precio * cantidad;
-        const QString textos[5] = {p.Codigo, p.Descripcion,
-                                   Format(p.Cantidad, QStringLiteral("#####.00")) + p.Unidad.left(4),
-                                   moneda + Format(double(p.Precio), formatoValores),
-                                   moneda + Format(double(valor), formatoValores)};
+        const QString textos[5] = {
+            p.Codigo, p.Descripcion, Format(p.Cantidad, QStringLiteral("#####.00")) + p.Unidad.left(4),
+            moneda + Format(double(p.Precio), formatoValores), moneda + Format(double(valor), formatoValores)};
         float x = xTabla;
         for (int c = 0; c < 5; ++c) {
             datos.Alineacion = ColumnasCotizacion[c].alineacion;

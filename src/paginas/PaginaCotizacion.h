@@ -14,7 +14,7 @@ struct PartidaCotizacion {
     QString Unidad;       // four characters, e.g. "KGS "
     QString Codigo;
     QString Descripcion;
-    float Precio = 0;     // unit price
+    float Precio = 0;  // unit price
 };
 
 // The price sheet as the quotation reads it; the pricing of the list fills it.

@@ -260,8 +260,8 @@ void ImprimirResumenDePesos(SuperficieImpresion& s, const QImage& fondo, int16_t
     }
     if (opciones.ConEstandar) CalcularResumenEstandar(lista, desdeFilas, -1);
 
-    r.titulo = TituloResumenPesos(opciones.ConMallas, opciones.ConDobladora, opciones.ConEstribadora,
-                                  opciones.ConEstandar);
+    r.titulo =
+        TituloResumenPesos(opciones.ConMallas, opciones.ConDobladora, opciones.ConEstribadora, opciones.ConEstandar);
     Cabecera3ResumenPesos = r.titulo;
     TituloEncabezado = r.titulo;
     CalcularAreasDePagina(s, r.titulo, false);

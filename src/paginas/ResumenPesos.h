@@ -24,15 +24,15 @@ extern std::vector<ItemFactura> ItemsFactura;
 
 // What the summary takes in; the defaults are those of the view "Resumen de peso".
 struct OpcionesResumenPesos {
-    bool ConDobladora = true;     // bent bars
-    bool ConEstribadora = true;   // stirrup-machine bars
-    bool ConEstandar = true;      // standard stock, grafiles and package elements
-    bool ConMallas = true;        // welded meshes
-    bool FiguradasJuntas = false; // bent and stirrup bars in one table
-    bool SoloElemento = false;    // summarise the rows of the listing instead of the slot's elements
-    bool SepararPorPeso = false;  // cut bars sold by weight in a table of their own
-    int16_t Centro = 0;           // operation centre of the order number
-    bool ConEspeciales = true;    // joists, connectors, dowels and piles
+    bool ConDobladora = true;      // bent bars
+    bool ConEstribadora = true;    // stirrup-machine bars
+    bool ConEstandar = true;       // standard stock, grafiles and package elements
+    bool ConMallas = true;         // welded meshes
+    bool FiguradasJuntas = false;  // bent and stirrup bars in one table
+    bool SoloElemento = false;     // summarise the rows of the listing instead of the slot's elements
+    bool SepararPorPeso = false;   // cut bars sold by weight in a table of their own
+    int16_t Centro = 0;            // operation centre of the order number
+    bool ConEspeciales = true;     // joists, connectors, dowels and piles
 };
 
 // The report's title for the four include options ("RESUMEN TOTAL", "RESUMEN MALLAS", ...).

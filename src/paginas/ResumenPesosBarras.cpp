@@ -98,15 +98,15 @@ void Totales(EstadoResumen& r, const QString& etiqueta, double peso, float ancho
     r.AsegurarFila(ResumenPesoFilaDatos);
     const float y1 = r.y, y2 = r.y + ResumenPesoFilaDatos;
     const float pesoAncho = std::max(0.0f, ResumenPesoPeso);
-    const float xP = r.x0 + anchoTabla - pesoAncho - std::max(0.0f, ResumenPesoVTotal) -
-                     std::max(0.0f, ResumenPesoVUnitario);
+    const float xP =
+        r.x0 + anchoTabla - pesoAncho - std::max(0.0f, ResumenPesoVTotal) - std::max(0.0f, ResumenPesoVUnitario);
     if (ResumenPesoPeso > 0) {
         r.Celda(xP - 5.0f, y1, xP, y2, etiqueta, 5, false);
         r.Celda(xP, y1, xP + pesoAncho, y2, Format(peso, QStringLiteral("#####.00")).trimmed());
     }
     if (ResumenPesoVTotal > 0)
-        r.Celda(r.x0 + anchoTabla - ResumenPesoVTotal, y1, r.x0 + anchoTabla,
-                y2, Format(r.valorBarras, QStringLiteral("$###,###,##0")).trimmed());
+        r.Celda(r.x0 + anchoTabla - ResumenPesoVTotal, y1, r.x0 + anchoTabla, y2,
+                Format(r.valorBarras, QStringLiteral("$###,###,##0")).trimmed());
     r.y = y2 + 0.7f;
 }
 
@@ -266,27 +266,29 @@ void ImprimirSeccionesDeBarras(EstadoResumen& r) {
     const OpcionesResumenPesos& o = *r.opciones;
     const bool juntas = o.FiguradasJuntas;
     if (juntas && (p.estribadora || p.dobladora))
-        SeccionSencilla(r, 0, {QStringLiteral("RESUMEN DE PESOS BARRAS FIGURADAS"),
-                               QStringLiteral("TOTAL BARRAS FIGURADAS"), false},
-                        ResumenLongitud, ResumenPeso, QStringLiteral("###,##0.00"));
+        SeccionSencilla(
+            r, 0,
+            {QStringLiteral("RESUMEN DE PESOS BARRAS FIGURADAS"), QStringLiteral("TOTAL BARRAS FIGURADAS"), false},
+            ResumenLongitud, ResumenPeso, QStringLiteral("###,##0.00"));
     if (!juntas && o.ConEstribadora && p.estribadora)
-        SeccionSencilla(r, 1, {QStringLiteral("RESUMEN DE PESOS ESTRIBADORA"), QStringLiteral("TOTAL ESTRIBADORA"),
-                               false},
+        SeccionSencilla(r, 1,
+                        {QStringLiteral("RESUMEN DE PESOS ESTRIBADORA"), QStringLiteral("TOTAL ESTRIBADORA"), false},
                         ResumenComercialesLongitud, ResumenComercialesPeso, QStringLiteral("###,##0"));
     if (!juntas && o.ConDobladora && p.dobladora)
         SeccionSencilla(r, 2, {QStringLiteral("RESUMEN DE PESOS DOBLADORA"), QStringLiteral("TOTAL DOBLADORA"), false},
                         ResumenFiguradasLongitud, ResumenFiguradasPeso, QStringLiteral("###,##0.0"));
     if (o.ConEstandar && p.estandar)
-        SeccionEstandar(r, 3, {QStringLiteral("RESUMEN DE PESOS BARRAS ESTANDAR"), QStringLiteral("TOTAL ESTANDAR"),
-                               true},
+        SeccionEstandar(r, 3,
+                        {QStringLiteral("RESUMEN DE PESOS BARRAS ESTANDAR"), QStringLiteral("TOTAL ESTANDAR"), true},
                         TomaEstandar);
     if (o.ConEstandar && p.grafiles)
         SeccionEstandar(r, 4, {QStringLiteral("RESUMEN DE PESOS GRAFILES"), QStringLiteral("TOTAL GRAFILES"), true},
                         TomaGrafiles);
     if (o.ConEstandar && p.paquetes)
-        SeccionEstandar(r, 5, {QStringLiteral("RESUMEN DE PESOS ELEMENTOS DE PAQUETE"),
-                               QStringLiteral("TOTAL PESO PAQUETES"), true},
-                        TomaPaquetes);
+        SeccionEstandar(
+            r, 5,
+            {QStringLiteral("RESUMEN DE PESOS ELEMENTOS DE PAQUETE"), QStringLiteral("TOTAL PESO PAQUETES"), true},
+            TomaPaquetes);
     if (!juntas && o.ConDobladora && p.porPeso)
         SeccionSencilla(r, 6, {QStringLiteral("RESUMEN DE PESOS CIZALLA"), QStringLiteral("TOTAL CIZALLA"), false},
                         ResumenPorPesoLongitud, ResumenPorPesoPeso, QStringLiteral("###,##0.0"));

@@ -20,12 +20,12 @@ struct EstadoResumen {
     const QImage* fondo = nullptr;
     int16_t lista = 0;
     OpcionesResumenPesos* opciones = nullptr;
-    QString titulo;        // the report title in the page header
-    float y = 0;           // top of the next row, cm
-    float inicio = 0;      // where rows start on a new page, cm
-    float limite = 0;      // lowest line, cm
-    int16_t pagina = 1;    // page of the summary
-    int paginas = 1;       // pages printed so far
+    QString titulo;      // the report title in the page header
+    float y = 0;         // top of the next row, cm
+    float inicio = 0;    // where rows start on a new page, cm
+    float limite = 0;    // lowest line, cm
+    int16_t pagina = 1;  // page of the summary
+    int paginas = 1;     // pages printed so far
 
     // The table being printed, repeated with its title on a page that it continues on.
     QString tituloTabla;

@@ -66,8 +66,8 @@ void Totales(EstadoResumen& r, const QString& etiqueta, double peso, const QStri
     r.AsegurarFila(ResumenPesoFilaDatos);
     const float y1 = r.y, y2 = r.y + ResumenPesoFilaDatos;
     const float pesoAncho = std::max(0.0f, ResumenPesoPeso);
-    const float xP = r.x0 + ancho - pesoAncho - std::max(0.0f, ResumenPesoVTotal) -
-                     std::max(0.0f, ResumenPesoVUnitario);
+    const float xP =
+        r.x0 + ancho - pesoAncho - std::max(0.0f, ResumenPesoVTotal) - std::max(0.0f, ResumenPesoVUnitario);
     r.Celda(xP - 6.0f, y1, xP, y2, etiqueta, 5, false);
     if (ResumenPesoPeso > 0) r.Celda(xP, y1, xP + pesoAncho, y2, Format(peso, QStringLiteral("#####.00")).trimmed());
     if (ResumenPesoVTotal > 0) r.Celda(r.x0 + ancho - ResumenPesoVTotal, y1, r.x0 + ancho, y2, valor);
@@ -182,26 +182,48 @@ void ImprimirSeccionesEspeciales(EstadoResumen& r) {
     };
     std::vector<Tabla> tablas;
     {
-        Tabla t{0, QStringLiteral("RESUMEN DE PESOS JOIST"), QStringLiteral("JOIST"), QStringLiteral("TOTAL JOIST"),
-                QStringLiteral("Faltan precios joist"), &avisoJoist, hayJoist, {}};
+        Tabla t{0,
+                QStringLiteral("RESUMEN DE PESOS JOIST"),
+                QStringLiteral("JOIST"),
+                QStringLiteral("TOTAL JOIST"),
+                QStringLiteral("Faltan precios joist"),
+                &avisoJoist,
+                hayJoist,
+                {}};
         for (int i = 1; i <= items; ++i) {
             const float w = ResumenJoist[l][size_t(i)];
             if (!(w > 0)) continue;
             const QString ref = ItemsJoist[size_t(i)].Nombre;
-            t.renglones.push_back({ref, joist, double(w), PrecioJoistDeItem(int16_t(i)), QStringLiteral("Joist ") + ref});
+            t.renglones.push_back(
+                {ref, joist, double(w), PrecioJoistDeItem(int16_t(i)), QStringLiteral("Joist ") + ref});
         }
         tablas.push_back(t);
     }
-    tablas.push_back({1, QStringLiteral("RESUMEN DE PESOS CONECTORES DE CORTANTE"), QStringLiteral("CONECTOR"),
-                      QStringLiteral("TOTAL CONECTORES"), QString(), nullptr, conectores != 0,
+    tablas.push_back({1,
+                      QStringLiteral("RESUMEN DE PESOS CONECTORES DE CORTANTE"),
+                      QStringLiteral("CONECTOR"),
+                      QStringLiteral("TOTAL CONECTORES"),
+                      QString(),
+                      nullptr,
+                      conectores != 0,
                       {{QStringLiteral("Estándar"), conectores, double(PesoConector) * double(conectores),
                         PrecioConector, QStringLiteral("Conector de cortante")}}});
-    tablas.push_back({2, QStringLiteral("RESUMEN DE PESOS PASAJUNTAS"), QStringLiteral("PASAJUNTAS"),
-                      QStringLiteral("TOTAL PASAJUNTAS"), QStringLiteral("Faltan precios pasajuntas"), &avisoPasajuntas,
-                      hayPasajuntas, {{QStringLiteral("Pasajunta"), pasajuntas, ResumenPasajuntas[l], 0, QString()}}});
-    tablas.push_back({3, QStringLiteral("RESUMEN DE PESOS PILOTES"), QStringLiteral("PILOTE"),
-                      QStringLiteral("TOTAL PILOTES"), QStringLiteral("Faltan precios pILOTES"), &avisoPilotes,
-                      hayPilotes, {{QStringLiteral("Pilote"), pilotes, ResumenPilotes[l], 0, QString()}}});
+    tablas.push_back({2,
+                      QStringLiteral("RESUMEN DE PESOS PASAJUNTAS"),
+                      QStringLiteral("PASAJUNTAS"),
+                      QStringLiteral("TOTAL PASAJUNTAS"),
+                      QStringLiteral("Faltan precios pasajuntas"),
+                      &avisoPasajuntas,
+                      hayPasajuntas,
+                      {{QStringLiteral("Pasajunta"), pasajuntas, ResumenPasajuntas[l], 0, QString()}}});
+    tablas.push_back({3,
+                      QStringLiteral("RESUMEN DE PESOS PILOTES"),
+                      QStringLiteral("PILOTE"),
+                      QStringLiteral("TOTAL PILOTES"),
+                      QStringLiteral("Faltan precios pILOTES"),
+                      &avisoPilotes,
+                      hayPilotes,
+                      {{QStringLiteral("Pilote"), pilotes, ResumenPilotes[l], 0, QString()}}});
 
     for (Tabla& t : tablas) {
         if (!t.imprimir) continue;

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <algorithm>
 
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivosPedido.h"
 #include "archivos/Consecutivos.h"
 #include "archivos/DirectorioDatos.h"
@@ -18,7 +19,6 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
-#include "archivos/ArchivoCartilla.h"
 #include "comun/EstadoCartilla.h"
 #include "paginas/ComposicionListados.h"
 #include "paginas/ModeloPagina.h"
@@ -123,8 +123,8 @@ std::vector<CajaImpresa> CajasDePagina(const SuperficieImpresion& s, int pagina)
     std::vector<CajaImpresa> r;
     for (const ComandoDibujo& c : s.Comandos(pagina)) {
         if (c.tipo != TipoComando::Caja) continue;
-        r.push_back({Cm(std::min(c.x1, c.x2)), Cm(std::min(c.y1, c.y2)), Cm(std::max(c.x1, c.x2)),
-                     Cm(std::max(c.y1, c.y2))});
+        r.push_back(
+            {Cm(std::min(c.x1, c.x2)), Cm(std::min(c.y1, c.y2)), Cm(std::max(c.x1, c.x2)), Cm(std::max(c.y1, c.y2))});
     }
     return r;
 }

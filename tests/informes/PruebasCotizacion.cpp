@@ -73,10 +73,10 @@ TEST_F(PruebasCotizacion, MuchasPartidasSiguenEnOtrasPaginasSinPasarBajoLasFirma
     ASSERT_NE(subtotal, nullptr);
     EXPECT_GT(subtotal->y, fondoUltimaFila);
     const qsizetype i = t.indexOf(QStringLiteral("Subtotal"));
-    EXPECT_EQ(t.mid(i, 8), (QStringList{QStringLiteral("Subtotal"), QStringLiteral("$ 6,240.oo"),
-                                        QStringLiteral("IVA (16.%) "), QStringLiteral("$ 998.oo"),
-                                        QStringLiteral("Total cotización"), QStringLiteral("$ 7,238.oo"),
-                                        QStringLiteral("Forma de pago:   A 30 días"), QStringLiteral("ELABORÓ")}));
+    EXPECT_EQ(t.mid(i, 8),
+              (QStringList{QStringLiteral("Subtotal"), QStringLiteral("$ 6,240.oo"), QStringLiteral("IVA (16.%) "),
+                           QStringLiteral("$ 998.oo"), QStringLiteral("Total cotización"), QStringLiteral("$ 7,238.oo"),
+                           QStringLiteral("Forma de pago:   A 30 días"), QStringLiteral("ELABORÓ")}));
     const TextoImpreso* total = BuscarTexto(ultima, QStringLiteral("$ 7,238.oo"));
     ASSERT_NE(total, nullptr);
     EXPECT_TRUE(total->subrayado);
@@ -92,9 +92,9 @@ TEST_F(PruebasCotizacion, SinNumeroAvisaYLaPaginaSeCompleta) {
     EXPECT_TRUE(t.contains(QStringLiteral("Cotización sin número")));
     const qsizetype i = t.indexOf(QStringLiteral("Subtotal"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(t.mid(i, 5), (QStringList{QStringLiteral("Subtotal"), QStringLiteral("$ 0.oo"),
-                                        QStringLiteral("Total cotización"), QStringLiteral("$ 0.oo"),
-                                        QStringLiteral("Forma de pago:   Contado")}));
+    EXPECT_EQ(t.mid(i, 5),
+              (QStringList{QStringLiteral("Subtotal"), QStringLiteral("$ 0.oo"), QStringLiteral("Total cotización"),
+                           QStringLiteral("$ 0.oo"), QStringLiteral("Forma de pago:   Contado")}));
 }
 
 TEST_F(PruebasCotizacion, ImportesImpuestosYRetencionPorEdicion) {
@@ -105,10 +105,18 @@ TEST_F(PruebasCotizacion, ImportesImpuestosYRetencionPorEdicion) {
         QStringList esperado;  // unit price, line value, then the footer from "Subtotal"
     };
     const Caso casos[] = {
-        {false, QStringLiteral("$"), 1234567.8f, 12.5f, 0,
+        {false,
+         QStringLiteral("$"),
+         1234567.8f,
+         12.5f,
+         0,
          {QStringLiteral("$ 1,234,568.oo"), QStringLiteral("$ 1,234,568.oo"), QStringLiteral("Subtotal"),
           QStringLiteral("$ 1,234,568.oo"), QStringLiteral("IVA (12.5%) "), QStringLiteral("$ 154,321.oo")}},
-        {true, QStringLiteral("RD"), 1234.5f, 18, 2,
+        {true,
+         QStringLiteral("RD"),
+         1234.5f,
+         18,
+         2,
          {QStringLiteral("RD 1,234.50"), QStringLiteral("RD 1,234.50"), QStringLiteral("Subtotal"),
           QStringLiteral("RD 1,234.50"), QStringLiteral("ITBIS (18.%) "), QStringLiteral("RD 222.21"),
           QStringLiteral("RETENCION (2.%) "), QStringLiteral("RD 24.69")}},

@@ -62,9 +62,9 @@ TEST_F(PruebasRegistrosFacturacion, FormatoBEnKilogramosYEnLibras) {
         dialogos.ResponderMensaje(vbOK);
         ASSERT_TRUE(CrearArchivosFacturacion(carpeta, 0));
         EXPECT_EQ(dialogos.TextosMostrados().last(), Listo);
-        const QByteArray esperado = QByteArray("345       900123456-78905           20160507     FIGURADO-1/2-KG           ") +
-                                    c.peso + "\r\n" +
-                                    "345       900123456-78905           20160507     EST-12       UND          3            \r\n";
+        const QByteArray esperado =
+            QByteArray("345       900123456-78905           20160507     FIGURADO-1/2-KG           ") + c.peso +
+            "\r\n" + "345       900123456-78905           20160507     EST-12       UND          3            \r\n";
         const QByteArray leido = Leer(carpeta + QStringLiteral("/345.pe"));
         EXPECT_EQ(leido, esperado) << "pounds " << c.libras;
         for (const QByteArray& linea : leido.split('\n'))
@@ -83,10 +83,14 @@ TEST_F(PruebasRegistrosFacturacion, FormatoAEnLasEdicionesQueLoUsan) {
     const QString carpeta = CarpetaTemporal();
     dialogos.ResponderMensaje(vbOK);
     ASSERT_TRUE(CrearArchivosFacturacion(carpeta, 0));
-    const QByteArray peso = "345_2     2                    900123456-78905201605070010" "1R               NORMA-1/2      "
-                            "   20160507KG 000000010000+000000000000+1001  00000000000+\r\n";
-    const QByteArray piezas = "345_2     2                    900123456-78905201605070010" "1R               EST-12-NORMA   "
-                              "   20160507UND000000003000+000000000000+1001  00000000000+\r\n";
+    const QByteArray peso =
+        "345_2     2                    900123456-78905201605070010"
+        "1R               NORMA-1/2      "
+        "   20160507KG 000000010000+000000000000+1001  00000000000+\r\n";
+    const QByteArray piezas =
+        "345_2     2                    900123456-78905201605070010"
+        "1R               EST-12-NORMA   "
+        "   20160507UND000000003000+000000000000+1001  00000000000+\r\n";
     const QByteArray leido = Leer(carpeta + QStringLiteral("/345_2.pe"));
     EXPECT_EQ(leido, peso + piezas);
     EXPECT_EQ(peso.size(), 150);

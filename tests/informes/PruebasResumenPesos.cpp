@@ -9,11 +9,14 @@
 
 #include "EntornoInformes.h"
 #include "archivos/Consecutivos.h"
+#include "archivos/RevisionInicial.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Coladas.h"
 #include "cartilla/Resumenes.h"
+#include "cartilla/SesionDeListas.h"
 #include "cartilla/Unidades.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Compartido.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/TitulosListados.h"
@@ -21,9 +24,6 @@
 #include "especiales/Joist.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/ResumenPesos.h"
-#include "archivos/RevisionInicial.h"
-#include "cartilla/SesionDeListas.h"
-#include "catalogos/Compartido.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -65,7 +65,6 @@ QString Pesos(double v) {
 }
 
 }  // namespace
-
 
 TEST_F(PruebasResumenPesos, ElTituloSigueALasCuatroOpciones) {
     struct Caso {
@@ -135,9 +134,8 @@ TEST_F(PruebasResumenPesos, CadaTablaValoraSuPropioPesoYLaFacturaNoRepiteElTipo)
     // Stock row: 3 pieces of 12 m at 0.994 kg/m weigh 35.78 kg, valued 3000 x 36.
     EXPECT_EQ(Siguientes(t, QStringLiteral("EST-12"), 8),
               (QStringList{QStringLiteral("H-12/ACME-12"), QStringLiteral("1/2"), QStringLiteral("420"),
-                           QStringLiteral("12.00"),
-                           QStringLiteral("3.0"), QStringLiteral("35.78"), QStringLiteral("$3,000"),
-                           QStringLiteral("$108,000")}));
+                           QStringLiteral("12.00"), QStringLiteral("3.0"), QStringLiteral("35.78"),
+                           QStringLiteral("$3,000"), QStringLiteral("$108,000")}));
     // The stock total adds the weight to one decimal; the value total runs over both tables.
     EXPECT_EQ(Siguientes(t, QStringLiteral("TOTAL ESTANDAR"), 2),
               (QStringList{QStringLiteral("35.80"), Pesos(3000 * std::round(doblado) + 108000)}));
@@ -146,8 +144,7 @@ TEST_F(PruebasResumenPesos, CadaTablaValoraSuPropioPesoYLaFacturaNoRepiteElTipo)
     EXPECT_EQ(ItemsFactura[0].Peso, std::round(doblado) + 36);
     EXPECT_EQ(ItemsFactura[0].Precio, 3000);
     EXPECT_TRUE(t.contains(QStringLiteral("PESO TOTAL PARA EL PEDIDO Nº77 =  ") +
-                           Kg(Val(Format(doblado, "#####.00000000")) + 35.8) +
-                           QStringLiteral("  kg")));
+                           Kg(Val(Format(doblado, "#####.00000000")) + 35.8) + QStringLiteral("  kg")));
 }
 
 TEST_F(PruebasResumenPesos, UnaEdicionSinPreciosOcultaLasColumnasYConservaLaFactura) {
@@ -185,7 +182,8 @@ TEST_F(PruebasResumenPesos, LasTablasLargasPasanDePaginaConSusTitulos) {
         const QStringList t = SoloTextos(s, p);
         EXPECT_TRUE(t.contains(QStringLiteral("RESUMEN TOTAL"))) << "page " << p;
         const bool filas = std::any_of(t.begin(), t.end(), [](const QString& x) { return x.startsWith("M-"); });
-        EXPECT_EQ(t.contains(QStringLiteral("RESUMEN DE PESOS MALLAS ELECTROSOLDADAS ESTANDAR")), filas) << "page " << p;
+        EXPECT_EQ(t.contains(QStringLiteral("RESUMEN DE PESOS MALLAS ELECTROSOLDADAS ESTANDAR")), filas)
+            << "page " << p;
         EXPECT_EQ(t.contains(QStringLiteral("MALLA")), filas) << "page " << p;
         EXPECT_TRUE(t.contains(QStringLiteral(" %1").arg(p))) << "page label of page " << p;
         for (const QString& x : t)
@@ -197,9 +195,8 @@ TEST_F(PruebasResumenPesos, LasTablasLargasPasanDePaginaConSusTitulos) {
     EXPECT_EQ(BasePaginas, s.PageCount());
     // One standard sheet of 2.35 x 6 m at 2 kg/m2 per row: quantity 1, 28.20 kg, valued 2820.
     const QStringList t = TextosDelDocumento(s);
-    EXPECT_EQ(Siguientes(t, QStringLiteral("M-7"), 4),
-              (QStringList{QStringLiteral("1"), QStringLiteral("28.20"), QStringLiteral("$100"),
-                           QStringLiteral("$2,820")}));
+    EXPECT_EQ(Siguientes(t, QStringLiteral("M-7"), 4), (QStringList{QStringLiteral("1"), QStringLiteral("28.20"),
+                                                                    QStringLiteral("$100"), QStringLiteral("$2,820")}));
     double total = 0;
     for (int m = 1; m <= 70; ++m) total += double(ResumenMallasEstandarPeso[0][size_t(m)]);
     EXPECT_EQ(Siguientes(t, QStringLiteral("TOTAL MALLAS ESTANDAR"), 2),
@@ -333,6 +330,7 @@ TEST_F(PruebasResumenPesos, LaNotaDeCierreDeSuEdicion) {
     EXPECT_NEAR(nota->y, 26.0, 0.01);
     EXPECT_EQ(SoloTextos(s, 1).mid(SoloTextos(s, 1).indexOf(QStringLiteral("NOTA: ")), 5),
               (QStringList{QStringLiteral("NOTA: "), QStringLiteral("El material entregado se encuentra en"),
-                           QStringLiteral(" OPTIMAS CONDICIONES"), QStringLiteral("Faltantes serán asumidos por el conductor"),
+                           QStringLiteral(" OPTIMAS CONDICIONES"),
+                           QStringLiteral("Faltantes serán asumidos por el conductor"),
                            QStringLiteral("ATT: DIRECCION DE FIGURACION Y DESPACHOS")}));
 }
