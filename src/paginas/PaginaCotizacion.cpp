@@ -99,13 +99,14 @@ void ImprimirCotizacion(SuperficieImpresion& s, const QImage& fondo, int16_t lis
     }
 
     float y = arriba;
-    auto encabezadoDeTabla = [&]() {
+    auto encabezadoDeTabla = [&](bool columnas) {
         AplicarEstiloDeTexto(s, EstilosTexto[1], 0);
         s.CurrentX(T(xTabla + AnchoTabla / 2) - s.TextWidth(titulo) / 2);
         s.CurrentY(T(y));
         s.Print(titulo);
         s.Print(QStringLiteral("\r  "));
         y = TwipsACm(float(s.CurrentY()));
+        if (!columnas) return;
         float x = xTabla;
         for (const ColumnaCotizacion& c : ColumnasCotizacion) {
             s.DrawRectangle(T(x), T(y), T(x + c.ancho), T(y + altoTitulos));
@@ -115,26 +116,26 @@ void ImprimirCotizacion(SuperficieImpresion& s, const QImage& fondo, int16_t lis
         }
         y += altoTitulos;
     };
-    encabezadoDeTabla();
+    encabezadoDeTabla(true);
 
     // Rows stop above the signature blocks; a row that would reach them goes to the next page.
     const float limiteFilas = TwipsACm(float(s.PageHeight())) - AltoFirmas(s) - 0.3f;
     EstiloTexto& datos = EstilosTexto[5];
     const int16_t alineacionPropia = datos.Alineacion;
-    auto nuevaPagina = [&]() {
+    auto nuevaPagina = [&](bool columnas) {
         s.NewPage();
         ContarPaginaDeDocumento();
         ++paginas;
         IniciarPagina(s, fondo, tercera, int16_t(std::min(paginas, int(INT16_MAX))), lista, true, 0, codigo, true,
                       true);
         y = arriba;
-        encabezadoDeTabla();
+        encabezadoDeTabla(columnas);
     };
 
     double subtotal = 0;
     for (const PartidaCotizacion& p : hoja.Partidas) {
         if (!(p.Cantidad > 0)) continue;
-        if (y + altoDatos > limiteFilas) nuevaPagina();
+        if (y + altoDatos > limiteFilas) nuevaPagina(true);
         const float y1 = y, y2 = y + altoDatos;
         y = y2;
         const float cantidad = float(Val(Format(p.Cantidad, QStringLiteral("#####.000000000"))));
@@ -161,7 +162,8 @@ void ImprimirCotizacion(SuperficieImpresion& s, const QImage& fondo, int16_t lis
     if (hoja.PorcentajeIVA > 0) lineas += 2;
     if (hoja.PorcentajeRetencion > 0) lineas += 2;
     if (y + altoDatos + lineas * linea > limiteFilas && y > arriba) {
-        nuevaPagina();
+        // The totals alone on a page: the title without the column titles.
+        nuevaPagina(false);
         s.FontBold(true);
         s.FontSize(14);
     }

@@ -38,6 +38,11 @@ TEST_F(PruebasCotizacion, MuchasPartidasSiguenEnOtrasPaginasSinPasarBajoLasFirma
     SuperficieImpresion s = Cotizar(hoja);
     const int paginas = s.PageCount();
     ASSERT_GE(paginas, 2);
+    // With KESTRA_PDF_COTIZACION set, the document is written there to be looked at.
+    const QString muestra = qEnvironmentVariable("KESTRA_PDF_COTIZACION");
+    if (!muestra.isEmpty()) {
+        EXPECT_TRUE(s.EscribirPDF(muestra));
+    }
     EXPECT_EQ(PaginasPorDocumento[1], paginas);
     EXPECT_EQ(BasePaginas, paginas);
 
@@ -50,7 +55,9 @@ TEST_F(PruebasCotizacion, MuchasPartidasSiguenEnOtrasPaginasSinPasarBajoLasFirma
     for (int p = 1; p <= paginas; ++p) {
         const QStringList t = SoloTextos(s, p);
         EXPECT_TRUE(t.contains(QStringLiteral("COTIZACION No 57"))) << "page " << p;
-        EXPECT_TRUE(t.contains(QStringLiteral("Valor/Unitario"))) << "page " << p;
+        // Column titles head every page that holds rows; totals alone on a page come under the title.
+        const bool filas = std::any_of(t.begin(), t.end(), [](const QString& x) { return x.startsWith("P-"); });
+        EXPECT_EQ(t.contains(QStringLiteral("Valor/Unitario")), filas) << "page " << p;
         EXPECT_EQ(t.contains(QStringLiteral("ELABORÓ")), p == paginas) << "page " << p;
         for (const CajaImpresa& c : CajasDePagina(s, p)) {
             EXPECT_LT(c.y2, firma->y) << "page " << p;
