@@ -94,6 +94,14 @@ private:
         return item >= 1 && size_t(item) < JoistSencillos.size() ? JoistSencillos[size_t(item)].Referencia : QString();
     }
 
+    // A bar block with a scale weight prints its totals on two lines: the room of the second one
+    // (cm), so that the next block's subtitle does not fall on it.
+    float LineaDeBascula(int ultima, int item) {
+        if (Clase(ultima) != 0 || item < 1 || item > MaxBarras || !(SubtotalPesoBasculaBarras[size_t(item)] > 0))
+            return 0;
+        AplicarEstiloDeTexto(s_, EstilosTexto[4], 0);
+        return TwipsACm(float(s_.TextHeight(QStringLiteral("A"))));
+    }
     void PlanearFilas();
     void PlanearBandas();
     void PrepararFondo();
@@ -201,8 +209,8 @@ void OrdenGrafica::PlanearFilas() {
     int item = n_ >= 1 ? Indice(1) : 0;
     for (int i = 1; i <= n_; ++i) {
         if (CambioDeBloque(i, item)) {
+            if (Subtotales()) y += 1.2f + LineaDeBascula(i - 1, item);
             item = Indice(i);
-            if (Subtotales()) y += 1.2f;
             if (o_.PaginaPorDiametro) {
                 ++pagina;
                 ++porBanda_;

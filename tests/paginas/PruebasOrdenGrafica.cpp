@@ -447,3 +447,26 @@ TEST_F(PruebasOrdenGrafica, UnaCartillaConPasajuntasPilotesYConectoresEnPdf) {
     EXPECT_TRUE(texto.contains(QStringLiteral("Peso total conectores estándar =")));
     EXPECT_TRUE(texto.contains(QStringLiteral("PESO TOTAL =")));
 }
+
+TEST_F(PruebasOrdenGrafica, ElSubtituloDelBloqueSiguienteNoCaeSobreElTotalDeBascula) {
+    RegistrarDibujanteDePrueba();
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    Listado({{QStringLiteral("3/8 2"), 1, 1.0f}, {QStringLiteral("M M-131 2.35X6"), 1, 1.0f}},
+            {"DIAGRAMA", "CANTIDAD"}, 4);
+    SubtotalPesoBarras[1] = 10;
+    SubtotalPesoBasculaBarras[1] = 9;
+    SubtotalPesoMallas[1] = 5;
+    SuperficieImpresion s;
+    s.StartDoc();
+    IniciarDocumentoDeLista();
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+    const auto textos = TextosDePagina(s, 1);
+    const TextoImpreso* bascula = BuscarTexto(textos, QStringLiteral("Peso total báscula 3/8 =9.00  kg"));
+    const TextoImpreso* subtitulo = BuscarTexto(textos, QStringLiteral("Lista de mallas M-131"));
+    ASSERT_TRUE(bascula && subtitulo);
+    AplicarEstiloDeTexto(s, EstilosTexto[4], 0);
+    EXPECT_GE(subtitulo->y, bascula->y + TwipsACm(float(s.TextHeight(QStringLiteral("A")))) - 1e-3);
+}
