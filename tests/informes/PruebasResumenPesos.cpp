@@ -334,3 +334,45 @@ TEST_F(PruebasResumenPesos, LaNotaDeCierreDeSuEdicion) {
                            QStringLiteral("Faltantes serán asumidos por el conductor"),
                            QStringLiteral("ATT: DIRECCION DE FIGURACION Y DESPACHOS")}));
 }
+
+// Sixty bar types bent and in stock: both bar tables run over pages; on every page the first row
+// comes under its table's title and column titles, and nothing passes the lowest line.
+TEST_F(PruebasResumenPesos, LasTablasDeBarrasPasanDePaginaConSusTitulos) {
+    QStringList lineas;
+    for (int k = 1; k <= 60; ++k) {
+        const QString nombre = QStringLiteral("B%1").arg(k);
+        PonerBarra(k, nombre, 10, 1.0f);
+        TipoBarra& b = Barras[size_t(k)];
+        b.NumeroLongitudes = 1;
+        b.LongitudEstandar[1] = 12;
+        b.RefFigurada[0] = QStringLiteral("FIG-") + nombre;
+        b.RefLongitud[0][1] = QStringLiteral("EST-") + nombre;
+        lineas << QStringLiteral("2 %1 3.00 L").arg(nombre) << QStringLiteral("1 %1 12").arg(nombre);
+    }
+    PonerElemento(0, 1, QStringLiteral("VIGA"), 1, lineas);
+    SuperficieImpresion s = Resumen(0);
+    ASSERT_GE(s.PageCount(), 3);
+    int fig = 0, est = 0;
+    for (int p = 1; p <= s.PageCount(); ++p) {
+        for (const CajaImpresa& c : CajasDePagina(s, p)) EXPECT_LE(c.y2, 27.94 - 2.0 + 1e-6) << "page " << p;
+        const QStringList t = SoloTextos(s, p);
+        for (const QString& x : t) {
+            fig += x.startsWith(QStringLiteral("FIG-")) ? 1 : 0;
+            est += x.startsWith(QStringLiteral("EST-")) ? 1 : 0;
+        }
+        const auto primera = std::find_if(t.begin(), t.end(), [](const QString& x) {
+            return x.startsWith(QStringLiteral("FIG-")) || x.startsWith(QStringLiteral("EST-"));
+        });
+        if (primera == t.end()) continue;
+        const QString titulo = primera->startsWith(QStringLiteral("FIG-"))
+                                   ? QStringLiteral("RESUMEN DE PESOS DOBLADORA")
+                                   : QStringLiteral("RESUMEN DE PESOS BARRAS ESTANDAR");
+        const qsizetype i = t.indexOf(titulo);
+        EXPECT_GE(i, 0) << "page " << p;
+        EXPECT_LT(i, primera - t.begin()) << "page " << p;
+        EXPECT_LT(t.indexOf(QStringLiteral("REFERENCIA")), primera - t.begin()) << "page " << p;
+    }
+    EXPECT_EQ(fig, 60);
+    EXPECT_EQ(est, 60);
+    EXPECT_EQ(PaginasPorDocumento[1], s.PageCount());
+}
