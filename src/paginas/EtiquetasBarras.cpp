@@ -8,18 +8,18 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "archivos/Consecutivos.h"
-#include "archivos/DirectorioDatos.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "cartilla/Clasificacion.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Ayudas.h"
-#include "catalogos/Bancos.h"
+#include "archivos/Bancos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
-#include "catalogos/ExportacionFiguras.h"
+#include "cartilla/ExportacionFiguras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasImpresion.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "archivos/Consecutivos.h"
+#include "entorno/Consecutivos.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Recalculo.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "paginas/ModeloPagina.h"

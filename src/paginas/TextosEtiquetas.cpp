@@ -8,7 +8,7 @@
 #include "cartilla/Recalculo.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
-#include "catalogos/SepareCampos.h"
+#include "plataforma/SepareCampos.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/TextoVB.h"

@@ -180,6 +180,17 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
     AnchoNombreResumenElementos = 4.5f;
     AnchoDatosResumenElementos = 2;
     AlturaFilaResumenElementos = 0.6f;
+    // Weight summary: rows of 0.6 cm under titles of 0.8 cm, a table of 16.8 cm without prices.
+    ResumenPesoFilaDatos = 0.6f;
+    ResumenPesoFilaTitulos = 0.8f;
+    ResumenPesoDiametro = 2;
+    ResumenPesoCantidad = 1.9f;
+    ResumenPesoColada = 4;
+    ResumenPesoLongitud = 2.6f;
+    ResumenPesoPeso = 2.2f;
+    ResumenPesoReferencia = 2.5f;
+    ResumenPesoResistencia = 1.6f;
+    ResumenPesoVUnitario = ResumenPesoVTotal = 0;
     DisenoEtiquetaProduccion = DisenoEtiquetaPorOmision();
     // Bar labels: 9 x 6 cm labels with 0.5 cm gaps and 1 cm sheet margins (2 x 4 on a letter sheet),
     // a 1 cm location band, the barcode band at its least, at most 1000 kg and 100 pieces a label.

@@ -4,12 +4,12 @@
 #include <QProcess>
 #include <algorithm>
 
-#include "archivos/Consecutivos.h"
+#include "entorno/Consecutivos.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"

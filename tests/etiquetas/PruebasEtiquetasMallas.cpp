@@ -9,7 +9,7 @@
 #include <QLocale>
 
 #include "EntornoEtiquetas.h"
-#include "archivos/Consecutivos.h"
+#include "entorno/Consecutivos.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 
 #include "EntornoEtiquetas.h"
-#include "catalogos/Edicion.h"
+#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "paginas/HojaEtiquetas.h"

@@ -1,0 +1,183 @@
+#include "EntornoInformes.h"
+
+#include <QProcess>
+#include <algorithm>
+
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/ArchivosPedido.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "cartilla/Cartilla.h"
+#include "cartilla/Coladas.h"
+#include "cartilla/Recalculo.h"
+#include "cartilla/TablaListado.h"
+#include "entorno/Unidades.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "entorno/Edicion.h"
+#include "catalogos/EstilosTexto.h"
+#include "catalogos/Mallas.h"
+#include "catalogos/TitulosListados.h"
+#include "catalogos/VariablesImpresion.h"
+#include "comun/EstadoCartilla.h"
+#include "cartilla/ComposicionListados.h"
+#include "paginas/ModeloPagina.h"
+#include "paginas/ResumenPesos.h"
+#include "cartilla/VistaActual.h"
+
+void ColumnasResumenConPrecios() {
+    ResumenPesoReferencia = 2.2f;
+    ResumenPesoColada = 3.4f;
+    ResumenPesoDiametro = 2.0f;
+    ResumenPesoResistencia = 1.2f;
+    ResumenPesoLongitud = 3.0f;
+    ResumenPesoCantidad = 1.5f;
+    ResumenPesoPeso = 2.0f;
+    ResumenPesoVUnitario = 1.8f;
+    ResumenPesoVTotal = 2.2f;
+    ResumenPesoFilaDatos = 0.6f;
+    ResumenPesoFilaTitulos = 0.8f;
+}
+
+void VaciarInformes() {
+    VaciarCatalogosYCartilla();
+    EdicionActiva = Edicion{};
+    Filas.NumeroFilas = 0;
+    FormatosPagina.fill(FormatoPagina{});
+    for (EstiloTexto& e : EstilosTexto) {
+        e = EstiloTexto{};
+        e.Fuente = QStringLiteral("Arial");
+        e.Tamano = 10;
+    }
+    TextosAdicionales.fill(TituloProyecto{});
+    FormatoActual = 0;
+    VistaActual = 3;
+    TituloEncabezado.clear();
+    Cabecera1.clear();
+    Cabecera2.clear();
+    Cabecera3ResumenPesos.clear();
+    Cabeceras.fill(DatosGenerales{});
+    NumerosDeCartillas.fill(0);
+    SubnumerosDeCartillas.fill(0);
+    for (auto& b : ConsecutivoCartilla) b.fill(0);
+    for (auto& p : Proveedores) p.fill(QString());
+    BodegaActual = 0;
+    CarpetaPedido.clear();
+    MargenIzquierdoPagina = MargenDerechoPagina = MargenSuperiorPagina = MargenInferiorPagina = 2;
+    ColocarLogotipo = 0;
+    ColorCuadros = 0;
+    PesoEnLibras = false;
+    ColumnasResumenConPrecios();
+    ItemsFactura.clear();
+    RegistrarPrecioDeJoist(nullptr);
+    FechaCreacionPedido = FechaPedido{};
+    ReiniciarEstadoDePaginas();
+}
+
+void PruebaInformes::SetUp() {
+    PruebaKestra::SetUp();
+    UsarCarpetaProgramaTemporal();
+    VaciarInformes();
+}
+
+void PruebaInformes::TearDown() {
+    VaciarInformes();
+    EdicionActiva = EdicionDeLaCompilacion();
+    PruebaKestra::TearDown();
+}
+
+namespace {
+double Cm(double twips) {
+    return twips / 1440.0 * 2.54;
+}
+}  // namespace
+
+std::vector<TextoImpreso> TextosDePagina(const SuperficieImpresion& s, int pagina) {
+    std::vector<TextoImpreso> r;
+    for (const ComandoDibujo& c : s.Comandos(pagina)) {
+        if (c.tipo != TipoComando::Texto) continue;
+        r.push_back({c.texto, Cm(c.x1), Cm(c.y1), c.fuente.negrita, c.fuente.subrayado});
+    }
+    return r;
+}
+
+QStringList SoloTextos(const SuperficieImpresion& s, int pagina) {
+    QStringList r;
+    for (const TextoImpreso& t : TextosDePagina(s, pagina)) r << t.texto;
+    return r;
+}
+
+QStringList TextosDelDocumento(const SuperficieImpresion& s) {
+    QStringList r;
+    for (int p = 1; p <= s.PageCount(); ++p) r << SoloTextos(s, p);
+    return r;
+}
+
+const TextoImpreso* BuscarTexto(const std::vector<TextoImpreso>& textos, const QString& texto) {
+    for (const TextoImpreso& t : textos)
+        if (t.texto == texto) return &t;
+    return nullptr;
+}
+
+std::vector<CajaImpresa> CajasDePagina(const SuperficieImpresion& s, int pagina) {
+    std::vector<CajaImpresa> r;
+    for (const ComandoDibujo& c : s.Comandos(pagina)) {
+        if (c.tipo != TipoComando::Caja) continue;
+        r.push_back(
+            {Cm(std::min(c.x1, c.x2)), Cm(std::min(c.y1, c.y2)), Cm(std::max(c.x1, c.x2)), Cm(std::max(c.y1, c.y2))});
+    }
+    return r;
+}
+
+void PonerBarra(int k, const QString& nombre, float diametro, float peso) {
+    TipoBarra& b = Barras[size_t(k)];
+    b = TipoBarra{};
+    b.Nomenclatura[1] = nombre;
+    b.Diametro = diametro;
+    b.W = {peso, peso};
+    b.L = 0.3f;
+    b.U = 0.25f;
+    b.G = 0.15f;
+    b.Fy = 420;
+    b.Gananciadoblez = 0.02f;
+    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+}
+
+void PonerMalla(int k, const QString& nombre, float pesoMetroCuadrado) {
+    TipoMalla& m = Mallas[size_t(k)];
+    m = TipoMalla{};
+    m.Nomenclatura[1] = nombre;
+    m.SeparacionLongitudinal = 0.15f;
+    m.SeparacionTransversal = 0.15f;
+    m.DiametroLongitudinal = 6;
+    m.DiametroTransversal = 6;
+    m.PesoPorMetroCuadrado = pesoMetroCuadrado;
+    m.AnchoEstandar = 2.35f;
+    m.LongitudEstandar = 6;
+    m.AnchoMaximoFabricacion = 3;
+    m.LongitudMaximaFabricacion = 12;
+    m.AnchoMaximoTransporte = 2.5f;
+    m.LongitudMaximaTransporte = 12;
+    m.MallasPorPaquete = 9999;
+    if (NumeroMallas < k) NumeroMallas = int16_t(k);
+}
+
+void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
+    ElementoCartilla& el = Elementos(lista, e);
+    el.Nombre = nombre;
+    el.Cantidad = cantidad;
+    el.NumeroLineas = int16_t(lineas.size());
+    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
+    if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
+}
+
+QString TextoDePdf(const QString& ruta, int primera, int ultima) {
+    QStringList argumentos{QStringLiteral("-layout")};
+    if (primera > 0) argumentos << QStringLiteral("-f") << QString::number(primera);
+    if (ultima > 0) argumentos << QStringLiteral("-l") << QString::number(ultima);
+    argumentos << ruta << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), argumentos);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
