@@ -5,11 +5,13 @@
 
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error) {
     QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a failed write is seen before the commit (a buffered QSaveFile can report
+    // a commit as done after its last flush failed).
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = archivo.errorString();
         return false;
     }
-    if (archivo.write(contenido) != contenido.size()) {
+    if (archivo.write(contenido) != contenido.size() || archivo.error() != QFileDevice::NoError) {
         if (error) *error = archivo.errorString();
         archivo.cancelWriting();
         return false;

@@ -158,6 +158,18 @@ struct EscritorTexto::Privado {
     bool abierto = false;
     bool fallo = false;
     QString error;
+    // Bytes not yet handed to the file. The file is unbuffered so that every write's failure is
+    // seen here: a buffered QSaveFile can report a commit as done after its last flush failed.
+    QByteArray pendiente;
+
+    void Volcar() {
+        if (pendiente.isEmpty() || fallo) return;
+        if (archivo.write(pendiente) != pendiente.size() || archivo.error() != QFileDevice::NoError) {
+            fallo = true;
+            error = archivo.errorString();
+        }
+        pendiente.clear();
+    }
 };
 
 EscritorTexto::EscritorTexto() : p_(new Privado) {}
@@ -175,7 +187,8 @@ bool EscritorTexto::Abrir(const QString& ruta) {
     // Never fall back to writing the target in place: a folder that cannot take the temporary file
     // is a failure, and the previous file stays.
     p_->archivo.setDirectWriteFallback(false);
-    if (!p_->archivo.open(QIODevice::WriteOnly)) {
+    p_->pendiente.clear();
+    if (!p_->archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         p_->fallo = true;
         p_->error = p_->archivo.errorString();
         return false;
@@ -186,11 +199,8 @@ bool EscritorTexto::Abrir(const QString& ruta) {
 
 void EscritorTexto::Escribir(const QString& texto) {
     if (!p_->abierto || p_->fallo) return;
-    const QByteArray bytes = HaciaWindows1252(texto);
-    if (p_->archivo.write(bytes) != bytes.size()) {
-        p_->fallo = true;
-        p_->error = p_->archivo.errorString();
-    }
+    p_->pendiente.append(HaciaWindows1252(texto));
+    if (p_->pendiente.size() >= 65536) p_->Volcar();
 }
 
 void EscritorTexto::EscribirLinea(const QString& linea) {
@@ -215,6 +225,7 @@ bool EscritorTexto::Cerrar() {
         return false;
     }
     p_->abierto = false;
+    p_->Volcar();
     if (p_->fallo) {
         p_->archivo.cancelWriting();
         p_->archivo.commit();  // discards the temporary file
@@ -231,6 +242,7 @@ bool EscritorTexto::Cerrar() {
 void EscritorTexto::Descartar() {
     if (!p_->abierto) return;
     p_->abierto = false;
+    p_->pendiente.clear();
     p_->archivo.cancelWriting();
     p_->archivo.commit();  // with the writing cancelled this only removes the temporary file
 }
