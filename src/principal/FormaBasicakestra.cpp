@@ -1,5 +1,9 @@
 #include "principal/FormaBasicakestra.h"
 
+#include "vista_previa/FormaCarpetaListas.h"
+#include "principal/Soportes.h"
+#include "vista_previa/FormaFormas.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QImageReader>
@@ -42,6 +46,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
+    RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
+    RegistrarVentana(QStringLiteral("FormaCarpetaListas"), nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -81,6 +87,8 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaErrores forma(this);
         forma.exec();
     };
+    RegistrarVentana(QStringLiteral("FormaFormas"), [this] { MostrarFormaFormas(this); });
+    RegistrarVentana(QStringLiteral("FormaCarpetaListas"), [this] { MostrarFormaCarpetaListas(this); });
     v.MostrarFormaInicial = [this] {
         FormaInicial forma(this);
         forma.exec();
