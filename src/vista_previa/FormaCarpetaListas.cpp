@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -31,6 +32,7 @@
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/ReglasOpcionesImpresion.h"
+#include "vista_previa/VistaActual.h"
 
 namespace {
 
@@ -115,6 +117,20 @@ QColor ColorDe(int32_t rgb) {
     return QColor(rgb & 0xff, (rgb >> 8) & 0xff, (rgb >> 16) & 0xff);
 }
 
+// Rows 1..n of a grid as texts.
+FilasCuadricula Filas(const QTableWidget* g, int n) {
+    FilasCuadricula filas;
+    for (int r = 1; r <= n; ++r) {
+        QStringList fila;
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QTableWidgetItem* i = g->item(r, c);
+            fila << (i ? i->text() : QString());
+        }
+        filas << fila;
+    }
+    return filas;
+}
+
 }  // namespace
 
 FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
@@ -128,6 +144,9 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
     abrir->setObjectName(QStringLiteral("ArchivoAbrir"));
     QAction* guardar = archivo->addAction(QStringLiteral("&Guardar Variables de Impresión"));
     guardar->setObjectName(QStringLiteral("archivoguardar"));
+    QAction* todos = archivo->addAction(QStringLiteral("Guardar para TODOS los usuarios"));
+    todos->setObjectName(QStringLiteral("GuardarDetalles"));
+    connect(todos, &QAction::triggered, this, [] { GuardarVariablesParaTodos(); });
     QAction* salir = archivo->addAction(QStringLiteral("Salir"));
     salir->setObjectName(QStringLiteral("Salir"));
     raiz->setMenuBar(menu);
@@ -178,6 +197,19 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
         etiqueta->setObjectName(QStringLiteral("LabelResumenPesoColada"));
         etiqueta->setVisible(colada);
     }
+
+    // The window opens on the tab of the preview's current view.
+    int pestana = 0;
+    switch (VistaActual) {
+        case 0: pestana = 3; break;
+        case 1: pestana = 5; break;
+        case 2: case 6: case 8: pestana = 1; break;
+        case 3: case 4: pestana = 4; break;
+        case 5: pestana = 6; break;
+        case 18: pestana = 7; break;
+        default: pestana = 0;
+    }
+    SSTAB1->setCurrentIndex(pestana);
 
     LlenarTodo();
     ListaTextos->setCurrentRow(0);
@@ -405,6 +437,7 @@ void FormaCarpetaListas::ConstruirTextos() {
     for (QWidget* w : {PicColorCuadros, PicColorDiagramas}) {
         w->setAutoFillBackground(true);
         w->setFixedSize(60, 20);
+        w->installEventFilter(this);
     }
     f->addRow(QStringLiteral("Cuadros"), PicColorCuadros);
     f->addRow(QStringLiteral("Diagramas"), PicColorDiagramas);
@@ -458,6 +491,13 @@ void FormaCarpetaListas::ConstruirTextos() {
 
 void FormaCarpetaListas::ConstruirImpresora() {
     QWidget* p = Pagina(SSTAB1, QStringLiteral("IMPRESORA - TITULOS"));
+    auto* impresora = new QPushButton(QStringLiteral("Configurar Impresora"), p);
+    impresora->setObjectName(QStringLiteral("ComConfigurarImpresora"));
+    FormularioDe(p)->addRow(impresora);
+    connect(impresora, &QPushButton::clicked, this, [] {
+        if (ConfigurarImpresoraVistaPrevia) ConfigurarImpresoraVistaPrevia();
+        if (RefrescarVistaPrevia) RefrescarVistaPrevia();
+    });
     Caja(p, "TextoMargenSuperiorpagina", "Superior");
     Caja(p, "TextoMargenInferiorPagina", "Inferior");
     Caja(p, "TextoMargenIzquierdaPagina", "Izquierda");
@@ -522,6 +562,10 @@ void FormaCarpetaListas::ConstruirEtiquetas() {
     Casilla(p, "ChEscribirCodigos", "Códigos de Barra", ImprimirCodigosDeBarras);
     Casilla(p, "ChLogoEnEtiquetas", "Imprimir logotipo", LogoEnEtiquetas);
     Casilla(p, "ChImprimirDiagrama", "Imprimir Diagrama", ImprimirDiagramaEnEtiquetas);
+    auto* logo = new QPushButton(QStringLiteral("Cambiar Logotipo Etiquetas"), p);
+    logo->setObjectName(QStringLiteral("ComLogoEtiquetas"));
+    FormularioDe(p)->addRow(logo);
+    connect(logo, &QPushButton::clicked, this, [] { CambiarLogoEtiquetas(false); });
     Caja(p, "Textoadicional_etiquetas", "Texto Adicional");
     Caja(p, "xTextoadicionaletiquetas", "X(cm)");
     Caja(p, "yTextoadicionaletiquetas", "Y(cm)");
@@ -539,9 +583,79 @@ void FormaCarpetaListas::ConstruirEtiquetasProduccion() {
     base->setObjectName(QStringLiteral("TextoArchivoBase"));
     base->setReadOnly(true);
     FormularioDe(p)->addRow(QStringLiteral("Archivo base"), base);
+    auto* cambiar = new QPushButton(QStringLiteral("Cambiar archivo"), p);
+    cambiar->setObjectName(QStringLiteral("Command2"));
+    FormularioDe(p)->addRow(cambiar);
+    connect(cambiar, &QPushButton::clicked, this, [base] {
+        CambiarLogoEtiquetas(true);
+        base->setText(DisenoEtiquetaProduccion.ArchivoImagen);
+    });
+    auto* columna = new QVBoxLayout;
+    auto cuadricula = [&](const char* marco, const char* nombre, const char* boton, int filas,
+                          void (*aplicar)(const FilasCuadricula&)) {
+        auto* m = new QGroupBox(QString::fromLatin1(marco), p);
+        auto* v = new QVBoxLayout(m);
+        auto* g = new QTableWidget(filas + 1, 5, m);
+        g->setObjectName(QString::fromLatin1(nombre));
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+        v->addWidget(g);
+        auto* b = new QPushButton(QStringLiteral("Aplicar"), m);
+        b->setObjectName(QString::fromLatin1(boton));
+        v->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [g, filas, aplicar] { aplicar(Filas(g, filas)); });
+        columna->addWidget(m);
+        return g;
+    };
+    vsTextosEtiquetasProduccion =
+        cuadricula("Textos", "vsTextosEtiquetasProduccion", "Command1", 15, AplicarTextosEtiquetaProduccion);
+    vsAreasEtiquetasProduccion =
+        cuadricula("Areas", "vsAreasEtiquetasProduccion", "Command3", 4, AplicarAreasEtiquetaProduccion);
+    FilaDe(p)->addLayout(columna, 1);
+}
+
+void FormaCarpetaListas::LlenarVsEtiquetasProduccion() {
+    auto llenar = [](QTableWidget* g, const QStringList& nombres, const QStringList& titulos, auto valores) {
+        g->setColumnWidth(0, 130);
+        for (int c = 1; c <= 4; ++c) {
+            g->setColumnWidth(c, 65);
+            g->setItem(0, c, new QTableWidgetItem(titulos[c - 1]));
+        }
+        for (int r = 1; r <= nombres.size(); ++r) {
+            g->setItem(r, 0, new QTableWidgetItem(nombres[r - 1]));
+            const AreaEtiqueta a = valores(r - 1);
+            const float v[] = {a.X, a.Y, a.Ancho, a.Tamano};
+            for (int c = 1; c <= 4; ++c) g->setItem(r, c, new QTableWidgetItem(TextoPlano(v[c - 1])));
+        }
+    };
+    llenar(vsTextosEtiquetasProduccion,
+           {QStringLiteral("Linea definición"), QStringLiteral("Diámetro"), QStringLiteral("Cantidad"),
+            QStringLiteral("Longitud teórica"), QStringLiteral("Longitud corte"), QStringLiteral("Número linea"),
+            QStringLiteral("Peso unitario"), QStringLiteral("Peso total"), QStringLiteral("Cliente"),
+            QStringLiteral("Obra"), QStringLiteral("No Cartilla"), QStringLiteral("No Pedido"), QStringLiteral("Colada"),
+            QStringLiteral("Fy"), QStringLiteral("Ubicación")},
+           {QStringLiteral("x(cm)"), QStringLiteral("y(cm)"), QStringLiteral("b(cm)"), QStringLiteral("Puntos")},
+           [](int i) { return DisenoEtiquetaProduccion.AreasTexto[size_t(i)]; });
+    llenar(vsAreasEtiquetasProduccion,
+           {QStringLiteral("Diagrama"), QStringLiteral("Color banco"), QStringLiteral("Barras Linea"),
+            QStringLiteral("Barras producción")},
+           {QStringLiteral("x(cm)"), QStringLiteral("y(cm)"), QStringLiteral("b(cm)"), QStringLiteral("h(cm)")},
+           [](int i) { return DisenoEtiquetaProduccion.AreasImagen[size_t(i)]; });
 }
 
 bool FormaCarpetaListas::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease && (objeto == PicColorCuadros || objeto == PicColorDiagramas)) {
+        int32_t& color = objeto == PicColorCuadros ? ColorCuadros : ColorDiagramas;
+        const QColor elegido = QColorDialog::getColor(ColorDe(color), this);
+        if (elegido.isValid()) {
+            color = int32_t(elegido.red() | (elegido.green() << 8) | (elegido.blue() << 16));
+            auto* w = static_cast<QWidget*>(objeto);
+            QPalette paleta = w->palette();
+            paleta.setColor(QPalette::Window, elegido);
+            w->setPalette(paleta);
+        }
+        return true;
+    }
     if (evento->type() == QEvent::FocusOut) {
         auto* caja = qobject_cast<QLineEdit*>(objeto);
         if (caja != nullptr && !llenando_) {
@@ -646,28 +760,9 @@ void FormaCarpetaListas::LlenarVsColumnasGenerales() {
     }
 }
 
+
 void FormaCarpetaListas::ComAplicarColumnas_Click() {
-    FormatoPagina& f = FormatoEnUso();
-    auto texto = [this](int r, int c) {
-        const QTableWidgetItem* i = vsColumnasGenerales->item(r, c);
-        return i ? i->text() : QString();
-    };
-    auto orden = [](const QString& t) {
-        const double v = Val(t);
-        return v > -32768.5 && v < 32767.5 ? CInt(v) : int16_t(0);
-    };
-    int r = 1;
-    for (const FilaColumna& c : FilasColumnas) {
-        f.*(c.ancho) = float(Val(texto(r, 1)));
-        f.*(c.orden) = orden(texto(r, 2));
-        f.*(c.titulo) = ReemplaceCaracter(34, texto(r, 3));
-        ++r;
-    }
-    for (int k = 0; k < 6; ++k, ++r) {
-        f.Rayados[size_t(k)].Ancho = float(Val(texto(r, 1)));
-        f.Rayados[size_t(k)].Orden = orden(texto(r, 2));
-        f.Rayados[size_t(k)].Titulo = ReemplaceCaracter(34, texto(r, 3));
-    }
+    AplicarColumnasGenerales(Filas(vsColumnasGenerales, 17));
 }
 
 void FormaCarpetaListas::LlenarvsTitulos() {
@@ -690,16 +785,7 @@ void FormaCarpetaListas::LlenarvsTitulos() {
 }
 
 void FormaCarpetaListas::ComTitulos_Click() {
-    for (int i = 0; i < NumeroTextosAdicionales; ++i) {
-        auto texto = [this, i](int c) {
-            const QTableWidgetItem* it = vstitulos->item(i + 1, c);
-            return it ? it->text() : QString();
-        };
-        TituloProyecto& t = TextosAdicionales[size_t(i)];
-        t.X = float(Val(texto(0)));
-        t.Y = float(Val(texto(1)));
-        t.Texto = ReemplaceCaracter(34, texto(2));
-    }
+    AplicarTitulosProyecto(Filas(vstitulos, 11));
 }
 
 void FormaCarpetaListas::LlenarEtiquetas() {
@@ -844,6 +930,7 @@ void FormaCarpetaListas::LlenarTodo() {
     LlenarEtiquetas();
     if (EdicionActiva.EdicionProduccion) {
         findChild<QLineEdit*>(QStringLiteral("TextoArchivoBase"))->setText(DisenoEtiquetaProduccion.ArchivoImagen);
+        LlenarVsEtiquetasProduccion();
     }
     llenando_ = false;
 }

@@ -28,6 +28,7 @@ public:
     void LlenarEjemploTextos();
     void LlenarVsColumnasGenerales();
     void LlenarvsTitulos();
+    void LlenarVsEtiquetasProduccion();
 
     QTabWidget* SSTAB1 = nullptr;
     QListWidget* ListaTextos = nullptr;
@@ -35,6 +36,8 @@ public:
     QLabel* LbEjemplo = nullptr;
     QTableWidget* vsColumnasGenerales = nullptr;
     QTableWidget* vstitulos = nullptr;
+    QTableWidget* vsTextosEtiquetasProduccion = nullptr;
+    QTableWidget* vsAreasEtiquetasProduccion = nullptr;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

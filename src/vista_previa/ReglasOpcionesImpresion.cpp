@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/DirectorioDatos.h"
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "cartilla/SesionDeListas.h"
 #include "catalogos/Ayudas.h"
@@ -440,4 +441,175 @@ void CambiarLogotipoListas() {
         QFile f(RutaLocal(ArchivoLogo));
         if (f.open(QIODevice::ReadOnly)) ReemplazarArchivo(ultimo, f.readAll());
     }
+}
+
+std::function<void()> ConfigurarImpresoraVistaPrevia;
+
+namespace {
+
+QString Celda(const FilasCuadricula& filas, int fila, int columna) {
+    if (fila < 0 || fila >= filas.size()) return QString();
+    return filas[fila].value(columna);
+}
+
+float NumeroCelda(const FilasCuadricula& filas, int fila, int columna) {
+    return Numero(Celda(filas, fila, columna)).value_or(0.0f);
+}
+
+// The page in centimetres: width and height of the current printer, a letter page without one.
+void PaginaCm(float& ancho, float& alto) {
+    int32_t a = 12240, h = 15840;
+    if (TamanoPaginaImpresora) {
+        int32_t x = 0, y = 0;
+        if (TamanoPaginaImpresora(x, y) && x > 0 && y > 0) {
+            a = x;
+            h = y;
+        }
+    }
+    ancho = TwipsACm(float(a));
+    alto = TwipsACm(float(h));
+}
+
+struct ColumnaDeFormato {
+    float FormatoPagina::*ancho;
+    int16_t FormatoPagina::*orden;
+    QString FormatoPagina::*titulo;
+};
+// Grid rows 1..11 in their order.
+const ColumnaDeFormato ColumnasDeLaCuadricula[] = {
+    {&FormatoPagina::AnchoDiagrama, &FormatoPagina::OrdenDiagrama, &FormatoPagina::TituloDiagrama},
+    {&FormatoPagina::AnchoCantidad, &FormatoPagina::OrdenCantidad, &FormatoPagina::TituloCantidad},
+    {&FormatoPagina::AnchoDiametro, &FormatoPagina::OrdenDiametro, &FormatoPagina::TituloDiametro},
+    {&FormatoPagina::AnchoLongitud, &FormatoPagina::OrdenLongitud, &FormatoPagina::TituloLongitud},
+    {&FormatoPagina::AnchoPesoTotal, &FormatoPagina::OrdenPesoTotal, &FormatoPagina::TituloPesoTotal},
+    {&FormatoPagina::AnchoUbicacion, &FormatoPagina::OrdenUbicacion, &FormatoPagina::TituloUbicacion},
+    {&FormatoPagina::AnchoReferencia, &FormatoPagina::OrdenReferencia, &FormatoPagina::TituloReferencia},
+    {&FormatoPagina::AnchoLongitudTotal, &FormatoPagina::OrdenLongitudTotal, &FormatoPagina::TituloLongitudTotal},
+    {&FormatoPagina::AnchoLongitudCorte, &FormatoPagina::OrdenLongitudCorte, &FormatoPagina::TituloLongitudCorte},
+    {&FormatoPagina::AnchoPesoUnitario, &FormatoPagina::OrdenPesoUnitario, &FormatoPagina::TituloPesoUnitario},
+    {&FormatoPagina::AnchoPesoBascula, &FormatoPagina::OrdenPesoBascula, &FormatoPagina::TituloPesoBascula},
+};
+
+}  // namespace
+
+bool AplicarColumnasGenerales(const FilasCuadricula& filas) {
+    // Rows 0..16 of the list are the grid rows 1..17; column 1 width, 2 order, 3 title.
+    for (int n = 1; n <= 17; ++n) {
+        bool hallado = false;
+        for (int r = 0; r < 17 && !hallado; ++r) hallado = Val(Celda(filas, r, 2)) == double(n);
+        if (!hallado) {
+            MsgBox(QStringLiteral("No se encontró la columna con orden ") + QString::number(n), vbOKOnly);
+            return false;
+        }
+    }
+    FormatoPagina& f = F();
+    auto ancho = [&](int r) { return std::fabs(NumeroCelda(filas, r, 1)); };
+    auto orden = [&](int r) { return CInt(Val(Celda(filas, r, 2))); };
+    int r = 0;
+    for (const ColumnaDeFormato& c : ColumnasDeLaCuadricula) {
+        f.*(c.ancho) = ancho(r);
+        f.*(c.orden) = orden(r);
+        f.*(c.titulo) = Celda(filas, r, 3);
+        ++r;
+    }
+    for (ColumnaRayada& rayado : f.Rayados) {
+        rayado.Ancho = ancho(r);
+        rayado.Orden = orden(r);
+        rayado.Titulo = Celda(filas, r, 3);
+        ++r;
+    }
+    return true;
+}
+
+bool AplicarTitulosProyecto(const FilasCuadricula& filas) {
+    float ancho = 0, alto = 0;
+    PaginaCm(ancho, alto);
+    for (int k = 0; k < NumeroTextosAdicionales; ++k) {
+        const float x = NumeroCelda(filas, k, 0);
+        const float y = NumeroCelda(filas, k, 1);
+        const char* mensaje = nullptr;
+        if (x < 0) {
+            mensaje = "La margen izquierda no puede ser menor que cero";
+        } else if (x >= ancho) {
+            mensaje = "La margen izquierda no puede ser mayor que el ancho de la página";
+        } else if (y < 0) {
+            mensaje = "La margen superior no puede ser menor que cero";
+        } else if (y >= alto) {
+            mensaje = "La margen superior no puede ser mayor que la altura de la página";
+        }
+        if (mensaje != nullptr) {
+            MsgBox(QString::fromUtf8(mensaje), vbOKOnly);
+            return false;
+        }
+    }
+    for (int k = 0; k < NumeroTextosAdicionales; ++k) {
+        TextosAdicionales[size_t(k)] = {NumeroCelda(filas, k, 0), NumeroCelda(filas, k, 1), Celda(filas, k, 2)};
+    }
+    return true;
+}
+
+void AplicarTextosEtiquetaProduccion(const FilasCuadricula& filas) {
+    // Rows in the order of the label's text fields.
+    for (int i = 0; i < NumeroAreasTexto; ++i) {
+        AreaEtiqueta& a = DisenoEtiquetaProduccion.AreasTexto[size_t(i)];
+        a.X = NumeroCelda(filas, i, 1);
+        a.Y = NumeroCelda(filas, i, 2);
+        a.Ancho = NumeroCelda(filas, i, 3);
+        a.Tamano = std::fabs(NumeroCelda(filas, i, 4));
+    }
+}
+
+void AplicarAreasEtiquetaProduccion(const FilasCuadricula& filas) {
+    for (int j = 0; j < NumeroAreasImagen; ++j) {
+        AreaEtiqueta& a = DisenoEtiquetaProduccion.AreasImagen[size_t(j)];
+        a.X = NumeroCelda(filas, j, 1);
+        a.Y = NumeroCelda(filas, j, 2);
+        a.Ancho = NumeroCelda(filas, j, 3);
+        a.Tamano = NumeroCelda(filas, j, 4);
+    }
+}
+
+void CambiarLogoEtiquetas(bool produccion) {
+    QString& ruta = produccion ? DisenoEtiquetaProduccion.ArchivoImagen : ArchivoLogoEtiquetas;
+    const QString anterior = ruta;
+    OpcionesArchivo o;
+    o.filtro = QStringLiteral("Imágenes(*.bmp;*.jpg)|*.bmp;*.jpg|");
+    o.nombreInicial = ruta;
+    const QString elegido = DialogoAbrirArchivo(o);
+    const QString copia = RutaLocal(UnirRuta(
+        CarpetaPrograma(), produccion ? QStringLiteral("\\ETIQUETASproduccion.logo") : QStringLiteral("\\ETIQUETAS.logo")));
+    bool bien = !elegido.isEmpty();
+    if (bien) {
+        ruta = elegido;
+        if (QDir::cleanPath(RutaLocal(elegido)).toUpper() != QDir::cleanPath(copia).toUpper()) {
+            QFile f(RutaLocal(elegido));
+            bien = f.open(QIODevice::ReadOnly) && ReemplazarArchivo(copia, f.readAll());
+        }
+    }
+    if (!bien) {
+        MsgBox(QStringLiteral("El mapa de bits no es válido"), vbOKOnly);
+        ruta = anterior;
+    }
+}
+
+QString ArchivoVariablesEdicion() {
+    const Edicion& e = EdicionActiva;
+    const std::pair<bool, const char*> nombres[] = {
+        {e.Ulmeta, "\\Ulmeta.KstImp"},   {e.Krastel, "\\Krastel.KstImp"}, {e.Fendra, "\\Fendra.KstImp"},
+        {e.Vastrel, "\\Vastrel.KstImp"}, {e.Brontal, "\\Brontal.KstImp"}, {e.Vimbre, "\\RYWVimbre.KSTIMP"},
+        {e.Marbeta, "\\MaBe.KstImp"},    {e.Pellux, "\\Pellux.KstImp"},   {e.Ostrine, "\\Ostrine.KstImp"},
+        {e.Torvalle, "\\Torv.KstImp"},   {e.Curvane, "\\Curvane.KstImp"}, {e.Oxtal, "\\Oxtal.KstImp"},
+        {e.QW, "\\QW.KstImp"},           {e.Tesmar, "\\Tesmar.KstImp"},   {e.Halvern, "\\Halvern.KstImp"},
+        {e.Dravon, "\\Dravon.KstImp"},   {e.Quenzel, "\\Quenzel.KstImp"}};
+    for (const auto& [activa, nombre] : nombres)
+        if (activa) return QString::fromLatin1(nombre);
+    return QStringLiteral("\\Quillon.KstImp");
+}
+
+void GuardarVariablesParaTodos() {
+    const int respuesta = MsgBox(QStringLiteral("Esto cambiará las variables para todos los usuarios"), vbOKCancel);
+    ValorAuxiliar = respuesta;
+    if (respuesta != vbOK) return;
+    ArchivoVariablesImpresion = UnirRuta(CarpetaBodegaActual(), ArchivoVariablesEdicion());
+    GuardarVariablesImpresion();
 }

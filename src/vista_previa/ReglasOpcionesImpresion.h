@@ -67,3 +67,28 @@ extern std::function<bool(const QString& ruta)> CargarLogoVistaPrevia;
 bool AbrirVariablesImpresion();
 void GuardarVariablesImpresionComo();
 void CambiarLogotipoListas();
+
+// The grids of the window, as the texts of their rows 1..n (cells by column).
+using FilasCuadricula = QList<QStringList>;
+
+// The printed columns of the page format in use from the 17 rows of the column grid (name, width,
+// order, title): the orders must be 1 to 17 each once, else "No se encontró la columna con orden "
+// and the first missing order, and nothing is stored. Widths are stored as absolute values.
+bool AplicarColumnasGenerales(const FilasCuadricula& filas);
+// The eleven project titles from the rows of the titles grid (X, Y, text), each X and Y checked
+// against the page (0 or more and below the page's width, respectively height); the first failure
+// shows its message and nothing is stored.
+bool AplicarTitulosProyecto(const FilasCuadricula& filas);
+// The production label's texts (rows 1..15: name, x, y, b, points) and areas (rows 1..4: name, x,
+// y, b, h); points are stored as absolute values.
+void AplicarTextosEtiquetaProduccion(const FilasCuadricula& filas);
+void AplicarAreasEtiquetaProduccion(const FilasCuadricula& filas);
+// Chooses the picture of bar labels, or with produccion set of production labels, and keeps a copy
+// as "ETIQUETAS.logo", respectively "ETIQUETASproduccion.logo", in the program folder.
+void CambiarLogoEtiquetas(bool produccion);
+// Saves the print settings as the edition's default for all users, after the question.
+void GuardarVariablesParaTodos();
+// The edition's default print-settings file name ("\Torv.KstImp" in the Torvalle edition).
+QString ArchivoVariablesEdicion();
+// Opens the preview's printer set-up; registered by the preview window.
+extern std::function<void()> ConfigurarImpresoraVistaPrevia;

@@ -9,6 +9,7 @@
 
 #include "AyudasDXF.h"
 #include "archivos/ArchivoVariablesImpresion.h"
+#include "archivos/DirectorioDatos.h"
 #include "cartilla/SesionDeListas.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/EstilosTexto.h"
@@ -276,4 +277,133 @@ TEST_F(PruebaReglasOpciones, LogotipoDeLasListas) {
     EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("El mapa de bits no es válido"));
     EXPECT_EQ(ArchivoLogo, imagen);
     ArchivoLogo = anterior;
+}
+
+namespace {
+// The 17 rows of the column grid with the given orders and widths 1.
+FilasCuadricula FilasColumnas(const QStringList& ordenes) {
+    FilasCuadricula f;
+    for (int r = 0; r < 17; ++r)
+        f << QStringList{QStringLiteral("C%1").arg(r), QStringLiteral("1"), ordenes.value(r), QStringLiteral("T%1").arg(r)};
+    return f;
+}
+QStringList Ordenes() {
+    QStringList o;
+    for (int n = 17; n >= 1; --n) o << QString::number(n);  // a permutation
+    return o;
+}
+}  // namespace
+
+TEST_F(PruebaReglasOpciones, AplicarColumnasRevisaLosOrdenes) {
+    FilasCuadricula f = FilasColumnas(Ordenes());
+    f[3][1] = QStringLiteral("-3");
+    f[5][2] = QStringLiteral("12.0");  // 12 written with a decimal still counts
+    ASSERT_TRUE(AplicarColumnasGenerales(f));
+    const FormatoPagina& p = FormatosPagina[0];
+    EXPECT_EQ(p.OrdenDiagrama, 17);
+    EXPECT_EQ(p.AnchoLongitud, 3);  // grid row 4, the absolute value
+    EXPECT_EQ(p.TituloCantidad, QStringLiteral("T1"));
+    EXPECT_EQ(p.Rayados[5].Orden, 1);
+
+    const struct {
+        int fila;
+        const char* orden;
+        const char* mensaje;
+    } casos[] = {
+        {0, "5", "No se encontró la columna con orden 17"},   // two 5s, 17 missing
+        {12, "5.5", "No se encontró la columna con orden 5"},  // 5.5 is no order
+    };
+    for (const auto& c : casos) {
+        FilasCuadricula m = FilasColumnas(Ordenes());
+        m[c.fila][2] = QString::fromLatin1(c.orden);
+        m[0][1] = QStringLiteral("9");
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(AplicarColumnasGenerales(m));
+        EXPECT_EQ(dialogos.Mostrados().last().texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(FormatosPagina[0].AnchoDiagrama, 1);  // nothing stored
+    }
+}
+
+TEST_F(PruebaReglasOpciones, AplicarTitulosContraLaPagina) {
+    auto titulos = [](float x, float y, int fila) {
+        FilasCuadricula f;
+        for (int k = 0; k < 11; ++k) f << QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("T")};
+        f[fila] = QStringList{QString::number(x), QString::number(y), QStringLiteral("X")};
+        return f;
+    };
+    const float ancho = TwipsACm(12240.0f);
+    const struct {
+        float x, y;
+        int fila;
+        const char* mensaje;
+    } casos[] = {
+        {ancho, 1, 0, "La margen izquierda no puede ser mayor que el ancho de la página"},
+        {-1, 1, 3, "La margen izquierda no puede ser menor que cero"},
+        {1, -1, 10, "La margen superior no puede ser menor que cero"},
+        {1, 30, 10, "La margen superior no puede ser mayor que la altura de la página"},
+    };
+    for (const auto& c : casos) {
+        TextosAdicionales[0].Texto = QStringLiteral("SIGUE");
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(AplicarTitulosProyecto(titulos(c.x, c.y, c.fila))) << c.mensaje;
+        EXPECT_EQ(dialogos.Mostrados().last().texto, QString::fromUtf8(c.mensaje));
+        EXPECT_EQ(TextosAdicionales[0].Texto, QStringLiteral("SIGUE"));
+    }
+    EXPECT_TRUE(AplicarTitulosProyecto(titulos(0, 0, 10)));
+    EXPECT_EQ(TextosAdicionales[10].Texto, QStringLiteral("X"));
+    EXPECT_EQ(TextosAdicionales[0].X, 1);
+}
+
+TEST_F(PruebaReglasOpciones, AplicarEtiquetaDeProduccion) {
+    const DisenoEtiqueta previo = DisenoEtiquetaProduccion;
+    FilasCuadricula textos;
+    for (int i = 0; i < 15; ++i) textos << QStringList{"n", "-1", "2", "-3", "-8"};
+    AplicarTextosEtiquetaProduccion(textos);
+    for (const AreaEtiqueta& a : DisenoEtiquetaProduccion.AreasTexto) {
+        EXPECT_EQ(a.Tamano, 8);
+        EXPECT_EQ(a.X, -1);
+        EXPECT_EQ(a.Ancho, -3);
+    }
+    FilasCuadricula areas;
+    for (int j = 0; j < 4; ++j) areas << QStringList{"n", "1", "2", "3", QString::number(j)};
+    AplicarAreasEtiquetaProduccion(areas);
+    EXPECT_EQ(DisenoEtiquetaProduccion.AreasImagen[AreaBarrasProduccion].Tamano, 3);
+    DisenoEtiquetaProduccion = previo;
+}
+
+TEST_F(PruebaReglasOpciones, GuardarParaTodosLosUsuarios) {
+    UsarCarpetaProgramaTemporal();
+    EdicionActiva = EdicionDeLaCompilacion();
+    ASSERT_TRUE(EdicionActiva.Torvalle);
+    EXPECT_EQ(ArchivoVariablesEdicion(), QStringLiteral("\\Torv.KstImp"));
+    const QString datos = CarpetaTemporal();
+    CarpetaBodegaActual() = datos;
+    ArchivoVariablesImpresion = QStringLiteral("antes");
+    dialogos.ResponderMensaje(vbCancel);
+    GuardarVariablesParaTodos();
+    EXPECT_EQ(ArchivoVariablesImpresion, QStringLiteral("antes"));
+    EXPECT_FALSE(QFile::exists(datos + QStringLiteral("/Torv.KstImp")));
+    dialogos.ResponderMensaje(vbOK);
+    GuardarVariablesParaTodos();
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(datos + QStringLiteral("/Torv.KstImp"), lineas));
+    EXPECT_EQ(lineas.value(0), QStringLiteral("VARIABLES DE IMPRESION KESTRA"));
+}
+
+TEST_F(PruebaReglasOpciones, LogotipoDeEtiquetas) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    const QString imagen = CarpetaTemporal() + QStringLiteral("/marca.jpg");
+    QImage(4, 4, QImage::Format_RGB32).save(imagen, "JPG");
+    const QString previo = ArchivoLogoEtiquetas;
+    dialogos.ResponderArchivo(imagen);
+    CambiarLogoEtiquetas(false);
+    EXPECT_EQ(ArchivoLogoEtiquetas, imagen);
+    EXPECT_TRUE(QFile::exists(QDir(programa).filePath(QStringLiteral("ETIQUETAS.logo"))));
+    // A cancelled dialog brings the message and the previous path.
+    dialogos.ResponderArchivo(QString());
+    dialogos.ResponderMensaje(vbOK);
+    CambiarLogoEtiquetas(false);
+    EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("El mapa de bits no es válido"));
+    EXPECT_EQ(ArchivoLogoEtiquetas, imagen);
+    ArchivoLogoEtiquetas = previo;
 }

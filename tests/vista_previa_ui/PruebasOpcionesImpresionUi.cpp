@@ -140,6 +140,16 @@ TEST_F(VentanasOpciones, EstilosDeTextoYSuEjemplo) {
 
 TEST_F(VentanasOpciones, CuadriculaDeColumnasSeAplicaAlFormato) {
     FormatosPagina[0].AnchoDiagrama = 3;
+    // Orders 1..17, each once.
+    int16_t orden = 1;
+    for (int16_t* o : {&FormatosPagina[0].OrdenDiagrama, &FormatosPagina[0].OrdenCantidad,
+                       &FormatosPagina[0].OrdenDiametro, &FormatosPagina[0].OrdenLongitud,
+                       &FormatosPagina[0].OrdenPesoTotal, &FormatosPagina[0].OrdenUbicacion,
+                       &FormatosPagina[0].OrdenReferencia, &FormatosPagina[0].OrdenLongitudTotal,
+                       &FormatosPagina[0].OrdenLongitudCorte, &FormatosPagina[0].OrdenPesoUnitario,
+                       &FormatosPagina[0].OrdenPesoBascula})
+        *o = orden++;
+    for (auto& r : FormatosPagina[0].Rayados) r.Orden = orden++;
     FormaCarpetaListas forma;
     QTableWidget* g = forma.vsColumnasGenerales;
     ASSERT_EQ(g->rowCount(), 18);
@@ -150,7 +160,7 @@ TEST_F(VentanasOpciones, CuadriculaDeColumnasSeAplicaAlFormato) {
     g->item(1, 3)->setText(QStringLiteral("FIG\"URA"));
     Control<QPushButton>(forma, "ComAplicarColumnas")->click();
     EXPECT_EQ(FormatosPagina[0].AnchoDiagrama, 4.5f);
-    EXPECT_EQ(FormatosPagina[0].TituloDiagrama, QStringLiteral("FIG''URA"));
+    EXPECT_EQ(FormatosPagina[0].TituloDiagrama, QStringLiteral("FIG\"URA"));
 }
 
 TEST_F(VentanasOpciones, PresentacionDeFiguras) {
