@@ -49,8 +49,7 @@ extern bool DXFCancelado;
 // A POLYLINE with the vertices 1..vertices of the vertex buffer and its SEQEND. Only the sign of
 // sentido is used: it turns every arc. A vertex count outside 0..1001 writes no vertex.
 void PolilineaDXF(SalidaDXF& archivo, const QString& capa, float sentido, int16_t cerrada, int16_t vertices,
-                  float ancho, float espesor, float elevacion, double extrusionX, double extrusionY,
-                  double extrusionZ);
+                  float ancho, float espesor, float elevacion, double extrusionX, double extrusionY, double extrusionZ);
 // A TEXT; the diameter sign becomes "%%c". justificacion "L", "C", "R", "M" or anything else (no
 // horizontal justification); the second alignment point is written unless it is "L".
 void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QString& texto, const QString& estilo,

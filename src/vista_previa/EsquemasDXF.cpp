@@ -102,8 +102,7 @@ void GeometriaPolilineaDXF(float r) {
 }
 
 void TextosEstandarDXF(const LineaAnalizada& registro, float xL, float xR, float, float, float mL, float mR, float,
-                       float, EstiloTexto& estilo, float escala, SuperficieImpresion* superficie,
-                       SalidaDXF& archivo) {
+                       float, EstiloTexto& estilo, float escala, SuperficieImpresion* superficie, SalidaDXF& archivo) {
     if (estilo.Alineacion == 3) return;
     // The body is the first rightward horizontal segment among the odd vertices.
     const int n = std::clamp<int>(NumeroPuntosPolilinea, 0, MaxVerticesDXF);
@@ -275,12 +274,8 @@ void AcotarEsquemaDXF(const LineaAnalizada& registro, float mL, float mR, float 
     auto alambre = [](float diametro, float separacion) {
         return (TextoPlano(diametro) + QStringLiteral("mm/") + Format(separacion, QStringLiteral(".00#"))).trimmed();
     };
-    const std::array<QString, 6> bloque = {QString(),
-                                           QStringLiteral("Long."),
-                                           alambre(malla.DiametroLongitudinal, sL),
-                                           QString(),
-                                           QStringLiteral("Trans."),
-                                           alambre(malla.DiametroTransversal, sT)};
+    const std::array<QString, 6> bloque = {QString(), QStringLiteral("Long."),  alambre(malla.DiametroLongitudinal, sL),
+                                           QString(), QStringLiteral("Trans."), alambre(malla.DiametroTransversal, sT)};
     TextoEnCeldaDXF(5, bloque, superficie, archivo, xR - mR, yT, yT - yB, mR, EstilosTexto[6], 100);
 }
 
@@ -368,8 +363,8 @@ void DibujarEsquemasDXF(const QString& linea, float& mL, float& mR, float& mT, f
     } else if (tipo == 1 || tipo == 15) {
         const float r = 0.07f * s;
         GeometriaPolilineaDXF(r);
-        PolilineaDXF(archivo, capa, r, 0, NumeroPuntosPolilinea, DiametroBarra(registro.IndiceBarra) / 1000.0f, 0, 0,
-                     0, 0, 0);
+        PolilineaDXF(archivo, capa, r, 0, NumeroPuntosPolilinea, DiametroBarra(registro.IndiceBarra) / 1000.0f, 0, 0, 0,
+                     0, 0);
         AnalizarEnRegistro0(linea);
         TextosEstandarDXF(LineasAnalizadas[0], xL, xR, yT, yB, mL, mR, mT, mB, EstilosTexto[12], 100, superficie,
                           archivo);

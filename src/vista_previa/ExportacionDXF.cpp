@@ -192,8 +192,7 @@ void EscribirFilaDXF(SuperficieImpresion* superficie, SalidaDXF& archivo, float 
 }
 
 void TextoEnCeldaDXF(int16_t numero, std::span<const QString> lineas, SuperficieImpresion* superficie,
-                     SalidaDXF& archivo, float x, float y, float alto, float ancho, EstiloTexto& estilo,
-                     float escala) {
+                     SalidaDXF& archivo, float x, float y, float alto, float ancho, EstiloTexto& estilo, float escala) {
     AplicarEstilo(superficie, estilo);
     if (estilo.Alineacion == 3 || numero < 1) return;
     const float f = escala / 100.0f;
@@ -218,8 +217,8 @@ void TextoEnCeldaDXF(int16_t numero, std::span<const QString> lineas, Superficie
 
 void DibujarTablaDXF(SuperficieImpresion* superficie, SalidaDXF& archivo, float x0, float y, int16_t n, float alto,
                      std::span<const float> anchos, std::span<const QString> textos, EstiloTexto& estiloCeldas,
-                     EstiloTexto& estiloUbicacion, const QString& capa, const QString&, float escala,
-                     int16_t cerrada, int16_t modoUbicacion, int16_t columnaUbicacion, int16_t partes) {
+                     EstiloTexto& estiloUbicacion, const QString& capa, const QString&, float escala, int16_t cerrada,
+                     int16_t modoUbicacion, int16_t columnaUbicacion, int16_t partes) {
     const float f = escala / 100.0f;
     const int columnas = std::clamp<int>(n, 0, int(std::min(anchos.size(), textos.size())) - 1);
     std::vector<float> borde(size_t(columnas) + 2, x0);
@@ -305,8 +304,8 @@ void ExportarListaDXF(SuperficieImpresion* superficie) {
             const ColumnaListado& col = tabla.Columnas[size_t(diagrama)];
             float mL = 0.3f, mR = 2.0f, mT = 0.2f, mB = 0.2f;
             const QString linea = QString::number(filas.CantidadFila[fr]) + QStringLiteral("  ") + filas.TextoFila[fr];
-            DibujarEsquemasDXF(linea, mL, mR, mT, mB, col.Posicion, col.Posicion + col.Ancho, y,
-                               y - filas.AltoFila[fr], archivo, superficie);
+            DibujarEsquemasDXF(linea, mL, mR, mT, mB, col.Posicion, col.Posicion + col.Ancho, y, y - filas.AltoFila[fr],
+                               archivo, superficie);
         }
     }
 

@@ -31,8 +31,7 @@ void EscribirFilaDXF(SuperficieImpresion* superficie, SalidaDXF& archivo, float 
                      const QString& texto, EstiloTexto& estilo, float escala, int16_t modoUbicacion, int16_t partes);
 // A block of lines (lineas[1..numero]) centred in height in a cell.
 void TextoEnCeldaDXF(int16_t numero, std::span<const QString> lineas, SuperficieImpresion* superficie,
-                     SalidaDXF& archivo, float x, float y, float alto, float ancho, EstiloTexto& estilo,
-                     float escala);
+                     SalidaDXF& archivo, float x, float y, float alto, float ancho, EstiloTexto& estilo, float escala);
 // One row of the table: its border, its cell texts and its column separators. anchos and textos
 // hold the visible columns 1..n.
 void DibujarTablaDXF(SuperficieImpresion* superficie, SalidaDXF& archivo, float x0, float y, int16_t n, float alto,

@@ -70,8 +70,7 @@ const FilaColumna FilasColumnas[] = {
     {"LONGITUD", &FormatoPagina::AnchoLongitud, &FormatoPagina::OrdenLongitud, &FormatoPagina::TituloLongitud},
     {"PESO TOTAL", &FormatoPagina::AnchoPesoTotal, &FormatoPagina::OrdenPesoTotal, &FormatoPagina::TituloPesoTotal},
     {"UBICACION", &FormatoPagina::AnchoUbicacion, &FormatoPagina::OrdenUbicacion, &FormatoPagina::TituloUbicacion},
-    {"REFERENCIA", &FormatoPagina::AnchoReferencia, &FormatoPagina::OrdenReferencia,
-     &FormatoPagina::TituloReferencia},
+    {"REFERENCIA", &FormatoPagina::AnchoReferencia, &FormatoPagina::OrdenReferencia, &FormatoPagina::TituloReferencia},
     {"LONGITUD TOTAL", &FormatoPagina::AnchoLongitudTotal, &FormatoPagina::OrdenLongitudTotal,
      &FormatoPagina::TituloLongitudTotal},
     {"LONGITUD CORTE", &FormatoPagina::AnchoLongitudCorte, &FormatoPagina::OrdenLongitudCorte,
@@ -201,13 +200,29 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
     // The window opens on the tab of the preview's current view.
     int pestana = 0;
     switch (VistaActual) {
-        case 0: pestana = 3; break;
-        case 1: pestana = 5; break;
-        case 2: case 6: case 8: pestana = 1; break;
-        case 3: case 4: pestana = 4; break;
-        case 5: pestana = 6; break;
-        case 18: pestana = 7; break;
-        default: pestana = 0;
+        case 0:
+            pestana = 3;
+            break;
+        case 1:
+            pestana = 5;
+            break;
+        case 2:
+        case 6:
+        case 8:
+            pestana = 1;
+            break;
+        case 3:
+        case 4:
+            pestana = 4;
+            break;
+        case 5:
+            pestana = 6;
+            break;
+        case 18:
+            pestana = 7;
+            break;
+        default:
+            pestana = 0;
     }
     SSTAB1->setCurrentIndex(pestana);
 
@@ -457,7 +472,8 @@ void FormaCarpetaListas::ConstruirTextos() {
         QStringList titulos;
     };
     const GrupoUnidad grupos[] = {
-        {"FrLongitudes", "OPUnidadLongitudes",
+        {"FrLongitudes",
+         "OPUnidadLongitudes",
          {"Milímetros", "Centímetros", "Metros", "Decímetros", "Pulgadas", "Pies"}},
         {"FrFy", "OPUnidadFy", {"Mpa", "Kg/cm2", "P.S.I."}},
         {"FrPeso", "OPUnidadPeso", {"Kilogramos", "Toneladas"}},
@@ -505,11 +521,11 @@ void FormaCarpetaListas::ConstruirImpresora() {
     auto* marco = new QGroupBox(QStringLiteral("Localización del Logotipo en centímetros"), p);
     marco->setObjectName(QStringLiteral("Framelogo"));
     auto* fl = new QFormLayout(marco);
-    for (const auto& [c, t] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"TextoLogox1", "Márgen Izquierda"},
-             {"TextoLogoy1", "Márgen superior"},
-             {"TextoLogoAncho", "Ancho"},
-             {"TextoLogoAltura", "Altura"}}) {
+    for (const auto& [c, t] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"TextoLogox1", "Márgen Izquierda"},
+                                                                    {"TextoLogoy1", "Márgen superior"},
+                                                                    {"TextoLogoAncho", "Ancho"},
+                                                                    {"TextoLogoAltura", "Altura"}}) {
         Caja(p, c, t, fl);
     }
     auto* cambiar = new QPushButton(QStringLiteral("Cambiar Logotipo"), marco);
@@ -632,8 +648,8 @@ void FormaCarpetaListas::LlenarVsEtiquetasProduccion() {
            {QStringLiteral("Linea definición"), QStringLiteral("Diámetro"), QStringLiteral("Cantidad"),
             QStringLiteral("Longitud teórica"), QStringLiteral("Longitud corte"), QStringLiteral("Número linea"),
             QStringLiteral("Peso unitario"), QStringLiteral("Peso total"), QStringLiteral("Cliente"),
-            QStringLiteral("Obra"), QStringLiteral("No Cartilla"), QStringLiteral("No Pedido"), QStringLiteral("Colada"),
-            QStringLiteral("Fy"), QStringLiteral("Ubicación")},
+            QStringLiteral("Obra"), QStringLiteral("No Cartilla"), QStringLiteral("No Pedido"),
+            QStringLiteral("Colada"), QStringLiteral("Fy"), QStringLiteral("Ubicación")},
            {QStringLiteral("x(cm)"), QStringLiteral("y(cm)"), QStringLiteral("b(cm)"), QStringLiteral("Puntos")},
            [](int i) { return DisenoEtiquetaProduccion.AreasTexto[size_t(i)]; });
     llenar(vsAreasEtiquetasProduccion,
@@ -718,8 +734,8 @@ void FormaCarpetaListas::LlenarGenerales() {
     if (QAbstractButton* b = opciones_.value(QStringLiteral("PoGenerales"))->button(FormatoGeneralEnUso()))
         b->setChecked(true);
     LineaAuxiliar.clear();
-    for (const char* c : {"Textocabecera3General", "TextoDerechoresumen", "TextoAdicional", "TextoXadicional",
-                          "TextoYadicional"})
+    for (const char* c :
+         {"Textocabecera3General", "TextoDerechoresumen", "TextoAdicional", "TextoXadicional", "TextoYadicional"})
         PonerCaja(QString::fromLatin1(c), TextoCajaOpciones(QString::fromLatin1(c)));
     casillas_.value(QStringLiteral("ChUbicarGenerales"))->setChecked(f.UbicarRefuerzo != 0);
     cajas_.value(QStringLiteral("TextoGE12"))->setVisible(f.UbicarRefuerzo != 0);
@@ -728,8 +744,8 @@ void FormaCarpetaListas::LlenarGenerales() {
     casillas_.value(QStringLiteral("ChSubtotales"))->setChecked(f.ImprimirSubtotales != 0);
     casillas_.value(QStringLiteral("Chordenar"))->setChecked(OrdenarPorReferencia != 0);
     LlenarVsColumnasGenerales();
-    for (const char* c :
-         {"TextoGE6", "TextoGE7", "TextoGE8", "TextoGE9", "TextoRayas", "TextOMSUP", "TextOMINF", "TextOMIZQ", "TextOMDER"})
+    for (const char* c : {"TextoGE6", "TextoGE7", "TextoGE8", "TextoGE9", "TextoRayas", "TextOMSUP", "TextOMINF",
+                          "TextOMIZQ", "TextOMDER"})
         PonerCaja(QString::fromLatin1(c), TextoCajaOpciones(QString::fromLatin1(c)));
 }
 
@@ -760,7 +776,6 @@ void FormaCarpetaListas::LlenarVsColumnasGenerales() {
     }
 }
 
-
 void FormaCarpetaListas::ComAplicarColumnas_Click() {
     AplicarColumnasGenerales(Filas(vsColumnasGenerales, 17));
 }
@@ -789,20 +804,20 @@ void FormaCarpetaListas::ComTitulos_Click() {
 }
 
 void FormaCarpetaListas::LlenarEtiquetas() {
-    for (const char* c : {"TextoAnchoEtiquetas", "TextoAlturaEtiquetas", "TextoSeparacionVerticalEtiquetas",
-                          "TextoSeparacionHorizontalEtiquetas", "Textoee5", "Textoee6", "TextoPesoEtiqueta",
-                          "Textocantidadetiqueta", "Textoadicional_etiquetas", "xTextoadicionaletiquetas",
-                          "yTextoadicionaletiquetas"})
+    for (const char* c :
+         {"TextoAnchoEtiquetas", "TextoAlturaEtiquetas", "TextoSeparacionVerticalEtiquetas",
+          "TextoSeparacionHorizontalEtiquetas", "Textoee5", "Textoee6", "TextoPesoEtiqueta", "Textocantidadetiqueta",
+          "Textoadicional_etiquetas", "xTextoadicionaletiquetas", "yTextoadicionaletiquetas"})
         PonerCaja(QString::fromLatin1(c), TextoCajaOpciones(QString::fromLatin1(c)));
     PonerCaja(QStringLiteral("TextoAlturaLogo"), TextoPlano(AlturaLogoEtiquetasDeEdicion()));
-    for (const char* c : {"TextoMargenSuperiorEtiquetas", "TextoMargenInferiorEtiquetas",
-                          "TextoMargenDerechaEtiquetas", "TextoMargenIzquierdaEtiquetas"}) {
+    for (const char* c : {"TextoMargenSuperiorEtiquetas", "TextoMargenInferiorEtiquetas", "TextoMargenDerechaEtiquetas",
+                          "TextoMargenIzquierdaEtiquetas"}) {
         QLineEdit* caja = cajas_.value(QString::fromLatin1(c));
         const QSignalBlocker quieto(caja);
         caja->setText(TextoCajaOpciones(QString::fromLatin1(c)));
     }
-    for (const char* c : {"ChVertical", "ChEscribirEstandar", "ChEscribirCodigos", "ChLogoEnEtiquetas",
-                          "ChImprimirDiagrama"}) {
+    for (const char* c :
+         {"ChVertical", "ChEscribirEstandar", "ChEscribirCodigos", "ChLogoEnEtiquetas", "ChImprimirDiagrama"}) {
         QCheckBox* casilla = casillas_.value(QString::fromLatin1(c));
         const QSignalBlocker quieto(casilla);
         casilla->setChecked(*banderas_.value(casilla) != 0);
@@ -832,7 +847,9 @@ void FormaCarpetaListas::LlenarEjemploTextos() {
         LbEjemplo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         LbEjemplo->setText(QStringLiteral("NO"));
     } else {
-        const Qt::Alignment a = e.Alineacion == 1 ? Qt::AlignRight : e.Alineacion == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+        const Qt::Alignment a = e.Alineacion == 1   ? Qt::AlignRight
+                                : e.Alineacion == 2 ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
         LbEjemplo->setAlignment(a | Qt::AlignVCenter);
         LbEjemplo->setText(QStringLiteral("Ejemplo"));
     }
@@ -897,12 +914,14 @@ void FormaCarpetaListas::LlenarTodo() {
         const int n = EdicionActiva.EdicionProduccion ? 18 : 12;
         for (int i = 0; i < n; ++i) ListaTextos->addItem(QString::fromUtf8(NombresEstilos[i]));
     }
-    for (const auto& [w, color] : {std::pair{PicColorCuadros, ColorCuadros}, std::pair{PicColorDiagramas, ColorDiagramas}}) {
+    for (const auto& [w, color] :
+         {std::pair{PicColorCuadros, ColorCuadros}, std::pair{PicColorDiagramas, ColorDiagramas}}) {
         QPalette paleta = w->palette();
         paleta.setColor(QPalette::Window, ColorDe(color));
         w->setPalette(paleta);
     }
-    if (EdicionActiva.EdicionProduccion) casillas_.value(QStringLiteral("ChRellenoCabeceras"))->setChecked(RellenarCabeceras != 0);
+    if (EdicionActiva.EdicionProduccion)
+        casillas_.value(QStringLiteral("ChRellenoCabeceras"))->setChecked(RellenarCabeceras != 0);
     // Printer and titles.
     PonerCaja(QStringLiteral("TextCabecera1"), Cabecera1);
     PonerCaja(QStringLiteral("TextCabecera2"), Cabecera2);
@@ -913,7 +932,8 @@ void FormaCarpetaListas::LlenarTodo() {
     }
     LlenarvsTitulos();
     // Element summary.
-    if (QAbstractButton* b = opciones_.value(QStringLiteral("OpResumenElementoPorElemento"))->button(OpcionResumenElementos))
+    if (QAbstractButton* b =
+            opciones_.value(QStringLiteral("OpResumenElementoPorElemento"))->button(OpcionResumenElementos))
         b->setChecked(true);
     casillas_.value(QStringLiteral("Chee"))->setChecked(FormatoCompactoRectangulos != 0);
     LlenarGenerales();

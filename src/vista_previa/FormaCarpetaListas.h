@@ -74,7 +74,6 @@ private:
     QWidget* PicColorDiagramas = nullptr;
     bool llenando_ = false;
     QSet<QString> llenadas_;  // boxes already filled in this pass
-
 };
 
 // Shows the window modally (created on each use); the preview is drawn again when it closes.

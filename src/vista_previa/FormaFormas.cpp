@@ -163,8 +163,8 @@ void FormaFormas::CambioAngulo(QLineEdit* caja) {
 }
 
 namespace {
-void Muestra(CajaDibujoWidget* caja, const QString& linea,
-             void (*dibujar)(LienzoPantalla&, int32_t, int32_t, bool), int grosor) {
+void Muestra(CajaDibujoWidget* caja, const QString& linea, void (*dibujar)(LienzoPantalla&, int32_t, int32_t, bool),
+             int grosor) {
     if (caja == nullptr) return;
     LienzoPantalla& l = caja->Lienzo();
     l.Redimensionar(std::max(caja->width(), 1), std::max(caja->height(), 1));
@@ -177,12 +177,14 @@ void Muestra(CajaDibujoWidget* caja, const QString& linea,
 }  // namespace
 
 void FormaFormas::DibujarEstribo() {
-    Muestra(PicEstribo, QStringLiteral("3 E ") + NombreBarra1() + QStringLiteral(" .3*.6  G0.20 ") + LabelEstribo->text(),
+    Muestra(PicEstribo,
+            QStringLiteral("3 E ") + NombreBarra1() + QStringLiteral(" .3*.6  G0.20 ") + LabelEstribo->text(),
             DibujarEstriboMuestra, 5);
 }
 
 void FormaFormas::DibujarCirculo() {
-    Muestra(PicCirculo, QStringLiteral("3 C ") + NombreBarra1() + QStringLiteral(" .40/0  G0.10 ") + LabelCirculo->text(),
+    Muestra(PicCirculo,
+            QStringLiteral("3 C ") + NombreBarra1() + QStringLiteral(" .40/0  G0.10 ") + LabelCirculo->text(),
             DibujarCirculoEnPicture, 1);
 }
 

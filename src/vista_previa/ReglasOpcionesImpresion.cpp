@@ -10,20 +10,20 @@
 #include <variant>
 
 #include "archivos/ArchivoCartilla.h"
-#include "archivos/DirectorioDatos.h"
 #include "archivos/ArchivoVariablesImpresion.h"
+#include "archivos/DirectorioDatos.h"
 #include "cartilla/SesionDeListas.h"
 #include "catalogos/Ayudas.h"
 #include "catalogos/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "paginas/ComposicionListados.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
-#include "plataforma/ArchivoSeguro.h"
 #include "vista_previa/EstadoCompartido.h"
 
 std::function<bool(int32_t&, int32_t&)> TamanoPaginaImpresora;
@@ -138,7 +138,8 @@ const CajaNumero CajasNumero[] = {
     {"TextoMargenIzquierda", CAMPO(DisenoEtiquetaProduccion.MargenIzquierdo)},
     {"TextoMargenSuperior", CAMPO(DisenoEtiquetaProduccion.MargenSuperior)},
     // Number formats.
-    {"TextoRedondeomilimetros", CAMPO(FormatosNumero[size_t(std::clamp<int>(UnidadActual, 0, 20))].AproximacionMilimetros)},
+    {"TextoRedondeomilimetros",
+     CAMPO(FormatosNumero[size_t(std::clamp<int>(UnidadActual, 0, 20))].AproximacionMilimetros)},
 };
 
 const CajaTexto CajasTexto[] = {
@@ -576,8 +577,9 @@ void CambiarLogoEtiquetas(bool produccion) {
     o.filtro = QStringLiteral("Imágenes(*.bmp;*.jpg)|*.bmp;*.jpg|");
     o.nombreInicial = ruta;
     const QString elegido = DialogoAbrirArchivo(o);
-    const QString copia = RutaLocal(UnirRuta(
-        CarpetaPrograma(), produccion ? QStringLiteral("\\ETIQUETASproduccion.logo") : QStringLiteral("\\ETIQUETAS.logo")));
+    const QString copia =
+        RutaLocal(UnirRuta(CarpetaPrograma(), produccion ? QStringLiteral("\\ETIQUETASproduccion.logo")
+                                                         : QStringLiteral("\\ETIQUETAS.logo")));
     bool bien = !elegido.isEmpty();
     if (bien) {
         ruta = elegido;

@@ -1,9 +1,9 @@
 #include "AyudasDXF.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonDocument>
 #include <QProcess>
-#include <gtest/gtest.h>
 
 #include "plataforma/ArchivoTexto.h"
 #include "vista_previa/EscritorDXF.h"

@@ -105,14 +105,17 @@ TEST_F(PruebaDXFEjemplo, LaCartillaDeEjemploSeLeeConUnLectorComun) {
     // The reader sees every entity written, vertices inside their polylines, in the same order.
     QList<EntidadDXF> principales;
     for (const EntidadDXF& e : escritas) {
-        const bool marca = e.tipo == QLatin1String("SECTION") || e.tipo == QLatin1String("ENDSEC") ||
-                           e.tipo == QLatin1String("EOF");
+        const bool marca =
+            e.tipo == QLatin1String("SECTION") || e.tipo == QLatin1String("ENDSEC") || e.tipo == QLatin1String("EOF");
         if (!marca && e.tipo != QLatin1String("VERTEX") && e.tipo != QLatin1String("SEQEND")) principales.append(e);
     }
     ASSERT_EQ(leidas.size(), principales.size());
-    const QSet<QString> capasConocidas = {QStringLiteral("0"),        QStringLiteral("Esquemas"),
-                                          QStringLiteral("Textosestandar"), QStringLiteral("TextosPolilineas"),
-                                          QStringLiteral("1"),        QStringLiteral("cotas")};
+    const QSet<QString> capasConocidas = {QStringLiteral("0"),
+                                          QStringLiteral("Esquemas"),
+                                          QStringLiteral("Textosestandar"),
+                                          QStringLiteral("TextosPolilineas"),
+                                          QStringLiteral("1"),
+                                          QStringLiteral("cotas")};
     QSet<QString> capasEstilos;
     for (int s : {4, 5, 6, 7}) capasEstilos.insert(EstilosTexto[size_t(s)].CapaDXF);
     QSet<QString> capas;

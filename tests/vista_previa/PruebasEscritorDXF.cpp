@@ -40,8 +40,8 @@ TEST(NumeroDXF, FormaImpresaDeLosNumeros) {
     const struct {
         float valor;
         const char* texto;
-    } casos[] = {{12.5f, " 12.5 "}, {0.25f, " .25 "}, {-3, "-3 "}, {0, " 0 "}, {-0.5f, "-.5 "}, {20, " 20 "},
-                 {1.2345678f, " 1.234568 "}};
+    } casos[] = {{12.5f, " 12.5 "}, {0.25f, " .25 "},          {-3, "-3 "}, {0, " 0 "}, {-0.5f, "-.5 "},
+                 {20, " 20 "},      {1.2345678f, " 1.234568 "}};
     for (const auto& c : casos) EXPECT_EQ(NumeroDXF(c.valor), QString::fromLatin1(c.texto)) << c.valor;
     // The bulge and the extrusion are written with 15 significant digits.
     EXPECT_EQ(NumeroDXF(1.0 / 3.0), QStringLiteral(" .333333333333333 "));
@@ -53,12 +53,11 @@ TEST_F(PruebaEscritorDXF, PolilineaAbiertaConSuCabezaYSinBultoEnElUltimoVertice)
         PolilineaDXF(a, QStringLiteral("Esquemas"), 1, 0, 3, 0, -1, 0, 0, 0, 1);
     });
     const QStringList esperado = {
-        "  0",  "POLYLINE", "  8", "Esquemas", " 66", "1",   " 10", "0.0", " 20", "0.0", " 30",  " 0 ",
-        " 39",  "-1 ",      " 210", " 0 ",     " 220", " 0 ", " 230", " 1 ",
-        "  0",  "VERTEX",   "  8", "Esquemas", " 10", " 0 ", " 20", " 0 ", " 30", " 0 ",
-        "  0",  "VERTEX",   "  8", "Esquemas", " 10", " 1 ", " 20", " 0 ", " 30", " 0 ", "42",  "BULTO",
-        "  0",  "VERTEX",   "  8", "Esquemas", " 10", " 1 ", " 20", " 1 ", " 30", " 0 ",
-        "  0",  "SEQEND"};
+        "  0",      "POLYLINE", "  8", "Esquemas", " 66", "1",    " 10", "0.0",  " 20",   "0.0",    " 30",
+        " 0 ",      " 39",      "-1 ", " 210",     " 0 ", " 220", " 0 ", " 230", " 1 ",   "  0",    "VERTEX",
+        "  8",      "Esquemas", " 10", " 0 ",      " 20", " 0 ",  " 30", " 0 ",  "  0",   "VERTEX", "  8",
+        "Esquemas", " 10",      " 1 ", " 20",      " 0 ", " 30",  " 0 ", "42",   "BULTO", "  0",    "VERTEX",
+        "  8",      "Esquemas", " 10", " 1 ",      " 20", " 1 ",  " 30", " 0 ",  "  0",   "SEQEND"};
     ASSERT_EQ(l.size(), esperado.size()) << l.join('|').toStdString();
     for (int i = 0; i < l.size(); ++i) {
         if (esperado[i] == QLatin1String("BULTO")) {
@@ -114,7 +113,8 @@ TEST_F(PruebaEscritorDXF, AnchoEspesorYExtrusionSoloCuandoHacenFalta) {
         });
         // Without vertices the head is followed directly by the SEQEND.
         QStringList esperado = {"  0", "POLYLINE", "  8", "0", " 66", "1", " 10", "0.0", " 20", "0.0", " 30", " 1.5 "};
-        esperado << c.cabeza << "  0" << "SEQEND";
+        esperado << c.cabeza << "  0"
+                 << "SEQEND";
         EXPECT_EQ(l, esperado) << c.ancho << " " << c.espesor;
     }
 }
@@ -137,8 +137,8 @@ TEST_F(PruebaEscritorDXF, TextoConSuJustificacion) {
             TextoDXF(a, 3, 4, 1, 2, QStringLiteral("Hola"), QStringLiteral("arial"), QStringLiteral("Textos"), 0.2f,
                      QString::fromLatin1(c.just), 90, 0, 0);
         });
-        QStringList esperado = {"  0", "TEXT", "  8", "Textos", " 10", " 1 ", " 20", " 2 ", " 30", " 0 ", " 40",
-                                " .2 ", "  1", "Hola", " 50", " 90 ", "  7", "arial"};
+        QStringList esperado = {"  0", "TEXT", "  8",  "Textos", " 10",  " 1 ", " 20",  " 2 ", " 30",
+                                " 0 ", " 40",  " .2 ", "  1",    "Hola", " 50", " 90 ", "  7", "arial"};
         esperado << c.cola;
         EXPECT_EQ(l, esperado) << c.just;
     }
@@ -159,8 +159,8 @@ TEST_F(PruebaEscritorDXF, SignoDeDiametroYSubrayado) {
 TEST_F(PruebaEscritorDXF, Linea) {
     const QStringList l = LineasEscritas(
         CarpetaTemporal(), [](SalidaDXF& a) { LineaDXF(a, 0, 20, 12.5f, -0.25f, QStringLiteral("cotas")); });
-    EXPECT_EQ(l, QStringList({"  0", "LINE", "  8", "cotas", " 10", " 0 ", " 20", " 20 ", " 30", "0.0", " 11",
-                              " 12.5 ", " 21", "-.25 ", " 31", "0.0"}));
+    EXPECT_EQ(l, QStringList({"  0", "LINE", "  8", "cotas", " 10", " 0 ", " 20", " 20 ", " 30", "0.0", " 11", " 12.5 ",
+                              " 21", "-.25 ", " 31", "0.0"}));
 }
 
 TEST_F(PruebaEscritorDXF, DialogoDelArchivo) {

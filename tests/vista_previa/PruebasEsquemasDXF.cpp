@@ -94,7 +94,9 @@ TEST_F(PruebaEsquemasDXF, EsquinasRedondeadasYArcos) {
         {"recta", {{0, 0}, {1, 0}, {2, 0}}, 0, {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {2, 0, 0}}},
         // An arc segment keeps one vertex with its sweep, turned against the radius' sign; the
         // straight segment after it starts at its point without rounding.
-        {"arco", {{0, 0}, {1, 0}, {1.5f, 0.5f}, {2.5f, 0.5f}}, 0.5f,
+        {"arco",
+         {{0, 0}, {1, 0}, {1.5f, 0.5f}, {2.5f, 0.5f}},
+         0.5f,
          {{0, 0, 0}, {1, 0, -90}, {1.5f, 0.5f, 0}, {2.5f, 0.5f, 0}}},
     };
     for (const auto& c : casos) {
@@ -137,7 +139,12 @@ TEST_F(PruebaEsquemasDXF, EtiquetasDeUnaPolilineaLibre) {
         // A "U" end hook: the first segment its length, the second nothing, the third U= the hook.
         {"gancho U", "", 0, "U", 0.3f, {{"1.50", 0.75f, 0.05f, 0}, {"U=.30", 1.35f, 1.05f, 0}}},
         // Plain hooks label their segments with their own lengths.
-        {"ganchos L", "L", 1.5f, "-L", 0.3f, {{"1.50", 0.75f, 0.05f, 0}, {"1.00", 1.45f, 0.5f, 90}, {".30", 1.35f, 1.05f, 0}}},
+        {"ganchos L",
+         "L",
+         1.5f,
+         "-L",
+         0.3f,
+         {{"1.50", 0.75f, 0.05f, 0}, {"1.00", 1.45f, 0.5f, 90}, {".30", 1.35f, 1.05f, 0}}},
     };
     for (const auto& c : casos) {
         PonerPuntos({{0, 0}, {1.5f, 0}, {1.5f, 1}, {1.2f, 1}});
@@ -150,8 +157,8 @@ TEST_F(PruebaEsquemasDXF, EtiquetasDeUnaPolilineaLibre) {
         r.CodigoGancho2 = QString::fromLatin1(c.gancho2);
         r.LongitudGancho2 = c.largo2;
         const std::vector<float> radios(5, 0.0f);
-        const auto e = EntidadesDXF(LineasEscritas(
-            CarpetaTemporal(), [&](SalidaDXF& a) { TextosPolilineaDXF(4, r, radios, a); }));
+        const auto e =
+            EntidadesDXF(LineasEscritas(CarpetaTemporal(), [&](SalidaDXF& a) { TextosPolilineaDXF(4, r, radios, a); }));
         const auto textos = EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("TextosPolilineas"));
         ASSERT_EQ(size_t(textos.size()), c.etiquetas.size()) << c.caso;
         for (size_t i = 0; i < c.etiquetas.size(); ++i) {
@@ -173,8 +180,8 @@ TEST_F(PruebaEsquemasDXF, EtiquetasInclinadasYDeArco) {
     TramoAnguloInicial[2] = 0;
     TramoAnguloFinal[2] = float(M_PI / 2);
     const std::vector<float> radios = {0, 0, 0.5f, 0};
-    const auto e = EntidadesDXF(LineasEscritas(
-        CarpetaTemporal(), [&](SalidaDXF& a) { TextosPolilineaDXF(3, LineaAnalizada{}, radios, a); }));
+    const auto e = EntidadesDXF(
+        LineasEscritas(CarpetaTemporal(), [&](SalidaDXF& a) { TextosPolilineaDXF(3, LineaAnalizada{}, radios, a); }));
     const auto textos = EntidadesDeTipo(e, QStringLiteral("TEXT"));
     ASSERT_EQ(textos.size(), 2);
     EXPECT_EQ(textos[0].Valor("  1"), QStringLiteral("1.414(45.º)"));
@@ -255,9 +262,8 @@ TEST_F(PruebaEsquemasDXF, BocetoDeMalla) {
         r.AnchoLamina = 2.35f;
         r.LargoLamina = 6;
         r.Extremo1 = c.extremo1;
-        const auto e = EntidadesDXF(LineasEscritas(CarpetaTemporal(), [&](SalidaDXF& a) {
-            AcotarEsquemaDXF(r, 0.3f, 2.0f, 0.2f, 0, 10, 4, 0, a, nullptr);
-        }));
+        const auto e = EntidadesDXF(LineasEscritas(
+            CarpetaTemporal(), [&](SalidaDXF& a) { AcotarEsquemaDXF(r, 0.3f, 2.0f, 0.2f, 0, 10, 4, 0, a, nullptr); }));
         const auto alambres = EntidadesDeTipo(e, QStringLiteral("LINE"), QStringLiteral("1"));
         EXPECT_EQ(alambres.size(), c.alambres);
         EXPECT_EQ(EntidadesDeTipo(e, QStringLiteral("LINE"), QStringLiteral("cotas")).size(), c.lineasCota);

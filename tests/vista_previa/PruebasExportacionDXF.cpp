@@ -2,12 +2,12 @@
 // side, running location text), the grid, the export's dialog and file handling.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <array>
 #include <csignal>
-#include <sys/resource.h>
 
 #include "AyudasDXF.h"
 #include "cartilla/Recalculo.h"
@@ -17,8 +17,8 @@
 #include "comun/Entorno.h"
 #include "paginas/ComposicionListados.h"
 #include "plataforma/TextoVB.h"
-#include "vista_previa/ExportacionDXF.h"
 #include "vista_previa/EstadoCompartido.h"
+#include "vista_previa/ExportacionDXF.h"
 
 namespace {
 
@@ -118,9 +118,17 @@ protected:
 TEST(MedidasTextoDXF, FactorDeLetraPorTamano) {
     const struct {
         float tamano, factor;
-    } casos[] = {{6, 1.35f}, {8, 1.5f}, {10, 2.0f}, {12, 2.3f}, {14, 3.15f}, {16, 3.6f}, {9, 1.75f},
+    } casos[] = {{6, 1.35f},
+                 {8, 1.5f},
+                 {10, 2.0f},
+                 {12, 2.3f},
+                 {14, 3.15f},
+                 {16, 3.6f},
+                 {9, 1.75f},
                  // The end segments go on beyond 6 and 16 points.
-                 {15, 3.375f}, {20, 4.5f}, {4, 1.2f}};
+                 {15, 3.375f},
+                 {20, 4.5f},
+                 {4, 1.2f}};
     for (const auto& c : casos) EXPECT_NEAR(FactorAnchoLetraDXF(c.tamano), c.factor, 1e-5) << c.tamano;
     // Blanks, points, commas and brackets count less than a letter.
     EXPECT_NEAR(AnchoTextoDXF(QStringLiteral("AB"), 10), 0.2 * 2 * 0.8571, 1e-6);
@@ -144,8 +152,8 @@ TEST_F(PruebaExportacionDXF, UnaLineaPorAlineacionConAlturaYCorte) {
         {0, "ABCDEFGH", 1, "ABCDE", "", 1.1f},
     };
     for (const auto& c : casos) {
-        const auto textos = TextosDeCelda(QString::fromLatin1(c.texto), Estilo(10, 0.1f, c.alineacion, "C"), c.ancho,
-                                          0, 0);
+        const auto textos =
+            TextosDeCelda(QString::fromLatin1(c.texto), Estilo(10, 0.1f, c.alineacion, "C"), c.ancho, 0, 0);
         ASSERT_EQ(textos.size(), 1) << c.texto;
         const EntidadDXF& t = textos[0];
         EXPECT_EQ(t.Valor("  1"), QString::fromLatin1(c.escrito));
@@ -234,20 +242,22 @@ TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {
     QList<std::array<double, 2>> vertices;
     for (const auto& v : EntidadesDeTipo(e, QStringLiteral("VERTEX"), QStringLiteral("0")))
         vertices.append({v.Numero(" 10"), v.Numero(" 20")});
-    const QList<std::array<double, 2>> esperados = {{0, 20},  {0, 19}, {12.5, 19}, {12.5, 20}, {0, 19}, {0, 17},
-                                                    {12.5, 17}, {12.5, 19}, {0, 17}, {0, 15}, {12.5, 15}, {12.5, 17}};
+    const QList<std::array<double, 2>> esperados = {{0, 20}, {0, 19}, {12.5, 19}, {12.5, 20},
+                                                    {0, 19}, {0, 17}, {12.5, 17}, {12.5, 19},
+                                                    {0, 17}, {0, 15}, {12.5, 15}, {12.5, 17}};
     EXPECT_EQ(vertices, esperados);
     // Column separators at 1.5, 7.5 and 10.5 in every row.
     QList<std::array<double, 4>> separadores;
     for (const auto& l : EntidadesDeTipo(e, QStringLiteral("LINE"), QStringLiteral("0")))
         separadores.append({l.Numero(" 10"), l.Numero(" 20"), l.Numero(" 11"), l.Numero(" 21")});
-    const QList<std::array<double, 4>> lineasEsperadas = {
-        {1.5, 20, 1.5, 19}, {7.5, 20, 7.5, 19}, {10.5, 20, 10.5, 19}, {1.5, 19, 1.5, 17}, {7.5, 19, 7.5, 17},
-        {10.5, 19, 10.5, 17}, {1.5, 17, 1.5, 15}, {7.5, 17, 7.5, 15}, {10.5, 17, 10.5, 15}};
+    const QList<std::array<double, 4>> lineasEsperadas = {{1.5, 20, 1.5, 19}, {7.5, 20, 7.5, 19}, {10.5, 20, 10.5, 19},
+                                                          {1.5, 19, 1.5, 17}, {7.5, 19, 7.5, 17}, {10.5, 19, 10.5, 17},
+                                                          {1.5, 17, 1.5, 15}, {7.5, 17, 7.5, 15}, {10.5, 17, 10.5, 15}};
     EXPECT_EQ(separadores, lineasEsperadas);
 
     QStringList titulos, celdas, ubicaciones;
-    for (const auto& t : EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Titulos"))) titulos << t.Valor("  1");
+    for (const auto& t : EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Titulos")))
+        titulos << t.Valor("  1");
     for (const auto& t : EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Celdas"))) celdas << t.Valor("  1");
     for (const auto& t : EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Ubicacion")))
         ubicaciones << t.Valor("  1");

@@ -284,7 +284,8 @@ namespace {
 FilasCuadricula FilasColumnas(const QStringList& ordenes) {
     FilasCuadricula f;
     for (int r = 0; r < 17; ++r)
-        f << QStringList{QStringLiteral("C%1").arg(r), QStringLiteral("1"), ordenes.value(r), QStringLiteral("T%1").arg(r)};
+        f << QStringList{QStringLiteral("C%1").arg(r), QStringLiteral("1"), ordenes.value(r),
+                         QStringLiteral("T%1").arg(r)};
     return f;
 }
 QStringList Ordenes() {
@@ -310,7 +311,7 @@ TEST_F(PruebaReglasOpciones, AplicarColumnasRevisaLosOrdenes) {
         const char* orden;
         const char* mensaje;
     } casos[] = {
-        {0, "5", "No se encontró la columna con orden 17"},   // two 5s, 17 missing
+        {0, "5", "No se encontró la columna con orden 17"},    // two 5s, 17 missing
         {12, "5.5", "No se encontró la columna con orden 5"},  // 5.5 is no order
     };
     for (const auto& c : casos) {

@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QPushButton>
 #include <QToolButton>
 
 #include "archivos/CatalogosEdicion.h"
@@ -142,12 +142,12 @@ TEST_F(VentanasOpciones, CuadriculaDeColumnasSeAplicaAlFormato) {
     FormatosPagina[0].AnchoDiagrama = 3;
     // Orders 1..17, each once.
     int16_t orden = 1;
-    for (int16_t* o : {&FormatosPagina[0].OrdenDiagrama, &FormatosPagina[0].OrdenCantidad,
-                       &FormatosPagina[0].OrdenDiametro, &FormatosPagina[0].OrdenLongitud,
-                       &FormatosPagina[0].OrdenPesoTotal, &FormatosPagina[0].OrdenUbicacion,
-                       &FormatosPagina[0].OrdenReferencia, &FormatosPagina[0].OrdenLongitudTotal,
-                       &FormatosPagina[0].OrdenLongitudCorte, &FormatosPagina[0].OrdenPesoUnitario,
-                       &FormatosPagina[0].OrdenPesoBascula})
+    for (int16_t* o :
+         {&FormatosPagina[0].OrdenDiagrama, &FormatosPagina[0].OrdenCantidad, &FormatosPagina[0].OrdenDiametro,
+          &FormatosPagina[0].OrdenLongitud, &FormatosPagina[0].OrdenPesoTotal, &FormatosPagina[0].OrdenUbicacion,
+          &FormatosPagina[0].OrdenReferencia, &FormatosPagina[0].OrdenLongitudTotal,
+          &FormatosPagina[0].OrdenLongitudCorte, &FormatosPagina[0].OrdenPesoUnitario,
+          &FormatosPagina[0].OrdenPesoBascula})
         *o = orden++;
     for (auto& r : FormatosPagina[0].Rayados) r.Orden = orden++;
     FormaCarpetaListas forma;
