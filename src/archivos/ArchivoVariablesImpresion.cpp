@@ -57,22 +57,22 @@ void LeerEstilo(int s, const QString& linea) {
     EstiloTexto& e = EstilosTexto[static_cast<size_t>(s)];
     AsignarEntero(e.Alineacion, ValorD(1));
     AsignarEntero(e.Color, ValorD(2));
-    e.TextoLibre2 = Texto(3);
+    e.EstiloDXF = Texto(3);
     e.Fuente = Texto(4);
     AsignarEntero(e.Cursiva, ValorD(5));
-    e.TextoLibre1 = Texto(6);
+    e.CapaDXF = Texto(6);
     e.MargenInferiorTexto = Valor(7);
     e.MargenLateral = Valor(8);
     AsignarEntero(e.Negrita, ValorD(9));
     AsignarEntero(e.Subrayado, ValorD(10));
     AsignarEntero(e.Tachado, ValorD(11));
     e.Tamano = Valor(12);
-    if (e.TextoLibre1.isEmpty()) e.TextoLibre1 = QStringLiteral("0");
+    if (e.CapaDXF.isEmpty()) e.CapaDXF = QStringLiteral("0");
     if (e.Tamano <= 0) {
         e.Fuente = QStringLiteral("arial");
         e.Tamano = 8;
-        e.TextoLibre1 = QStringLiteral("0");
-        e.TextoLibre2 = QStringLiteral("Reglilla100");
+        e.CapaDXF = QStringLiteral("0");
+        e.EstiloDXF = QStringLiteral("Reglilla100");
     }
     if (s == 13 && e.Fuente.isEmpty()) e = EstilosTexto[7];
 }

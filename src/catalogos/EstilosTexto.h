@@ -19,8 +19,8 @@ struct EstiloTexto {
     float MargenLateral = 0;        // cm
     float MargenInferiorTexto = 0;  // cm, -50 to 50
     int16_t Alineacion = 0;         // 0 left, 1 right, 2 centred, 3 none (the text is left out)
-    QString TextoLibre1;            // kept in the print-settings file only
-    QString TextoLibre2;
+    QString CapaDXF;                // DXF layer of the style's texts
+    QString EstiloDXF;              // DXF text style name
     bool operator==(const EstiloTexto&) const = default;
 };
 

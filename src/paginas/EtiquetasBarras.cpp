@@ -1,6 +1,7 @@
 // Bar label sheets: the run over the rows of a list slot, and per label the block at its top, the
 // figure, the edition header and row number, the logo, marks and text cells, the identifiers and the
 // barcodes.
+#include "cartilla/Cartilla.h"
 #include "paginas/EtiquetasBarras.h"
 
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+#include "paginas/FirmasPagina.h"
 #include "paginas/PaginaCotizacion.h"
 
 #include <QDate>

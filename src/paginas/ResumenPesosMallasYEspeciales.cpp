@@ -2,6 +2,7 @@
 // of joists, shear connectors, dowel baskets and pile cages.
 #include <algorithm>
 
+#include "cartilla/CalculoMalla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Resumenes.h"
 #include "entorno/Unidades.h"

@@ -52,6 +52,8 @@ std::vector<EntradaMenu> ConstruirArbol() {
 
     a.push_back(Item("Preferencias", "", "&Preferencias"));
     a.push_back(Item("Presentación", "Preferencias", "&Presentación de figuras", "", {QStringLiteral("FormaFormas")}));
+    a.push_back(Item("VariablesImpresion", "Preferencias", "&Variables de Impresión", "",
+                     {QStringLiteral("FormaCarpetaListas")}));
     a.push_back(Item("Datoscliente", "Preferencias", "&Datos del cliente"));
     a.push_back(Item("cambiarCentroDeOperacion", "Preferencias", "Centro de Operación", "",
                      {QStringLiteral("FormaCentroOperacion")}));

@@ -41,6 +41,7 @@ QHash<QString, std::function<void()>>& Comandos() {
         {QStringLiteral("ExpoComplejidades"), ExpoComplejidades_Click},
         {QStringLiteral("Imprimir"), Imprimir_Click},
         {QStringLiteral("Presentación"), Presentacion_Click},
+        {QStringLiteral("VariablesImpresion"), VariablesImpresion_Click},
         {QStringLiteral("Datoscliente"), Datoscliente_Click},
         {QStringLiteral("cambiarCentroDeOperacion"), cambiarCentroDeOperacion_Click},
         {QStringLiteral("directorio"), directorio_Click},

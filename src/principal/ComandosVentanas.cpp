@@ -53,6 +53,9 @@ void Presentacion_Click() {
     RefrescarEditorElementos();
 }
 
+// The print options; the preview is drawn again by the window when it closes.
+void VariablesImpresion_Click() { MostrarVentana(QStringLiteral("FormaCarpetaListas")); }
+
 void ReferenciasRefuerzo_Click() {
     MostrarVentana(QStringLiteral("FormaReferencias"));
     RefrescarEditorElementos();

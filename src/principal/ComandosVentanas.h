@@ -14,6 +14,7 @@ void Editaresquemas_Click();
 void PedidosERP_Click();
 void Polilineas_Click();
 void Presentacion_Click();
+void VariablesImpresion_Click();
 void ReferenciasRefuerzo_Click();
 // Figure catalogues: each tests its layout file first ("No se encontraron ..." when missing).
 void FigurasComunes_Click();

@@ -1,5 +1,9 @@
 #include "principal/FormaBasicakestra.h"
 
+#include "vista_previa/FormaCarpetaListas.h"
+#include "principal/Soportes.h"
+#include "vista_previa/FormaFormas.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QImageReader>
@@ -73,6 +77,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
+    RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
+    RegistrarVentana(QStringLiteral("FormaCarpetaListas"), nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -117,6 +123,8 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
+    RegistrarVentana(QStringLiteral("FormaFormas"), [this] { MostrarFormaFormas(this); });
+    RegistrarVentana(QStringLiteral("FormaCarpetaListas"), [this] { MostrarFormaCarpetaListas(this); });
     v.MostrarFormaInicial = [this] {
         FormaInicial forma(this);
         forma.exec();

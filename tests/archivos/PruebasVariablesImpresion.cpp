@@ -19,7 +19,7 @@ namespace {
 // Text styles compared field by field.
 auto CamposEstilo(const EstiloTexto& e) {
     return std::make_tuple(e.Fuente, e.Tamano, e.Color, e.Negrita, e.Cursiva, e.Subrayado, e.Tachado, e.MargenLateral,
-                           e.MargenInferiorTexto, e.Alineacion, e.TextoLibre1, e.TextoLibre2);
+                           e.MargenInferiorTexto, e.Alineacion, e.CapaDXF, e.EstiloDXF);
 }
 bool MismoEstilo(const EstiloTexto& a, const EstiloTexto& b) {
     return CamposEstilo(a) == CamposEstilo(b);
@@ -309,7 +309,7 @@ TEST_F(VariablesImpresionPrueba, ArchivoEscritoYLeidoDaLosMismosAjustes) {
 
 TEST_F(VariablesImpresionPrueba, CorreccionesAlLeer) {
     EstilosTexto[4].Tamano = 0;
-    EstilosTexto[6].TextoLibre1.clear();
+    EstilosTexto[6].CapaDXF.clear();
     EstilosTexto[13].Fuente.clear();
     AnchoRectanguloPolilineas = 0;
     AlturaRectanguloPolilineas = -1;
@@ -326,9 +326,9 @@ TEST_F(VariablesImpresionPrueba, CorreccionesAlLeer) {
 
     EXPECT_EQ(EstilosTexto[4].Fuente, QStringLiteral("arial"));
     EXPECT_EQ(EstilosTexto[4].Tamano, 8.f);
-    EXPECT_EQ(EstilosTexto[4].TextoLibre1, QStringLiteral("0"));
-    EXPECT_EQ(EstilosTexto[4].TextoLibre2, QStringLiteral("Reglilla100"));
-    EXPECT_EQ(EstilosTexto[6].TextoLibre1, QStringLiteral("0"));
+    EXPECT_EQ(EstilosTexto[4].CapaDXF, QStringLiteral("0"));
+    EXPECT_EQ(EstilosTexto[4].EstiloDXF, QStringLiteral("Reglilla100"));
+    EXPECT_EQ(EstilosTexto[6].CapaDXF, QStringLiteral("0"));
     EXPECT_TRUE(MismoEstilo(EstilosTexto[13], estilo7));
     EXPECT_EQ(AnchoRectanguloPolilineas, 18.f);
     EXPECT_EQ(AlturaRectanguloPolilineas, 9.f);

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocale>
 
+#include "cartilla/Cartilla.h"
 #include "EntornoEtiquetas.h"
 #include "entorno/Consecutivos.h"
 #include "cartilla/Recalculo.h"

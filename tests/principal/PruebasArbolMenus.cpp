@@ -50,6 +50,8 @@ const std::vector<ItemEsperado> kArbol = {
     {"Salir", "Archivo", "&Salir", ""},
     {"Preferencias", "", "&Preferencias", ""},
     {"Presentación", "Preferencias", "&Presentación de figuras", ""},
+    // The print options, which the preview also offers, reached from the main window too.
+    {"VariablesImpresion", "Preferencias", "&Variables de Impresión", ""},
     {"Datoscliente", "Preferencias", "&Datos del cliente", ""},
     {"cambiarCentroDeOperacion", "Preferencias", "Centro de Operación", ""},
     {"ww", "Preferencias", "-", ""},

@@ -1,0 +1,206 @@
+#include "vista_previa/EscritorDXF.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "catalogos/Ayudas.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/TextoVB.h"
+#include "vista_previa/EstadoCompartido.h"
+
+std::array<float, MaxVerticesDXF + 1> XVertice{};
+std::array<float, MaxVerticesDXF + 1> YVertice{};
+std::array<float, MaxVerticesDXF + 1> AnguloVertice{};
+QString ArchivoDXF;
+bool DXFCancelado = false;
+
+namespace {
+constexpr double PiDXF = 3.14159265358979;
+
+double Signo(float v) {
+    return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0);
+}
+}  // namespace
+
+QString NumeroDXF(float valor) {
+    return Str(valor) + QLatin1Char(' ');
+}
+
+QString NumeroDXF(double valor) {
+    return Str(valor) + QLatin1Char(' ');
+}
+
+bool SalidaDXF::Abrir(const QString& ruta, bool agregar) {
+    Descartar();
+    QByteArray previo;
+    if (agregar) {
+        QFile f(ruta);
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) return false;
+            previo = f.readAll();
+        }
+    }
+    if (!escritor_.Abrir(ruta)) return false;
+    abierta_ = true;
+    if (!previo.isEmpty()) escritor_.Escribir(DesdeWindows1252(previo));
+    return true;
+}
+
+void SalidaDXF::Linea(const QString& texto) {
+    if (abierta_) escritor_.EscribirLinea(texto);
+}
+
+void SalidaDXF::Numero(float valor) {
+    Linea(NumeroDXF(valor));
+}
+
+void SalidaDXF::Numero(double valor) {
+    Linea(NumeroDXF(valor));
+}
+
+bool SalidaDXF::Cerrar() {
+    if (!abierta_) return false;
+    abierta_ = false;
+    return escritor_.Cerrar();
+}
+
+void SalidaDXF::Descartar() {
+    if (!abierta_) return;
+    abierta_ = false;
+    escritor_.Descartar();
+}
+
+void PolilineaDXF(SalidaDXF& archivo, const QString& capa, float sentido, int16_t cerrada, int16_t vertices,
+                  float ancho, float espesor, float elevacion, double extrusionX, double extrusionY,
+                  double extrusionZ) {
+    archivo.Linea(QStringLiteral("  0"));
+    archivo.Linea(QStringLiteral("POLYLINE"));
+    archivo.Linea(QStringLiteral("  8"));
+    archivo.Linea(capa);
+    archivo.Linea(QStringLiteral(" 66"));
+    archivo.Linea(QStringLiteral("1"));
+    archivo.Linea(QStringLiteral(" 10"));
+    archivo.Linea(QStringLiteral("0.0"));
+    archivo.Linea(QStringLiteral(" 20"));
+    archivo.Linea(QStringLiteral("0.0"));
+    archivo.Linea(QStringLiteral(" 30"));
+    archivo.Numero(elevacion);
+    if (cerrada != 0) {
+        archivo.Linea(QStringLiteral(" 70"));
+        archivo.Linea(QStringLiteral("1"));
+    }
+    if (espesor != 0) {
+        archivo.Linea(QStringLiteral(" 39"));
+        archivo.Numero(espesor);
+    }
+    if (ancho > 0) {
+        archivo.Linea(QStringLiteral(" 40"));
+        archivo.Numero(ancho);
+        archivo.Linea(QStringLiteral(" 41"));
+        archivo.Numero(ancho);
+    }
+    if (extrusionX != 0 || extrusionY != 0 || extrusionZ != 0) {
+        archivo.Linea(QStringLiteral(" 210"));
+        archivo.Numero(extrusionX);
+        archivo.Linea(QStringLiteral(" 220"));
+        archivo.Numero(extrusionY);
+        archivo.Linea(QStringLiteral(" 230"));
+        archivo.Numero(extrusionZ);
+    }
+    const int n = (vertices >= 0 && vertices <= MaxVerticesDXF) ? vertices : 0;
+    for (int i = 1; i <= n; ++i) {
+        const size_t k = size_t(i);
+        archivo.Linea(QStringLiteral("  0"));
+        archivo.Linea(QStringLiteral("VERTEX"));
+        archivo.Linea(QStringLiteral("  8"));
+        archivo.Linea(capa);
+        archivo.Linea(QStringLiteral(" 10"));
+        archivo.Numero(XVertice[k]);
+        archivo.Linea(QStringLiteral(" 20"));
+        archivo.Numero(YVertice[k]);
+        archivo.Linea(QStringLiteral(" 30"));
+        archivo.Numero(elevacion);
+        // The last vertex of an open polyline has no segment leaving it.
+        const bool ultimoAbierto = i == n && cerrada == 0;
+        if (AnguloVertice[k] != 0 && !ultimoAbierto) {
+            archivo.Linea(QStringLiteral("42"));
+            archivo.Numero(Signo(sentido) * std::tan(double(AnguloVertice[k]) * PiDXF / 180.0 / 4.0));
+        }
+    }
+    archivo.Linea(QStringLiteral("  0"));
+    archivo.Linea(QStringLiteral("SEQEND"));
+}
+
+void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QString& texto, const QString& estilo,
+              const QString& capa, float altura, const QString& justificacion, float rotacion, float z,
+              int16_t subrayado) {
+    const QString escrito = ReemplaceCaracter(248, texto);
+    archivo.Linea(QStringLiteral("  0"));
+    archivo.Linea(QStringLiteral("TEXT"));
+    archivo.Linea(QStringLiteral("  8"));
+    archivo.Linea(capa);
+    archivo.Linea(QStringLiteral(" 10"));
+    archivo.Numero(x);
+    archivo.Linea(QStringLiteral(" 20"));
+    archivo.Numero(y);
+    archivo.Linea(QStringLiteral(" 30"));
+    archivo.Numero(z);
+    archivo.Linea(QStringLiteral(" 40"));
+    archivo.Numero(altura);
+    archivo.Linea(QStringLiteral("  1"));
+    archivo.Linea(subrayado != 0 ? QStringLiteral("%%U") + escrito : escrito);
+    archivo.Linea(QStringLiteral(" 50"));
+    archivo.Numero(rotacion);
+    archivo.Linea(QStringLiteral("  7"));
+    archivo.Linea(estilo);
+    QString codigo;
+    if (justificacion == QLatin1String("C")) codigo = QStringLiteral("  1");
+    if (justificacion == QLatin1String("R")) codigo = QStringLiteral("  2");
+    if (justificacion == QLatin1String("M")) codigo = QStringLiteral("  4");
+    if (!codigo.isEmpty()) {
+        archivo.Linea(QStringLiteral(" 72"));
+        archivo.Linea(codigo);
+    }
+    if (justificacion != QLatin1String("L")) {
+        archivo.Linea(QStringLiteral(" 11"));
+        archivo.Numero(x2);
+        archivo.Linea(QStringLiteral(" 21"));
+        archivo.Numero(y2);
+        archivo.Linea(QStringLiteral(" 31"));
+        archivo.Linea(QStringLiteral("0.0"));
+    }
+}
+
+void LineaDXF(SalidaDXF& archivo, float x1, float y1, float x2, float y2, const QString& capa) {
+    archivo.Linea(QStringLiteral("  0"));
+    archivo.Linea(QStringLiteral("LINE"));
+    archivo.Linea(QStringLiteral("  8"));
+    archivo.Linea(capa);
+    archivo.Linea(QStringLiteral(" 10"));
+    archivo.Numero(x1);
+    archivo.Linea(QStringLiteral(" 20"));
+    archivo.Numero(y1);
+    archivo.Linea(QStringLiteral(" 30"));
+    archivo.Linea(QStringLiteral("0.0"));
+    archivo.Linea(QStringLiteral(" 11"));
+    archivo.Numero(x2);
+    archivo.Linea(QStringLiteral(" 21"));
+    archivo.Numero(y2);
+    archivo.Linea(QStringLiteral(" 31"));
+    archivo.Linea(QStringLiteral("0.0"));
+}
+
+void NombreArchivoDXF() {
+    DXFCancelado = false;
+    OpcionesArchivo opciones;
+    opciones.titulo = QStringLiteral("CREACION DE ARCHIVO DXF");
+    opciones.filtro = QStringLiteral("aRCHIVO dxf (*.DXF)|*.DXF|");
+    opciones.nombreInicial = ArchivoDXF;
+    QString elegido = DialogoGuardarArchivo(opciones);
+    // A name typed without an extension takes the dialog's default one.
+    if (!elegido.trimmed().isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += QStringLiteral(".DXF");
+    if (!elegido.isEmpty()) ArchivoDXF = elegido;
+    DXFCancelado = elegido.trimmed().isEmpty();
+    HuboError = DXFCancelado ? -1 : 0;
+}

@@ -1,0 +1,239 @@
+// The print-options window and the figure presentation window, driven by their controls' names.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "archivos/CatalogosEdicion.h"
+#include "entorno/DirectorioDatos.h"
+#include "cartilla/PreferenciasDibujos.h"
+#include "entorno/Edicion.h"
+#include "catalogos/EstilosTexto.h"
+#include "catalogos/VariablesImpresion.h"
+#include "comun/Entorno.h"
+#include "cartilla/ComposicionListados.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CajaDibujoWidget.h"
+#include "vista_previa/EstadoCompartido.h"
+#include "vista_previa/FormaCarpetaListas.h"
+#include "vista_previa/FormaFormas.h"
+#include "vista_previa/ReglasOpcionesImpresion.h"
+
+namespace {
+
+class VentanasOpciones : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        programa = UsarCarpetaProgramaTemporal();
+        formatos = FormatosPagina;
+        estilos = EstilosTexto;
+        preferencias = PreferenciasDibujo;
+        FormatoActual = 0;
+    }
+    void TearDown() override {
+        FormatosPagina = formatos;
+        EstilosTexto = estilos;
+        PreferenciasDibujo = preferencias;
+        PruebaKestra::TearDown();
+    }
+    template <typename T>
+    static T* Control(QWidget& forma, const char* nombre) {
+        T* c = forma.findChild<T*>(QString::fromLatin1(nombre));
+        EXPECT_NE(c, nullptr) << nombre;
+        return c;
+    }
+    std::array<FormatoPagina, NumeroFormatosPagina> formatos;
+    std::array<EstiloTexto, 51> estilos;
+    TipoPreferenciasDibujo preferencias;
+    QString programa;
+};
+
+}  // namespace
+
+TEST_F(VentanasOpciones, OpcionesDeImpresionEscribenLosAjustesAlMomento) {
+    FormatosPagina[3].Cabecera3 = QStringLiteral("FORMATO TRES");
+    FormatosPagina[3].UbicarRefuerzo = 0;
+    FormatoActual = 3;
+    bool refrescada = false;
+    RefrescarVistaPrevia = [&] { refrescada = true; };
+    FormaCarpetaListas forma;
+    EXPECT_EQ(forma.windowTitle(), QStringLiteral("Opciones De Impresion"));
+    auto* pestanas = Control<QTabWidget>(forma, "SSTAB1");
+    ASSERT_EQ(pestanas->count(), 8);
+    EXPECT_EQ(pestanas->tabText(0), QStringLiteral("LISTADO DE DESPACHO"));
+    EXPECT_EQ(pestanas->tabText(7), QStringLiteral("ETIQUETAS PRODUCCION"));
+
+    // The format in force is selected and shown; without location the columns box is hidden.
+    EXPECT_TRUE(Control<QRadioButton>(forma, "PoGenerales_3")->isChecked());
+    EXPECT_EQ(Control<QLineEdit>(forma, "Textocabecera3General")->text(), QStringLiteral("FORMATO TRES"));
+    EXPECT_TRUE(Control<QLineEdit>(forma, "TextoGE12")->isHidden());
+
+    // Typing writes the setting at once, through its bound.
+    Control<QLineEdit>(forma, "TextoGE6")->setText(QStringLiteral("0.2"));
+    EXPECT_EQ(FormatosPagina[3].AlturaFilaTitulos, 0.5f);
+    Control<QLineEdit>(forma, "TextoAnchoEtiquetas")->setText(QStringLiteral("7.25"));
+    EXPECT_EQ(AnchoEtiqueta, 7.25f);
+    Control<QCheckBox>(forma, "ChUbicarGenerales")->setChecked(true);
+    EXPECT_EQ(FormatosPagina[3].UbicarRefuerzo, -1);
+    EXPECT_FALSE(Control<QLineEdit>(forma, "TextoGE12")->isHidden());
+
+    // Another page format fills the tab with its values.
+    FormatosPagina[1].Cabecera3 = QStringLiteral("FORMATO UNO");
+    Control<QRadioButton>(forma, "PoGenerales_1")->click();
+    EXPECT_EQ(FormatoActual, 1);
+    EXPECT_EQ(Control<QLineEdit>(forma, "Textocabecera3General")->text(), QStringLiteral("FORMATO UNO"));
+
+    // The logo boxes show Str's form; the other number boxes the plain one.
+    PosicionXLogo = 1.5f;
+    forma.LlenarTodo();
+    EXPECT_EQ(Control<QLineEdit>(forma, "TextoLogox1")->text(), QStringLiteral(" 1.5"));
+
+    Control<QPushButton>(forma, "Command4")->click();
+    EXPECT_TRUE(refrescada);
+    RefrescarVistaPrevia = nullptr;
+}
+
+TEST_F(VentanasOpciones, EstilosDeTextoYSuEjemplo) {
+    EdicionActiva = EdicionDeLaCompilacion();
+    EstilosTexto[10].Tamano = 0;
+    EstilosTexto[10].Alineacion = 0;
+    EstilosTexto[6].Tamano = 12;
+    EstilosTexto[6].Alineacion = 3;
+    FormaCarpetaListas forma;
+    auto* lista = Control<QListWidget>(forma, "ListaTextos");
+    ASSERT_EQ(lista->count(), EdicionActiva.EdicionProduccion ? 18 : 12);
+    EXPECT_EQ(lista->item(9)->text(), QStringLiteral("Código de barras"));
+
+    // "Código de barras": no margins, no alignment; a style of size 0 shows ARIAL 8.
+    lista->setCurrentRow(9);
+    EXPECT_EQ(EstiloActual, 10);
+    EXPECT_TRUE(Control<QLineEdit>(forma, "TextoMargenInferiorTexto")->isHidden());
+    EXPECT_TRUE(Control<QWidget>(forma, "FrAlineacion")->isHidden());
+    EXPECT_EQ(forma.LbEjemplo->text(), QStringLiteral("Ejemplo"));
+    EXPECT_EQ(forma.LbEjemplo->font().pointSize(), 8);
+
+    // "Datos en esquemas": margins, no alignment; alignment "none" shows NO.
+    lista->setCurrentRow(5);
+    EXPECT_FALSE(Control<QLineEdit>(forma, "TextoMargenInferiorTexto")->isHidden());
+    EXPECT_TRUE(Control<QWidget>(forma, "FrAlineacion")->isHidden());
+    EXPECT_EQ(forma.LbEjemplo->text(), QStringLiteral("NO"));
+
+    // The bottom margin is stored while typing.
+    Control<QLineEdit>(forma, "TextoMargenInferiorTexto")->setText(QStringLiteral("1.5"));
+    EXPECT_EQ(EstilosTexto[6].MargenInferiorTexto, 1.5f);
+
+    // "Datos de tablas": the alignment options write the style.
+    lista->setCurrentRow(4);
+    Control<QRadioButton>(forma, "OptalineacionTexto_2")->click();
+    EXPECT_EQ(EstilosTexto[5].Alineacion, 2);
+}
+
+TEST_F(VentanasOpciones, CuadriculaDeColumnasSeAplicaAlFormato) {
+    FormatosPagina[0].AnchoDiagrama = 3;
+    // Orders 1..17, each once.
+    int16_t orden = 1;
+    for (int16_t* o :
+         {&FormatosPagina[0].OrdenDiagrama, &FormatosPagina[0].OrdenCantidad, &FormatosPagina[0].OrdenDiametro,
+          &FormatosPagina[0].OrdenLongitud, &FormatosPagina[0].OrdenPesoTotal, &FormatosPagina[0].OrdenUbicacion,
+          &FormatosPagina[0].OrdenReferencia, &FormatosPagina[0].OrdenLongitudTotal,
+          &FormatosPagina[0].OrdenLongitudCorte, &FormatosPagina[0].OrdenPesoUnitario,
+          &FormatosPagina[0].OrdenPesoBascula})
+        *o = orden++;
+    for (auto& r : FormatosPagina[0].Rayados) r.Orden = orden++;
+    FormaCarpetaListas forma;
+    QTableWidget* g = forma.vsColumnasGenerales;
+    ASSERT_EQ(g->rowCount(), 18);
+    EXPECT_EQ(g->item(1, 0)->text(), QStringLiteral("DIAGRAMA"));
+    EXPECT_EQ(g->item(1, 1)->text(), QStringLiteral("3"));
+    EXPECT_EQ(g->item(12, 0)->text(), QStringLiteral("RAYADO 1"));
+    g->item(1, 1)->setText(QStringLiteral("4.5"));
+    g->item(1, 3)->setText(QStringLiteral("FIG\"URA"));
+    Control<QPushButton>(forma, "ComAplicarColumnas")->click();
+    EXPECT_EQ(FormatosPagina[0].AnchoDiagrama, 4.5f);
+    EXPECT_EQ(FormatosPagina[0].TituloDiagrama, QStringLiteral("FIG\"URA"));
+}
+
+TEST_F(VentanasOpciones, PresentacionDeFiguras) {
+    PreferenciasDibujo = TipoPreferenciasDibujo{};
+    // The samples are drawn with the first bar type of the shipped catalogue.
+    EdicionActiva = EdicionDeLaCompilacion();
+    CarpetaLibrerias = programa;
+    LeerBaseDeDatosBarras(0);
+    bool leido = false;
+    LeerBaseDeDatosMallas(leido);
+    RestaurarTablasOriginales();
+    FormaFormas forma;
+    forma.show();
+    QApplication::processEvents();
+    EXPECT_EQ(forma.windowTitle(), QStringLiteral("Formas de Presentación"));
+    EXPECT_EQ(Control<QLabel>(forma, "LabelEstribo")->text(), QStringLiteral("F0/45"));
+    EXPECT_EQ(Control<QLabel>(forma, "LabelGancho")->text(), QStringLiteral("F0/360"));
+
+    const struct {
+        const char* caja;
+        const char* texto;
+        const char* etiqueta;
+        const char* etiquetaEsperada;
+    } casos[] = {
+        // Out of range: the previous angle and label stay.
+        {"TextoAnguloCierreEstribos", "95", "LabelEstribo", "F0/45"},
+        {"TextoAnguloCierreEstribos", "22.5", "LabelEstribo", "F22.5/45"},
+        // The hook boxes go to 360.
+        {"textoAnguloArribaGanchos", "95", "LabelGancho", "F95/360"},
+        // A text that does not begin with a number is 0.
+        {"TextoAngulo2Circulos", "abc", "LabelCirculo", "F0/0"},
+        {"TextoAngulo1Circulos", ".5", "LabelCirculo", "F.5/0"},
+    };
+    for (const auto& c : casos) {
+        Control<QLineEdit>(forma, c.caja)->setText(QString::fromLatin1(c.texto));
+        EXPECT_EQ(Control<QLabel>(forma, c.etiqueta)->text(), QString::fromLatin1(c.etiquetaEsperada)) << c.texto;
+    }
+    EXPECT_EQ(PreferenciasDibujo.AnguloCierreEstribos, 22.5f);
+    EXPECT_EQ(PreferenciasDibujo.AnguloArribaGanchos, 95);
+
+    Control<QRadioButton>(forma, "OpcionTrapecio_1")->click();
+    EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 1);
+    EXPECT_EQ(Control<QLabel>(forma, "LabelTrapecio")->text(), QStringLiteral("F1"));
+
+    // The arrows step by 5 within the range.
+    Control<QToolButton>(forma, "TextoAnguloGanchoEstribosArriba")->click();
+    EXPECT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 50);
+
+    // The samples are drawn.
+    const QImage muestra = Control<CajaDibujoWidget>(forma, "PicEstribo")->grab().toImage();
+    bool dibujado = false;
+    for (int y = 0; y < muestra.height() && !dibujado; ++y)
+        for (int x = 0; x < muestra.width(); ++x)
+            if (muestra.pixelColor(x, y) != muestra.pixelColor(0, 0)) {
+                dibujado = true;
+                break;
+            }
+    EXPECT_TRUE(dibujado);
+
+    // Leaving through the exit button saves the preferences.
+    Control<QPushButton>(forma, "ComSalir")->click();
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(programa + QStringLiteral("/preferencias.txt"), lineas));
+    EXPECT_TRUE(lineas.value(0).startsWith(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS")));
+    EXPECT_TRUE(lineas.value(0).contains(QStringLiteral("22.5")));
+}
+
+TEST_F(VentanasOpciones, UnValorCargadoFueraDeSuLimiteSeMuestraComoEstabaYSeGuardaLimitado) {
+    FormatosPagina[0].AlturaFilaTitulos = 0;
+    AnchoEtiqueta = 1.5f;
+    FormaCarpetaListas forma;
+    EXPECT_EQ(Control<QLineEdit>(forma, "TextoGE6")->text(), QStringLiteral("0"));
+    EXPECT_EQ(FormatosPagina[0].AlturaFilaTitulos, 0.5f);
+    EXPECT_EQ(Control<QLineEdit>(forma, "TextoAnchoEtiquetas")->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(AnchoEtiqueta, 2);
+}
