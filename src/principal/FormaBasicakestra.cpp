@@ -11,6 +11,7 @@
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
+#include "erp/FormaPreciosDeLaCartilla.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosMenu.h"
@@ -51,7 +52,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaPreciosDeLaCartilla"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
 }
@@ -93,9 +94,10 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaErrores forma(this);
         forma.exec();
     };
-    // The complexity tables editor, their export and the ERP answers viewer.
+    // The complexity tables editor, their export, the ERP answers viewer and the price sheet.
     RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
+    RegistrarVentana(QStringLiteral("FormaPreciosDeLaCartilla"), [this] { MostrarFormaPreciosDeLaCartilla(this); });
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     v.MostrarFormaInicial = [this] {
