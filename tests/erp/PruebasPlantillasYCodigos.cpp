@@ -225,3 +225,43 @@ TEST_F(CodigosDeLineas, CodigoDeAlambron) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every template the build's edition reads is shipped in the program folder, and each passes the
+// check its writers make before any output.
+TEST_F(PlantillasERP, LasPlantillasDeLaCarpetaDelProgramaSonUsables) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    CarpetasBodega[0][0] = programa;
+    BodegaActual = 0;
+    CentroActual = 0;
+    const std::pair<const char*, int> plantillas[] = {
+        {"EstructuraItem.txt", 47},
+        {"EstructuraListaDeMateriales.txt", 28},
+        {"EstructuraCriteriosItem.txt", 10},
+        {"EstructuraParametrosItem.txt", 51},
+        {"EstructuraItemCabecera.txt", 5},
+        {"EstructuraItemPie.txt", 5},
+        {"EstructuraListaDeMaterialesCabecera.txt", 5},
+        {"EstructuraListaDeMaterialesPie.txt", 5},
+        {"EstructuraCriteriosItemCabecera.txt", 5},
+        {"EstructuraCriteriosItemPie.txt", 5},
+        {"EstructuraParametrosItemcabecera.txt", 5},
+        {"EstructuraParametrosItemPie.txt", 5},
+    };
+    std::vector<PlantillaRequerida> todas;
+    for (TipoEstructura t :
+         {TipoEstructura::Refuerzo, TipoEstructura::Joist, TipoEstructura::Pasajuntas, TipoEstructura::Pilotes})
+        for (const auto& [nombre, lineas] : plantillas)
+            todas.push_back({CarpetaPlantillas(t) + QStringLiteral("\\") + QString::fromLatin1(nombre), lineas});
+    EXPECT_TRUE(RevisarPlantillas(todas));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    // The item record leaves the fields the program fills to it and gives the others.
+    RegistroERP r;
+    ASSERT_TRUE(LeerPlantilla(todas[0].ruta, 47, r));
+    for (int k : {1, 8, 9, 10, 28, 36, 38, 39, 40, 44}) EXPECT_TRUE(r[size_t(k)].isEmpty()) << k;
+    EXPECT_EQ(r[2], QStringLiteral("0120"));
+    CarpetasBodega[0][0].clear();
+}
+
+}  // namespace
