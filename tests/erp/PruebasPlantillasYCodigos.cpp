@@ -211,6 +211,18 @@ TEST_F(CodigosDeLineas, MaterialYUnidad) {
     }
 }
 
+TEST_F(CodigosDeLineas, CodigoDePasajunta) {
+    // Dowels of 1" (3.973 kg/m), the rest of 3/8 (0.56 kg/m), 2.5 % waste: 16.09 kg of dowels, 1.15 of
+    // stiffeners, 6.89 of laterals and 2.30 of legs with their waste make 26.43 kg.
+    PonerBarra(9, {"1", "#8"}, 25.4f, 3.973f, 4.0f, 0.3f, 0.3f, 0.3f, 0.02f, 12);
+    NumeroBarras = 9;
+    EXPECT_EQ(CodigoItemPasajunta(QStringLiteral("12 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5")),
+              QStringLiteral("1_3000_110_450_W26430"));
+    EXPECT_EQ(CodigoItemPasajunta(QStringLiteral("2 3/8 6")), QString());
+    EXPECT_EQ(CodigoItemPilote(QStringLiteral("2 3/8 6")), QString());
+    EXPECT_EQ(CodigoItemJoist(QStringLiteral("2 3/8 6")), QString());
+}
+
 TEST_F(CodigosDeLineas, CodigoDeAlambron) {
     struct Caso {
         float diametro;

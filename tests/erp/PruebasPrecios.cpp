@@ -1,5 +1,8 @@
 // Price records and their files, the price table files, and the pricing of a small schedule.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
+#include <csignal>
 #include <QDir>
 #include <QFile>
 
@@ -297,6 +300,30 @@ TEST_F(PreciosDeCartilla, ArchivosDePrecios) {
     LeerArchivoPrecios(datos + QStringLiteral("/precios/6.precio"), r, encontrado);
     EXPECT_FALSE(encontrado);
     EXPECT_EQ(r.NumeroItems, 0);
+}
+
+TEST_F(PreciosDeCartilla, EscrituraFallidaDejaElArchivoAnterior) {
+    NumerosDeCartillas[0] = 77;
+    const QString ruta = datos + QStringLiteral("/precios/77.precio");
+    const QByteArray anterior = "1 1 1 2026 16 0 200  \"$\"\r\n\"A\",\"Uno\",1,\"KGS \"\r\n";
+    Escribir(ruta, anterior);
+    for (int i = 1; i <= 40; ++i)
+        AgregarPrecioItem(0, QStringLiteral("CODIGO-") + QString::number(i), QStringLiteral("Descripcion larga"), 2.5f,
+                          false, QStringLiteral("KGS"));
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit limite = original;
+    limite.rlim_cur = static_cast<rlim_t>(anterior.size() + 20);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    dialogos.ResponderMensaje(vbOK);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool escrito = GrabarArchivoPrecios(0);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(escrito);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados().first().startsWith(QStringLiteral("No fue posible grabar el archivo ") + ruta));
+    EXPECT_EQ(Leer(ruta), anterior);
 }
 
 TEST_F(PreciosDeCartilla, AgregarEIndice) {
