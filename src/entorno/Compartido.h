@@ -11,3 +11,8 @@ extern int16_t HayError;
 // may fail or be refused and tests it right after (a cancelled question, a refused sum, a schedule
 // that cannot be numbered).
 extern bool ErrorCompartido;
+
+// The shared cancel flag of the price, quotation and ERP operations: the same flag as
+// ErrorCompartido, under the name those operations use. A dialog the user abandons and an operation
+// that stops with a message raise it; the caller clears it before the call and tests it after.
+inline bool& OperacionCancelada = ErrorCompartido;

@@ -21,6 +21,7 @@ Edicion EdicionDeLaCompilacion() {
     e.EdicionLibreriaEnArchivo = true;
     e.EdicionProtegeSubidas = true;
     e.EdicionNumeracionLocal = true;
+    e.PreciosDeEmpresa = true;
     return e;
 }
 

@@ -71,6 +71,7 @@ struct Edicion {
     bool EdicionEstandar = false;
     bool CatalogosBloqueados = false;
     bool EdicionComponentesJoist = false;  // joists are built from the joist component catalogue
+    bool PreciosDeEmpresa = false;         // prices and items come from the business's files in the common-data folder
 
     // True when no customer edition is set.
     bool General() const;

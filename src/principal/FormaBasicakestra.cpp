@@ -23,6 +23,7 @@
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
+#include "erp/FormaPreciosDeLaCartilla.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
@@ -74,7 +75,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaPreciosDeLaCartilla"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
     RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
@@ -118,9 +119,10 @@ void FormaBasicakestra::RegistrarVentanas() {
         FormaErrores forma(this);
         forma.exec();
     };
-    // The complexity tables editor, their export and the ERP answers viewer.
+    // The complexity tables editor, their export, the ERP answers viewer and the price sheet.
     RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
+    RegistrarVentana(QStringLiteral("FormaPreciosDeLaCartilla"), [this] { MostrarFormaPreciosDeLaCartilla(this); });
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     RegistrarVentana(QStringLiteral("FormaFormas"), [this] { MostrarFormaFormas(this); });

@@ -53,8 +53,8 @@ void Precios_Click() {
         LeerPreciosCotizacion(n);
     } else {
         NumerosDeCartillas[0] = n;
-        QString salida;
-        CargarPreciosDeLaLista(0, salida);
+        bool encontrado = false;
+        CargarPreciosDeLaLista(0, encontrado);
     }
     ErrorCompartido = false;
     CalcularPreciosDeLaLista(0, 0, 1);

@@ -37,11 +37,10 @@ void MostrarCentroDeOperacion() {
 
 bool HayCentroDeOperacion() { return static_cast<bool>(MostrarFormaCentroOperacion); }
 
-// The procedures still standing in (erp/PreciosProvisional.cpp and the other *Provisional.cpp files);
+// The procedures still standing in (the *Provisional.cpp files);
 // a name leaves the list when its real procedure arrives.
 const QStringList& ProcedimientosPendientes() {
-    static const QStringList pendientes{
-        QStringLiteral("CalcularPreciosDeLaLista")};
+    static const QStringList pendientes{};
     return pendientes;
 }
 

@@ -28,6 +28,9 @@ protected:
         PruebaPrincipal::SetUp();
         bodega = Carpeta(QStringLiteral("bodega0"));
         CarpetasBodega[0][0] = bodega;
+        // Pricing runs before every order: the business's items file where it is fetched from.
+        CarpetaDatosComunesRed[0] = Carpeta(QStringLiteral("comunes"));
+        Escribir(CarpetaDatosComunesRed[0] + QStringLiteral("/ITEMSTORV.TXT"), "LEIDO 01 01 2026\r\n");
         DefinirBarraPrincipal();
         PonerElementoPrincipal(1, QStringLiteral("V-1"), 2, {QStringLiteral("1 3/8 6")});
         Cabeceras[0].Nit = QStringLiteral("900123");
@@ -156,6 +159,7 @@ TEST_F(PruebasSubirPedido, QWSinAprobadorSube) {
     EdicionActiva = Edicion{};
     EdicionActiva.QW = true;
     TextoAprobacion = QStringLiteral("          ");
+    Escribir(bodega + QStringLiteral("/precios/Ultimos.precio"), "0 1 1 2026\r\n");  // the prices it keeps
     ProduccionConFecha_Click();
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
     EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("AsistentePedido")});
