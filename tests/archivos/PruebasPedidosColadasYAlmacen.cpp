@@ -183,6 +183,30 @@ TEST_F(PruebasPedidosColadasYAlmacen, LaBusquedaPrefiereLaFechaLuegoAntesLuegoDe
     EXPECT_EQ(BuscarFechaCargue(13, 12, 2026, 15, dias, false), QStringLiteral("01-03-27"));
 }
 
+// Asked for a date text, the search names the day of the folder where the order was found.
+TEST_F(PruebasPedidosColadasYAlmacen, LaFechaDelPedidoEsLaDeSuCarpeta) {
+    struct Caso {
+        int16_t dia, mes, ano;
+        int32_t numero;
+        const char* carpeta;
+        const char* fecha;
+    } casos[] = {
+        {13, 12, 2026, 21, "12-10-26", "DIC-10"},  // three days back
+        {2, 1, 2027, 22, "12-30-26", "DIC-30"},    // three days back, into the year before
+        {13, 12, 2026, 23, "12-15-26", "DIC-15"},  // two days ahead
+        {13, 12, 2026, 24, "12-13-26", "DIC-13"},  // on the day itself
+    };
+    for (const Caso& c : casos) {
+        Escribir(datos + QStringLiteral("/") + QString::fromLatin1(c.carpeta) + QStringLiteral("/") +
+                     NumeroConCeros(c.numero) + QStringLiteral(".PEDIDO"),
+                 {QStringLiteral("x")});
+        int16_t dias = 0;
+        EXPECT_EQ(BuscarFechaPedido(c.dia, c.mes, c.ano, c.numero, dias, true, false), QString::fromLatin1(c.fecha))
+            << c.carpeta;
+        EXPECT_EQ(BuscarFechaPedido(c.dia, c.mes, c.ano, c.numero, dias, false, false), QString::fromLatin1(c.carpeta));
+    }
+}
+
 TEST_F(PruebasPedidosColadasYAlmacen, ElPedidoSinElementosLiberadosYElArchivoDeCargue) {
     DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
     PonerElementoPrueba(1, QStringLiteral("V-1"), {QStringLiteral("2 3/8 6")});

@@ -252,6 +252,20 @@ TEST_F(PruebaFilasListado, CeldasDeBarrasYMallasConTotalesYSubtotales) {
     EXPECT_FLOAT_EQ(Filas.AltoFila[4], 1.5f);
 }
 
+// A bar bent at both ends: the weight is of the developed length, the scale weight of the cut
+// length, which the two bends shorten by the bar type's bend gain (0.02 m) each.
+TEST_F(PruebaFilasListado, PesoDeBasculaDeUnaBarraDobladaPorSuCorte) {
+    PonerFilas({{QStringLiteral("3/8 6 L L"), 10, 0}});
+    LlenarFilasListado(superficie, ListadoDespacho);
+    ASSERT_EQ(TablaListado.NumeroFilasTabla, 1);
+    EXPECT_EQ(TablaListado.Texto(1, ColumnaOculta), QStringLiteral("5.96"));
+    EXPECT_EQ(Celda(1, "PESOTOTAL"), QStringLiteral("33.60"));    // 10 x 6 m at 0.56 kg/m
+    EXPECT_EQ(Celda(1, "PESOBASCULA"), QStringLiteral("33.38"));  // 10 x 5.96 m at 0.56 kg/m
+    EXPECT_NEAR(TotalPesoListado, 33.6, 1e-3);
+    EXPECT_NEAR(TotalPesoBasculaListado, 33.376, 1e-3);
+    EXPECT_NEAR(SubtotalPesoBasculaBarras[1], 33.376, 1e-3);
+}
+
 TEST_F(PruebaFilasListado, CantidadParcialBarraEnRolloYMallaEspecial) {
     PonerFilas({{QStringLiteral("3/8 12.5"), 12, 20},
                 {QStringLiteral("3/8 6"), 20, 20},

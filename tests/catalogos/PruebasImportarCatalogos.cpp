@@ -75,17 +75,22 @@ TEST_F(ImportarPrueba, ConflictosDeNombresDeBarras) {
 }
 
 TEST_F(ImportarPrueba, BarraConocidaPorNombreTomaLosQueLeFaltan) {
-    NumeroBarras = 1;
-    Barras[1] = Barra({"3/8"}, 9.53f);
-    NumeroBarrasCopia = 1;
-    BarrasCopia[1] = Barra({"#3", "3/8"}, 9.53f);
-    BarrasCopia[1].Diametro = 30;  // found by name: the properties do not matter
-    ImportarTiposDeBarra(-1);
-    ImportarTiposDeBarra(-1);
-    ASSERT_EQ(NumeroBarras, 1);
-    EXPECT_EQ(Barras[1].Nomenclatura[1], "3/8");
-    EXPECT_EQ(Barras[1].Nomenclatura[2], "#3");
-    EXPECT_TRUE(Barras[1].Nomenclatura[3].isEmpty());
+    // The known name may be any of the imported type's names, the first one too.
+    for (const QStringList& importados : {QStringList{"#3", "3/8"}, QStringList{"3/8", "#3"}}) {
+        for (TipoBarra& b : Barras) b = TipoBarra();
+        NumeroBarras = 1;
+        Barras[1] = Barra({"3/8"}, 9.53f);
+        NumeroBarrasCopia = 1;
+        BarrasCopia[1] = Barra(importados, 9.53f);
+        BarrasCopia[1].Diametro = 30;  // found by name: the properties do not matter
+        BarrasCopia[1].Area = 706.9f;
+        ImportarTiposDeBarra(-1);
+        ImportarTiposDeBarra(-1);
+        ASSERT_EQ(NumeroBarras, 1) << importados.join(' ').toStdString();
+        EXPECT_EQ(Barras[1].Nomenclatura[1], "3/8");
+        EXPECT_EQ(Barras[1].Nomenclatura[2], "#3");
+        EXPECT_TRUE(Barras[1].Nomenclatura[3].isEmpty());
+    }
 }
 
 TEST_F(ImportarPrueba, BarraEquivalenteOAgregada) {

@@ -109,11 +109,20 @@ TEST_F(BodegasYAyudas, CentrosYTiemposDeEntrega) {
     Barras[1].RefLongitud[1][2] = QStringLiteral("R9M");
     Mallas[1].ReferenciaEstandar = QStringLiteral("FIG38");
     Mallas[1].ReferenciaSuperEspecial = QStringLiteral("MSE");
+    // Special sheets take value 6 and standard sheets value 5. A reference that is one type's
+    // special sheet and another's super-special sheet is super-special: every type is searched for
+    // that kind first.
+    Mallas[1].ReferenciaEspecial = QStringLiteral("MAMBAS");
+    NumeroMallas = 2;
+    Mallas[2].ReferenciaSuperEspecial = QStringLiteral("MAMBAS");
+    Mallas[2].ReferenciaEspecial = QStringLiteral("MESP");
+    Mallas[2].ReferenciaEstandar = QStringLiteral("MEST");
     struct Caso {
         const char* referencia;
         int16_t dias;
-    } casos[] = {{"FIG38", 5}, {"R9M", 3}, {"MSE", 15}, {"NADA", 8}};
-    for (const Caso& c : casos) EXPECT_EQ(BuscarBarraPorReferencia(1, QString::fromLatin1(c.referencia)), c.dias);
+    } casos[] = {{"FIG38", 5}, {"R9M", 3}, {"MSE", 15}, {"MESP", 12}, {"MEST", 10}, {"MAMBAS", 15}, {"NADA", 8}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(BuscarBarraPorReferencia(1, QString::fromLatin1(c.referencia)), c.dias) << c.referencia;
 }
 
 TEST_F(BodegasYAyudas, NombresEnUso) {

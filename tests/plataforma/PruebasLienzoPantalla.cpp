@@ -162,6 +162,33 @@ TEST_F(Lienzo, RellenoDeCirculosYBorrado) {
     EXPECT_GT(huecos, 5);
 }
 
+// After clearing, the next text starts at the scale's top-left corner: left and top of the scale,
+// whatever the scale is.
+TEST_F(Lienzo, BorrarDevuelveLaPosicionALaEsquinaDeLaEscala) {
+    LienzoPantalla l(200, 100);
+    l.ScaleLeft(-5);
+    l.ScaleTop(40);
+    l.ScaleWidth(100);
+    l.ScaleHeight(-50);  // y grows upwards, from -10 at the bottom to 40 at the top
+    l.Line(10, 0, 60, 30);
+    l.Cls();
+    EXPECT_EQ(l.CurrentX(), -5);
+    EXPECT_EQ(l.CurrentY(), 40);
+    l.FontSize(10);
+    l.Print("Hola");
+    // Ink lies in the text's box at the picture's top-left pixel corner only.
+    const QPointF fin = l.APixeles(-5 + l.TextWidth("Hola"), 40 + l.TextHeight("Hola"));
+    const QImage i = l.Imagen();
+    int dentro = 0, fuera = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x) {
+            if (i.pixel(x, y) == qRgb(255, 255, 255)) continue;
+            (x <= fin.x() + 1 && y <= fin.y() + 1 ? dentro : fuera)++;
+        }
+    EXPECT_GT(dentro, 20);
+    EXPECT_EQ(fuera, 0);
+}
+
 TEST_F(Lienzo, ImagenEscaladaAlRectangulo) {
     LienzoPantalla l(100, 100);
     l.ScaleLeft(0);

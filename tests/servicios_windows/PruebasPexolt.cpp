@@ -73,13 +73,14 @@ QString LeerArchivo(const QString& ruta) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// Waits for a file that a started program writes.
+// Waits for a file that a started program writes: the test programs write one line per argument
+// and then "fin", so the file is whole only once that last line is there.
 QString EsperarArchivo(const QString& ruta) {
     QElapsedTimer reloj;
     reloj.start();
     while (reloj.elapsed() < 10000) {
         const QString s = LeerArchivo(ruta);
-        if (s.endsWith(QLatin1Char('\n'))) return s;
+        if (s == QStringLiteral("fin\n") || s.endsWith(QStringLiteral("\nfin\n"))) return s;
         QThread::msleep(20);
     }
     return {};
