@@ -24,6 +24,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasImpresion.h"
+#include "paginas/EtiquetasProduccion.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/TextosEtiquetas.h"
@@ -36,7 +37,7 @@
 
 namespace {
 
-ImpresorEtiquetasProduccion impresorProduccion = nullptr;
+ImpresorEtiquetasProduccion impresorProduccion = ImprimirEtiquetasProduccion;
 
 double T(float cm) {
     return double(CmATwips(cm));
