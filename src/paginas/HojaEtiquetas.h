@@ -90,6 +90,8 @@ struct ImagenesDeEtiquetas {
     ImagenEtiqueta ImagenEtiquetasX;
     ImagenEtiqueta ImagenQuillonEtiquetas{QImage(), 2895, 1140};
     ImagenEtiqueta ImagenEtiquetasQuenzel;
+    // The logo of the load-label frame of the Vastrel labels.
+    ImagenEtiqueta ImagenVastrelEtiquetas;
 };
 extern ImagenesDeEtiquetas ImagenesEtiquetas;
 // ImagenEtiquetasX from "tag.dat" of the layout folder, sized as the picture; without the file it
