@@ -1,29 +1,29 @@
 // Bar label sheets: the run over the rows of a list slot, and per label the block at its top, the
 // figure, the edition header and row number, the logo, marks and text cells, the identifiers and the
 // barcodes.
-#include "cartilla/Cartilla.h"
 #include "paginas/EtiquetasBarras.h"
+#include "cartilla/Cartilla.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "entorno/Consecutivos.h"
-#include "entorno/DirectorioDatos.h"
+#include "archivos/Bancos.h"
 #include "cartilla/Clasificacion.h"
+#include "cartilla/ExportacionFiguras.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Ayudas.h"
-#include "archivos/Bancos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
-#include "cartilla/ExportacionFiguras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasImpresion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "paginas/EtiquetasPedido.h"
 #include "paginas/EtiquetasProduccion.h"
 #include "paginas/HojaEtiquetas.h"

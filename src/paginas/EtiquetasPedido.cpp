@@ -22,13 +22,13 @@
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/TextosEtiquetas.h"
+#include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/SuperficieImpresion.h"
-#include "plataforma/ArchivoTexto.h"
 #include "plataforma/TextoVB.h"
 
 float XEtiquetaPedido = 5.0f;
@@ -102,8 +102,8 @@ void LogoDePedido(SuperficieImpresion& s, float x, float y) {
         DibujarImagen(s, im.ImageNeTIQUETASMaBe);
     else if (e.Pellux)
         DibujarImagen(s, im.ImageNeTIQUETASpellux);
-    else if (e.EdicionGrupoC || e.Cardal || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
-             e.Halvern || e.Dravon || e.Vimbre || e.Brontal)
+    else if (e.EdicionGrupoC || e.Cardal || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar || e.Halvern ||
+             e.Dravon || e.Vimbre || e.Brontal)
         DibujarImagen(s, im.ImagenEtiquetasX);
     else if (e.Quenzel)
         DibujarImagen(s, im.ImagenEtiquetasQuenzel);
@@ -210,7 +210,8 @@ void ImprimirEtiquetasPedido(SuperficieImpresion& s, int16_t lista, bool numerar
             s.DrawLine(T(x + 0.5f + Lh), T(y + a), T(x + 0.5f + Lh), T(y + h - b));
 
             const QString acero = e.Krastel ? QStringLiteral("Acero W60. ") : QString();
-            const QString q = DividirEtiquetas ? Str(CantidadDeTextoEtiqueta(parte)) : Str(Filas.CantidadFila[size_t(r)]);
+            const QString q =
+                DividirEtiquetas ? Str(CantidadDeTextoEtiqueta(parte)) : Str(Filas.CantidadFila[size_t(r)]);
             DibujarFiguraEnArea(s, q + QStringLiteral("   ") + Filas.TextoFila[size_t(r)], ColorDiagramas, 28.0f,
                                 EstilosTexto[6].Color, x + 0.5f + Lh, x + 4.5f, y + a, y + a + 7.0f, -1, 0, acero);
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
