@@ -330,4 +330,42 @@ TEST_F(PruebasEtiquetasPedido, EtiquetasDeCargueEnLaVistaDeBarras) {
     EXPECT_EQ(CajasDeTamano(s, 1, 8.6, 6.2).size(), 2u);
 }
 
+TEST_F(PruebasEtiquetasVerticales, VistaDeEtiquetasVerticalesYDePedidoEnPdf) {
+    // The label view with the vertical-labels setting: the Vimbre edition prints the vertical labels
+    // of both slots one after the other, the Ulmeta edition the order labels; both written as PDF.
+    FormatoComun();
+    Lineas(0, 3);
+    Lineas(1, 2, QStringLiteral("V-9"));
+    EtiquetasVerticalContinuo = -1;
+    struct Caso {
+        bool vimbre;
+        const char* archivo;
+        int paginas;
+        int obraNorte, obraSur;
+        const char* identificador;
+    };
+    const Caso casos[] = {{true, "verticales.pdf", 2, 3, 2, "CARTILLA: "}, {false, "pedido.pdf", 2, 3, 2, "Pedido "}};
+    for (const Caso& c : casos) {
+        Edicion e;
+        e.Vimbre = c.vimbre;
+        e.Ulmeta = !c.vimbre;
+        EdicionActiva = e;
+        SuperficieImpresion s;
+        const QString ruta = CarpetaTemporal() + QLatin1Char('/') + QString::fromLatin1(c.archivo);
+        ASSERT_TRUE(CrearPaginasDeEtiquetas(s, {0, 1}, VistaEtiquetas::Etiquetas, ruta));
+        const QString muestra = qEnvironmentVariable("KESTRA_PDF_VERTICALES");
+        if (!muestra.isEmpty() && c.vimbre) {
+            QFile::remove(muestra);
+            QFile::copy(ruta, muestra);
+        }
+        // Vimbre: labels 6 cm apart, four to the sheet. Ulmeta: two across, two rows a sheet. Either
+        // way the fifth label opens the second sheet.
+        EXPECT_EQ(s.PageCount(), c.paginas) << c.archivo;
+        const QString texto = TextoDePdf(ruta);
+        EXPECT_EQ(int(texto.count(QStringLiteral("OBRA NORTE"))), c.obraNorte) << c.archivo;
+        EXPECT_EQ(int(texto.count(QStringLiteral("OBRA SUR"))), c.obraSur) << c.archivo;
+        EXPECT_TRUE(texto.contains(QString::fromLatin1(c.identificador) + NumeroConsecutivo(1))) << c.archivo;
+    }
+}
+
 }  // namespace
