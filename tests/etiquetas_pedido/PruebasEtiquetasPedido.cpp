@@ -248,6 +248,36 @@ TEST_F(PruebasEtiquetasVerticales, LogoQueFaltaSeAvisaYElQueHaySeDibuja) {
     EXPECT_NEAR(Cm(imagenes[0].y1), 0.2, 0.01);
 }
 
+TEST_F(PruebasEtiquetasVerticales, MarcaDeBarraRectaEstandar) {
+    // With standard-bar labels on, a straight 12 m bar (the type's standard length) gets " S "; a
+    // bent bar gets no mark box.
+    FormatoComun();
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 12;
+    ImprimirEtiquetasEstandar = -1;
+    PonerElementoEtiquetas(0, 1, QStringLiteral("V-1"), 1,
+                           {QStringLiteral("2 1/2 12.00"), QStringLiteral("3 1/2 3.00 L.30")});
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEtiquetasVerticales(s, 0, true, false, false);
+    const QStringList textos = TodosLosTextos(s);
+    EXPECT_EQ(Alturas(s, 1).size(), 2u);
+    EXPECT_EQ(textos.count(QStringLiteral(" S ")), 1);
+    EXPECT_EQ(textos.count(QStringLiteral(" E ")), 0);
+    int cajasNegras = 0;
+    for (const ComandoDibujo& c : ComandosDeTipo(s, 1, TipoComando::Caja))
+        if (c.estiloRelleno == bsSolid && c.colorRelleno == 0) ++cajasNegras;
+    EXPECT_EQ(cajasNegras, 1);
+    // Without standard-bar labels the straight bar gets no label at all.
+    ImprimirEtiquetasEstandar = 0;
+    IniciarEtiquetasPedido();
+    SuperficieImpresion sin;
+    sin.StartDoc();
+    ImprimirEtiquetasVerticales(sin, 0, true, false, false);
+    EXPECT_EQ(Alturas(sin, 1).size(), 1u);
+    EXPECT_FALSE(TodosLosTextos(sin).contains(QStringLiteral(" S ")));
+}
+
 TEST_F(PruebasEtiquetasVerticales, LeeLosNueveRenglones) {
     ASSERT_TRUE(QDir().mkpath(Carpeta()));
     const QString ruta = Carpeta() + QStringLiteral("/formato.txt");
