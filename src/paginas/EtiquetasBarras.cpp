@@ -1,29 +1,31 @@
 // Bar label sheets: the run over the rows of a list slot, and per label the block at its top, the
 // figure, the edition header and row number, the logo, marks and text cells, the identifiers and the
 // barcodes.
-#include "cartilla/Cartilla.h"
 #include "paginas/EtiquetasBarras.h"
+#include "cartilla/Cartilla.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "entorno/Consecutivos.h"
-#include "entorno/DirectorioDatos.h"
+#include "archivos/Bancos.h"
 #include "cartilla/Clasificacion.h"
+#include "cartilla/ExportacionFiguras.h"
 #include "cartilla/Recalculo.h"
 #include "catalogos/Ayudas.h"
-#include "archivos/Bancos.h"
 #include "catalogos/Barras.h"
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
-#include "cartilla/ExportacionFiguras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasImpresion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "paginas/EtiquetasPedido.h"
+#include "paginas/EtiquetasProduccion.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/TextosEtiquetas.h"
@@ -36,7 +38,7 @@
 
 namespace {
 
-ImpresorEtiquetasProduccion impresorProduccion = nullptr;
+ImpresorEtiquetasProduccion impresorProduccion = ImprimirEtiquetasProduccion;
 
 double T(float cm) {
     return double(CmATwips(cm));
@@ -161,13 +163,10 @@ int32_t LimitePeso(int16_t r) {
 void BloqueSuperior(SuperficieImpresion& s, Corrida& c) {
     const Edicion& e = Ed();
     if (e.Vastrel && LogoEnEtiquetas != 0) {
-        // The load label of that edition is drawn by its own printer, which this build leaves out;
-        // the picture rectangle is still set as that printer expects it.
+        // The load-label frame around the label, widened by the barcode band.
         const float w = AlturaCodigoDeBarras;
-        s.X1(T(c.X - w));
-        s.X2(T(c.R + w));
-        s.Y1(T(c.Y0));
-        s.Y2(T(c.B));
+        ImprimirEtiquetaCargue(s, c.colorCartilla, c.X - w, c.Y0, c.R + w, c.B,
+                               TextoFila(c.fila).startsWith(QLatin1String("M ")));
     } else if (e.Marbeta || e.Cardal || e.Pellux || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
                e.Halvern || e.Dravon) {
         PintarColorCartillaEnEtiqueta(s, c.colorCartilla, c.X, c.Y0, c.R, c.B);
@@ -787,6 +786,7 @@ bool CrearPaginasDeEtiquetas(SuperficieImpresion& s, const std::vector<int16_t>&
     CargarImagenEtiquetasX();
     NumeroEtiquetaEnHoja = 1;
     NumeroHojaEtiquetas = 1;
+    IniciarEtiquetasPedido();
     const int16_t codigos = ImprimirCodigosDeBarras;
     if (vista == VistaEtiquetas::ProduccionMallas) ImprimirCodigosDeBarras = 0;
     int16_t ultima = -1;
@@ -794,9 +794,14 @@ bool CrearPaginasDeEtiquetas(SuperficieImpresion& s, const std::vector<int16_t>&
     for (int16_t lista : listas) {
         if (lista < 0 || lista > MaxListas) continue;
         if (EtiquetasVerticalContinuo != 0) {
-            // Vertical labels: the mesh labels in the Torvalle edition; the other editions' vertical
-            // and order labels are printed by their own builders.
-            if (EdicionActiva.Torvalle) ImprimirEtiquetasMallas(s, lista, true);
+            // Vertical labels: the mesh labels in the Torvalle edition, the labels laid out by the
+            // vertical-labels file in the Vimbre edition and the order labels in the Ulmeta edition.
+            if (EdicionActiva.Torvalle)
+                ImprimirEtiquetasMallas(s, lista, true);
+            else if (EdicionActiva.Vimbre)
+                ImprimirEtiquetasVerticales(s, lista, true, false, false);
+            else if (EdicionActiva.Ulmeta)
+                ImprimirEtiquetasPedido(s, lista, true);
             continue;
         }
         ImprimirEtiquetas(s, lista, true, vista == VistaEtiquetas::ProduccionMallas,

@@ -34,7 +34,8 @@ void ImprimirEtiquetas(SuperficieImpresion& superficie, int16_t lista, bool nume
 // one. Without the layout file nothing is printed.
 void ImprimirEtiquetasMallas(SuperficieImpresion& superficie, int16_t lista, bool recalcular);
 
-// The production labels of a slot, when that label printer is registered (nothing otherwise).
+// The production labels of a slot: ImprimirEtiquetasProduccion unless another printer is
+// registered; registering none leaves the view without labels.
 using ImpresorEtiquetasProduccion = void (*)(SuperficieImpresion& superficie, int16_t lista, bool ultima);
 void RegistrarEtiquetasProduccion(ImpresorEtiquetasProduccion impresor);
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
@@ -120,8 +120,10 @@ void CalcularEtiquetasProduccionPorHoja(SuperficieImpresion& s) {
     const float my = d.MargenSuperior;
     AltoUtilHoja = TwipsACm(float(s.PageHeight())) - my;
     AnchoUtilHoja = TwipsACm(float(s.PageWidth())) - mx;
-    FilasPorHoja = Cuenta(AltoUtilHoja + my, my + d.AlturaEtiqueta, 0.001f);
-    EtiquetasPorFila = Cuenta(AnchoUtilHoja + mx, mx + d.AnchoEtiqueta, 0.001f);
+    // A production label starts one margin after its place (two from the sheet's edge for the
+    // first), so only the places whose label ends on the page are counted.
+    FilasPorHoja = Cuenta(AltoUtilHoja, my + d.AlturaEtiqueta, 0.001f);
+    EtiquetasPorFila = Cuenta(AnchoUtilHoja, mx + d.AnchoEtiqueta, 0.001f);
     EtiquetasPorHoja = Producto(EtiquetasPorFila, FilasPorHoja);
 }
 

@@ -30,7 +30,8 @@ extern bool DividirEtiquetas;
 // EtiquetasPorHoja from the page of the surface and the label settings.
 void CalcularEtiquetasPorHoja(SuperficieImpresion& superficie);
 // Production labels: the same from the production-label design, whose left margin is also the
-// horizontal gap and whose top margin the vertical gap.
+// horizontal gap and whose top margin the vertical gap. A label lies one more margin inside its
+// place, so only places whose label ends on the page are counted.
 void CalcularEtiquetasProduccionPorHoja(SuperficieImpresion& superficie);
 // Left edge of the content and top edge of label n (1 first) of the current sheet, cm.
 float CalcularPosicionXEtiqueta(int16_t n);
@@ -89,6 +90,8 @@ struct ImagenesDeEtiquetas {
     ImagenEtiqueta ImagenEtiquetasX;
     ImagenEtiqueta ImagenQuillonEtiquetas{QImage(), 2895, 1140};
     ImagenEtiqueta ImagenEtiquetasQuenzel;
+    // The logo of the load-label frame of the Vastrel labels.
+    ImagenEtiqueta ImagenVastrelEtiquetas;
 };
 extern ImagenesDeEtiquetas ImagenesEtiquetas;
 // ImagenEtiquetasX from "tag.dat" of the layout folder, sized as the picture; without the file it

@@ -1,0 +1,2 @@
+// The label tests' fixture and readers, shared with this folder's program.
+#include "etiquetas/EntornoEtiquetas.cpp"
