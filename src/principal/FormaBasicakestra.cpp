@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 
 #include "archivos/ArchivoCartilla.h"
+#include "editores/FormaBarras.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
@@ -51,7 +52,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades"})
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaBarras"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
 }
@@ -96,6 +97,8 @@ void FormaBasicakestra::RegistrarVentanas() {
     // The complexity tables editor, their export and the ERP answers viewer.
     RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
+    // The catalogue editors.
+    RegistrarVentana(QStringLiteral("FormaBarras"), [this] { MostrarFormaBarras(this); });
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     v.MostrarFormaInicial = [this] {

@@ -1,0 +1,42 @@
+// The catalogue editors are reached from the main window's menus, whose commands they enable.
+#include <QAction>
+
+#include "Ayudas.h"
+#include "catalogos/Barras.h"
+#include "comun/Entorno.h"
+#include "comun/EstadoCartilla.h"
+#include "editores/FormaBarras.h"
+#include "principal/FormaBasicakestra.h"
+#include "principal/Soportes.h"
+
+namespace {
+
+class MenusEditores : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        UsarCarpetaProgramaTemporal();
+        VaciarCatalogosYCartilla();
+    }
+    void TearDown() override {
+        DescargarBasicakestra();
+        OlvidarVentanas();
+        VaciarCatalogosYCartilla();
+        PruebaKestra::TearDown();
+    }
+};
+
+TEST_F(MenusEditores, ElComandoDeBarrasAbreSuVentana) {
+    NumeroBarras = 1;
+    Barras[1].Nomenclatura[1] = QStringLiteral("#3");
+    Barras[1].Fy = 420;
+    FormaBasicakestra* forma = Basicakestra();
+    QAction* item = forma->Item(QStringLiteral("BarrasDeRefuerzo"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    AlAparecer<FormaBarras> ventana([](FormaBarras& f) { Pulsar(f, "ComSalir"); });
+    item->trigger();
+    EXPECT_EQ(ventana.veces, 1);
+}
+
+}  // namespace
