@@ -9,6 +9,8 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "editores/FormaBarras.h"
+#include "editores/FormaDatosGeneralesTorv.h"
+#include "principal/ComandosCartilla.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
@@ -52,7 +54,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaBarras"})
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaBarras",
+                          "FormaDatosGeneralesTorv"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
 }
@@ -99,6 +102,12 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
     // The catalogue editors.
     RegistrarVentana(QStringLiteral("FormaBarras"), [this] { MostrarFormaBarras(this); });
+    // The general-data window of the open schedule; the customer-data command leaves its marker in
+    // the shared answer so that the window hides its exit button.
+    v.MostrarDatosGenerales = [this] {
+        MostrarFormaDatosGeneralesTorv(RespuestaCompartida == MarcaDatosClienteCartilla, this);
+    };
+    RegistrarVentana(QStringLiteral("FormaDatosGeneralesTorv"), v.MostrarDatosGenerales);
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     v.MostrarFormaInicial = [this] {

@@ -6,6 +6,9 @@
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "editores/FormaBarras.h"
+#include "editores/FormaDatosGeneralesTorv.h"
+#include "cartilla/Cartilla.h"
+#include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/Soportes.h"
 
@@ -37,6 +40,33 @@ TEST_F(MenusEditores, ElComandoDeBarrasAbreSuVentana) {
     AlAparecer<FormaBarras> ventana([](FormaBarras& f) { Pulsar(f, "ComSalir"); });
     item->trigger();
     EXPECT_EQ(ventana.veces, 1);
+}
+
+TEST_F(MenusEditores, DatosDelClienteAbreLaVentanaDeDatosGeneralesSinSalir) {
+    FormaBasicakestra* forma = Basicakestra();
+    QAction* item = forma->Item(QStringLiteral("Datoscliente"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    bool salirVisible = true;
+    {
+        AlAparecer<FormaDatosGeneralesTorv> ventana([&](FormaDatosGeneralesTorv& f) {
+            salirVisible = f.ComSalir->isVisible();
+            f.reject();
+        });
+        item->trigger();
+        EXPECT_EQ(ventana.veces, 1);
+        EXPECT_FALSE(salirVisible);
+    }
+    // The new-schedule road shows the same window.
+    ASSERT_TRUE(static_cast<bool>(Ventanas().MostrarDatosGenerales));
+    RespuestaCompartida.clear();
+    AlAparecer<FormaDatosGeneralesTorv> nueva([&](FormaDatosGeneralesTorv& f) {
+        salirVisible = f.ComSalir->isVisible();
+        f.reject();
+    });
+    Ventanas().MostrarDatosGenerales();
+    EXPECT_EQ(nueva.veces, 1);
+    EXPECT_TRUE(salirVisible);
 }
 
 }  // namespace
