@@ -63,7 +63,7 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     VsBarras->FixedRows(1);
     VsBarras->Editable(false);
     VsBarras->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VsBarras->setMinimumSize(760, 300);
+    VsBarras->setMinimumSize(920, 320);
     VsBarras->installEventFilter(this);
     todo->addWidget(VsBarras);
 
@@ -179,7 +179,7 @@ void FormaBarras::llenarVsBarras() {
     const int fila = VsBarras->Row();
     VsBarras->Cols(alterna ? 10 : 9);
     VsBarras->Rows(n + 1);
-    VsBarras->ColWidth(1, 1100);
+    for (int c = 1; c < VsBarras->Cols(); ++c) VsBarras->ColWidth(c, 1100);
     VsBarras->ColWidth(0, 2 * VsBarras->ColWidth(1));
     const QString titulos[] = {QStringLiteral("Nombre"),
                                QStringLiteral("Diam(mm)"),

@@ -10,6 +10,7 @@
 #include "archivos/ArchivoCartilla.h"
 #include "editores/FormaBarras.h"
 #include "editores/FormaDatosGeneralesTorv.h"
+#include "editores/FormaReferencias.h"
 #include "principal/ComandosCartilla.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
@@ -55,7 +56,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
     for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaBarras",
-                          "FormaDatosGeneralesTorv"})
+                          "FormaDatosGeneralesTorv", "FormaReferencias"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
 }
@@ -102,6 +103,7 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
     // The catalogue editors.
     RegistrarVentana(QStringLiteral("FormaBarras"), [this] { MostrarFormaBarras(this); });
+    RegistrarVentana(QStringLiteral("FormaReferencias"), [this] { MostrarFormaReferencias(this); });
     // The general-data window of the open schedule; the customer-data command leaves its marker in
     // the shared answer so that the window hides its exit button.
     v.MostrarDatosGenerales = [this] {

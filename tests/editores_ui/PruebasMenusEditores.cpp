@@ -6,6 +6,7 @@
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "editores/FormaBarras.h"
+#include "editores/FormaReferencias.h"
 #include "editores/FormaDatosGeneralesTorv.h"
 #include "cartilla/Cartilla.h"
 #include "principal/ComandosPrincipal.h"
@@ -38,6 +39,16 @@ TEST_F(MenusEditores, ElComandoDeBarrasAbreSuVentana) {
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
     AlAparecer<FormaBarras> ventana([](FormaBarras& f) { Pulsar(f, "ComSalir"); });
+    item->trigger();
+    EXPECT_EQ(ventana.veces, 1);
+}
+
+TEST_F(MenusEditores, ElComandoDeReferenciasAbreSuVentana) {
+    FormaBasicakestra* forma = Basicakestra();
+    QAction* item = forma->Item(QStringLiteral("ReferenciasRefuerzo"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    AlAparecer<FormaReferencias> ventana([](FormaReferencias& f) { Pulsar(f, "ComSalir"); });
     item->trigger();
     EXPECT_EQ(ventana.veces, 1);
 }
