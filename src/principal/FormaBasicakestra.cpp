@@ -20,6 +20,10 @@
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
+#include "editores/FormaBarras.h"
+#include "editores/FormaDatosGeneralesTorv.h"
+#include "editores/FormaReferencias.h"
+#include "principal/ComandosCartilla.h"
 #include "erp/ExportacionComplejidades.h"
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
@@ -75,7 +79,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
-    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades", "FormaPreciosDeLaCartilla"})
+    for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades",
+                          "FormaPreciosDeLaCartilla", "FormaBarras", "FormaDatosGeneralesTorv", "FormaReferencias"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
     RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
@@ -123,6 +128,15 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentana(QStringLiteral("FormaComplejidades"), [this] { MostrarFormaComplejidades(this); });
     RegistrarVentana(QStringLiteral("FormaPedidosenelERP"), [this] { MostrarFormaPedidosenelERP(this); });
     RegistrarVentana(QStringLiteral("FormaPreciosDeLaCartilla"), [this] { MostrarFormaPreciosDeLaCartilla(this); });
+    // The catalogue editors.
+    RegistrarVentana(QStringLiteral("FormaBarras"), [this] { MostrarFormaBarras(this); });
+    RegistrarVentana(QStringLiteral("FormaReferencias"), [this] { MostrarFormaReferencias(this); });
+    // The general-data window of the open schedule; the customer-data command leaves its marker in
+    // the shared answer so that the window hides its exit button.
+    v.MostrarDatosGenerales = [this] {
+        MostrarFormaDatosGeneralesTorv(RespuestaCompartida == MarcaDatosClienteCartilla, this);
+    };
+    RegistrarVentana(QStringLiteral("FormaDatosGeneralesTorv"), v.MostrarDatosGenerales);
     RegistrarVentana(QStringLiteral("ExportarComplejidades"),
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     RegistrarVentana(QStringLiteral("FormaFormas"), [this] { MostrarFormaFormas(this); });

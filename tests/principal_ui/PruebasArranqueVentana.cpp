@@ -1,5 +1,6 @@
 // The main window as a new user meets it: start-up on the shipped program folder, the start dialog,
 // a new schedule, opening, saving, the units and leaving. Real windows, offscreen, scripted dialogs.
+#include "editores/FormaDatosGeneralesTorv.h"
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,8 +43,17 @@ protected:
         NombreArchivoCartilla.clear();
         ArchivoCartillaAbierto.clear();
         CambiosSinGuardar = false;
+        // The general-data window that a new schedule shows is closed as soon as it appears.
+        QObject::connect(&datosGeneralesReloj, &QTimer::timeout, [this] {
+            auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
+            if (datos == nullptr) return;
+            ++datosGenerales;
+            datos->reject();
+        });
+        datosGeneralesReloj.start(10);
     }
     void TearDown() override {
+        datosGeneralesReloj.stop();
         DescargarBasicakestra();
         PesoEnLibras = false;
         LongitudEnPies = false;
@@ -109,6 +119,8 @@ protected:
 
     QString programa;
     int dialogosIniciales = 0;
+    QTimer datosGeneralesReloj;
+    int datosGenerales = 0;
     QStringList muestra;
 };
 
@@ -120,6 +132,7 @@ TEST_F(ArranqueVentana, ArrancaConLaCarpetaDeFabricaYNuevoDaUnaCartillaVacia) {
         Pulsar(f, "n");
     });
     EXPECT_EQ(dialogosIniciales, 1);
+    EXPECT_EQ(datosGenerales, 1);  // a new schedule asks for its general data
     EXPECT_EQ(version, QStringLiteral("Versión Agosto 2016"));
     ASSERT_EQ(NumeroElementos[0], 1);
     EXPECT_EQ(Elementos(0, 1).Nombre, QStringLiteral("Nuevo Elemento"));

@@ -1,6 +1,7 @@
 // The program as a new user meets it on a desktop: where the file dialogs start and what they are
 // called, the caption of a new schedule, the start dialog from the keyboard, and the .kvz association
 // with the desktop's databases (a failure said, never taken for success).
+#include "editores/FormaDatosGeneralesTorv.h"
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -33,11 +34,19 @@ protected:
         qputenv("XDG_DATA_HOME", (escritorio + QStringLiteral("/datos")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (escritorio + QStringLiteral("/configuracion")).toUtf8());
         Vaciar();
+        // The general-data window that a new schedule shows is closed as soon as it appears.
+        QObject::connect(&datosGeneralesReloj, &QTimer::timeout, [] {
+            if (auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget()))
+                datos->reject();
+        });
+        datosGeneralesReloj.start(10);
     }
     void TearDown() override {
+        datosGeneralesReloj.stop();
         Vaciar();
         PruebaKestra::TearDown();
     }
+    QTimer datosGeneralesReloj;
     static void Vaciar() {
         DescargarBasicakestra();
         VaciarCatalogosYCartilla();
