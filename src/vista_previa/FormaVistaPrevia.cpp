@@ -149,7 +149,7 @@ void FormaVistaPrevia::CrearControles() {
     barra->addWidget(ComboZoom);
     paginas->addLayout(barra);
     desplazamiento_ = new QScrollArea(Fr1);
-    desplazamiento_->setWidgetResizable(true);
+    desplazamiento_->setWidgetResizable(false);
     vs1 = new VistaPreviaWidget;
     vs1->setObjectName(QStringLiteral("vs1"));
     vs1->Documento(&vs1_);
@@ -316,13 +316,25 @@ void FormaVistaPrevia::MostrarPagina(int pagina) {
     EtiquetaPagina->setText(QStringLiteral("Página %1 de %2").arg(actual).arg(total));
     ComPaginaAnterior->setEnabled(actual > 1);
     ComPaginaSiguiente->setEnabled(actual < total);
+    AjustarTamanoPagina();
 }
 
 void FormaVistaPrevia::CambiarZoom(int indice) {
     if (indice < 0 || indice >= int(std::size(kZooms))) return;
-    const int zoom = kZooms[indice];
-    desplazamiento_->setWidgetResizable(zoom == 0);
-    vs1->Zoom(zoom);
+    zoom_ = kZooms[indice];
+    vs1->Zoom(zoom_);
+    AjustarTamanoPagina();
+}
+
+void FormaVistaPrevia::AjustarTamanoPagina() {
+    // The page widget is as large as the page at the zoom, or as wide as the view when it fits the
+    // width; the scroll area moves over it.
+    const int pagina = std::max(1, vs1->Pagina());
+    const double ancho = vs1_.PageCount() > 0 ? vs1_.AnchoPagina(pagina) : 12240;
+    const double alto = vs1_.PageCount() > 0 ? vs1_.AltoPagina(pagina) : 15840;
+    const int visible = std::max(100, desplazamiento_->viewport()->width());
+    const double escala = zoom_ > 0 ? zoom_ / 100.0 * vs1->logicalDpiX() / 1440.0 : (visible - 20) / ancho;
+    vs1->resize(zoom_ > 0 ? int(ancho * escala) + 20 : visible, int(alto * escala) + 20);
 }
 
 bool FormaVistaPrevia::actualizar_listas_22(bool escribirDespacho) {
@@ -405,6 +417,7 @@ void FormaVistaPrevia::AnteriorResize() {
 void FormaVistaPrevia::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
     AnteriorResize();
+    AjustarTamanoPagina();
 }
 
 void FormaVistaPrevia::ComPDF_Click() {

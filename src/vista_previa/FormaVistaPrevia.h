@@ -56,9 +56,11 @@ private:
     void MostrarPagina(int pagina);
     void CambiarZoom(int indice);
     void RotuloTablaDespieces();
+    void AjustarTamanoPagina();
 
     SuperficieImpresion vs1_;
     bool renderizando_ = false;
+    int zoom_ = 0;
     QMenuBar* menu_ = nullptr;
     QAction* menuSeleccion_ = nullptr;
     QAction* menuGrupos_ = nullptr;
