@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "archivos/ArchivosPedido.h"
@@ -332,7 +334,8 @@ void FormaVistaPrevia::AjustarTamanoPagina() {
     const int pagina = std::max(1, vs1->Pagina());
     const double ancho = vs1_.PageCount() > 0 ? vs1_.AnchoPagina(pagina) : 12240;
     const double alto = vs1_.PageCount() > 0 ? vs1_.AltoPagina(pagina) : 15840;
-    const int visible = std::max(100, desplazamiento_->viewport()->width());
+    const int visible = std::max(100, desplazamiento_->viewport()->width() -
+                                           desplazamiento_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     const double escala = zoom_ > 0 ? zoom_ / 100.0 * vs1->logicalDpiX() / 1440.0 : (visible - 20) / ancho;
     vs1->resize(zoom_ > 0 ? int(ancho * escala) + 20 : visible, int(alto * escala) + 20);
 }
@@ -417,7 +420,13 @@ void FormaVistaPrevia::AnteriorResize() {
 void FormaVistaPrevia::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
     AnteriorResize();
-    AjustarTamanoPagina();
+    // The scroll area takes its new size after this event: the page follows it then.
+    QTimer::singleShot(0, this, &FormaVistaPrevia::AjustarTamanoPagina);
+}
+
+void FormaVistaPrevia::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    QTimer::singleShot(0, this, &FormaVistaPrevia::AjustarTamanoPagina);
 }
 
 void FormaVistaPrevia::ComPDF_Click() {
