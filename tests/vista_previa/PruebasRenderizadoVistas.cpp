@@ -82,6 +82,13 @@ TEST_F(RenderizadoVistas, CadaVistaConstruyeSuDocumentoYLosGanchosDejanElAnterio
     EXPECT_EQ(ContadorDocumentos, 0);
     EXPECT_FALSE(PaginaConTexto(s, QStringLiteral("VIGA")));
 
+    // The element summary: the grid by diameter with the sample's elements and the sums row.
+    VistaActual = 0;
+    ASSERT_TRUE(actualizar_listas_22(s, false));
+    EXPECT_TRUE(PaginaConTexto(s, QStringLiteral("Elemento/Diámetro")));
+    EXPECT_TRUE(PaginaConTexto(s, QStringLiteral("LOSA ENTREPISO")));
+    EXPECT_TRUE(PaginaConTexto(s, QStringLiteral("SUMAS")));
+
     // The bending-machine list: the sample's figured bars as a graphic order.
     VistaActual = 6;
     ASSERT_TRUE(actualizar_listas_22(s, false));
