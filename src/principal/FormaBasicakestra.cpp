@@ -3,6 +3,8 @@
 #include "vista_previa/FormaCarpetaListas.h"
 #include "principal/Soportes.h"
 #include "vista_previa/FormaFormas.h"
+#include "vista_previa/FormaVistaPrevia.h"
+#include "elementos/SeleccionElementos.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -85,6 +87,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     RegistrarFormasDeDatos(nullptr);
     RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
     RegistrarVentana(QStringLiteral("FormaCarpetaListas"), nullptr);
+    RegistrarVentana(QStringLiteral("FormaVistaPrevia"), nullptr);
+    PasosDeSeleccion().VistaPrevia = nullptr;
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -141,6 +145,9 @@ void FormaBasicakestra::RegistrarVentanas() {
                      [] { ExportarComplejidades([] { MostrarVentana(QStringLiteral("FormaGrupos")); }); });
     RegistrarVentana(QStringLiteral("FormaFormas"), [this] { MostrarFormaFormas(this); });
     RegistrarVentana(QStringLiteral("FormaCarpetaListas"), [this] { MostrarFormaCarpetaListas(this); });
+    // Printing: the preview follows the element selection.
+    RegistrarVentana(QStringLiteral("FormaVistaPrevia"), [this] { MostrarFormaVistaPrevia(this); });
+    PasosDeSeleccion().VistaPrevia = [this] { MostrarFormaVistaPrevia(this); };
     v.MostrarFormaInicial = [this] {
         FormaInicial forma(this);
         forma.exec();

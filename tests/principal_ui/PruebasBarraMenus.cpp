@@ -14,6 +14,7 @@
 #include "entorno/DirectorioDatos.h"
 #include "principal/ArbolMenus.h"
 #include "principal/FormaBasicakestra.h"
+#include "elementos/SeleccionElementos.h"
 #include "principal/Soportes.h"
 
 namespace {
@@ -124,3 +125,12 @@ TEST_F(BarraMenus, AbrirElMenuArchivoRotulaGuardarConElNumero) {
 }
 
 }  // namespace
+
+TEST_F(BarraMenus, ImprimirLlegaALaVistaPreviaDespuesDeLaSeleccion) {
+    ASSERT_FALSE(static_cast<bool>(PasosDeSeleccion().VistaPrevia));
+    Basicakestra();
+    EXPECT_TRUE(static_cast<bool>(PasosDeSeleccion().VistaPrevia)) << "the preview follows the element selection";
+    EXPECT_TRUE(HayVentana(QStringLiteral("FormaVistaPrevia")));
+    DescargarBasicakestra();
+    EXPECT_FALSE(static_cast<bool>(PasosDeSeleccion().VistaPrevia));
+}

@@ -1,0 +1,50 @@
+// The preview's rendering of the largest schedule (510 elements of 200 lines): the verification
+// drawings and the bar list views as the window renders them before showing their first page, and a
+// slice of the schedule that gives about a hundred pages. Reports seconds to the first page shown
+// and seconds per hundred pages.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "CartillaGrande.h"
+#include "paginas/NotasDeLinea.h"
+#include "plataforma/SuperficieImpresion.h"
+#include "vista_previa/ListasVistaPrevia.h"
+
+namespace {
+
+// Arguments: the view code and the number of elements.
+void BM_VistaPrevia(benchmark::State& state) {
+    PrepararCatalogo();
+    InstalarNotasDeLinea();
+    LlenarCartilla(int(state.range(1)));
+    int paginas = 0;
+    for (auto _ : state) {
+        SuperficieImpresion s;
+        VistaActual = int16_t(state.range(0));
+        if (!actualizar_listas_22(s, false)) state.SkipWithError("the rendering stopped");
+        // The window shows the first page once the rendering is done.
+        const QImage primera = s.ImagenDePagina(1, 96);
+        benchmark::DoNotOptimize(primera);
+        paginas = s.PageCount();
+    }
+    state.counters["paginas"] = paginas;
+    state.counters["segundos_por_100_paginas"] =
+        benchmark::Counter(double(paginas) * double(state.iterations()) / 100.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(BM_VistaPrevia)->Args({3, 25})->Args({4, 40})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_VistaPrevia)->Args({3, MaxElementos})->Args({4, MaxElementos})->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacion(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
