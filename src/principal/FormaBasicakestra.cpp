@@ -16,6 +16,7 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "editores/FormaEdicionPolilineas.h"
+#include "editores/FormaEsquemaPredefinido.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "elementos/FormaGrupos.h"
@@ -67,12 +68,14 @@ FormaBasicakestra::~FormaBasicakestra() {
     AlojarFormaElemento = nullptr;
     VentanasEditor() = VentanasEditorElementos();
     EditorElementosParaPolilineas = nullptr;
+    EsquemasCambiados = nullptr;
     if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) delete v;
     for (const char* nombre :
          {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
           "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
           "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras", "FormaElemento.LlenarComboMallas",
-          "FormaEstandarVariable", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas"})
+          "FormaEstandarVariable", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas",
+          "EsquemaPredefinido", "FormaDirectorioEsquemas"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -193,6 +196,12 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     e.LineaAlEditorPolilineas = [](const QString& linea) {
         if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) v->RecibirLinea(linea);
     };
+    EsquemasCambiados = [] { MostrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares")); };
+    RegistrarVentana(QStringLiteral("EsquemaPredefinido"), [this] {
+        EsquemaPredefinido forma(this);
+        forma.exec();
+    });
+    RegistrarVentana(QStringLiteral("FormaDirectorioEsquemas"), [] { CargarDirectorioEsquemas(); });
     RegistrarVentana(QStringLiteral("FormaEdicionPolilineas"),
                      [this] { MostrarFormaEdicionPolilineas(this, false, QString()); });
     e.SeleccionarMetrosYKilogramos = [] {
