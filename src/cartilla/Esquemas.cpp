@@ -1,6 +1,7 @@
 #include "cartilla/Esquemas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "catalogos/Ayudas.h"
 #include "plataforma/SepareCampos.h"
@@ -30,9 +31,8 @@ void OrdenarEsquemas() {
     for (int i = 1; i <= n - 1; ++i) {
         for (int j = i; j <= n; ++j) {
             if (Esquemas[size_t(i)].Nombre > Esquemas[size_t(j)].Nombre) {
-                Esquemas[0] = Esquemas[size_t(i)];
-                Esquemas[size_t(i)] = Esquemas[size_t(j)];
-                Esquemas[size_t(j)] = Esquemas[0];
+                // Swapped directly: entry 0 holds the scheme under edit and is never touched here.
+                std::swap(Esquemas[size_t(i)], Esquemas[size_t(j)]);
             }
         }
     }

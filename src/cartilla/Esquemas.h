@@ -22,7 +22,7 @@ struct DatosEsquema {
     QString Polilinea;  // segment fields, variable names standing for numbers
 };
 
-// Entry 0 is the scheme under edit and the swap buffer of the sort; schemes are 1..NumeroEsquemas.
+// Entry 0 is the scheme under edit; schemes are 1..NumeroEsquemas.
 extern std::array<DatosEsquema, MaxEsquemas + 1> Esquemas;
 extern int16_t NumeroEsquemas;
 // The folder the schemes were loaded from.
@@ -31,7 +31,7 @@ extern QString CarpetaEsquemas;
 // Index 1..NumeroEsquemas of the scheme with that name (letter case ignored, a trailing ".ESQ"
 // dropped), or 0.
 int16_t BuscarEsquema(const QString& nombre);
-// Sorts entries 1..NumeroEsquemas by name (character codes, so case counts), swapping through entry 0.
+// Sorts entries 1..NumeroEsquemas by name (character codes, so case counts); entry 0 stays as it is.
 void OrdenarEsquemas();
 // The one-line text of entry i: name, variable count, quoted polyline, quoted variable block.
 QString LineaDeEsquema(int16_t indice);

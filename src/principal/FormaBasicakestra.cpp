@@ -1,15 +1,15 @@
 #include "principal/FormaBasicakestra.h"
 
-#include "vista_previa/FormaCarpetaListas.h"
 #include "principal/Soportes.h"
+#include "vista_previa/FormaCarpetaListas.h"
 #include "vista_previa/FormaFormas.h"
 #include "vista_previa/FormaVistaPrevia.h"
 #include "elementos/SeleccionElementos.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QImageReader>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +17,8 @@
 #include <QResizeEvent>
 
 #include "archivos/ArchivoCartilla.h"
+#include "editores/FormaEdicionPolilineas.h"
+#include "editores/FormaEsquemaPredefinido.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "elementos/FormaGrupos.h"
@@ -35,10 +37,8 @@
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosMenu.h"
 #include "principal/ComandosPrincipal.h"
-#include "principal/FormaBasicakestraMenus.h"
-#include "principal/ProgramasNegocio.h"
-#include "principal/Soportes.h"
 #include "principal/FormaAcercaDe.h"
+#include "principal/FormaBasicakestraMenus.h"
 #include "principal/FormaCentroOperacion.h"
 #include "principal/FormaDirectorioDatos.h"
 #include "principal/FormaErrores.h"
@@ -47,6 +47,8 @@
 #include "principal/FormaPedidosPorInternet.h"
 #include "principal/FormaResultadoOptimizador.h"
 #include "principal/FormaSeleccionBodega.h"
+#include "principal/ProgramasNegocio.h"
+#include "principal/Soportes.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -72,11 +74,15 @@ FormaBasicakestra::~FormaBasicakestra() {
     DescargarElemento();
     AlojarFormaElemento = nullptr;
     VentanasEditor() = VentanasEditorElementos();
-    for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
-                               "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
-                               "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaGrupos",
-                               "FormaSeleccionDeElementos"})
+    EditorElementosParaPolilineas = nullptr;
+    EsquemasCambiados = nullptr;
+    if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) delete v;
+    for (const char* nombre :
+         {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
+          "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
+          "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras", "FormaElemento.LlenarComboMallas",
+          "FormaEstandarVariable", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas",
+          "EsquemaPredefinido", "FormaDirectorioEsquemas"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
@@ -162,8 +168,8 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     // The element editor is a document of the main window's area; the element the main window's
     // commands work on is the current one of its list.
     AlojarFormaElemento = [this](FormaElemento* forma) {
-        QMdiSubWindow* sub = area_->addSubWindow(forma, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                            Qt::WindowMinimizeButtonHint);
+        QMdiSubWindow* sub = area_->addSubWindow(
+            forma, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
         sub->setObjectName(QStringLiteral("SubventanaElemento"));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         connect(forma->ListaElementos, &QListWidget::currentRowChanged, forma,
@@ -192,7 +198,8 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     RegistrarVentana(QStringLiteral("FormaElemento.AcortarParaCatalogo"), [] { Elemento()->AcortarParaCatalogo(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarListaRefuerzo"),
                      [] { Elemento()->LlenarListaRefuerzo(ElementoSeleccionadoEnEditor); });
-    RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"), [] { Elemento()->LlenarListasAuxiliares(); });
+    RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"),
+                     [] { Elemento()->LlenarListasAuxiliares(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
     RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
@@ -206,6 +213,20 @@ void FormaBasicakestra::RegistrarEditorElementos() {
         const EstadoEntrada* item = EstadoDeItem(QStringLiteral("Polilineas"));
         return item == nullptr || item->Visible;
     };
+    // The polyline editor mirrors its line into the element editor and gets the user's changes back.
+    EditorElementosParaPolilineas = [] { return Elemento(); };
+    e.AbrirEditorPolilineas = [this](const QString& linea) { MostrarFormaEdicionPolilineas(this, true, linea); };
+    e.LineaAlEditorPolilineas = [](const QString& linea) {
+        if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) v->RecibirLinea(linea);
+    };
+    EsquemasCambiados = [] { MostrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares")); };
+    RegistrarVentana(QStringLiteral("EsquemaPredefinido"), [this] {
+        EsquemaPredefinido forma(this);
+        forma.exec();
+    });
+    RegistrarVentana(QStringLiteral("FormaDirectorioEsquemas"), [] { CargarDirectorioEsquemas(); });
+    RegistrarVentana(QStringLiteral("FormaEdicionPolilineas"),
+                     [this] { MostrarFormaEdicionPolilineas(this, false, QString()); });
     e.SeleccionarMetrosYKilogramos = [] {
         ::SeleccionarMetros(-1);
         ::SeleccionarKilogramos(-1);
@@ -226,7 +247,9 @@ void FormaBasicakestra::RegistrarFormasDeDatos(QWidget* padre) {
     RegistrarFormaPedidoExistente(padre);
 }
 
-void FormaBasicakestra::MDIForm_Load(const QString& argumento) { ::MDIForm_Load(argumento); }
+void FormaBasicakestra::MDIForm_Load(const QString& argumento) {
+    ::MDIForm_Load(argumento);
+}
 
 void FormaBasicakestra::closeEvent(QCloseEvent* evento) {
     try {
@@ -247,33 +270,75 @@ void FormaBasicakestra::resizeEvent(QResizeEvent* evento) {
     MostrarMenusPrincipales(this);
 }
 
-void FormaBasicakestra::ArchivoNuevo_Click() { ::ArchivoNuevo_Click(); }
-void FormaBasicakestra::ArchivoAbrir_Click() { ::ArchivoAbrir_Click(); }
-void FormaBasicakestra::archivoguardar_Click() { ::archivoguardar_Click(); }
-void FormaBasicakestra::ArchivoGuardarComo_Click() { ::ArchivoGuardarComo_Click(); }
-void FormaBasicakestra::GuardarComo(int16_t bodega) { ::GuardarComo(bodega); }
-void FormaBasicakestra::ExportarFigurados_Click() { ::ExportarFigurados_Click(); }
-void FormaBasicakestra::ExportarTrefilados_Click() { ::ExportarTrefilados_Click(); }
-void FormaBasicakestra::Importar_Click() { ::Importar_Click(); }
-void FormaBasicakestra::Salir_Click() { close(); }
-void FormaBasicakestra::RevisionDeSalidaOportuna() { ::RevisionDeSalidaOportuna(); }
-bool FormaBasicakestra::SePuedeSalir() { return ::SePuedeSalir(); }
-void FormaBasicakestra::iNICIONUEVO(int16_t opcionLibreria) { ::iNICIONUEVO(opcionLibreria); }
-void FormaBasicakestra::LimpiarDatosElementos() { ::LimpiarDatosElementos(); }
-bool FormaBasicakestra::RutinaAbrirArchivoKVZ() { return ::RutinaAbrirArchivoKVZ(); }
-bool FormaBasicakestra::RutinaAbrirArchivoKVZRandom() { return ::RutinaAbrirArchivoKVZRandom(); }
+void FormaBasicakestra::ArchivoNuevo_Click() {
+    ::ArchivoNuevo_Click();
+}
+void FormaBasicakestra::ArchivoAbrir_Click() {
+    ::ArchivoAbrir_Click();
+}
+void FormaBasicakestra::archivoguardar_Click() {
+    ::archivoguardar_Click();
+}
+void FormaBasicakestra::ArchivoGuardarComo_Click() {
+    ::ArchivoGuardarComo_Click();
+}
+void FormaBasicakestra::GuardarComo(int16_t bodega) {
+    ::GuardarComo(bodega);
+}
+void FormaBasicakestra::ExportarFigurados_Click() {
+    ::ExportarFigurados_Click();
+}
+void FormaBasicakestra::ExportarTrefilados_Click() {
+    ::ExportarTrefilados_Click();
+}
+void FormaBasicakestra::Importar_Click() {
+    ::Importar_Click();
+}
+void FormaBasicakestra::Salir_Click() {
+    close();
+}
+void FormaBasicakestra::RevisionDeSalidaOportuna() {
+    ::RevisionDeSalidaOportuna();
+}
+bool FormaBasicakestra::SePuedeSalir() {
+    return ::SePuedeSalir();
+}
+void FormaBasicakestra::iNICIONUEVO(int16_t opcionLibreria) {
+    ::iNICIONUEVO(opcionLibreria);
+}
+void FormaBasicakestra::LimpiarDatosElementos() {
+    ::LimpiarDatosElementos();
+}
+bool FormaBasicakestra::RutinaAbrirArchivoKVZ() {
+    return ::RutinaAbrirArchivoKVZ();
+}
+bool FormaBasicakestra::RutinaAbrirArchivoKVZRandom() {
+    return ::RutinaAbrirArchivoKVZRandom();
+}
 void FormaBasicakestra::ActualizarGanchosEstandarSegunDatosDelCliente() {
     ::ActualizarGanchosEstandarSegunDatosDelCliente();
 }
 int16_t FormaBasicakestra::BarraListasSegunDiametroImportado(int16_t indice, int16_t porNombre) {
     return ::BarraListasSegunDiametroImportado(indice, porNombre);
 }
-void FormaBasicakestra::SeleccionarKilogramos(int16_t avisar) { ::SeleccionarKilogramos(avisar); }
-void FormaBasicakestra::SeleccionarMetros(int16_t avisar) { ::SeleccionarMetros(avisar); }
-void FormaBasicakestra::kilogramos_Click() { ::kilogramos_Click(); }
-void FormaBasicakestra::libras_Click() { ::libras_Click(); }
-void FormaBasicakestra::metros_Click() { ::metros_Click(); }
-void FormaBasicakestra::pies_Click() { ::pies_Click(); }
+void FormaBasicakestra::SeleccionarKilogramos(int16_t avisar) {
+    ::SeleccionarKilogramos(avisar);
+}
+void FormaBasicakestra::SeleccionarMetros(int16_t avisar) {
+    ::SeleccionarMetros(avisar);
+}
+void FormaBasicakestra::kilogramos_Click() {
+    ::kilogramos_Click();
+}
+void FormaBasicakestra::libras_Click() {
+    ::libras_Click();
+}
+void FormaBasicakestra::metros_Click() {
+    ::metros_Click();
+}
+void FormaBasicakestra::pies_Click() {
+    ::pies_Click();
+}
 
 void FormaBasicakestra::AcercaDe_Click() {
     fORMAACERCADE forma(this);

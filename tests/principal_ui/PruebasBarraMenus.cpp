@@ -84,7 +84,7 @@ TEST_F(BarraMenus, LaEdicionDeLaCompilacionYLosComandosSinVentana) {
                          Caso{"ExportarControl", false, true}, Caso{"InformeAprobacion", true, true},
                          Caso{"ArchivoNuevo", true, true}, Caso{"Salir", true, true}, Caso{"Acercade", true, true},
                          Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, false},
-                         Caso{"Polilineas", true, false}, Caso{"BarrasDeRefuerzo", true, true},
+                         Caso{"Polilineas", true, true}, Caso{"BarrasDeRefuerzo", true, true},
                          Caso{"ReferenciasRefuerzo", true, true}, Caso{"MallasElectrosoldadas", true, false}}) {
         SCOPED_TRACE(c.control);
         QAction* a = Accion(forma, QString::fromUtf8(c.control));

@@ -1,0 +1,225 @@
+#include "editores/FormaEsquemaPredefinido.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "cartilla/AnalizarLinea.h"
+#include "cartilla/Esquemas.h"
+#include "catalogos/VariablesImpresion.h"
+#include "dibujo/FigurasPantalla.h"
+#include "plataforma/CajaDibujoWidget.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/ColorVB.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/TextoVB.h"
+
+std::function<void()> EsquemasCambiados;
+
+namespace {
+constexpr int FilasVariables = 20;
+
+QPushButton* Boton(const char* nombre, const QString& texto, const QString& ayuda, QWidget* padre) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setToolTip(ayuda);
+    return b;
+}
+}  // namespace
+
+EsquemaPredefinido::EsquemaPredefinido(QWidget* padre) : QDialog(padre) {
+    setObjectName(QStringLiteral("EsquemaPredefinido"));
+    setWindowTitle(QStringLiteral("Esquemas Predefinidos"));
+    barraProvisional_.Instalar();
+
+    auto* menu = new QMenuBar(this);
+    auto* archivo = menu->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("Archivo"));
+    QAction* abrir = archivo->addAction(QStringLiteral("&Abrir"));
+    abrir->setObjectName(QStringLiteral("ArchivoAbrir"));
+    QAction* guardar = archivo->addAction(QStringLiteral("&Guardar"));
+    guardar->setObjectName(QStringLiteral("ArchivoGuardar"));
+    QAction* nuevo = archivo->addAction(QStringLiteral("&Nuevo"));
+    nuevo->setObjectName(QStringLiteral("ArchivoNuevo"));
+
+    auto* g = new QGridLayout(this);
+    g->setMenuBar(menu);
+    auto* frame1 = new QLabel(QStringLiteral("Esquemas Existentes"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    ComboEsquemas = new QComboBox(this);
+    ComboEsquemas->setObjectName(QStringLiteral("ComboEsquemas"));
+    auto* label3 = new QLabel(QStringLiteral("Referencia"), this);
+    label3->setObjectName(QStringLiteral("Label3"));
+    TextoReferencia = new QLineEdit(this);
+    TextoReferencia->setObjectName(QStringLiteral("TextoReferencia"));
+    auto* label4 = new QLabel(QStringLiteral("Línea de definición Polilinea"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    TextoPolilinea = new QLineEdit(this);
+    TextoPolilinea->setObjectName(QStringLiteral("TextoPolilinea"));
+    LabelPOlilinea = new QLabel(QString(26, QLatin1Char('_')), this);
+    LabelPOlilinea->setObjectName(QStringLiteral("LabelPOlilinea"));
+    auto* label2 = new QLabel(QStringLiteral("Variables"), this);
+    label2->setObjectName(QStringLiteral("Label2"));
+    VsVariables = new QTableWidget(FilasVariables, 2, this);
+    VsVariables->setObjectName(QStringLiteral("VsVariables"));
+    VsVariables->setHorizontalHeaderLabels({QStringLiteral("Variable"), QStringLiteral("V/Omisión")});
+    VsVariables->verticalHeader()->hide();
+    ComAplicar = Boton("ComAplicar", QStringLiteral("Aplicar"), QString(), this);
+    PicEsquema = new CajaDibujoWidget(this);
+    PicEsquema->setObjectName(QStringLiteral("PicEsquema"));
+    PicEsquema->setMinimumSize(320, 320);
+    ComAceptarEsquema =
+        Boton("ComAceptarEsquema", QStringLiteral("Aceptar"), QStringLiteral("Acepta el nuevo esquema"), this);
+    ComGuardar = Boton("ComGuardar", QStringLiteral("Guardar"), QStringLiteral("Guarda el esquema"), this);
+    ComSalir = Boton("ComSalir", QStringLiteral("Salir"), QStringLiteral("Cierra esta ventana"), this);
+
+    g->addWidget(frame1, 0, 0);
+    g->addWidget(ComboEsquemas, 0, 1);
+    g->addWidget(label3, 1, 0);
+    g->addWidget(TextoReferencia, 1, 1);
+    g->addWidget(label4, 2, 0);
+    g->addWidget(TextoPolilinea, 2, 1, 1, 2);
+    g->addWidget(LabelPOlilinea, 3, 0, 1, 3);
+    g->addWidget(label2, 4, 0);
+    g->addWidget(VsVariables, 5, 0, 1, 2);
+    g->addWidget(PicEsquema, 5, 2);
+    g->addWidget(ComAplicar, 6, 0);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(ComAceptarEsquema);
+    botones->addWidget(ComGuardar);
+    botones->addWidget(ComSalir);
+    g->addLayout(botones, 6, 2);
+
+    connect(ComboEsquemas, &QComboBox::activated, this, &EsquemaPredefinido::ComboEsquemas_Click);
+    connect(ComAplicar, &QPushButton::clicked, this, &EsquemaPredefinido::ComAplicar_Click);
+    connect(TextoPolilinea, &QLineEdit::textChanged, this, &EsquemaPredefinido::TextoPolilinea_Change);
+    connect(ComGuardar, &QPushButton::clicked, this, &EsquemaPredefinido::ComGuardar_Click);
+    connect(guardar, &QAction::triggered, this, &EsquemaPredefinido::ComGuardar_Click);
+    connect(abrir, &QAction::triggered, this, &EsquemaPredefinido::ArchivoAbrir_Click);
+    connect(nuevo, &QAction::triggered, this, &EsquemaPredefinido::ArchivoNuevo_Click);
+    connect(ComAceptarEsquema, &QPushButton::clicked, this, &EsquemaPredefinido::ComAceptarEsquema_Click);
+    connect(ComSalir, &QPushButton::clicked, this, &QDialog::close);
+
+    LlenarVsVariables();
+    llenarComboEsquemas();
+}
+
+EsquemaPredefinido::~EsquemaPredefinido() {
+    barraProvisional_.Retirar();
+}
+
+void EsquemaPredefinido::LlenarVsVariables() {
+    VsVariables->clearContents();
+    VsVariables->setColumnWidth(0, 70);
+}
+
+void EsquemaPredefinido::llenarComboEsquemas() {
+    ComboEsquemas->clear();
+    for (int i = 1; i <= NumeroEsquemas; ++i) ComboEsquemas->addItem(Esquemas[size_t(i)].Nombre);
+}
+
+void EsquemaPredefinido::ComboEsquemas_Click() {
+    if (NumeroEsquemas < 1 || ComboEsquemas->currentIndex() < 0) return;
+    EsquemaElegido = int16_t(ComboEsquemas->currentIndex() + 1);
+    Esquemas[0] = Esquemas[size_t(EsquemaElegido)];
+    LlenarVsVariables();
+    LlenarDatosEsquemaPredefinido(0);
+}
+
+void EsquemaPredefinido::LlenarDatosEsquemaPredefinido(int16_t i) {
+    const DatosEsquema e = Esquemas[size_t(i)];
+    TextoPolilinea->setText(e.Polilinea);
+    TextoReferencia->setText(e.Nombre);
+    for (int k = 1; k <= e.NumeroVariables && k <= FilasVariables; ++k) {
+        VsVariables->setItem(k - 1, 0, new QTableWidgetItem(e.Variables[size_t(k)].Nombre));
+        VsVariables->setItem(k - 1, 1, new QTableWidgetItem(TextoPlano(e.Variables[size_t(k)].ValorOmision)));
+    }
+    ComAplicar_Click();
+}
+
+void EsquemaPredefinido::ComAplicar_Click() {
+    std::vector<FilaVariable> filas(FilasVariables);
+    for (int r = 0; r < FilasVariables; ++r) {
+        if (auto* a = VsVariables->item(r, 0)) filas[size_t(r)].Nombre = a->text();
+        if (auto* b = VsVariables->item(r, 1)) filas[size_t(r)].Valor = b->text();
+    }
+    const QString error = AplicarVariablesEsquema(filas);
+    if (!error.isEmpty()) {
+        LabelPOlilinea->setText(error);
+        return;
+    }
+    for (int r = 0; r < FilasVariables; ++r)
+        if (!filas[size_t(r)].Nombre.trimmed().isEmpty())
+            VsVariables->setItem(r, 1, new QTableWidgetItem(filas[size_t(r)].Valor));
+    TextoPolilinea_Change();
+}
+
+void EsquemaPredefinido::TextoPolilinea_Change() {
+    const QString linea = LineaDeComprobacionEsquema(TextoPolilinea->text());
+    QString salida;
+    int16_t columna = -1;
+    LabelPOlilinea->setText(AnalizarLinea(linea, 0, 0, salida, columna, 0));
+    DibujarFiguraEnPicture(PicEsquema->Lienzo(), linea, ColorDiagramas, 10, RGB(255, 0, 0), false, nullptr);
+    EscribirNotasEsquema(0, PicEsquema->Lienzo(), 8, 0);
+    PicEsquema->update();
+    Esquemas[0].Polilinea = TextoPolilinea->text();
+}
+
+void EsquemaPredefinido::ComGuardar_Click() {
+    if (!EsquemaCeroListoParaGuardar(TextoReferencia->text(), LabelPOlilinea->text(), TextoPolilinea->text())) return;
+    const QString nombre = Esquemas[0].Nombre;
+    OpcionesArchivo o;
+    o.filtro = QStringLiteral("Esquemas (*.esq)|*.esq|");
+    o.nombreInicial = nombre + QStringLiteral(".esq");
+    QString ruta = DialogoGuardarArchivo(o);
+    // A cancelled dialog leaves the bare name, which the name check refuses.
+    if (ruta.isEmpty()) ruta = nombre;
+    if (!NombreArchivoEsquemaValido(ruta, nombre)) {
+        MsgBox(QStringLiteral("EL NOMBRE DEL ARCHIVO DEBE SER ") + nombre);
+        return;
+    }
+    GuardarArchivoEsquema(0, ruta);
+}
+
+void EsquemaPredefinido::ArchivoAbrir_Click() {
+    OpcionesArchivo o;
+    o.filtro = QStringLiteral("Esquemas (*.esq)|*.esq|");
+    const QString ruta = DialogoAbrirArchivo(o);
+    if (ruta.isEmpty()) return;
+    VsVariables->clearContents();
+    if (!LeerArchivoEsquema(0, ruta)) return;
+    LlenarVsVariables();
+    LlenarDatosEsquemaPredefinido(0);
+}
+
+void EsquemaPredefinido::ArchivoNuevo_Click() {
+    Esquemas[0].NumeroVariables = 0;
+    VsVariables->clearContents();
+    TextoPolilinea->clear();
+    TextoReferencia->clear();
+    LlenarVsVariables();
+}
+
+void EsquemaPredefinido::ComAceptarEsquema_Click() {
+    if (!EsquemaCeroListoParaGuardar(TextoReferencia->text(), LabelPOlilinea->text(), TextoPolilinea->text())) return;
+    const int16_t antes = NumeroEsquemas;
+    if (AceptarEsquemaCero() == 0) return;
+    if (NumeroEsquemas != antes) {
+        if (EsquemasCambiados) EsquemasCambiados();
+        llenarComboEsquemas();
+    }
+}
+
+void CargarDirectorioEsquemas() {
+    if (CarpetaEsquemas.isEmpty()) CarpetaEsquemas = CarpetaPrograma();
+    const QString carpeta = DialogoElegirCarpeta(QStringLiteral("Directorio con esquemas"), CarpetaEsquemas);
+    if (carpeta.isEmpty()) return;  // cancelled
+    CarpetaEsquemas = carpeta;
+    if (CargarCarpetaEsquemas(carpeta) == 0) MsgBox(QStringLiteral("El directorio no contiene esquemas"));
+    if (EsquemasCambiados) EsquemasCambiados();
+}
