@@ -10,10 +10,9 @@
 #include "plataforma/TextoVB.h"
 
 QString ArchivoReferencias;
-bool HuboError = false;
 
 bool AceptarCodigosReferencias(const QStringList& codigos) {
-    HuboError = true;
+    HuboError = -1;
     const int n = std::clamp<int>(NumeroReferencias, 0, MaxReferencias);
     QStringList c;
     for (int i = 0; i < n; ++i) c << codigos.value(i).trimmed();
@@ -29,7 +28,7 @@ bool AceptarCodigosReferencias(const QStringList& codigos) {
                 return false;
             }
     for (int i = 0; i < n; ++i) ReferenciasDefinicion[size_t(i + 1)].Referencia = c[i];
-    HuboError = false;
+    HuboError = 0;
     return true;
 }
 
@@ -60,7 +59,7 @@ bool GuardarArchivoReferencias() {
     o.nombreInicial = ArchivoReferencias;
     QString ruta = DialogoGuardarArchivo(o);
     if (ruta.isEmpty()) {
-        HuboError = true;
+        HuboError = -1;
         return false;
     }
     if (!ruta.contains(QLatin1Char('.'))) ruta += QStringLiteral(".RefRef");
@@ -70,24 +69,24 @@ bool GuardarArchivoReferencias() {
     QString error;
     if (!ReemplazarArchivo(RutaLocal(ruta), contenido, &error)) {
         MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ruta);
-        HuboError = true;
+        HuboError = -1;
         return false;
     }
     return true;
 }
 
 void NombreArchivoReferenciaRefuerzo() {
-    HuboError = false;
+    HuboError = 0;
     OpcionesArchivo o;
     o.filtro = QStringLiteral("ReferenciaRefuerzo (*.RefRef)|*.RefREf|");
     o.nombreInicial = ArchivoReferencias;
     const QString ruta = DialogoAbrirArchivo(o);
     if (ruta.isEmpty()) {
-        HuboError = true;
+        HuboError = -1;
         return;
     }
     ArchivoReferencias = ruta;
-    if (ruta.trimmed().isEmpty() || !ExisteArchivo(ruta)) HuboError = true;
+    if (ruta.trimmed().isEmpty() || !ExisteArchivo(ruta)) HuboError = -1;
 }
 
 bool AdicionarReferenciasDeLineas(const QStringList& lineas) {
@@ -112,7 +111,7 @@ bool AdicionarArchivoReferencias() {
     if (HuboError) return false;
     QStringList lineas;
     if (!LeerLineasDeArchivo(RutaLocal(ArchivoReferencias), lineas)) {
-        HuboError = true;
+        HuboError = -1;
         return false;
     }
     return AdicionarReferenciasDeLineas(lineas);

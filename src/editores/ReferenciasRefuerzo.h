@@ -8,8 +8,9 @@
 
 // Path of the last references file chosen; the file dialogs start from it.
 extern QString ArchivoReferencias;
-// Set after a failed or cancelled step of the references window.
-extern bool HuboError;
+// HuboError (shared with the output windows) is set after a failed or cancelled step of the
+// references window.
+#include "vista_previa/EstadoCompartido.h"
 
 // Checks the codes typed for entries 1..NumeroReferencias (one per entry, in order) and stores them
 // trimmed. False (HuboError set, after the message) when one is empty or two are equal.

@@ -21,9 +21,9 @@ QLabel* Etiqueta(QWidget* padre, const char* nombre) {
     return l;
 }
 
-}  // namespace
-
-QString TextoFormaDePago(int16_t codigo) {
+// The payment terms of a price sheet by their code, as the window shows them beside its caption; a
+// code below 1 counts as cash.
+QString PlazoDePago(int16_t codigo) {
     switch (codigo < 1 ? 200 : codigo) {
         case 200: return QStringLiteral("Contado");
         case 201: return QStringLiteral("Anticipado");
@@ -36,6 +36,8 @@ QString TextoFormaDePago(int16_t codigo) {
         default: return TextoPlano(codigo);
     }
 }
+
+}  // namespace
 
 FormaPreciosDeLaCartilla::FormaPreciosDeLaCartilla(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaPreciosDeLaCartilla"));
@@ -77,7 +79,7 @@ void FormaPreciosDeLaCartilla::LlenarPrecios() {
     LabelFecha->setText(QStringLiteral("Fecha: ") + TextoPlano(r.Dia) + QLatin1Char('/') + TextoPlano(r.Mes) +
                         QLatin1Char('/') + TextoPlano(r.Anio));
     LabelMoneda->setText(QStringLiteral("Moneda: ") + (r.Moneda.isEmpty() ? QStringLiteral("$") : r.Moneda));
-    LabelFormaDePago->setText(QStringLiteral("Forma de pago: ") + TextoFormaDePago(r.FormaDePago));
+    LabelFormaDePago->setText(QStringLiteral("Forma de pago: ") + PlazoDePago(r.FormaDePago));
     const int n = std::clamp<int>(r.NumeroItems, 0, MaxItemsPrecio);
     VsPrecios->Clear();
     VsPrecios->Cols(7);

@@ -27,7 +27,5 @@ public:
     void ComSalir_Click();
 };
 
-// The payment terms of a price sheet by their code; a code below 1 counts as cash.
-QString TextoFormaDePago(int16_t codigo);
 // Shows the window modally.
 void MostrarFormaPreciosDeLaCartilla(QWidget* padre = nullptr);

@@ -15,7 +15,7 @@ protected:
         PruebaKestra::SetUp();
         Poner({{"R00", "3/8 6"}, {"R01", "1/2 L 6 .3"}});
         ArchivoReferencias.clear();
-        HuboError = false;
+        HuboError = 0;
     }
     void TearDown() override {
         NumeroReferencias = 0;
@@ -43,7 +43,7 @@ TEST_F(ReferenciasRefuerzoPrueba, LosCodigosDelaGrilla) {
         dialogos.Limpiar();
         if (*c.mensaje) dialogos.ResponderMensaje(vbOK);
         EXPECT_EQ(AceptarCodigosReferencias(c.codigos), !*c.mensaje);
-        EXPECT_EQ(HuboError, *c.mensaje != 0);
+        EXPECT_EQ(HuboError != 0, *c.mensaje != 0);
         EXPECT_EQ(dialogos.TextosMostrados(), *c.mensaje ? QStringList{QString::fromLatin1(c.mensaje)} : QStringList{});
         if (*c.mensaje) {
             EXPECT_EQ(ReferenciasDefinicion[1].Referencia, QStringLiteral("R00"));
