@@ -40,6 +40,7 @@
 #include "principal/FormaPedidosPorInternet.h"
 #include "principal/FormaResultadoOptimizador.h"
 #include "principal/FormaSeleccionBodega.h"
+#include "principal/FormaVentanasEspeciales.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -62,6 +63,7 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
 
 FormaBasicakestra::~FormaBasicakestra() {
     if (unica == this) unica = nullptr;
+    RegistrarVentanasEspeciales(nullptr);
     DescargarElemento();
     AlojarFormaElemento = nullptr;
     VentanasEditor() = VentanasEditorElementos();
@@ -131,6 +133,7 @@ void FormaBasicakestra::RegistrarVentanas() {
     };
     RegistrarFormasDeDatos(this);
     RegistrarEditorElementos();
+    RegistrarVentanasEspeciales(this);
     RegistrarVentana(QStringLiteral("FormaGrupos"), [this] { MostrarFormaGrupos(this); });
     RegistrarVentana(QStringLiteral("FormaSeleccionDeElementos"), [this] { MostrarFormaSeleccionDeElementos(this); });
 }
