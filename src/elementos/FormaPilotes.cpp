@@ -139,6 +139,7 @@ FormaPilotes::FormaPilotes(QWidget* padre) : QDialog(padre) {
     // The scheme of the cage (spirals or circles) and the hook examples.
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setMinimumWidth(320);
     auto* esquema = new QWidget(SSTab1);
     auto* esquemaCaja = new QHBoxLayout(esquema);
     ImagenEspiral = Imagen(esquema, "ImagenEspiral", QStringLiteral("\\EsquemaPiloteE.jpg"));
