@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "elementos/FormaPasajuntas.h"
 #include "elementos/FormaPilotes.h"
 #include "elementos/VentanasEditor.h"
 #include "principal/Soportes.h"
@@ -11,11 +12,14 @@
 namespace {
 
 QPointer<FormaPilotes> pilotes;
+QPointer<FormaPasajuntas> pasajuntas;
 
+// A window closed with the close box is made anew on the next showing when nuevaAlAbrir is set.
 template <typename T>
-void Mostrar(QPointer<T>& ventana, QWidget* padre) {
+void Mostrar(QPointer<T>& ventana, QWidget* padre, bool nuevaAlAbrir = false) {
     if (ventana.isNull()) {
         ventana = new T(padre);
+        ventana->setAttribute(Qt::WA_DeleteOnClose, nuevaAlAbrir);
         // A window of its own beside the main window, not a child drawn inside it.
         ventana->setWindowFlag(Qt::Window);
     }
@@ -36,12 +40,18 @@ void RegistrarVentanasEspeciales(QWidget* padre) {
     VentanasEditorElementos& editor = VentanasEditor();
     if (padre == nullptr) {
         RegistrarVentana(QStringLiteral("FormaPilotes"), nullptr);
-        editor.PilotesVisible = nullptr;
+        RegistrarVentana(QStringLiteral("FormaPasajuntas"), nullptr);
+        // Each opening of the dowel-basket window starts from its design values and fresh bar lists.
+    RegistrarVentana(QStringLiteral("FormaPasajuntas"), [padre] { Mostrar(pasajuntas, padre, true); });
+    editor.PilotesVisible = nullptr;
         editor.RecargarPilotes = nullptr;
         Cerrar(pilotes);
+        Cerrar(pasajuntas);
         return;
     }
     RegistrarVentana(QStringLiteral("FormaPilotes"), [padre] { Mostrar(pilotes, padre); });
+    // Each opening of the dowel-basket window starts from its design values and fresh bar lists.
+    RegistrarVentana(QStringLiteral("FormaPasajuntas"), [padre] { Mostrar(pasajuntas, padre, true); });
     editor.PilotesVisible = [] { return !pilotes.isNull() && pilotes->isVisible(); };
     editor.RecargarPilotes = [](int32_t cantidad) {
         if (pilotes.isNull()) return;
