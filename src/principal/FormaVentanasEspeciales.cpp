@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "elementos/FormaJoist.h"
 #include "elementos/FormaPasajuntas.h"
 #include "elementos/FormaPilotes.h"
 #include "elementos/VentanasEditor.h"
@@ -13,6 +14,7 @@ namespace {
 
 QPointer<FormaPilotes> pilotes;
 QPointer<FormaPasajuntas> pasajuntas;
+QPointer<FormaJoist> joist;
 
 // A window closed with the close box is made anew on the next showing when nuevaAlAbrir is set.
 template <typename T>
@@ -41,17 +43,23 @@ void RegistrarVentanasEspeciales(QWidget* padre) {
     if (padre == nullptr) {
         RegistrarVentana(QStringLiteral("FormaPilotes"), nullptr);
         RegistrarVentana(QStringLiteral("FormaPasajuntas"), nullptr);
+        RegistrarVentana(QStringLiteral("FormaJoist"), nullptr);
         // Each opening of the dowel-basket window starts from its design values and fresh bar lists.
     RegistrarVentana(QStringLiteral("FormaPasajuntas"), [padre] { Mostrar(pasajuntas, padre, true); });
+    // Closing the joist window unloads it: the next opening reads the tables and fills it again.
+    RegistrarVentana(QStringLiteral("FormaJoist"), [padre] { Mostrar(joist, padre, true); });
     editor.PilotesVisible = nullptr;
         editor.RecargarPilotes = nullptr;
         Cerrar(pilotes);
         Cerrar(pasajuntas);
+        Cerrar(joist);
         return;
     }
     RegistrarVentana(QStringLiteral("FormaPilotes"), [padre] { Mostrar(pilotes, padre); });
     // Each opening of the dowel-basket window starts from its design values and fresh bar lists.
     RegistrarVentana(QStringLiteral("FormaPasajuntas"), [padre] { Mostrar(pasajuntas, padre, true); });
+    // Closing the joist window unloads it: the next opening reads the tables and fills it again.
+    RegistrarVentana(QStringLiteral("FormaJoist"), [padre] { Mostrar(joist, padre, true); });
     editor.PilotesVisible = [] { return !pilotes.isNull() && pilotes->isVisible(); };
     editor.RecargarPilotes = [](int32_t cantidad) {
         if (pilotes.isNull()) return;
