@@ -2,6 +2,8 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -190,6 +192,75 @@ FormaJoist::FormaJoist(QWidget* padre) : QDialog(padre) {
     }
     SSTab1->addTab(pesos, QStringLiteral("Calculos de pesos"));
 
+    // Special joists.
+    auto* especiales = new QWidget(SSTab1);
+    caja(especiales, TextoReferencia, "TextoReferencia");
+    caja(especiales, TextoLongitud, "TextoLongitud");
+    {
+        auto* columna = new QVBoxLayout(especiales);
+        auto* f = new QFormLayout;
+        f->addRow(QStringLiteral("Referencia del Joist"), TextoReferencia);
+        f->addRow(QStringLiteral("Longitud (m)"), TextoLongitud);
+        columna->addLayout(f);
+        auto marco = [&](const QString& titulo, const QString& fila, const char* prefijo,
+                         std::array<QComboBox*, 3>& item, std::array<QComboBox*, 3>& descripcion,
+                         std::array<QComboBox*, 3>& referencia, std::array<QLineEdit*, 3>& longitud) {
+            auto* grupo = new QGroupBox(titulo, especiales);
+            auto* rejilla = new QGridLayout(grupo);
+            const QStringList titulos{QStringLiteral("Item"), QStringLiteral("Descripción"),
+                                      QStringLiteral("Referencia"), QStringLiteral("Longitud")};
+            for (int c = 0; c < 4; ++c) rejilla->addWidget(new QLabel(titulos[c], grupo), 0, c + 1);
+            const QString p = QString::fromLatin1(prefijo);
+            for (int i = 0; i < 3; ++i) {
+                auto combo = [&](QComboBox*& cb, const QString& nombre) {
+                    cb = new QComboBox(grupo);
+                    cb->setObjectName(nombre + QString::number(i));
+                };
+                combo(item[size_t(i)], QStringLiteral("Combo") + p + QStringLiteral("Item"));
+                combo(descripcion[size_t(i)], QStringLiteral("Combo") + p + QStringLiteral("Descripcion"));
+                combo(referencia[size_t(i)], QStringLiteral("Combo") + p + QStringLiteral("Referencia"));
+                longitud[size_t(i)] = new QLineEdit(grupo);
+                longitud[size_t(i)]->setObjectName(QStringLiteral("Texto") + p + QStringLiteral("Cantidad") +
+                                                   QString::number(i));
+                rejilla->addWidget(new QLabel(fila + QString::number(i + 1), grupo), i + 1, 0);
+                rejilla->addWidget(item[size_t(i)], i + 1, 1);
+                rejilla->addWidget(descripcion[size_t(i)], i + 1, 2);
+                rejilla->addWidget(referencia[size_t(i)], i + 1, 3);
+                rejilla->addWidget(longitud[size_t(i)], i + 1, 4);
+                // The three lists of a row follow one another by list position.
+                QComboBox* it = item[size_t(i)];
+                QComboBox* de = descripcion[size_t(i)];
+                QComboBox* re = referencia[size_t(i)];
+                auto seguir = [this, it, de, re](int k) {
+                    if (sincronizando_) return;
+                    sincronizando_ = true;
+                    for (QComboBox* cb : {it, de, re})
+                        if (cb->currentIndex() != k) cb->setCurrentIndex(k < cb->count() ? k : -1);
+                    sincronizando_ = false;
+                };
+                for (QComboBox* cb : {it, de, re}) connect(cb, &QComboBox::currentIndexChanged, this, seguir);
+            }
+            columna->addWidget(grupo);
+        };
+        marco(QStringLiteral("Angulos"), QStringLiteral("Angulo"), "Angulo", ComboAnguloItem, ComboAnguloDescripcion,
+              ComboAnguloReferencia, TextoAnguloCantidad);
+        marco(QStringLiteral("Barras"), QStringLiteral("Barra"), "Barra", ComboBarraItem, ComboBarraDescripcion,
+              ComboBarraReferencia, TextoBarraCantidad);
+        Command3 = new QPushButton(QStringLiteral("Crear estructuras"), especiales);
+        Command3->setObjectName(QStringLiteral("Command3"));
+        Command4 = new QPushButton(QStringLiteral("Importar archivo de texto para múltiples estructuras"), especiales);
+        Command4->setObjectName(QStringLiteral("Command4"));
+        // The ERP structure files of special joists are written by the ERP orders, not here yet.
+        Command3->setEnabled(false);
+        Command4->setEnabled(false);
+        auto* botones = new QHBoxLayout;
+        botones->addWidget(Command3);
+        botones->addWidget(Command4);
+        columna->addLayout(botones);
+        columna->addStretch();
+    }
+    SSTab1->addTab(especiales, QStringLiteral("Estructuras para Joist especiales"));
+
     ComSalir = new QPushButton(QStringLiteral("Salir"), this);
     ComSalir->setObjectName(QStringLiteral("ComSalir"));
     ComSalir->setToolTip(QStringLiteral("Cierra el formulario de joist"));
@@ -227,8 +298,11 @@ void FormaJoist::Form_Load() {
     const bool componentes = EdicionActiva.EdicionComponentesJoist;
     if (componentes && NumeroComponentesBasicos == 0) LeerComponentesJoist();
     llenarComboJoist();
-    // The construction data need the joist components of the editions that build joists from them.
+    llenarCombosParaJoistEspeciales();
+    // The construction data and the special joists need the joist components of the editions that
+    // build joists from them.
     SSTab1->setTabEnabled(2, componentes && NumeroComponentesBasicos > 0);
+    SSTab1->setTabEnabled(3, componentes && NumeroComponentesBasicos > 0);
     LlenarItemsJoist();
     Label10->setText(Lineas({QStringLiteral("Para solicitar desde el kestra "),
                              QStringLiteral("21 joist J45A1 de 5.30 metros"), QStringLiteral("Escriba"),
@@ -245,6 +319,22 @@ void FormaJoist::llenarComboJoist() {
     ComboJoist->clear();
     for (int i = 1; i <= NumeroItemsJoist && i <= MaxItemsJoist; ++i) ComboJoist->addItem(ItemsJoist[size_t(i)].Nombre);
     ComboJoist->setCurrentIndex(-1);
+}
+
+void FormaJoist::llenarCombosParaJoistEspeciales() {
+    for (size_t i = 0; i < 3; ++i) {
+        for (int k = 1; k <= NumeroComponentesBasicos && size_t(k) < ComponentesBasicos.size(); ++k) {
+            const ComponenteBasico& c = ComponentesBasicos[size_t(k)];
+            for (QComboBox* cb : {ComboAnguloItem[i], ComboBarraItem[i]}) cb->addItem(c.Item);
+            for (QComboBox* cb : {ComboAnguloReferencia[i], ComboBarraReferencia[i]}) cb->addItem(c.Referencia);
+            for (QComboBox* cb : {ComboAnguloDescripcion[i], ComboBarraDescripcion[i]}) cb->addItem(c.Descripcion);
+        }
+        // Nothing chosen yet; the row's other lists follow the item list.
+        ComboAnguloItem[i]->setCurrentIndex(-1);
+        ComboBarraItem[i]->setCurrentIndex(-1);
+        TextoAnguloCantidad[i]->setText(QStringLiteral("0"));
+        TextoBarraCantidad[i]->setText(QStringLiteral("0"));
+    }
 }
 
 void FormaJoist::Visibleoinvisible(bool visible) {

@@ -44,11 +44,27 @@ public:
     QLineEdit* TextoLongitudJoist;
     std::array<QLabel*, 2> Labelpeso{};
     QLabel* LabelResumen;
+    // Special joists: reference, length and up to three chord angles and three bars, each chosen by
+    // item, description or reference (the three lists of a row hold the same components in the same
+    // order) with its length.
+    QLineEdit* TextoReferencia;
+    QLineEdit* TextoLongitud;
+    std::array<QComboBox*, 3> ComboAnguloItem{};
+    std::array<QComboBox*, 3> ComboAnguloDescripcion{};
+    std::array<QComboBox*, 3> ComboAnguloReferencia{};
+    std::array<QLineEdit*, 3> TextoAnguloCantidad{};
+    std::array<QComboBox*, 3> ComboBarraItem{};
+    std::array<QComboBox*, 3> ComboBarraDescripcion{};
+    std::array<QComboBox*, 3> ComboBarraReferencia{};
+    std::array<QLineEdit*, 3> TextoBarraCantidad{};
+    QPushButton* Command3;
+    QPushButton* Command4;
     QPushButton* ComSalir;
     QPushButton* ComPDF;
 
     void EscribaDatosConstrucion();
     void llenarComboJoist();
+    void llenarCombosParaJoistEspeciales();
     // Shows or hides the search results of both tabs.
     void Visibleoinvisible(bool visible);
     void Command1_Click();
@@ -58,4 +74,5 @@ public:
 
 private:
     void Form_Load();
+    bool sincronizando_ = false;  // while the lists of a component row follow one another
 };

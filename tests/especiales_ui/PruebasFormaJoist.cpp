@@ -195,4 +195,36 @@ TEST_F(VentanaJoist, DatosDeConstruccionDeUnJoistDelCatalogo) {
     EXPECT_EQ(f->Labelpeso[1]->text(), QStringLiteral("Peso en Kg/m = "));
 }
 
+TEST_F(VentanaJoist, LasListasDeComponentesDeUnaFilaSeSiguen) {
+    ASSERT_NE(AbrirEjemplo(), nullptr);
+    Catalogo();
+    EdicionActiva.EdicionComponentesJoist = true;
+    FormaJoist* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->SSTab1->isTabEnabled(3));
+    auto* item = Control<QComboBox>(f, "ComboBarraItem1");
+    auto* descripcion = Control<QComboBox>(f, "ComboBarraDescripcion1");
+    auto* referencia = Control<QComboBox>(f, "ComboBarraReferencia1");
+    ASSERT_EQ(item->count(), 2);
+    EXPECT_EQ(Control<QLineEdit>(f, "TextoBarraCantidad1")->text(), QStringLiteral("0"));
+    Elegir(f, "ComboBarraDescripcion1", "VARILLA DE ONDA");
+    EXPECT_EQ(item->currentText(), QStringLiteral("V56"));
+    EXPECT_EQ(referencia->currentText(), QStringLiteral("VL3/8"));
+    Elegir(f, "ComboBarraReferencia1", "L1.5");
+    EXPECT_EQ(item->currentText(), QStringLiteral("A11"));
+    EXPECT_EQ(descripcion->currentText(), QStringLiteral("ANGULO DE CORDON"));
+    // The other rows keep their own choice.
+    EXPECT_NE(Control<QComboBox>(f, "ComboBarraItem0")->currentText(), QStringLiteral("A11"));
+}
+
+TEST_F(VentanaJoist, SinComponentesDeJoistNoSeEligenLasPestanasDeConstruccion) {
+    ASSERT_NE(AbrirEjemplo(), nullptr);
+    Catalogo();
+    EdicionActiva.EdicionComponentesJoist = false;
+    FormaJoist* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(2));
+    EXPECT_FALSE(f->SSTab1->isTabEnabled(3));
+}
+
 }  // namespace

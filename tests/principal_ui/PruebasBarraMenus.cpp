@@ -82,7 +82,8 @@ TEST_F(BarraMenus, LaEdicionDeLaCompilacionYLosComandosSinVentana) {
                          Caso{"Ejecutar", false, true}, Caso{"ordendeproduccion", false, true},
                          Caso{"ExportarControl", false, true}, Caso{"InformeAprobacion", true, true},
                          Caso{"ArchivoNuevo", true, true}, Caso{"Salir", true, true}, Caso{"Acercade", true, true},
-                         Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, false},
+                         Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, true},
+                         Caso{"Pasajuntas", true, true},
                          Caso{"Polilineas", true, false}, Caso{"BarrasDeRefuerzo", true, false}}) {
         SCOPED_TRACE(c.control);
         QAction* a = Accion(forma, QString::fromUtf8(c.control));
