@@ -49,6 +49,7 @@
 #include "principal/FormaSeleccionBodega.h"
 #include "principal/ProgramasNegocio.h"
 #include "principal/Soportes.h"
+#include "principal/FormaVentanasEspeciales.h"
 
 namespace {
 FormaBasicakestra* unica = nullptr;
@@ -71,6 +72,7 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
 
 FormaBasicakestra::~FormaBasicakestra() {
     if (unica == this) unica = nullptr;
+    RegistrarVentanasEspeciales(nullptr);
     DescargarElemento();
     AlojarFormaElemento = nullptr;
     VentanasEditor() = VentanasEditorElementos();
@@ -160,6 +162,7 @@ void FormaBasicakestra::RegistrarVentanas() {
     };
     RegistrarFormasDeDatos(this);
     RegistrarEditorElementos();
+    RegistrarVentanasEspeciales(this);
     RegistrarVentana(QStringLiteral("FormaGrupos"), [this] { MostrarFormaGrupos(this); });
     RegistrarVentana(QStringLiteral("FormaSeleccionDeElementos"), [this] { MostrarFormaSeleccionDeElementos(this); });
 }

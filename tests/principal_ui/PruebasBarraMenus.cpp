@@ -83,9 +83,10 @@ TEST_F(BarraMenus, LaEdicionDeLaCompilacionYLosComandosSinVentana) {
                          Caso{"Ejecutar", false, true}, Caso{"ordendeproduccion", false, true},
                          Caso{"ExportarControl", false, true}, Caso{"InformeAprobacion", true, true},
                          Caso{"ArchivoNuevo", true, true}, Caso{"Salir", true, true}, Caso{"Acercade", true, true},
-                         Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, false},
-                         Caso{"Polilineas", true, true}, Caso{"BarrasDeRefuerzo", true, true},
-                         Caso{"ReferenciasRefuerzo", true, true}, Caso{"MallasElectrosoldadas", true, false}}) {
+                         Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, true},
+                         Caso{"Pasajuntas", true, true}, Caso{"Polilineas", true, true},
+                         Caso{"BarrasDeRefuerzo", true, true}, Caso{"ReferenciasRefuerzo", true, true},
+                         Caso{"MallasElectrosoldadas", true, false}}) {
         SCOPED_TRACE(c.control);
         QAction* a = Accion(forma, QString::fromUtf8(c.control));
         ASSERT_NE(a, nullptr);
