@@ -17,6 +17,7 @@
 #include "archivos/ArchivoCartilla.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
+#include "editores/FormaFiguras.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
@@ -68,7 +69,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
                                "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
                                "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaGrupos",
+                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaFiguras", "FormaGrupos",
                                "FormaSeleccionDeElementos"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
@@ -172,6 +173,7 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarListasAuxiliares"), [] { Elemento()->LlenarListasAuxiliares(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
+    RegistrarVentana(QStringLiteral("FormaFiguras"), [this] { MostrarFormaFiguras(Elemento(), this); });
     RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
         FormaEstandarVariable forma(this);
         forma.exec();
