@@ -146,8 +146,11 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
         LabelVariable[k] = new QLabel(i == 0 ? QStringLiteral("Longitud total") : QStringLiteral("XX"), Frame1);
         LabelVariable[k]->setObjectName(QStringLiteral("LabelVariable_%1").arg(i));
         ComboVariable[k] = ComboEditable(Frame1, QStringLiteral("ComboVariable_%1").arg(i));
-        datos->addWidget(LabelVariable[k], 4 + i / 2, (i % 2) * 2 == 0 ? 0 : 2, Qt::AlignRight);
-        datos->addWidget(ComboVariable[k], 4 + i / 2, (i % 2) * 2 + 1);
+        // The length on a row of its own, the variables two to a row below it.
+        const int fila = i == 0 ? 4 : 5 + (i - 1) / 2;
+        const int columna = i == 0 ? 0 : ((i - 1) % 2) * 2;
+        datos->addWidget(LabelVariable[k], fila, columna, Qt::AlignRight);
+        datos->addWidget(ComboVariable[k], fila, columna + 1);
         if (i > 0) {
             LabelVariable[k]->hide();
             ComboVariable[k]->hide();
