@@ -21,8 +21,10 @@
 #include "catalogos/Barras.h"
 #include "catalogos/ControlLista.h"
 #include "catalogos/Mallas.h"
+#include "editores/FormasABCD.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
+#include "entorno/Edicion.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
@@ -172,7 +174,10 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     botones->addWidget(Button1);
     datos->addLayout(botones, 11, 0, 1, 4);
 
-    // Opening: the catalogue, the remembered values, the lists.
+    // Opening: in one edition the ABCD window closes; the catalogue, the remembered values, the lists.
+    if (EdicionActiva.Pellux) {
+        if (FormasABCD* abcd = FormasABCDAbierta()) abcd->close();
+    }
     Figura.push_back(nullptr);
     const QString fp = UnirRuta(CarpetaPrograma(), QStringLiteral("\\FP"));
     const QString archivo = BuscarSinMayusculas(UnirRuta(fp, QStringLiteral("f.dat")));

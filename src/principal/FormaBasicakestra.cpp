@@ -18,6 +18,7 @@
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "editores/FormaFiguras.h"
+#include "editores/FormasABCD.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
@@ -69,7 +70,7 @@ FormaBasicakestra::~FormaBasicakestra() {
     for (const char* nombre : {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
                                "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
                                "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras",
-                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaFiguras", "FormaGrupos",
+                               "FormaElemento.LlenarComboMallas", "FormaEstandarVariable", "FormaFiguras", "FormasABCD", "FormaGrupos",
                                "FormaSeleccionDeElementos"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
@@ -174,6 +175,7 @@ void FormaBasicakestra::RegistrarEditorElementos() {
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
     RegistrarVentana(QStringLiteral("FormaFiguras"), [this] { MostrarFormaFiguras(Elemento(), this); });
+    RegistrarVentana(QStringLiteral("FormasABCD"), [this] { MostrarFormasABCD(Elemento(), this); });
     RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
         FormaEstandarVariable forma(this);
         forma.exec();

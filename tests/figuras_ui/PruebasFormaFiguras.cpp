@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include "cartilla/TiposFigura.h"
 #include "comun/Entorno.h"
 #include "editores/FormaFiguras.h"
+#include "editores/FormasABCD.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
 #include "principal/ComandosVentanas.h"
@@ -31,6 +33,11 @@
 inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 namespace {
+
+void Tecla(QWidget* w, int tecla) {
+    QKeyEvent pulsada(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsada);
+}
 
 void Clic(QWidget* w) {
     const QPointF p = QPointF(w->rect().center());
@@ -216,6 +223,60 @@ TEST_F(CatalogoFiguras, OrganizarIconosYGuardarElCatalogo) {
     EXPECT_EQ(lineas[10], QStringLiteral("perdida B"));
     lineas.swapItemsAt(0, 2);
     EXPECT_EQ(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString::fromLatin1(conPerdida));
+}
+
+TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
+    // Opening the ABCD window closes the figure catalogue.
+    ASSERT_NE(Abrir(), nullptr);
+    FigurasABCD_Click();
+    QApplication::processEvents();
+    EXPECT_EQ(FormaFigurasAbierta(), nullptr);
+    FormasABCD* f = FormasABCDAbierta();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(VentanaABCDAbierta, -1);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Figuras ABCD"));
+    EXPECT_EQ(f->NumeroFiguras(), 4);
+    EXPECT_EQ(Control<QLineEdit>(f, "TextoFigura")->text(), QStringLiteral("0"));
+
+    Clic(Control<QWidget>(f, "Figura_2"));
+    EXPECT_EQ(Control<QLineEdit>(f, "TextoFigura")->text(), QStringLiteral("2"));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(Control<QLineEdit>(f, QStringLiteral("TextoABCD_%1").arg(i))->isEnabled(), i <= 3) << i;
+    auto* diametros = Control<QComboBox>(f, "ComboDiametros");
+    ASSERT_GT(diametros->count(), 1);
+    diametros->setCurrentIndex(1);
+    const QString barra = diametros->currentText();
+    Control<QLineEdit>(f, "TextoCantidad")->setText(QStringLiteral("4"));
+    Control<QLineEdit>(f, "TextoABCD_1")->setText(QStringLiteral("6.00"));
+    Control<QLineEdit>(f, "TextoABCD_2")->setText(QStringLiteral("0.2"));
+    Control<QLineEdit>(f, "TextoABCD_3")->setText(QStringLiteral("0.3"));
+    const QString linea = QStringLiteral("4  ") + barra + QStringLiteral(" 6.00  L0.2  L0.3  ");
+    EXPECT_EQ(Control<QLabel>(f, "LabelNota")->text(), linea);
+    EXPECT_EQ(editor->TextoDefinicion->text(), linea);
+    EXPECT_TRUE(editor->LabelMensaje->text().startsWith(QStringLiteral("BIEN"))) << editor->LabelMensaje->text().toStdString();
+
+    // Enter in the last used box accepts the line into the element.
+    const int16_t e = editor->ElementoActual;
+    const int16_t antes = Elementos(0, e).NumeroLineas;
+    Tecla(Control<QLineEdit>(f, "TextoABCD_3"), Qt::Key_Return);
+    ASSERT_EQ(Elementos(0, e).NumeroLineas, antes + 1);
+    EXPECT_EQ(Elementos(0, e).Lineas[size_t(antes + 1)].simplified(), linea.simplified());
+
+    // A number that names no scheme hands nothing on.
+    editor->TextoDefinicion->setText(QStringLiteral("marca"));
+    Control<QLineEdit>(f, "TextoFigura")->setText(QStringLiteral("9"));
+    EXPECT_EQ(Control<QLabel>(f, "LabelNota")->text(), QStringLiteral("El esquema numerado  9  No está definido"));
+    EXPECT_EQ(editor->TextoDefinicion->text(), QStringLiteral("marca"));
+    // The stirrup uses A and B only.
+    Control<QLineEdit>(f, "TextoFigura")->setText(QStringLiteral("3"));
+    EXPECT_TRUE(Control<QLineEdit>(f, "TextoABCD_2")->isEnabled());
+    EXPECT_FALSE(Control<QLineEdit>(f, "TextoABCD_3")->isEnabled());
+    EXPECT_EQ(Control<QLabel>(f, "LabelNota")->text(), QStringLiteral("4 E ") + barra + QStringLiteral(" 6.00x0.2  "));
+
+    Clic(Control<QPushButton>(f, "Button1"));
+    QApplication::processEvents();
+    EXPECT_EQ(FormasABCDAbierta(), nullptr);
+    EXPECT_EQ(VentanaABCDAbierta, 0);
 }
 
 }  // namespace
