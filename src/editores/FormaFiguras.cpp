@@ -380,6 +380,18 @@ void FormaFiguras::OrganiceDatosSegunTipoDeFigura() {
     case 7:
         Aplicar(LleneCombosMallas(e, r));
         break;
+    case 8:
+        Aplicar(LleneCombosAcordeones(r));
+        break;
+    case 9:
+        Aplicar(LleneCombosEstribosTrapezoidales(r));
+        break;
+    case 11:
+        Aplicar(LleneCombosTriangulos(r));
+        break;
+    case 13:
+        Aplicar(LleneCombosTriangulos2(r));
+        break;
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));
         return;
@@ -429,6 +441,14 @@ void FormaFiguras::HagaLineaDeDefinicion() {
         const auto [ancho, largo] = HojaEstandarMalla(e.Diametro);
         return Escribir(HagaLineaDeDefinicionMallas(e, ancho, largo));
     }
+    case 8:
+        return Escribir(HagaLineaDeDefinicionAcordeones(e));
+    case 9:
+        return Escribir(HagaLineaDeDefinicionEstribosTrapezoidales(e));
+    case 11:
+        return Escribir(HagaLineaDeDefinicionTriangulos(e));
+    case 13:
+        return Escribir(HagaLineaDeDefinicionTriangulos2(e));
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));
     }
@@ -501,6 +521,25 @@ void FormaFiguras::Recordar() {
         v[22] = x[2];
         if (visible(3))
             for (size_t k = 0; k < 4; ++k) v[23 + k] = x[3 + k];
+        break;
+    case 8:
+        v[11] = x[1];
+        v[16] = static_cast<float>(CInt(x[2]));
+        v[17] = x[3];
+        v[18] = static_cast<float>(CInt(x[4]));
+        v[19] = x[5];
+        break;
+    case 9:
+    case 13:
+        v[10] = x[1];
+        v[27] = x[2];
+        v[11] = x[3];
+        v[12] = x[4];
+        break;
+    case 11:
+        v[10] = x[1];
+        v[11] = x[2];
+        v[12] = x[3];
         break;
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));

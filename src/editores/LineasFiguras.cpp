@@ -73,6 +73,11 @@ RecuerdoFigura RecuerdoDeUltimaFigura() {
     r.MallaB = v[21];
     r.MallaH = v[22];
     for (int i = 0; i < 4; ++i) r.MallaDimensiones[static_cast<size_t>(i)] = v[static_cast<size_t>(23 + i)];
+    r.N1 = v[16];
+    r.S1 = v[17];
+    r.N2 = v[18];
+    r.S2 = v[19];
+    r.Base2 = v[27];
     return r;
 }
 
@@ -190,6 +195,77 @@ std::vector<QString> HagaLineaDeDefinicionEspirales(const EstadoFigura& e) {
         escritos.push_back(escritos.back() + QStringLiteral("  g") + e.Variables[3].trimmed());
     }
     return escritos;
+}
+
+PreparacionSlots LleneCombosEstribosTrapezoidales(const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    s[1] = Slot(QStringLiteral("b1="), QStringLiteral("B"), TextoNumeroGeneral(r.Base));
+    s[2] = Slot(QStringLiteral("b2="), QStringLiteral("B"), TextoNumeroGeneral(r.Base2));
+    s[3] = Slot(QStringLiteral("h="), QStringLiteral("B"), TextoNumeroGeneral(r.Altura));
+    s[4] = Slot(QStringLiteral("g="), QStringLiteral("G"), TextoNumeroGeneral(r.Gancho));
+    return s;
+}
+
+PreparacionSlots LleneCombosTriangulos(const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    s[1] = Slot(QStringLiteral("b="), QStringLiteral("B"), TextoNumeroGeneral(r.Base));
+    s[2] = Slot(QStringLiteral("h="), QStringLiteral("B"), TextoNumeroGeneral(r.Altura));
+    s[3] = Slot(QStringLiteral("g="), QStringLiteral("G"), TextoNumeroGeneral(r.Gancho));
+    return s;
+}
+
+PreparacionSlots LleneCombosTriangulos2(const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    s[1] = Slot(QStringLiteral("a="), QStringLiteral("B"), TextoNumeroGeneral(r.Base));
+    s[2] = Slot(QStringLiteral("b="), QStringLiteral("B"), TextoNumeroGeneral(r.Base2));
+    s[3] = Slot(QStringLiteral("c="), QStringLiteral("B"), TextoNumeroGeneral(r.Altura));
+    s[4] = Slot(QStringLiteral("g="), QStringLiteral("G"), TextoNumeroGeneral(r.Gancho));
+    return s;
+}
+
+PreparacionSlots LleneCombosAcordeones(const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    s[1] = Slot(QStringLiteral("h="), QStringLiteral("H"), TextoNumeroGeneral(r.Altura));
+    s[2] = Slot(QStringLiteral("N1="), QStringLiteral("N"), TextoNumeroGeneral(r.N1));
+    s[3] = Slot(QStringLiteral("S1="), QStringLiteral("B"), TextoNumeroGeneral(r.S1));
+    s[4] = Slot(QStringLiteral("N2="), QStringLiteral("N"), TextoNumeroGeneral(r.N2));
+    s[5] = Slot(QStringLiteral("S2="), QStringLiteral("B"), TextoNumeroGeneral(r.S2));
+    return s;
+}
+
+std::vector<QString> HagaLineaDeDefinicionEstribosTrapezoidales(const EstadoFigura& e) {
+    std::vector<QString> escritos;
+    escritos.push_back(e.Cantidad + QStringLiteral(" ET ") + e.Diametro + QStringLiteral(" ") + e.Variables[1] +
+                       QStringLiteral("/") + e.Variables[2].trimmed() + QStringLiteral(" "));
+    escritos.push_back(escritos.back() + e.Variables[3]);
+    // Only the first letter of the hook text counts here.
+    const QString gancho = EmpiezaConE(e.Variables[4])
+                               ? QStringLiteral(" ") + e.Campos[3]
+                               : QStringLiteral("  g") + e.Variables[4] + QStringLiteral(" ") + e.Campos[3];
+    escritos.push_back(escritos.back() + gancho);
+    return escritos;
+}
+
+std::vector<QString> HagaLineaDeDefinicionTriangulos(const EstadoFigura& e) {
+    std::vector<QString> escritos;
+    escritos.push_back(e.Cantidad + QStringLiteral(" T ") + e.Diametro + QStringLiteral(" ") + e.Variables[1] +
+                       QStringLiteral("*") + e.Variables[2].trimmed());
+    escritos.push_back(escritos.back() + ParteGancho(e.Variables[3]));
+    return escritos;
+}
+
+std::vector<QString> HagaLineaDeDefinicionTriangulos2(const EstadoFigura& e) {
+    std::vector<QString> escritos;
+    escritos.push_back(e.Cantidad + QStringLiteral(" T2 ") + e.Diametro + QStringLiteral(" ") + e.Variables[1] +
+                       QStringLiteral(" ") + e.Variables[2].trimmed());
+    escritos.push_back(escritos.back() + QStringLiteral(" ") + e.Variables[3].trimmed() + ParteGancho(e.Variables[4]));
+    return escritos;
+}
+
+std::vector<QString> HagaLineaDeDefinicionAcordeones(const EstadoFigura& e) {
+    return {e.Cantidad + QStringLiteral(" A ") + e.Diametro + QStringLiteral(" ") + e.Variables[1] + QStringLiteral(" ") +
+            e.Variables[2] + QStringLiteral("/") + e.Variables[3].trimmed() + QStringLiteral(" ") + e.Variables[4] +
+            QStringLiteral("/") + e.Variables[5].trimmed() + QStringLiteral("  g0")};
 }
 
 PreparacionSlots LleneCombosMallas(const EstadoFigura& e, const RecuerdoFigura& r) {

@@ -50,6 +50,11 @@ struct RecuerdoFigura {
     float MallaB = -99;
     float MallaH = -99;
     std::array<float, 4> MallaDimensiones{0.3f, 0.4f, 0.5f, 0.6f};
+    float Base2 = 0.78f;
+    float N1 = 3;
+    float S1 = 0.1f;
+    float N2 = 4;
+    float S2 = 0.25f;
 };
 // The remembered values as held in ValoresUltimaFigura.
 RecuerdoFigura RecuerdoDeUltimaFigura();
@@ -82,6 +87,16 @@ PreparacionSlots LleneCombosCirculos(const EstadoFigura& estado, const RecuerdoF
 PreparacionSlots LleneCombosEspirales(const EstadoFigura& estado, const RecuerdoFigura& recuerdo);
 std::vector<QString> HagaLineaDeDefinicionCirculos(const EstadoFigura& estado);
 std::vector<QString> HagaLineaDeDefinicionEspirales(const EstadoFigura& estado);
+
+// ---- Trapezoid stirrups (type 9), triangles (types 11 and 13) and accordions (type 8).
+PreparacionSlots LleneCombosEstribosTrapezoidales(const RecuerdoFigura& recuerdo);
+PreparacionSlots LleneCombosTriangulos(const RecuerdoFigura& recuerdo);
+PreparacionSlots LleneCombosTriangulos2(const RecuerdoFigura& recuerdo);
+PreparacionSlots LleneCombosAcordeones(const RecuerdoFigura& recuerdo);
+std::vector<QString> HagaLineaDeDefinicionEstribosTrapezoidales(const EstadoFigura& estado);
+std::vector<QString> HagaLineaDeDefinicionTriangulos(const EstadoFigura& estado);
+std::vector<QString> HagaLineaDeDefinicionTriangulos2(const EstadoFigura& estado);
+std::vector<QString> HagaLineaDeDefinicionAcordeones(const EstadoFigura& estado);
 
 // ---- Welded-mesh sheets (type 7).
 PreparacionSlots LleneCombosMallas(const EstadoFigura& estado, const RecuerdoFigura& recuerdo);

@@ -162,6 +162,46 @@ TEST(LineasFiguras, CirculosYEspirales) {
     EXPECT_EQ(*s3[3].Texto, QStringLiteral("0.5"));
 }
 
+TEST(LineasFiguras, EstribosTrapezoidalesTriangulosYAcordeones) {
+    using Constructor = std::vector<QString> (*)(const EstadoFigura&);
+    const struct {
+        const char* nombre;
+        Constructor construir;
+        EstadoFigura estado;
+        QString linea;
+    } casos[] = {
+        {"trapezoid standard", HagaLineaDeDefinicionEstribosTrapezoidales,
+         Estado("8", "3/8", {"f45/45"}, {{1, "0.3"}, {2, " 0.78 "}, {3, "0.5"}, {4, E}}), "8 ET 3/8 0.3/0.78 0.5 f45/45"},
+        {"trapezoid hook", HagaLineaDeDefinicionEstribosTrapezoidales,
+         Estado("8", "3/8", {"f45/45"}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "0.10"}}),
+         "8 ET 3/8 0.3/0.78 0.5  g0.10 f45/45"},
+        {"trapezoid lower-case estándar", HagaLineaDeDefinicionEstribosTrapezoidales,
+         Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "estándar"}}), "8 ET 3/8 0.3/0.78 0.5  gestándar "},
+        {"triangle standard", HagaLineaDeDefinicionTriangulos, Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50 "}, {3, "ESTÁNDAR"}}),
+         "8 T 3/8 0.30*0.50"},
+        {"triangle hook", HagaLineaDeDefinicionTriangulos, Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50"}, {3, "0.10"}}),
+         "8 T 3/8 0.30*0.50 G0.10"},
+        {"second triangle standard", HagaLineaDeDefinicionTriangulos2,
+         Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, " 0.5 "}, {4, "estándar"}}), "8 T2 3/8 0.3 0.78 0.5"},
+        {"second triangle hook", HagaLineaDeDefinicionTriangulos2,
+         Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "0.10"}}), "8 T2 3/8 0.3 0.78 0.5 G0.10"},
+        {"accordion", HagaLineaDeDefinicionAcordeones,
+         Estado("8", "3/8", {}, {{1, "0.5"}, {2, " 3"}, {3, " 0.1 "}, {4, "4 "}, {5, "0.25"}}), "8 A 3/8 0.5  3/0.1 4 /0.25  g0"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.construir(c.estado).back(), c.linea) << c.nombre;
+    // The trapezoid stirrup is written in three steps, the first ending after the second base.
+    EXPECT_EQ(HagaLineaDeDefinicionEstribosTrapezoidales(casos[0].estado).front(), QStringLiteral("8 ET 3/8 0.3/0.78 "));
+
+    RecuerdoFigura r;
+    const auto et = LleneCombosEstribosTrapezoidales(r);
+    EXPECT_EQ(et[2].Titulo + *et[2].Texto + TextoMostradoSlot(*et[4].Texto), QStringLiteral("b2=0.78Estándar"));
+    EXPECT_FALSE(et[5].Visible);
+    const auto a = LleneCombosAcordeones(r);
+    EXPECT_EQ(a[2].Titulo + a[2].Modo + *a[2].Texto + a[5].Titulo + *a[5].Texto, QStringLiteral("N1=N3S2=0.25"));
+    EXPECT_EQ(LleneCombosTriangulos2(r)[3].Titulo, QStringLiteral("c="));
+    EXPECT_FALSE(LleneCombosTriangulos(r)[4].Visible);
+}
+
 TEST(LineasFiguras, Mallas) {
     // A mesh type Q4 whose standard sheet is 2.35 by 6.
     const auto ends = [](const char* b, const char* h) {
