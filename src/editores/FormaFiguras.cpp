@@ -209,7 +209,10 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
     connect(COMACEPTAR, &QPushButton::clicked, this, &FormaFiguras::ComAceptar_Click);
     connect(ComboCantidad, &QComboBox::editTextChanged, this, &FormaFiguras::HagaLineaDeDefinicion);
-    connect(ComboDiametros, &QComboBox::editTextChanged, this, &FormaFiguras::HagaLineaDeDefinicion);
+    connect(ComboDiametros, &QComboBox::editTextChanged, this, [this] {
+        if (TipoFigura == 14) Aplicar(LleneCombosPaquetes(ComboDiametros->currentText(), RecuerdoDeUltimaFigura()));
+        HagaLineaDeDefinicion();
+    });
     for (QComboBox* c : ComboVariable) connect(c, &QComboBox::editTextChanged, this, &FormaFiguras::HagaLineaDeDefinicion);
     ComboCantidad->installEventFilter(this);
     ComboDiametros->installEventFilter(this);
@@ -331,7 +334,11 @@ void FormaFiguras::Aplicar(const PreparacionSlots& slots) {
         ComboVariable[k]->setVisible(s.Visible);
         if (!s.Visible) continue;
         if (!s.Titulo.isEmpty()) LabelVariable[k]->setText(s.Titulo);
-        if (!s.Modo.isEmpty()) {
+        if (!s.Unico.isEmpty()) {
+            QSignalBlocker bloqueo(ComboVariable[k]);
+            ComboVariable[k]->clear();
+            ComboVariable[k]->addItem(s.Unico);
+        } else if (!s.Modo.isEmpty()) {
             QSignalBlocker bloqueo(ComboVariable[k]);
             const QString texto = ComboVariable[k]->currentText();
             ListaCombo lista(ComboVariable[k]);
@@ -392,6 +399,15 @@ void FormaFiguras::OrganiceDatosSegunTipoDeFigura() {
     case 13:
         Aplicar(LleneCombosTriangulos2(r));
         break;
+    case 12:
+        Aplicar(LleneCombosChipas(r));
+        break;
+    case 14:
+        Aplicar(LleneCombosPaquetes(ComboDiametros->currentText(), r));
+        break;
+    case 17:
+        Aplicar(LleneCombosJoist());
+        break;
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));
         return;
@@ -449,6 +465,12 @@ void FormaFiguras::HagaLineaDeDefinicion() {
         return Escribir(HagaLineaDeDefinicionTriangulos(e));
     case 13:
         return Escribir(HagaLineaDeDefinicionTriangulos2(e));
+    case 12:
+        return Escribir(HagaLineaDeDefinicionChipas(e));
+    case 14:
+        return Escribir(HagaLineaDeDefinicionPAQUETES(e));
+    case 17:
+        return Escribir(HagaLineaDeDefinicionJoist(e));
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));
     }
@@ -540,6 +562,12 @@ void FormaFiguras::Recordar() {
         v[10] = x[1];
         v[11] = x[2];
         v[12] = x[3];
+        break;
+    case 12:
+    case 14:
+        v[28] = x[1];
+        break;
+    case 17:
         break;
     default:
         MsgBox(QStringLiteral("Figura no reconocida"));

@@ -2,6 +2,7 @@
 
 #include "cartilla/TiposFigura.h"
 #include "catalogos/Ayudas.h"
+#include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
 #include "plataforma/TextoVB.h"
 
@@ -24,7 +25,7 @@ QString SinGuiones(const QString& texto) {
 }
 
 PreparacionSlot Slot(const QString& titulo, const QString& modo, const QString& texto) {
-    return PreparacionSlot{true, titulo, modo, texto};
+    return PreparacionSlot{true, QString(), titulo, modo, texto};
 }
 
 int Acotado(int n) { return n < 0 ? 0 : (n > NumeroSlotsFigura - 1 ? NumeroSlotsFigura - 1 : n); }
@@ -78,6 +79,7 @@ RecuerdoFigura RecuerdoDeUltimaFigura() {
     r.N2 = v[18];
     r.S2 = v[19];
     r.Base2 = v[27];
+    r.PesoChipa = v[28];
     return r;
 }
 
@@ -102,7 +104,7 @@ PreparacionSlots LleneCombosEstandar(bool longitudTotal, const EstadoFigura& e, 
     PreparacionSlots s;
     const int n = NumeroGanchosEstandar(e);
     // Slot 0's list of lengths is filled by the window.
-    s[0] = PreparacionSlot{true, longitudTotal ? QStringLiteral("Longitud TOTAL") : QStringLiteral("Longitud RECTA"),
+    s[0] = PreparacionSlot{true, QString(), longitudTotal ? QStringLiteral("Longitud TOTAL") : QStringLiteral("Longitud RECTA"),
                            QString(), TextoNumeroGeneral(r.Longitud)};
     for (int i = 1; i <= n; ++i) {
         const QString titulo = SinGuiones(e.Campos[static_cast<size_t>(i + 2)]).toUpper() + QStringLiteral("=");
@@ -266,6 +268,44 @@ std::vector<QString> HagaLineaDeDefinicionAcordeones(const EstadoFigura& e) {
     return {e.Cantidad + QStringLiteral(" A ") + e.Diametro + QStringLiteral(" ") + e.Variables[1] + QStringLiteral(" ") +
             e.Variables[2] + QStringLiteral("/") + e.Variables[3].trimmed() + QStringLiteral(" ") + e.Variables[4] +
             QStringLiteral("/") + e.Variables[5].trimmed() + QStringLiteral("  g0")};
+}
+
+PreparacionSlots LleneCombosChipas(const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    s[1] = Slot(QStringLiteral("W="), QStringLiteral("W"), TextoNumeroGeneral(r.PesoChipa));
+    return s;
+}
+
+PreparacionSlots LleneCombosPaquetes(const QString& barra, const RecuerdoFigura& r) {
+    const int16_t i = IndiceBarraPorNomenclatura(barra, QString(), QString());
+    if (i > 0 && i <= NumeroBarras) {
+        const auto& b = Barras[static_cast<size_t>(i)];
+        if (b.PesoPaquete > 0 && b.SoloPeso != 0) {
+            PreparacionSlots s;
+            const QString peso = TextoNumeroGeneral(b.PesoPaquete);
+            s[1] = PreparacionSlot{true, peso, QStringLiteral("W="), QString(), peso};
+            return s;
+        }
+    }
+    return LleneCombosChipas(r);
+}
+
+PreparacionSlots LleneCombosJoist() {
+    PreparacionSlots s;
+    s[1] = PreparacionSlot{true, QString(), QStringLiteral("L="), QStringLiteral("L"), std::nullopt};
+    return s;
+}
+
+std::vector<QString> HagaLineaDeDefinicionChipas(const EstadoFigura& e) {
+    return {e.Cantidad + QStringLiteral(" CH ") + e.Diametro + QStringLiteral(" ") + e.Variables[1]};
+}
+
+std::vector<QString> HagaLineaDeDefinicionPAQUETES(const EstadoFigura& e) {
+    return {e.Cantidad + QStringLiteral(" PQ ") + e.Diametro + QStringLiteral(" ") + e.Variables[1]};
+}
+
+std::vector<QString> HagaLineaDeDefinicionJoist(const EstadoFigura& e) {
+    return {e.Cantidad + QStringLiteral(" JOIST ") + e.Diametro + QStringLiteral(" ") + e.Variables[1]};
 }
 
 PreparacionSlots LleneCombosMallas(const EstadoFigura& e, const RecuerdoFigura& r) {

@@ -29,6 +29,7 @@ struct EstadoFigura {
 // its candidate list and its first text. A shown slot without a mode keeps its list and text.
 struct PreparacionSlot {
     bool Visible = false;
+    QString Unico;                  // when set, the list holds only this item (no mode)
     QString Titulo;
     QString Modo;                   // candidate-list mode of LlenarComboVariable
     std::optional<QString> Texto;   // first text; unset leaves the text as it is
@@ -55,6 +56,7 @@ struct RecuerdoFigura {
     float S1 = 0.1f;
     float N2 = 4;
     float S2 = 0.25f;
+    float PesoChipa = 300;
 };
 // The remembered values as held in ValoresUltimaFigura.
 RecuerdoFigura RecuerdoDeUltimaFigura();
@@ -97,6 +99,16 @@ std::vector<QString> HagaLineaDeDefinicionEstribosTrapezoidales(const EstadoFigu
 std::vector<QString> HagaLineaDeDefinicionTriangulos(const EstadoFigura& estado);
 std::vector<QString> HagaLineaDeDefinicionTriangulos2(const EstadoFigura& estado);
 std::vector<QString> HagaLineaDeDefinicionAcordeones(const EstadoFigura& estado);
+
+// ---- Coils (type 12), packages by weight (type 14) and joists (type 17): one variable each.
+PreparacionSlots LleneCombosChipas(const RecuerdoFigura& recuerdo);
+// The bar type's package weight as the only choice when the named bar is a package bar with a
+// package weight; else the coil's choices.
+PreparacionSlots LleneCombosPaquetes(const QString& barra, const RecuerdoFigura& recuerdo);
+PreparacionSlots LleneCombosJoist();
+std::vector<QString> HagaLineaDeDefinicionChipas(const EstadoFigura& estado);
+std::vector<QString> HagaLineaDeDefinicionPAQUETES(const EstadoFigura& estado);
+std::vector<QString> HagaLineaDeDefinicionJoist(const EstadoFigura& estado);
 
 // ---- Welded-mesh sheets (type 7).
 PreparacionSlots LleneCombosMallas(const EstadoFigura& estado, const RecuerdoFigura& recuerdo);

@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+#include "catalogos/Barras.h"
+#include "comun/EstadoCartilla.h"
 #include "editores/LineasFiguras.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
@@ -200,6 +202,38 @@ TEST(LineasFiguras, EstribosTrapezoidalesTriangulosYAcordeones) {
     EXPECT_EQ(a[2].Titulo + a[2].Modo + *a[2].Texto + a[5].Titulo + *a[5].Texto, QStringLiteral("N1=N3S2=0.25"));
     EXPECT_EQ(LleneCombosTriangulos2(r)[3].Titulo, QStringLiteral("c="));
     EXPECT_FALSE(LleneCombosTriangulos(r)[4].Visible);
+}
+
+TEST(LineasFiguras, ChipasPaquetesYJoist) {
+    EXPECT_EQ(HagaLineaDeDefinicionChipas(Estado("2", "1/4", {}, {{1, "300"}})).back(), QStringLiteral("2 CH 1/4 300"));
+    EXPECT_EQ(HagaLineaDeDefinicionPAQUETES(Estado("1", "3/8P", {}, {{1, " 850"}})).back(), QStringLiteral("1 PQ 3/8P  850"));
+    EXPECT_EQ(HagaLineaDeDefinicionJoist(Estado("3", "J12", {}, {{1, "6.5"}})).back(), QStringLiteral("3 JOIST J12 6.5"));
+
+    // A package bar with a package weight offers that weight alone; any other bar the coil list.
+    VaciarCatalogosYCartilla();
+    NumeroBarras = 3;
+    const struct {
+        const char* nombre;
+        float peso;
+        int16_t soloPeso;
+    } barras[] = {{"PQ1", 850, -1}, {"PQ0", 0, -1}, {"N", 850, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        Barras[i + 1].Nomenclatura[1] = QString::fromLatin1(barras[i].nombre);
+        Barras[i + 1].PesoPaquete = barras[i].peso;
+        Barras[i + 1].SoloPeso = barras[i].soloPeso;
+    }
+    RecuerdoFigura r;
+    const auto paquete = LleneCombosPaquetes(QStringLiteral("PQ1"), r);
+    EXPECT_EQ(paquete[1].Titulo + paquete[1].Unico + *paquete[1].Texto, QStringLiteral("W=850850"));
+    EXPECT_TRUE(paquete[1].Modo.isEmpty());
+    for (const char* otra : {"PQ0", "N", "ninguna"}) {
+        const auto s = LleneCombosPaquetes(QString::fromLatin1(otra), r);
+        EXPECT_EQ(s[1].Modo + *s[1].Texto, QStringLiteral("W300")) << otra;
+        EXPECT_TRUE(s[1].Unico.isEmpty()) << otra;
+    }
+    // The joist sets no first text.
+    EXPECT_FALSE(LleneCombosJoist()[1].Texto.has_value());
+    EXPECT_FALSE(LleneCombosJoist()[2].Visible);
 }
 
 TEST(LineasFiguras, Mallas) {

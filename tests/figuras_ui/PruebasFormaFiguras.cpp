@@ -119,7 +119,7 @@ TEST_F(CatalogoFiguras, BarraElegidaComponeLaLineaYElEditorLaAcepta) {
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("FIGURAS PREESTABLECIDAS"));
-    EXPECT_EQ(f->NumeroFiguras(), 14);
+    EXPECT_EQ(f->NumeroFiguras(), 15);
     EXPECT_EQ(VentanaFigurasAbierta, -1);
     Clic(Icono(f, QStringLiteral("barra")));
     EXPECT_EQ(Control<QLabel>(f, "LabelElemento")->text(), editor->ListaElementos->item(0)->text());
@@ -195,7 +195,7 @@ TEST_F(CatalogoFiguras, OrganizarIconosYGuardarElCatalogo) {
 
     FormaFiguras* f = Abrir();
     ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->NumeroFiguras(), 14);
+    EXPECT_EQ(f->NumeroFiguras(), 15);
     // Closing without arranging leaves the file as it was.
     Clic(Control<QPushButton>(f, "Button1"));
     QApplication::processEvents();
@@ -217,10 +217,10 @@ TEST_F(CatalogoFiguras, OrganizarIconosYGuardarElCatalogo) {
     QApplication::processEvents();
 
     QStringList lineas = QString::fromLatin1(Lea(catalogo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    ASSERT_EQ(lineas.size(), 15);
+    ASSERT_EQ(lineas.size(), 16);
     EXPECT_EQ(lineas[0], tercera);
     EXPECT_EQ(lineas[2], primera);
-    EXPECT_EQ(lineas[14], QStringLiteral("perdida B"));
+    EXPECT_EQ(lineas[15], QStringLiteral("perdida B"));
     lineas.swapItemsAt(0, 2);
     EXPECT_EQ(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), QString::fromLatin1(conPerdida));
 }
