@@ -21,6 +21,8 @@
 #include "editores/FormaEsquemaPredefinido.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
+#include "editores/FormaFiguras.h"
+#include "editores/FormasABCD.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
@@ -83,7 +85,7 @@ FormaBasicakestra::~FormaBasicakestra() {
          {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
           "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
           "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras", "FormaElemento.LlenarComboMallas",
-          "FormaEstandarVariable", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas",
+          "FormaEstandarVariable", "FormaFiguras", "FormasABCD", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas",
           "EsquemaPredefinido", "FormaDirectorioEsquemas"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
@@ -205,6 +207,8 @@ void FormaBasicakestra::RegistrarEditorElementos() {
                      [] { Elemento()->LlenarListasAuxiliares(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboBarras"), [] { Elemento()->LlenarComboBarras(); });
     RegistrarVentana(QStringLiteral("FormaElemento.LlenarComboMallas"), [] { Elemento()->LlenarComboMallas(); });
+    RegistrarVentana(QStringLiteral("FormaFiguras"), [this] { MostrarFormaFiguras(Elemento(), this); });
+    RegistrarVentana(QStringLiteral("FormasABCD"), [this] { MostrarFormasABCD(Elemento(), this); });
     RegistrarVentana(QStringLiteral("FormaEstandarVariable"), [this] {
         FormaEstandarVariable forma(this);
         forma.exec();

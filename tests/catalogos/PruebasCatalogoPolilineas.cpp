@@ -186,6 +186,10 @@ TEST_F(CatalogoFormas, CatalogoVacioNoHallaNada) {
 
 TEST_F(CatalogoFormas, LecturaDelArchivoSinMayusculas) {
     const QString carpeta = UsarCarpetaProgramaTemporal();
+    // The shipped folder has its own FP; it becomes the lower-case fp the lookup must still find.
+    if (QDir(carpeta).exists(QStringLiteral("FP"))) {
+        ASSERT_TRUE(QDir(carpeta).rename(QStringLiteral("FP"), QStringLiteral("fp")));
+    }
     QDir(carpeta).mkpath(QStringLiteral("fp"));
     QFile archivo(carpeta + QStringLiteral("/fp/Brontal_Polilineas.DAT"));
     ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));

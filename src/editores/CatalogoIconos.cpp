@@ -1,0 +1,70 @@
+#include "editores/CatalogoIconos.h"
+
+#include <QFileInfo>
+
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
+
+namespace {
+
+QString Existente(const QString& ruta) {
+    const QString encontrada = BuscarSinMayusculas(ruta);
+    if (!encontrada.isEmpty()) return encontrada;
+    return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
+}  // namespace
+
+bool LeerCatalogoIconos(const QString& archivo, const QString& carpeta, const QString& extension, int capacidad,
+                        CatalogoIconos& catalogo) {
+    catalogo = CatalogoIconos{};
+    catalogo.Archivo = archivo;
+    QStringList lineas;
+    if (!LeerLineasDeArchivo(archivo, lineas)) return false;
+    for (const QString& linea : lineas) {
+        if (static_cast<int>(catalogo.Entradas.size()) >= capacidad) {
+            catalogo.Ocultas << linea;
+            continue;
+        }
+        int16_t n = 0;
+        SepareCampos(linea, n);
+        const QString nombre = n >= 1 ? CamposTexto[1] : QString();
+        const QString icono = nombre.isEmpty() ? QString() : Existente(UnirRuta(carpeta, nombre + extension));
+        if (icono.isEmpty()) {
+            catalogo.Ocultas << linea;
+            continue;
+        }
+        const QString vista = Existente(UnirRuta(carpeta, QStringLiteral("X") + nombre + extension));
+        catalogo.Entradas.push_back(EntradaIcono{linea, icono, vista.isEmpty() ? icono : vista});
+    }
+    return true;
+}
+
+void IntercambieEntradas(CatalogoIconos& catalogo, int a, int b) {
+    const int n = static_cast<int>(catalogo.Entradas.size());
+    if (a < 1 || b < 1 || a > n || b > n || a == b) return;
+    std::swap(catalogo.Entradas[static_cast<size_t>(a - 1)], catalogo.Entradas[static_cast<size_t>(b - 1)]);
+    catalogo.Reordenado = true;
+}
+
+QStringList LineasParaGuardar(const CatalogoIconos& catalogo) {
+    QStringList lineas;
+    for (const auto& e : catalogo.Entradas) lineas << e.Linea;
+    lineas << catalogo.Ocultas;
+    return lineas;
+}
+
+bool GuardarCatalogoIconos(CatalogoIconos& catalogo) {
+    if (!catalogo.Reordenado) return true;
+    EscritorTexto escritor;
+    if (!escritor.Abrir(catalogo.Archivo)) return false;
+    for (const QString& linea : LineasParaGuardar(catalogo)) escritor.EscribirLinea(linea);
+    if (!escritor.Cerrar()) return false;
+    catalogo.Reordenado = false;
+    return true;
+}
+
+bool EsEntradaEditor(const QString& vista) {
+    return QFileInfo(vista).fileName().toUpper().contains(QLatin1String("EDITOR"));
+}
