@@ -85,8 +85,8 @@ FormaBasicakestra::~FormaBasicakestra() {
          {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
           "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",
           "FormaElemento.LlenarListasAuxiliares", "FormaElemento.LlenarComboBarras", "FormaElemento.LlenarComboMallas",
-          "FormaEstandarVariable", "FormaFiguras", "FormasABCD", "FormaGrupos", "FormaSeleccionDeElementos", "FormaEdicionPolilineas",
-          "EsquemaPredefinido", "FormaDirectorioEsquemas"})
+          "FormaEstandarVariable", "FormaFiguras", "FormasABCD", "FormaGrupos", "FormaSeleccionDeElementos",
+          "FormaEdicionPolilineas", "EsquemaPredefinido", "FormaDirectorioEsquemas"})
         RegistrarVentana(QString::fromLatin1(nombre), {});
     DescargarVentanaPrincipal = nullptr;
     Ventanas() = VentanasPrincipal();
