@@ -192,6 +192,9 @@ TEST(GeneradorProgramaDeFabrica, DISABLED_Generar) {
     ResumenPesoResistencia = 1.6f;
     ResumenPesoVUnitario = ResumenPesoVTotal = 0;
     DisenoEtiquetaProduccion = DisenoEtiquetaPorOmision();
+    // The default names the picture inside the folder being generated, which is not where the program
+    // runs; the shipped settings name none, so the labels take the program folder's label logo.
+    DisenoEtiquetaProduccion.ArchivoImagen.clear();
     // Bar labels: 9 x 6 cm labels with 0.5 cm gaps and 1 cm sheet margins (2 x 4 on a letter sheet),
     // a 1 cm location band, the barcode band at its least, at most 1000 kg and 100 pieces a label.
     AnchoEtiqueta = 9;
