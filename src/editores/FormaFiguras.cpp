@@ -371,6 +371,10 @@ void FormaFiguras::OrganiceDatosSegunTipoDeFigura() {
         PonerTexto(ComboCantidad, TextoNumeroGeneral(r.Cantidad));
         break;
     }
+    case 2:
+        Aplicar(LleneCombosPolilineas(e, r));
+        PonerTexto(ComboCantidad, TextoNumeroGeneral(r.Cantidad));
+        break;
     case 3:
         Aplicar(LleneCombosEspirales(e, r));
         break;
@@ -443,6 +447,8 @@ void FormaFiguras::HagaLineaDeDefinicion() {
         return Escribir(HagaLineaDeDefinicionEstandar(e));
     case 15:
         return Escribir(HagaLineaDeDefinicionVarilla(e));
+    case 2:
+        return Escribir(HagaLineaDeDefinicionPOlilineas(e));
     case 3:
         return Escribir(HagaLineaDeDefinicionEspirales(e));
     case 4:
@@ -519,6 +525,20 @@ void FormaFiguras::Recordar() {
         v[7] = x[1];
         if (visible(2)) v[8] = x[2];
         break;
+    case 2: {
+        // The slots follow the variables in the order the set-up gave them.
+        const ContadoresPolilinea c = CuentePlaceholdersPolilinea(PlantillaPolilinea(Estado()));
+        size_t n = 0;
+        const auto siguiente = [&](size_t indice) {
+            if (++n < NumeroSlotsFigura) v[indice] = x[n];
+        };
+        if (c.U > 0) siguiente(7);
+        if (c.L > 0) siguiente(8);
+        if (c.R > 0) siguiente(29);
+        if (c.Angulos > 0) siguiente(30);
+        for (size_t j = 0; j < static_cast<size_t>(c.Letras); ++j) siguiente(31 + j);
+        break;
+    }
     case 3:
         v[15] = x[1];
         v[14] = x[2];

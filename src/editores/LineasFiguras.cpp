@@ -80,6 +80,9 @@ RecuerdoFigura RecuerdoDeUltimaFigura() {
     r.S2 = v[19];
     r.Base2 = v[27];
     r.PesoChipa = v[28];
+    r.Radio = v[29];
+    r.Angulo = v[30];
+    for (size_t j = 0; j < 8; ++j) r.Longitudes[j] = v[31 + j];
     return r;
 }
 
@@ -345,4 +348,81 @@ std::pair<float, float> HojaEstandarMalla(const QString& nombre) {
     if (i < 0 || i > NumeroMallas) i = 0;
     const auto& m = Mallas[static_cast<size_t>(i)];
     return {m.AnchoEstandar, m.LongitudEstandar};
+}
+
+namespace {
+
+const QString kGrado = QString(QChar(0x00BA));
+
+// The variables of a polyline template in slot order, each as the placeholder it replaces.
+std::vector<QString> VariablesPolilinea(const ContadoresPolilinea& c) {
+    std::vector<QString> v;
+    if (c.U > 0) v.push_back(QStringLiteral("U"));
+    if (c.L > 0) v.push_back(QStringLiteral("L"));
+    if (c.R > 0) v.push_back(QStringLiteral("R"));
+    if (c.Angulos > 0) v.push_back(kGrado);
+    for (int j = 0; j < c.Letras; ++j) v.push_back(QString(QChar(u'A' + j)));
+    if (v.size() > static_cast<size_t>(NumeroSlotsFigura - 1)) v.resize(static_cast<size_t>(NumeroSlotsFigura - 1));
+    return v;
+}
+
+}  // namespace
+
+QString PlantillaPolilinea(const EstadoFigura& e) {
+    QString t;
+    if (e.NumeroCampos < 3) return t;
+    const int n = std::min<int>(e.NumeroCampos, MaxCamposFigura);
+    for (int i = 3; i <= n; ++i) t += QStringLiteral(" ") + e.Campos[static_cast<size_t>(i)].toUpper() + QStringLiteral(" ");
+    return t;
+}
+
+ContadoresPolilinea CuentePlaceholdersPolilinea(const QString& t) {
+    ContadoresPolilinea c;
+    c.U = CuenteOcurrencias(t, QStringLiteral("U"));
+    c.L = CuenteOcurrencias(t, QStringLiteral("L"));
+    c.R = CuenteOcurrencias(t, QStringLiteral("R"));
+    c.Angulos = CuenteOcurrencias(t, kGrado);
+    for (int j = 0; j < 8; ++j)
+        if (t.contains(QChar(u'A' + j))) ++c.Letras;
+    return c;
+}
+
+PreparacionSlots LleneCombosPolilineas(const EstadoFigura& e, const RecuerdoFigura& r) {
+    PreparacionSlots s;
+    const std::vector<QString> v = VariablesPolilinea(CuentePlaceholdersPolilinea(PlantillaPolilinea(e)));
+    for (size_t k = 0; k < v.size(); ++k) {
+        PreparacionSlot& slot = s[k + 1];
+        const QString& p = v[k];
+        if (p == QLatin1String("U")) {
+            slot = Slot(QStringLiteral("U="), QStringLiteral("U"), TextoNumeroGeneral(r.GanchoU));
+        } else if (p == QLatin1String("L")) {
+            slot = Slot(QStringLiteral("L="), QStringLiteral("L"), TextoNumeroGeneral(r.GanchoL));
+        } else if (p == QLatin1String("R")) {
+            slot = Slot(QStringLiteral("r="), QStringLiteral("LONGITUD"), TextoNumeroGeneral(r.Radio));
+        } else if (p == kGrado) {
+            slot = Slot(kGrado + QStringLiteral("="), QStringLiteral("ANGULO"), TextoNumeroGeneral(r.Angulo));
+        } else {
+            const auto j = static_cast<size_t>(p.at(0).unicode() - u'A');
+            slot = Slot(p.toLower() + QStringLiteral("="), QStringLiteral("LONGITUD"), TextoNumeroGeneral(r.Longitudes[j]));
+        }
+    }
+    return s;
+}
+
+std::vector<QString> HagaLineaDeDefinicionPOlilineas(const EstadoFigura& e) {
+    QString t = PlantillaPolilinea(e);
+    const std::vector<QString> v = VariablesPolilinea(CuentePlaceholdersPolilinea(t));
+    for (size_t k = 0; k < v.size(); ++k) {
+        const QString& p = v[k];
+        const QString& texto = e.Variables[k + 1];
+        QString valor;
+        if (p == QLatin1String("U") || p == QLatin1String("L")) {
+            // Hooks are written in lower case, so that the later letters do not touch them.
+            valor = p.toLower() + (texto == QStringLiteral("Estándar") ? QString() : texto.trimmed());
+        } else {
+            valor = texto.trimmed();
+        }
+        t = Reemplace(t, p, valor);
+    }
+    return {e.Cantidad + QStringLiteral(" P ") + e.Diametro + QStringLiteral(" ") + t};
 }

@@ -57,6 +57,9 @@ struct RecuerdoFigura {
     float N2 = 4;
     float S2 = 0.25f;
     float PesoChipa = 300;
+    float Radio = 0.9f;
+    float Angulo = 45;
+    std::array<float, 8> Longitudes{0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};   // lengths a..h
 };
 // The remembered values as held in ValoresUltimaFigura.
 RecuerdoFigura RecuerdoDeUltimaFigura();
@@ -117,3 +120,23 @@ std::vector<QString> HagaLineaDeDefinicionMallas(const EstadoFigura& estado, flo
 // The standard sheet of a mesh type by name, from the working mesh catalogue (its editing slot 0
 // when no type has that name).
 std::pair<float, float> HojaEstandarMalla(const QString& nombre);
+
+// ---- Polyline figures (type 2). The catalogue fields from 3 on are segment tokens of the figure
+// language in which some characters stand for values the user chooses: "U" and "L" hook lengths,
+// "R" a radius, "º" an angle and "A".."H" the lengths a..h. The tokens are handled as text only;
+// the element editor's line check reads them.
+// Fields 3..NumeroCampos upper-cased, each with one blank on each side; empty below three fields.
+QString PlantillaPolilinea(const EstadoFigura& estado);
+struct ContadoresPolilinea {
+    int U = 0;          // occurrences of "U"
+    int L = 0;          // occurrences of "L"
+    int R = 0;          // occurrences of "R"
+    int Angulos = 0;    // occurrences of "º"
+    int Letras = 0;     // how many of the letters A..H occur at all
+};
+ContadoresPolilinea CuentePlaceholdersPolilinea(const QString& plantilla);
+// One slot from 1 on per variable: U hook, L hook, radius, angle, then the lengths a, b, ...
+// Slots past the eighth variable do not exist: a template needing more leaves those placeholders
+// in the line as they stand.
+PreparacionSlots LleneCombosPolilineas(const EstadoFigura& estado, const RecuerdoFigura& recuerdo);
+std::vector<QString> HagaLineaDeDefinicionPOlilineas(const EstadoFigura& estado);

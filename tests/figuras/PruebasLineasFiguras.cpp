@@ -263,3 +263,69 @@ TEST(LineasFiguras, Mallas) {
 }
 
 }  // namespace
+
+// Polyline figures: the catalogue fields are a template whose placeholders take the slot texts.
+TEST(LineasFiguras, PolilineasLinea) {
+    const CasoLinea casos[] = {
+        {"hooks, two lengths", Estado("10", "1/2", {"U", "aX", "bY", "-aX", "U"}, {{1, E}, {2, "0.50"}, {3, "1.20"}}),
+         "10 P 1/2  u  0.50X  1.20Y  -0.50X  u "},
+        {"no placeholders, upper-cased", Estado("2", "3/8", {"0.5x", "-0.5y"}, {}), "2 P 3/8  0.5X  -0.5Y "},
+        {"fewer than three fields", Estado("1", "1/2", {}, {}), "1 P 1/2 "},
+        // a= replaces the absent A, b= the B; C stays.
+        {"letters counted, not located", Estado("1", "1/2", {"bX", "cY"}, {{1, "0.7"}, {2, "0.9"}}), "1 P 1/2  0.9X  CY "},
+        {"U hook value trimmed", Estado("1", "1/2", {"u", "aX"}, {{1, " 0.15 "}, {2, "1"}}), "1 P 1/2  u0.15  1X "},
+        {"lower-case standard is a value", Estado("1", "1/2", {"U", "aX"}, {{1, "estándar"}, {2, "1"}}),
+         "1 P 1/2  uestándar  1X "},
+        {"L, radius, angle and a length in order", Estado("1", "1/2", {"l", "aX", "rº"}, {{1, E}, {2, "0.9"}, {3, "45"}, {4, " 1.00 "}}),
+         "1 P 1/2  l  1.00X  0.945 "},
+        {"empty texts", Estado("1", "1/2", {"L", "aX", "R"}, {{1, ""}, {2, ""}, {3, ""}}), "1 P 1/2  l  X   "},
+        {"inserted values are replaced again", Estado("1", "1/2", {"U", "aX"}, {{1, "0.1A"}, {2, "0.5"}}),
+         "1 P 1/2  u0.10.5  0.5X "},
+        {"ninth variable left in the line",
+         Estado("1", "1/2", {"U", "L", "R", "º", "aX", "bY", "cX", "dY", "eX"},
+                {{1, "1"}, {2, "2"}, {3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "7"}, {8, "8"}}),
+         "1 P 1/2  u1  l2  3  4  5X  6Y  7X  8Y  EX "},
+    };
+    for (const auto& c : casos) EXPECT_EQ(HagaLineaDeDefinicionPOlilineas(c.estado).back(), c.linea) << c.nombre;
+}
+
+TEST(LineasFiguras, PolilineasSlots) {
+    const RecuerdoFigura r;
+    struct Esperado {
+        const char* titulo;
+        const char* modo;
+        const char* texto;
+    };
+    const struct {
+        const char* nombre;
+        EstadoFigura estado;
+        std::vector<Esperado> slots;   // slots 1.. in order; the rest hidden
+    } casos[] = {
+        {"hooks and two lengths", Estado("1", "1/2", {"U", "aX", "bY", "-aX", "U"}, {}),
+         {{"U=", "U", "-99"}, {"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}}},
+        {"no placeholders", Estado("1", "1/2", {"0.5x", "-0.5y"}, {}), {}},
+        {"every kind", Estado("1", "1/2", {"U", "L", "rº", "aX", "bY", "cX", "dY"}, {}),
+         {{"U=", "U", "-99"}, {"L=", "L", "-99"}, {"r=", "LONGITUD", "0.9"}, {"º=", "ANGULO", "45"},
+          {"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}, {"c=", "LONGITUD", "0.5"}, {"d=", "LONGITUD", "0.6"}}},
+        {"letters B and C give a= and b=", Estado("1", "1/2", {"bX", "cY"}, {}),
+         {{"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}}},
+        {"eight lengths", Estado("1", "1/2", {"aX", "bY", "cX", "dY", "eX", "fY", "gX", "hY"}, {}),
+         {{"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}, {"c=", "LONGITUD", "0.5"}, {"d=", "LONGITUD", "0.6"},
+          {"e=", "LONGITUD", "0.7"}, {"f=", "LONGITUD", "0.8"}, {"g=", "LONGITUD", "0.9"}, {"h=", "LONGITUD", "1"}}},
+    };
+    for (const auto& c : casos) {
+        const PreparacionSlots s = LleneCombosPolilineas(c.estado, r);
+        EXPECT_FALSE(s[0].Visible) << c.nombre;
+        for (size_t k = 1; k < NumeroSlotsFigura; ++k) {
+            if (k <= c.slots.size()) {
+                const Esperado& x = c.slots[k - 1];
+                EXPECT_TRUE(s[k].Visible) << c.nombre << " slot " << k;
+                EXPECT_EQ(s[k].Titulo, QString::fromUtf8(x.titulo)) << c.nombre << " slot " << k;
+                EXPECT_EQ(s[k].Modo, QString::fromUtf8(x.modo)) << c.nombre << " slot " << k;
+                EXPECT_EQ(s[k].Texto.value_or(QString()), QString::fromUtf8(x.texto)) << c.nombre << " slot " << k;
+            } else {
+                EXPECT_FALSE(s[k].Visible) << c.nombre << " slot " << k;
+            }
+        }
+    }
+}

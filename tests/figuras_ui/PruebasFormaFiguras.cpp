@@ -279,4 +279,43 @@ TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
     EXPECT_EQ(VentanaABCDAbierta, 0);
 }
 
+TEST_F(CatalogoFiguras, FiguraPolilineaOfreceSusVariablesYComponeLaLinea) {
+    // A polyline entry: its tokens carry the placeholders the user fills in.
+    ASSERT_TRUE(QFile::copy(QDir(programa).filePath(QStringLiteral("FP/barra.grf")), QDir(programa).filePath(QStringLiteral("FP/poli.grf"))));
+    QFile archivo(catalogo);
+    ASSERT_TRUE(archivo.open(QIODevice::Append));
+    archivo.write("poli P U aX bY -aX U\r\n");
+    archivo.close();
+
+    FormaFiguras* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    Clic(Icono(f, QStringLiteral("poli")));
+    EXPECT_TRUE(Control<QComboBox>(f, "ComboVariable_0")->isHidden());
+    const char* titulos[] = {"U=", "a=", "b="};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_FALSE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
+        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("LabelVariable_%1").arg(k))->text(), QString::fromLatin1(titulos[k - 1])) << k;
+    }
+    for (int k = 4; k <= 8; ++k) EXPECT_TRUE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
+    EXPECT_EQ(Control<QComboBox>(f, "ComboVariable_1")->currentText(), QStringLiteral("Estándar"));
+
+    auto* diametros = Control<QComboBox>(f, "ComboDiametros");
+    ASSERT_GT(diametros->count(), 0);
+    const QString barra = diametros->currentText();
+    Control<QComboBox>(f, "ComboCantidad")->setEditText(QStringLiteral("4"));
+    Control<QComboBox>(f, "ComboVariable_2")->setEditText(QStringLiteral("0.50"));
+    Control<QComboBox>(f, "ComboVariable_3")->setEditText(QStringLiteral("1.20"));
+    const QString linea = QStringLiteral("4 P ") + barra + QStringLiteral("  u  0.50X  1.20Y  -0.50X  u ");
+    EXPECT_EQ(Control<QLineEdit>(f, "TextoDefinicion")->text(), linea);
+    EXPECT_EQ(editor->TextoDefinicion->text(), linea);
+    EXPECT_TRUE(Control<QLabel>(f, "LabelComentario")->text().startsWith(QStringLiteral("BIEN")))
+        << Control<QLabel>(f, "LabelComentario")->text().toStdString();
+
+    // The chosen lengths are remembered as a and b; the standard hook as -99.
+    Clic(Control<QPushButton>(f, "COMACEPTAR"));
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[7], -99.0f);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[31], 0.5f);
+    EXPECT_FLOAT_EQ(ValoresUltimaFigura[32], 1.2f);
+}
+
 }  // namespace
