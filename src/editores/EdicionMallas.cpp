@@ -17,7 +17,9 @@
 int16_t MallaEditada = 0;
 
 namespace {
-size_t I(int i) { return static_cast<size_t>(i); }
+size_t I(int i) {
+    return static_cast<size_t>(i);
+}
 
 bool VaDespues(const TipoMalla& a, const TipoMalla& b, ClaveMallas clave, bool ascendente) {
     switch (clave) {
@@ -36,7 +38,9 @@ bool VaDespues(const TipoMalla& a, const TipoMalla& b, ClaveMallas clave, bool a
 }
 
 // A size box holds a valid size strictly between 0 and 100.
-bool TamanoValido(float v) { return v > 0 && v < 100; }
+bool TamanoValido(float v) {
+    return v > 0 && v < 100;
+}
 
 // Rounds to the nearest integer, halves to even, from the exact product.
 bool MultiploDeCinco(double producto) {
@@ -155,7 +159,8 @@ OpcionesArchivo OpcionesLibreria(bool abrir) {
     OpcionesArchivo o;
     o.titulo = abrir ? QStringLiteral("Abrir Archivo de librería de Mallas")
                      : QStringLiteral("Guardar Archivo de librería de mallas");
-    o.filtro = abrir ? QStringLiteral("Librería de Mallas(*.mll)|*.mll|") : QStringLiteral("Librería de mallas(*.mll)|*.mll|");
+    o.filtro =
+        abrir ? QStringLiteral("Librería de Mallas(*.mll)|*.mll|") : QStringLiteral("Librería de mallas(*.mll)|*.mll|");
     return o;
 }
 }  // namespace

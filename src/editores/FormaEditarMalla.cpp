@@ -23,8 +23,12 @@ QLineEdit* Caja(const char* nombre, QWidget* padre) {
     c->setObjectName(QString::fromLatin1(nombre));
     return c;
 }
-float Numero(const QLineEdit* caja) { return static_cast<float>(Val(caja->text())); }
-TipoMalla& Copia() { return Mallas[0]; }
+float Numero(const QLineEdit* caja) {
+    return static_cast<float>(Val(caja->text()));
+}
+TipoMalla& Copia() {
+    return Mallas[0];
+}
 }  // namespace
 
 FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
@@ -73,9 +77,8 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
 
     // Each box writes its field of the working copy as it changes.
     auto guardar = [this](QLineEdit* caja, float TipoMalla::*campo) {
-        connect(caja, &QLineEdit::textChanged, this, [campo](const QString& t) {
-            Copia().*campo = static_cast<float>(Val(t));
-        });
+        connect(caja, &QLineEdit::textChanged, this,
+                [campo](const QString& t) { Copia().*campo = static_cast<float>(Val(t)); });
     };
     guardar(TextoDiametroLongitudinal, &TipoMalla::DiametroLongitudinal);
     guardar(TextoSeparacionLongitudinal, &TipoMalla::SeparacionLongitudinal);
@@ -104,8 +107,7 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
         }
         Copia().Nomenclatura[1] = t;
     });
-    connect(ChFabricacionEspecial, &QCheckBox::toggled, this,
-            [](bool v) { Copia().FabricacionEspecial = v ? -1 : 0; });
+    connect(ChFabricacionEspecial, &QCheckBox::toggled, this, [](bool v) { Copia().FabricacionEspecial = v ? -1 : 0; });
     connect(ChPermitirEdicionDiametros, &QCheckBox::toggled, this,
             [](bool v) { Copia().PermitirEdicionDiametros = v ? -1 : 0; });
     connect(BotonRecalcularW, &QPushButton::clicked, this, [this] { calculepesomalla(true); });
@@ -154,7 +156,8 @@ void FormaEditarMalla::calculepesomalla(bool forzar) {
     if (Numero(TextoAnchoestandar) <= 0) TextoAnchoestandar->setText(QStringLiteral("2.35"));
     if (Numero(TextoLongitudEstandar) <= 0) TextoLongitudEstandar->setText(QStringLiteral("6"));
     if (!forzar && !(dl > 0 && sl > 0 && dt > 0 && st > 0 && Numero(TextoW) == 0)) return;
-    const float w = PesoMallaPorMetroCuadrado(dl, sl, dt, st, Numero(TextoAnchoestandar), Numero(TextoLongitudEstandar));
+    const float w =
+        PesoMallaPorMetroCuadrado(dl, sl, dt, st, Numero(TextoAnchoestandar), Numero(TextoLongitudEstandar));
     TextoW->setText(Format(w, QStringLiteral("###0.00000")));
 }
 

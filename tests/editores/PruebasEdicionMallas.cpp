@@ -61,13 +61,27 @@ TEST_F(EdicionMallasPrueba, ReglasDelRegistroEnSuOrden) {
     };
     const Caso casos[] = {
         {true, false, false, [](TipoMalla&) {}, ""},
-        {true, false, false, [](TipoMalla& m) { m.Fy = 0; m.DiametroLongitudinal = 0; }, "Error en la resistencia Fy"},
-        {true, false, false, [](TipoMalla& m) { m.SeparacionTransversal = 0; m.Nomenclatura[1].clear(); },
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.Fy = 0;
+             m.DiametroLongitudinal = 0;
+         },
+         "Error en la resistencia Fy"},
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.SeparacionTransversal = 0;
+             m.Nomenclatura[1].clear();
+         },
          "Dato Incorrecto"},
         {true, false, false, [](TipoMalla& m) { m.PesoPorMetroCuadrado = -1; }, "Dato Incorrecto"},
         {true, false, false, [](TipoMalla& m) { m.PesoPorMetroCuadrado = 0; }, ""},
         {true, false, false, [](TipoMalla& m) { m.Nomenclatura[1].clear(); }, "No hay nomenclatura"},
-        {true, false, false, [](TipoMalla& m) { m.DiametroLongitudinal = 3; m.DiametroTransversal = 9; }, ""},
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.DiametroLongitudinal = 3;
+             m.DiametroTransversal = 9;
+         },
+         ""},
         {true, false, false, [](TipoMalla& m) { m.DiametroLongitudinal = 2.9f; },
          "El diámetro longitudinal no puede ser menor a 3.0 mm"},
         {true, false, false, [](TipoMalla& m) { m.DiametroTransversal = 2.9f; },
@@ -76,9 +90,20 @@ TEST_F(EdicionMallasPrueba, ReglasDelRegistroEnSuOrden) {
          "El diámetro longitudinal no puede ser mayor a 9.0 mm"},
         {true, false, false, [](TipoMalla& m) { m.DiametroTransversal = 9.1f; },
          "El diámetro transversal no puede ser mayor a 9.0 mm"},
-        {true, false, false, [](TipoMalla& m) { m.DiametroTransversal = 3.5f; }, "Los diámetros no pueden ser de 3.5 mm"},
-        {true, true, false, [](TipoMalla& m) { m.DiametroLongitudinal = 12; m.SeparacionLongitudinal = 0.12f; }, ""},
-        {true, false, false, [](TipoMalla& m) { m.SeparacionLongitudinal = 0.05f; m.SeparacionTransversal = 0.3f; }, ""},
+        {true, false, false, [](TipoMalla& m) { m.DiametroTransversal = 3.5f; },
+         "Los diámetros no pueden ser de 3.5 mm"},
+        {true, true, false,
+         [](TipoMalla& m) {
+             m.DiametroLongitudinal = 12;
+             m.SeparacionLongitudinal = 0.12f;
+         },
+         ""},
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.SeparacionLongitudinal = 0.05f;
+             m.SeparacionTransversal = 0.3f;
+         },
+         ""},
         {true, false, false, [](TipoMalla& m) { m.SeparacionLongitudinal = 0.04f; },
          "La separación longitudinal mínima es de 0.05 metros"},
         {true, false, false, [](TipoMalla& m) { m.SeparacionTransversal = 0.04f; },
@@ -96,12 +121,36 @@ TEST_F(EdicionMallasPrueba, ReglasDelRegistroEnSuOrden) {
         {true, false, false, [](TipoMalla& m) { m.DiametroTransversal = 4.25f; },
          "Los diámetros permitidos sdeben ser múltiplos de 0.5 mm"},
         // Spacing and diameter steps apply only in the standard edition with diameters editable.
-        {false, false, false, [](TipoMalla& m) { m.SeparacionLongitudinal = 0.12f; m.DiametroLongitudinal = 4.2f; }, ""},
-        {true, false, false, [](TipoMalla& m) { m.PermitirEdicionDiametros = 0; m.SeparacionLongitudinal = 0.5f; }, ""},
+        {false, false, false,
+         [](TipoMalla& m) {
+             m.SeparacionLongitudinal = 0.12f;
+             m.DiametroLongitudinal = 4.2f;
+         },
+         ""},
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.PermitirEdicionDiametros = 0;
+             m.SeparacionLongitudinal = 0.5f;
+         },
+         ""},
         // Sheet limits, with their 0.01 tolerance, in production editions only.
-        {true, false, true, [](TipoMalla& m) { m.AnchoEstandar = 2.4f; m.AnchoMaximoFabricacion = 2.39f; }, ""},
-        {true, false, false, [](TipoMalla& m) { m.AnchoEstandar = 2.4f; m.AnchoMaximoFabricacion = 2.38f; }, ""},
-        {true, false, true, [](TipoMalla& m) { m.AnchoEstandar = 2.4f; m.AnchoMaximoFabricacion = 2.38f; },
+        {true, false, true,
+         [](TipoMalla& m) {
+             m.AnchoEstandar = 2.4f;
+             m.AnchoMaximoFabricacion = 2.39f;
+         },
+         ""},
+        {true, false, false,
+         [](TipoMalla& m) {
+             m.AnchoEstandar = 2.4f;
+             m.AnchoMaximoFabricacion = 2.38f;
+         },
+         ""},
+        {true, false, true,
+         [](TipoMalla& m) {
+             m.AnchoEstandar = 2.4f;
+             m.AnchoMaximoFabricacion = 2.38f;
+         },
          "El ancho máximo de fabricación no puede ser menor que el ancho estándar"},
         {true, false, true, [](TipoMalla& m) { m.LongitudMaximaFabricacion = 5; },
          "La longitud máxima de fabricación no puede ser menor que la estándar"},
