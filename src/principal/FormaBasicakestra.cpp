@@ -27,6 +27,7 @@
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/VentanasEditor.h"
 #include "editores/FormaBarras.h"
+#include "editores/FormaMallas.h"
 #include "editores/FormaDatosGeneralesTorv.h"
 #include "editores/FormaReferencias.h"
 #include "principal/ComandosCartilla.h"
@@ -92,7 +93,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     Ventanas() = VentanasPrincipal();
     MostrarFormaErrores = nullptr;
     for (const char* v : {"FormaComplejidades", "FormaPedidosenelERP", "ExportarComplejidades",
-                          "FormaPreciosDeLaCartilla", "FormaBarras", "FormaDatosGeneralesTorv", "FormaReferencias"})
+                          "FormaPreciosDeLaCartilla", "FormaBarras", "FormaMallas", "FormaDatosGeneralesTorv",
+                          "FormaReferencias"})
         RegistrarVentana(QString::fromUtf8(v), nullptr);
     RegistrarFormasDeDatos(nullptr);
     RegistrarVentana(QStringLiteral("FormaFormas"), nullptr);
@@ -144,6 +146,7 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentana(QStringLiteral("FormaPreciosDeLaCartilla"), [this] { MostrarFormaPreciosDeLaCartilla(this); });
     // The catalogue editors.
     RegistrarVentana(QStringLiteral("FormaBarras"), [this] { MostrarFormaBarras(this); });
+    RegistrarVentana(QStringLiteral("FormaMallas"), [this] { MostrarFormaMallas(this); });
     RegistrarVentana(QStringLiteral("FormaReferencias"), [this] { MostrarFormaReferencias(this); });
     // The general-data window of the open schedule; the customer-data command leaves its marker in
     // the shared answer so that the window hides its exit button.

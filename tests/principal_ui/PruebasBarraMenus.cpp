@@ -86,7 +86,7 @@ TEST_F(BarraMenus, LaEdicionDeLaCompilacionYLosComandosSinVentana) {
                          Caso{"Imprimir", true, true}, Caso{"Grupos", true, true}, Caso{"Pilotes", true, true},
                          Caso{"Pasajuntas", true, true}, Caso{"Polilineas", true, true},
                          Caso{"BarrasDeRefuerzo", true, true}, Caso{"ReferenciasRefuerzo", true, true},
-                         Caso{"MallasElectrosoldadas", true, false}}) {
+                         Caso{"MallasElectrosoldadas", true, true}}) {
         SCOPED_TRACE(c.control);
         QAction* a = Accion(forma, QString::fromUtf8(c.control));
         ASSERT_NE(a, nullptr);

@@ -1,0 +1,241 @@
+// The mesh-type catalogue window and its editor, driven by their controls' names.
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+
+#include "Ayudas.h"
+#include "catalogos/LibreriaMallas.h"
+#include "catalogos/Mallas.h"
+#include "comun/Entorno.h"
+#include "comun/EstadoCartilla.h"
+#include "editores/EdicionBarras.h"
+#include "editores/EdicionMallas.h"
+#include "editores/FormaEditarMalla.h"
+#include "editores/FormaMallas.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
+#include "plataforma/GrillaWidget.h"
+
+namespace {
+
+TipoMalla Malla(const QString& nombre, float diametro, float separacion, float peso) {
+    TipoMalla m;
+    m.Nomenclatura[1] = nombre;
+    m.DiametroLongitudinal = diametro;
+    m.DiametroTransversal = diametro;
+    m.SeparacionLongitudinal = separacion;
+    m.SeparacionTransversal = separacion;
+    m.PesoPorMetroCuadrado = peso;
+    m.Fy = 500;
+    m.AnchoEstandar = 2.35f;
+    m.LongitudEstandar = 6;
+    return m;
+}
+
+class FormaMallasPrueba : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        VaciarCatalogosYCartilla();
+        EdicionActiva = Edicion();
+        PesoEnLibras = false;
+        Mallas[1] = Malla(QStringLiteral("Q188"), 6, 0.15f, 2);
+        Mallas[2] = Malla(QStringLiteral("Q131"), 5, 0.15f, 0.5f / (2.35f * 6));
+        NumeroMallas = 2;
+        TituloMallas1 = QStringLiteral("Mallas");
+        TituloMallas2 = QStringLiteral("segunda");
+        AnchoEstandarMallas = 2.35f;
+        LongitudEstandarMallas = 6;
+        AnchoMaximoMallas = 2.8f;
+        LongitudMaximaMallas = 7;
+    }
+    void TearDown() override {
+        VaciarCatalogosYCartilla();
+        PruebaKestra::TearDown();
+    }
+    static QAction* Accion(QWidget& f, const char* nombre) {
+        return f.findChild<QAction*>(QString::fromLatin1(nombre));
+    }
+    static QString Caja(QWidget& f, const char* nombre) { return Control<QLineEdit>(f, nombre)->text(); }
+};
+
+TEST_F(FormaMallasPrueba, LaGrillaYLasCajasMuestranElCatalogo) {
+    FormaMallas f;
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Mallas electrosoldadas"));
+    auto* g = Control<GrillaWidget>(f, "VsMallas");
+    ASSERT_EQ(g->Rows(), 3);
+    ASSERT_EQ(g->Cols(), 9);
+    const QStringList titulos{"Nombre",    "ø Long",         "Sep Lon",           "ø Trans",
+                              "Sep Trans", "Ancho estándar", "Longitud estándar", "W(kg/un)",
+                              "Fy(Mpa)"};
+    for (int c = 0; c < 9; ++c) EXPECT_EQ(g->TextMatrix(0, c), titulos[c]);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Q188"));
+    EXPECT_EQ(g->TextMatrix(1, 2), QStringLiteral(".15"));
+    EXPECT_EQ(g->TextMatrix(1, 5), QStringLiteral("2.35"));
+    // The sheet weight: 2.35 x 2 x 6 = 28.2; a weight below 1 has no leading zero.
+    EXPECT_EQ(g->TextMatrix(1, 7), QStringLiteral("28.20"));
+    EXPECT_EQ(g->TextMatrix(2, 7), QStringLiteral(".50"));
+    EXPECT_EQ(g->TextMatrix(1, 8), QStringLiteral("500"));
+    EXPECT_EQ(Caja(f, "TextoAnchoOmision"), QStringLiteral("2.35"));
+    EXPECT_EQ(Caja(f, "TextoLongitudOmision"), QStringLiteral("6"));
+    EXPECT_EQ(Caja(f, "TextoAnchoMaximo"), QStringLiteral("2.8"));
+    EXPECT_EQ(Caja(f, "TextoLongitudMaxima"), QStringLiteral("7"));
+    EXPECT_EQ(Caja(f, "TextoComentario1"), QStringLiteral("Mallas"));
+    Teclear(f, "TextoComentario2", QStringLiteral("otra"));
+    EXPECT_EQ(TituloMallas2, QStringLiteral("otra"));
+    Pulsar(f, "WAscendente");
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Q131"));
+    Pulsar(f, "DiametroDescendente");
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("Q188"));
+    // In the standard edition the catalogue's sizes are fixed.
+    EXPECT_TRUE(Control<QGroupBox>(f, "FrameDimensionesporomision")->isEnabled());
+    EdicionActiva.EdicionEstandar = true;
+    FormaMallas estandar;
+    EXPECT_FALSE(Control<QGroupBox>(estandar, "FrameDimensionesporomision")->isEnabled());
+}
+
+TEST_F(FormaMallasPrueba, CrearYEditarPorElEditor) {
+    EdicionActiva.EdicionEstandar = true;
+    FormaMallas f;
+    {
+        AlAparecer<FormaEditarMalla> crear([this](FormaEditarMalla& e) {
+            // A new type opens with Fy 420 and both flags ticked.
+            EXPECT_EQ(Caja(e, "TextoFy"), QStringLiteral("420"));
+            EXPECT_TRUE(Control<QCheckBox>(e, "ChFabricacionEspecial")->isChecked());
+            EXPECT_TRUE(Control<QCheckBox>(e, "ChPermitirEdicionDiametros")->isChecked());
+            // Untouched, its diameters and spacings are 0.
+            dialogos.ResponderMensaje(vbOK);
+            Pulsar(e, "cOMsALIR");
+            EXPECT_TRUE(e.isVisible());
+            Teclear(e, "TextoDiametroLongitudinal", QStringLiteral("4"));
+            Teclear(e, "TextoSeparacionLongitudinal", QStringLiteral("0.2"));
+            Teclear(e, "TextoDiametroTransversal", QStringLiteral("4"));
+            Teclear(e, "TextoSeparacionTransversal", QStringLiteral("0.25"));
+            Teclear(e, "TextoNomenclatura", QStringLiteral(" q 4 fi "));
+            Control<QLineEdit>(e, "TextoNomenclatura")->editingFinished();
+            Pulsar(e, "cOMsALIR");
+        });
+        Pulsar(f, "ComCrearMalla");
+    }
+    EXPECT_EQ(dialogos.TextosMostrados().first(), QStringLiteral("Dato Incorrecto"));
+    ASSERT_EQ(NumeroMallas, 3);
+    const TipoMalla& m = Mallas[3];
+    EXPECT_EQ(m.Nomenclatura[1], QStringLiteral("Q4ø"));
+    EXPECT_FLOAT_EQ(m.SeparacionTransversal, 0.25f);
+    // The weight left at 0 is computed on acceptance; the sheet takes the catalogue's sizes.
+    EXPECT_GT(m.PesoPorMetroCuadrado, 0);
+    EXPECT_FLOAT_EQ(m.AnchoEstandar, 2.35f);
+    EXPECT_FLOAT_EQ(m.AnchoMaximoFabricacion, 2.8f);
+    EXPECT_EQ(Control<GrillaWidget>(f, "VsMallas")->TextMatrix(3, 0), QStringLiteral("Q4ø"));
+
+    // Abandoning an edit leaves the type as it was.
+    AlAparecer<FormaEditarMalla> abandonar([](FormaEditarMalla& e) {
+        Teclear(e, "TextoFy", QStringLiteral("100"));
+        Pulsar(e, "ComAbandonar");
+    });
+    Control<GrillaWidget>(f, "VsMallas")->Row(1);
+    Pulsar(f, "ComEditarMalla");
+    EXPECT_FALSE(EdicionAceptada);
+    EXPECT_FLOAT_EQ(Mallas[1].Fy, 500);
+}
+
+TEST_F(FormaMallasPrueba, DatosDeOtraMallaPasanAEditarla) {
+    FormaMallas f;
+    AlAparecer<FormaEditarMalla> crear([this](FormaEditarMalla& e) {
+        Teclear(e, "TextoNomenclatura", QStringLiteral("NUEVA"));
+        Control<QLineEdit>(e, "TextoNomenclatura")->editingFinished();
+        Teclear(e, "TextoDiametroLongitudinal", QStringLiteral("5"));
+        Teclear(e, "TextoSeparacionLongitudinal", QStringLiteral("0.15"));
+        Teclear(e, "TextoDiametroTransversal", QStringLiteral("5"));
+        Teclear(e, "TextoSeparacionTransversal", QStringLiteral("0.15"));
+        Teclear(e, "TextoFy", QStringLiteral("500"));
+        dialogos.ResponderMensaje(vbOK);
+        Pulsar(e, "cOMsALIR");
+        // The editor now shows the existing type; accepting again changes that type.
+        EXPECT_EQ(Caja(e, "TextoNomenclatura"), QStringLiteral("Q131"));
+        Pulsar(e, "cOMsALIR");
+    });
+    Pulsar(f, "ComCrearMalla");
+    EXPECT_EQ(dialogos.TextosMostrados().first(), QStringLiteral("Los datos coinciden con la malla Q131"));
+    EXPECT_TRUE(EdicionAceptada);
+    EXPECT_EQ(NumeroMallas, 2);
+}
+
+TEST_F(FormaMallasPrueba, CerrarElEditorNuevoNoAgregaNada) {
+    FormaMallas f;
+    AlAparecer<FormaEditarMalla> cerrar([](FormaEditarMalla& e) {
+        Teclear(e, "TextoDiametroLongitudinal", QStringLiteral("6"));
+        e.close();  // the close box
+    });
+    Pulsar(f, "ComCrearMalla");
+    EXPECT_EQ(cerrar.veces, 1);
+    EXPECT_FALSE(EdicionAceptada);
+    EXPECT_EQ(NumeroMallas, 2);
+    EXPECT_EQ(Control<GrillaWidget>(f, "VsMallas")->Rows(), 3);
+    EXPECT_TRUE(Mallas[3].Nomenclatura[1].isEmpty());
+}
+
+TEST_F(FormaMallasPrueba, SinFilasYEnLaCapacidad) {
+    NumeroMallas = 0;
+    {
+        FormaMallas f;
+        EXPECT_EQ(Control<GrillaWidget>(f, "VsMallas")->Rows(), 1);
+        EXPECT_FALSE(Control<QPushButton>(f, "ComEditarMalla")->isEnabled());
+        EXPECT_FALSE(Control<QPushButton>(f, "ComEliminarMalla")->isEnabled());
+        EXPECT_TRUE(Control<QPushButton>(f, "ComCrearMalla")->isEnabled());
+    }
+    NumeroMallas = MaxMallas;
+    FormaMallas f;
+    dialogos.ResponderMensaje(vbOK);
+    Pulsar(f, "ComCrearMalla");  // refused with its message; no editor opens
+    EXPECT_EQ(NumeroMallas, MaxMallas);
+    EXPECT_EQ(dialogos.Mostrados().size(), 1);
+}
+
+TEST_F(FormaMallasPrueba, TamanosInvalidosImpidenSalir) {
+    FormaMallas f;
+    f.show();
+    Teclear(f, "TextoAnchoMaximo", QStringLiteral("2"));
+    dialogos.ResponderMensaje(vbOK);
+    Pulsar(f, "ComSalir");
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El ancho máximo no puede ser menor al estándar"));
+    dialogos.ResponderMensaje(vbOK);
+    f.close();
+    EXPECT_TRUE(f.isVisible());
+    Teclear(f, "TextoAnchoMaximo", QStringLiteral("3"));
+    Pulsar(f, "ComSalir");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FLOAT_EQ(AnchoMaximoMallas, 3);
+}
+
+TEST_F(FormaMallasPrueba, LibreriaIdaYVueltaMuestraLosTamanosLeidos) {
+    UsarCarpetaProgramaTemporal();
+    const QString ruta = CarpetaTemporal() + "/mias.mll";
+    FormaMallas f;
+    Teclear(f, "TextoAnchoOmision", QStringLiteral("2.5"));
+    Teclear(f, "TextoLongitudOmision", QStringLiteral("6.5"));
+    dialogos.ResponderArchivo(ruta);
+    Accion(f, "Guardar")->trigger();
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(dialogos.Mostrados().first().titulo, QStringLiteral("Guardar Archivo de librería de mallas"));
+    // The table and the boxes change; opening the library brings back its types and sizes.
+    NumeroMallas = 1;
+    Teclear(f, "TextoAnchoOmision", QStringLiteral("1.9"));
+    Teclear(f, "TextoLongitudMaxima", QStringLiteral("9"));
+    dialogos.ResponderArchivo(ruta);
+    Accion(f, "Abrir")->trigger();
+    ASSERT_EQ(NumeroMallas, 2);
+    EXPECT_EQ(Mallas[2].Nomenclatura[1], QStringLiteral("Q131"));
+    EXPECT_EQ(Caja(f, "TextoAnchoOmision"), QStringLiteral("2.5"));
+    EXPECT_EQ(Caja(f, "TextoLongitudOmision"), QStringLiteral("6.5"));
+    EXPECT_EQ(Caja(f, "TextoLongitudMaxima"), QStringLiteral("7"));
+    // Closing keeps the sizes read, not those typed before.
+    f.show();
+    Pulsar(f, "ComSalir");
+    EXPECT_FLOAT_EQ(AnchoEstandarMallas, 2.5f);
+    EXPECT_FLOAT_EQ(LongitudMaximaMallas, 7);
+}
+
+}  // namespace
