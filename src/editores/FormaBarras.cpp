@@ -17,6 +17,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/LibreriaBarras.h"
 #include "editores/EdicionBarras.h"
+#include "editores/FormaCatalogoComun.h"
 #include "editores/FormaEditarBarra.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
@@ -24,12 +25,6 @@
 #include "plataforma/TextoVB.h"
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 QAction* Item(QMenu* menu, const QString& nombre, const QString& texto) {
     QAction* a = menu->addAction(texto);
     a->setObjectName(nombre);
@@ -67,63 +62,36 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     VsBarras->installEventFilter(this);
     todo->addWidget(VsBarras);
 
-    auto* comentarios = new QGridLayout;
     TextoComentario1 = new QLineEdit(this);
     TextoComentario1->setObjectName(QStringLiteral("TextoComentario1"));
     TextoComentario2 = new QLineEdit(this);
     TextoComentario2->setObjectName(QStringLiteral("TextoComentario2"));
-    comentarios->addWidget(new QLabel(QStringLiteral("Comentario 1"), this), 0, 0);
-    comentarios->addWidget(TextoComentario1, 0, 1);
-    comentarios->addWidget(new QLabel(QStringLiteral("Comentario 2"), this), 1, 0);
-    comentarios->addWidget(TextoComentario2, 1, 1);
-    todo->addLayout(comentarios);
+    todo->addLayout(FilaDeComentarios(this, TextoComentario1, TextoComentario2));
 
-    auto* abajo = new QHBoxLayout;
-    auto* orden = new QGroupBox(QStringLiteral("Ordenar Barras"), this);
-    orden->setObjectName(QStringLiteral("Frame1"));
-    auto* go = new QGridLayout(orden);
-    NombreAscendente = Boton(QStringLiteral("NombreAscendente"), QStringLiteral("▲"), orden);
-    NombreDescendente = Boton(QStringLiteral("NombreDescendente"), QStringLiteral("▼"), orden);
-    FyAscendente = Boton(QStringLiteral("FyAscendente"), QStringLiteral("▲"), orden);
-    FyDescendente = Boton(QStringLiteral("FyDescendente"), QStringLiteral("▼"), orden);
-    DiametroAscendente = Boton(QStringLiteral("DiametroAscendente"), QStringLiteral("▲"), orden);
-    DiametroDescendente = Boton(QStringLiteral("DiametroDescendente"), QStringLiteral("▼"), orden);
-    const struct {
-        const char* titulo;
-        QPushButton* asc;
-        QPushButton* desc;
-        ClaveBarras clave;
-    } ordenes[] = {{"Por nombre", NombreAscendente, NombreDescendente, ClaveBarras::Nombre},
-                   {"Por fy", FyAscendente, FyDescendente, ClaveBarras::Fy},
-                   {"Por diámetro", DiametroAscendente, DiametroDescendente, ClaveBarras::Diametro}};
-    int fila = 0;
-    for (const auto& o : ordenes) {
-        go->addWidget(new QLabel(QString::fromUtf8(o.titulo), orden), fila, 0);
-        go->addWidget(o.asc, fila, 1);
-        go->addWidget(o.desc, fila, 2);
-        const ClaveBarras clave = o.clave;
-        connect(o.asc, &QPushButton::clicked, this, [this, clave] {
-            OrdenarBarras(clave, true);
+    NombreAscendente = BotonDeCatalogo(QStringLiteral("NombreAscendente"), QStringLiteral("▲"), this);
+    NombreDescendente = BotonDeCatalogo(QStringLiteral("NombreDescendente"), QStringLiteral("▼"), this);
+    FyAscendente = BotonDeCatalogo(QStringLiteral("FyAscendente"), QStringLiteral("▲"), this);
+    FyDescendente = BotonDeCatalogo(QStringLiteral("FyDescendente"), QStringLiteral("▼"), this);
+    DiametroAscendente = BotonDeCatalogo(QStringLiteral("DiametroAscendente"), QStringLiteral("▲"), this);
+    DiametroDescendente = BotonDeCatalogo(QStringLiteral("DiametroDescendente"), QStringLiteral("▼"), this);
+    const auto ordenarPor = [this](ClaveBarras clave) {
+        return [this, clave](bool ascendente) {
+            OrdenarBarras(clave, ascendente);
             llenarVsBarras();
-        });
-        connect(o.desc, &QPushButton::clicked, this, [this, clave] {
-            OrdenarBarras(clave, false);
-            llenarVsBarras();
-        });
-        ++fila;
-    }
-    abajo->addWidget(orden);
-    auto* comandos = new QVBoxLayout;
-    ComCrearbarra = Boton(QStringLiteral("ComCrearbarra"), QStringLiteral("Crear nueva barra"), this);
-    ComEditarBarra = Boton(QStringLiteral("ComEditarBarra"), QStringLiteral("Editar Barra Seleccionada"), this);
-    ComEliminarBarra = Boton(QStringLiteral("ComEliminarBarra"), QStringLiteral("Eliminar Barra Seleccionada"), this);
-    for (QPushButton* b : {ComCrearbarra, ComEditarBarra, ComEliminarBarra}) comandos->addWidget(b);
-    abajo->addLayout(comandos);
-    abajo->addStretch();
-    ComSalir = Boton(QStringLiteral("ComSalir"), QStringLiteral("Salir"), this);
-    ComSalir->setToolTip(QStringLiteral("Sale aceptando los cambios"));
-    abajo->addWidget(ComSalir, 0, Qt::AlignBottom);
-    todo->addLayout(abajo);
+        };
+    };
+    QGroupBox* orden =
+        MarcoDeOrden(this, QStringLiteral("Ordenar Barras"),
+                     {{"Por nombre", NombreAscendente, NombreDescendente, ordenarPor(ClaveBarras::Nombre)},
+                      {"Por fy", FyAscendente, FyDescendente, ordenarPor(ClaveBarras::Fy)},
+                      {"Por diámetro", DiametroAscendente, DiametroDescendente, ordenarPor(ClaveBarras::Diametro)}});
+    ComCrearbarra = BotonDeCatalogo(QStringLiteral("ComCrearbarra"), QStringLiteral("Crear nueva barra"), this);
+    ComEditarBarra =
+        BotonDeCatalogo(QStringLiteral("ComEditarBarra"), QStringLiteral("Editar Barra Seleccionada"), this);
+    ComEliminarBarra =
+        BotonDeCatalogo(QStringLiteral("ComEliminarBarra"), QStringLiteral("Eliminar Barra Seleccionada"), this);
+    ComSalir = BotonDeCatalogo(QStringLiteral("ComSalir"), QStringLiteral("Salir"), this);
+    PieDeCatalogo(todo, orden, ComCrearbarra, ComEditarBarra, ComEliminarBarra, ComSalir);
 
     connect(ComCrearbarra, &QPushButton::clicked, this, &FormaBarras::ComCrearbarra_Click);
     connect(ComEditarBarra, &QPushButton::clicked, this, &FormaBarras::ComEditarBarra_Click);
@@ -181,16 +149,16 @@ void FormaBarras::llenarVsBarras() {
     VsBarras->Rows(n + 1);
     for (int c = 1; c < VsBarras->Cols(); ++c) VsBarras->ColWidth(c, 1100);
     VsBarras->ColWidth(0, 2 * VsBarras->ColWidth(1));
-    const QString titulos[] = {QStringLiteral("Nombre"),
-                               QStringLiteral("Diam(mm)"),
-                               QStringLiteral("area(mm2)"),
-                               QStringLiteral("W(") + UnidadPeso(0) + QLatin1Char('/') + UnidadLongitud(0) +
-                                   QLatin1Char(')'),
-                               QStringLiteral("L-90º") + ul,
-                               QStringLiteral("U-180º") + ul,
-                               QStringLiteral("G-135º") + ul,
-                               QStringLiteral("Fy(Mpa)"),
-                               QStringLiteral("L max") + ul};
+    const QString titulos[] = {
+        QStringLiteral("Nombre"),
+        QStringLiteral("Diam(mm)"),
+        QStringLiteral("area(mm2)"),
+        QStringLiteral("W(") + UnidadPeso(0) + QLatin1Char('/') + UnidadLongitud(0) + QLatin1Char(')'),
+        QStringLiteral("L-90º") + ul,
+        QStringLiteral("U-180º") + ul,
+        QStringLiteral("G-135º") + ul,
+        QStringLiteral("Fy(Mpa)"),
+        QStringLiteral("L max") + ul};
     for (int c = 0; c < 9; ++c) VsBarras->TextMatrix(0, c, titulos[c]);
     if (alterna) VsBarras->TextMatrix(0, 9, QStringLiteral("W alterno"));
     const int base = BaseDePesos == 0 ? 0 : 1;

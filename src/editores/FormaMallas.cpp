@@ -20,6 +20,7 @@
 #include "catalogos/Mallas.h"
 #include "editores/EdicionBarras.h"
 #include "editores/EdicionMallas.h"
+#include "editores/FormaCatalogoComun.h"
 #include "editores/FormaEditarMalla.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
@@ -28,12 +29,6 @@
 #include "plataforma/TextoVB.h"
 
 namespace {
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 QAction* Item(QMenu* menu, const QString& nombre, const QString& texto) {
     QAction* a = menu->addAction(texto);
     a->setObjectName(nombre);
@@ -90,61 +85,34 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     }
     todo->addWidget(FrameDimensionesporomision);
 
-    auto* comentarios = new QGridLayout;
     TextoComentario1 = Caja(QStringLiteral("TextoComentario1"), this);
     TextoComentario2 = Caja(QStringLiteral("TextoComentario2"), this);
-    comentarios->addWidget(new QLabel(QStringLiteral("Comentario 1"), this), 0, 0);
-    comentarios->addWidget(TextoComentario1, 0, 1);
-    comentarios->addWidget(new QLabel(QStringLiteral("Comentario 2"), this), 1, 0);
-    comentarios->addWidget(TextoComentario2, 1, 1);
-    todo->addLayout(comentarios);
+    todo->addLayout(FilaDeComentarios(this, TextoComentario1, TextoComentario2));
 
-    auto* abajo = new QHBoxLayout;
-    auto* orden = new QGroupBox(QStringLiteral("Ordenar Mallas"), this);
-    orden->setObjectName(QStringLiteral("Frame1"));
-    auto* go = new QGridLayout(orden);
-    NombreAscendente = Boton(QStringLiteral("NombreAscendente"), QStringLiteral("▲"), orden);
-    NombreDescendente = Boton(QStringLiteral("NombreDescendente"), QStringLiteral("▼"), orden);
-    WAscendente = Boton(QStringLiteral("WAscendente"), QStringLiteral("▲"), orden);
-    WDescendente = Boton(QStringLiteral("WDescendente"), QStringLiteral("▼"), orden);
-    DiametroAscendente = Boton(QStringLiteral("DiametroAscendente"), QStringLiteral("▲"), orden);
-    DiametroDescendente = Boton(QStringLiteral("DiametroDescendente"), QStringLiteral("▼"), orden);
-    const struct {
-        const char* titulo;
-        QPushButton* asc;
-        QPushButton* desc;
-        ClaveMallas clave;
-    } ordenes[] = {{"Por nombre", NombreAscendente, NombreDescendente, ClaveMallas::Nombre},
-                   {"Por Peso", WAscendente, WDescendente, ClaveMallas::Peso},
-                   {"Por ø long.", DiametroAscendente, DiametroDescendente, ClaveMallas::Diametro}};
-    int fila = 0;
-    for (const auto& o : ordenes) {
-        go->addWidget(new QLabel(QString::fromUtf8(o.titulo), orden), fila, 0);
-        go->addWidget(o.asc, fila, 1);
-        go->addWidget(o.desc, fila, 2);
-        const ClaveMallas clave = o.clave;
-        connect(o.asc, &QPushButton::clicked, this, [this, clave] {
-            OrdenarMallas(clave, true);
+    NombreAscendente = BotonDeCatalogo(QStringLiteral("NombreAscendente"), QStringLiteral("▲"), this);
+    NombreDescendente = BotonDeCatalogo(QStringLiteral("NombreDescendente"), QStringLiteral("▼"), this);
+    WAscendente = BotonDeCatalogo(QStringLiteral("WAscendente"), QStringLiteral("▲"), this);
+    WDescendente = BotonDeCatalogo(QStringLiteral("WDescendente"), QStringLiteral("▼"), this);
+    DiametroAscendente = BotonDeCatalogo(QStringLiteral("DiametroAscendente"), QStringLiteral("▲"), this);
+    DiametroDescendente = BotonDeCatalogo(QStringLiteral("DiametroDescendente"), QStringLiteral("▼"), this);
+    const auto ordenarPor = [this](ClaveMallas clave) {
+        return [this, clave](bool ascendente) {
+            OrdenarMallas(clave, ascendente);
             llenarVsMallas();
-        });
-        connect(o.desc, &QPushButton::clicked, this, [this, clave] {
-            OrdenarMallas(clave, false);
-            llenarVsMallas();
-        });
-        ++fila;
-    }
-    abajo->addWidget(orden);
-    auto* comandos = new QVBoxLayout;
-    ComCrearMalla = Boton(QStringLiteral("ComCrearMalla"), QStringLiteral("Crear nueva malla"), this);
-    ComEditarMalla = Boton(QStringLiteral("ComEditarMalla"), QStringLiteral("Editar malla seleccionada"), this);
-    ComEliminarMalla = Boton(QStringLiteral("ComEliminarMalla"), QStringLiteral("Eliminar malla seleccionada"), this);
-    for (QPushButton* b : {ComCrearMalla, ComEditarMalla, ComEliminarMalla}) comandos->addWidget(b);
-    abajo->addLayout(comandos);
-    abajo->addStretch();
-    ComSalir = Boton(QStringLiteral("ComSalir"), QStringLiteral("Salir"), this);
-    ComSalir->setToolTip(QStringLiteral("Sale aceptando los cambios"));
-    abajo->addWidget(ComSalir, 0, Qt::AlignBottom);
-    todo->addLayout(abajo);
+        };
+    };
+    QGroupBox* orden =
+        MarcoDeOrden(this, QStringLiteral("Ordenar Mallas"),
+                     {{"Por nombre", NombreAscendente, NombreDescendente, ordenarPor(ClaveMallas::Nombre)},
+                      {"Por Peso", WAscendente, WDescendente, ordenarPor(ClaveMallas::Peso)},
+                      {"Por ø long.", DiametroAscendente, DiametroDescendente, ordenarPor(ClaveMallas::Diametro)}});
+    ComCrearMalla = BotonDeCatalogo(QStringLiteral("ComCrearMalla"), QStringLiteral("Crear nueva malla"), this);
+    ComEditarMalla =
+        BotonDeCatalogo(QStringLiteral("ComEditarMalla"), QStringLiteral("Editar malla seleccionada"), this);
+    ComEliminarMalla =
+        BotonDeCatalogo(QStringLiteral("ComEliminarMalla"), QStringLiteral("Eliminar malla seleccionada"), this);
+    ComSalir = BotonDeCatalogo(QStringLiteral("ComSalir"), QStringLiteral("Salir"), this);
+    PieDeCatalogo(todo, orden, ComCrearMalla, ComEditarMalla, ComEliminarMalla, ComSalir);
 
     connect(ComCrearMalla, &QPushButton::clicked, this, &FormaMallas::ComCrearMalla_Click);
     connect(ComEditarMalla, &QPushButton::clicked, this, &FormaMallas::ComEditarMalla_Click);
