@@ -1,4 +1,5 @@
 #include "EntornoArchivoCartilla.h"
+#include "comun/CatalogoPrueba.h"
 #include "comun/EstadoCartilla.h"
 
 #include <QDir>
@@ -102,43 +103,18 @@ QByteArray LeerBytes(const QString& ruta) {
 }
 
 void DefinirBarraPrueba(int k, const QString& nombre, float diametro, float peso) {
-    TipoBarra& b = Barras[size_t(k)];
-    b = TipoBarra{};
-    b.Nomenclatura[1] = nombre;
-    b.Diametro = diametro;
-    b.W = {peso, peso};
-    b.L = 0.3f;
-    b.U = 0.25f;
-    b.G = 0.15f;
-    b.Fy = 420;
-    b.Gananciadoblez = 0.02f;
-    b.LongitudMaximaFabricacion = 12;
-    b.LongitudMaximaComercial = 12;
-    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+    PonerTipoBarra(k, nombre, diametro, peso, 420, 12);
 }
 
 void DefinirMallaPrueba(int k, const QString& nombre, float diametro, float separacion, float peso) {
-    TipoMalla& m = Mallas[size_t(k)];
-    VaciarRegistroMalla(m);
-    m.Nomenclatura[1] = nombre;
-    m.DiametroLongitudinal = m.DiametroTransversal = diametro;
-    m.SeparacionLongitudinal = m.SeparacionTransversal = separacion;
-    m.PesoPorMetroCuadrado = peso;
-    m.Fy = 500;
-    m.AnchoEstandar = 2.35f;
-    m.LongitudEstandar = 6;
-    m.AnchoMaximoFabricacion = 2.5f;
-    m.LongitudMaximaFabricacion = 12;
-    m.AnchoMaximoTransporte = 2.5f;
-    m.LongitudMaximaTransporte = 12;
-    m.MallasPorPaquete = 9999;
-    if (NumeroMallas < k) NumeroMallas = int16_t(k);
+    MallaPrueba datos;
+    datos.diametroLongitudinal = datos.diametroTransversal = diametro;
+    datos.separacion = separacion;
+    datos.fy = 500;
+    datos.anchoFabricacion = 2.5f;
+    PonerTipoMalla(k, nombre, peso, datos);
 }
 
 void PonerElementoPrueba(int e, const QString& nombre, const QStringList& lineas) {
-    ElementoCartilla& el = Elementos(0, e);
-    el.Nombre = nombre;
-    el.NumeroLineas = int16_t(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
-    if (NumeroElementos[0] < e) NumeroElementos[0] = int16_t(e);
+    PonerElementoDeLista(0, e, nombre, Elementos(0, e).Cantidad, lineas);
 }

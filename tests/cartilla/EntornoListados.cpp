@@ -1,4 +1,5 @@
 #include "EntornoListados.h"
+#include "comun/CatalogoPrueba.h"
 #include "comun/EstadoCartilla.h"
 
 #include "cartilla/CalculoMalla.h"
@@ -61,45 +62,16 @@ void PruebaListados::TearDown() {
 }
 
 void PonerBarraListado(int k, const QString& nombre, float diametro, float peso, float fy, float maxima) {
-    TipoBarra& b = Barras[size_t(k)];
-    b = TipoBarra{};
-    b.Nomenclatura[1] = nombre;
-    b.Diametro = diametro;
-    b.W = {peso, peso};
-    b.L = 0.3f;
-    b.U = 0.25f;
-    b.G = 0.15f;
-    b.Fy = fy;
-    b.Gananciadoblez = 0.02f;
-    b.LongitudMaximaFabricacion = maxima;
-    b.LongitudMaximaComercial = maxima;
-    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+    PonerTipoBarra(k, nombre, diametro, peso, fy, maxima);
 }
 
 void PonerMallaListado(int k, const QString& nombre, float pesoMetroCuadrado) {
-    TipoMalla& m = Mallas[size_t(k)];
-    VaciarRegistroMalla(m);
-    m.Nomenclatura[1] = nombre;
-    m.SeparacionLongitudinal = 0.15f;
-    m.SeparacionTransversal = 0.15f;
-    m.DiametroLongitudinal = 6;
-    m.DiametroTransversal = 6;
-    m.PesoPorMetroCuadrado = pesoMetroCuadrado;
-    m.AnchoEstandar = 2.35f;
-    m.LongitudEstandar = 6;
-    m.AnchoMaximoFabricacion = 3;
-    m.LongitudMaximaFabricacion = 12;
-    m.AnchoMaximoTransporte = 2.5f;
-    m.LongitudMaximaTransporte = 12;
-    if (NumeroMallas < k) NumeroMallas = int16_t(k);
+    MallaPrueba datos;
+    datos.mallasPorPaquete = 0;
+    PonerTipoMalla(k, nombre, pesoMetroCuadrado, datos);
 }
 
 void PonerElementoListado(int e, const QString& nombre, int32_t cantidad, const QStringList& lineas, int impresion) {
-    ElementoCartilla& el = Elementos(0, e);
-    el.Nombre = nombre;
-    el.Cantidad = cantidad;
-    el.NumeroLineas = int16_t(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
-    if (NumeroElementos[0] < e) NumeroElementos[0] = int16_t(e);
+    PonerElementoDeLista(0, e, nombre, cantidad, lineas);
     Grupos[size_t(MaxGrupos)].Cantidad[size_t(e)] = int16_t(impresion);
 }

@@ -13,6 +13,7 @@
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "comun/CatalogoPrueba.h"
 #include "comun/EstadoCartilla.h"
 #include "paginas/EtiquetasBarras.h"
 #include "paginas/HojaEtiquetas.h"
@@ -107,52 +108,20 @@ std::vector<ComandoDibujo> ComandosDeTipo(const SuperficieImpresion& s, int pagi
 }
 
 void PonerBarraEtiquetas(int k, const QString& nombre, float diametro, float peso) {
-    TipoBarra& b = Barras[size_t(k)];
-    b = TipoBarra{};
-    b.Nomenclatura[1] = nombre;
-    b.Diametro = diametro;
-    b.W = {peso, peso};
-    b.L = 0.3f;
-    b.U = 0.25f;
-    b.G = 0.15f;
-    b.Fy = 420;
-    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+    PonerTipoBarra(k, nombre, diametro, peso, 420, 0, 0);
 }
 
 void PonerMallaEtiquetas(int k, const QString& nombre, float diametroLongitudinal, float diametroTransversal,
                          float pesoMetroCuadrado) {
-    TipoMalla& m = Mallas[size_t(k)];
-    m = TipoMalla{};
-    m.Nomenclatura[1] = nombre;
-    m.SeparacionLongitudinal = 0.15f;
-    m.SeparacionTransversal = 0.15f;
-    m.DiametroLongitudinal = diametroLongitudinal;
-    m.DiametroTransversal = diametroTransversal;
-    m.PesoPorMetroCuadrado = pesoMetroCuadrado;
-    m.AnchoEstandar = 2.35f;
-    m.LongitudEstandar = 6;
-    m.AnchoMaximoFabricacion = 3;
-    m.LongitudMaximaFabricacion = 12;
-    m.AnchoMaximoTransporte = 3;
-    m.LongitudMaximaTransporte = 12;
-    m.MallasPorPaquete = 9999;
-    if (NumeroMallas < k) NumeroMallas = int16_t(k);
+    MallaPrueba datos;
+    datos.diametroLongitudinal = diametroLongitudinal;
+    datos.diametroTransversal = diametroTransversal;
+    datos.anchoTransporte = 3;
+    PonerTipoMalla(k, nombre, pesoMetroCuadrado, datos);
 }
 
 void PonerElementoEtiquetas(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
-    ElementoCartilla& el = Elementos(lista, e);
-    el.Nombre = nombre;
-    el.Cantidad = cantidad;
-    el.NumeroLineas = int16_t(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
-    if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
-}
-
-QString TextoDePdf(const QString& ruta) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    PonerElementoDeLista(lista, e, nombre, cantidad, lineas);
 }
 
 QStringList CodigosDePdf(const QString& ruta, int pagina, const QString& carpeta) {

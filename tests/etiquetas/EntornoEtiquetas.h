@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "comun/CatalogoPrueba.h"
 #include "comun/Entorno.h"
 #include "plataforma/SuperficieImpresion.h"
 
@@ -42,8 +43,6 @@ void PonerMallaEtiquetas(int k, const QString& nombre, float diametroLongitudina
 // Element e of a list slot with name, quantity and lines; raises the slot's count to e.
 void PonerElementoEtiquetas(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas);
 
-// pdftotext of the file with runs of blanks collapsed to one.
-QString TextoDePdf(const QString& ruta);
 // The texts zbarimg decodes from page `pagina` of the PDF rendered at 300 dots per inch.
 QStringList CodigosDePdf(const QString& ruta, int pagina, const QString& carpeta);
 

@@ -1,6 +1,5 @@
 #include "EntornoInformes.h"
 
-#include <QProcess>
 #include <algorithm>
 
 #include "archivos/ArchivoCartilla.h"
@@ -19,6 +18,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
+#include "comun/CatalogoPrueba.h"
 #include "comun/EstadoCartilla.h"
 #include "cartilla/ComposicionListados.h"
 #include "paginas/ModeloPagina.h"
@@ -130,54 +130,13 @@ std::vector<CajaImpresa> CajasDePagina(const SuperficieImpresion& s, int pagina)
 }
 
 void PonerBarra(int k, const QString& nombre, float diametro, float peso) {
-    TipoBarra& b = Barras[size_t(k)];
-    b = TipoBarra{};
-    b.Nomenclatura[1] = nombre;
-    b.Diametro = diametro;
-    b.W = {peso, peso};
-    b.L = 0.3f;
-    b.U = 0.25f;
-    b.G = 0.15f;
-    b.Fy = 420;
-    b.Gananciadoblez = 0.02f;
-    if (NumeroBarras < k) NumeroBarras = int16_t(k);
+    PonerTipoBarra(k, nombre, diametro, peso);
 }
 
 void PonerMalla(int k, const QString& nombre, float pesoMetroCuadrado) {
-    TipoMalla& m = Mallas[size_t(k)];
-    m = TipoMalla{};
-    m.Nomenclatura[1] = nombre;
-    m.SeparacionLongitudinal = 0.15f;
-    m.SeparacionTransversal = 0.15f;
-    m.DiametroLongitudinal = 6;
-    m.DiametroTransversal = 6;
-    m.PesoPorMetroCuadrado = pesoMetroCuadrado;
-    m.AnchoEstandar = 2.35f;
-    m.LongitudEstandar = 6;
-    m.AnchoMaximoFabricacion = 3;
-    m.LongitudMaximaFabricacion = 12;
-    m.AnchoMaximoTransporte = 2.5f;
-    m.LongitudMaximaTransporte = 12;
-    m.MallasPorPaquete = 9999;
-    if (NumeroMallas < k) NumeroMallas = int16_t(k);
+    PonerTipoMalla(k, nombre, pesoMetroCuadrado);
 }
 
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
-    ElementoCartilla& el = Elementos(lista, e);
-    el.Nombre = nombre;
-    el.Cantidad = cantidad;
-    el.NumeroLineas = int16_t(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
-    if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
-}
-
-QString TextoDePdf(const QString& ruta, int primera, int ultima) {
-    QStringList argumentos{QStringLiteral("-layout")};
-    if (primera > 0) argumentos << QStringLiteral("-f") << QString::number(primera);
-    if (ultima > 0) argumentos << QStringLiteral("-l") << QString::number(ultima);
-    argumentos << ruta << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argumentos);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+    PonerElementoDeLista(lista, e, nombre, cantidad, lineas);
 }

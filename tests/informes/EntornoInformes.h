@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "comun/CatalogoPrueba.h"
 #include "comun/Entorno.h"
 #include "plataforma/SuperficieImpresion.h"
 
@@ -44,8 +45,6 @@ void PonerBarra(int k, const QString& nombre, float diametro, float peso);
 void PonerMalla(int k, const QString& nombre, float pesoMetroCuadrado);
 // Element e of a list slot with name, quantity and lines; raises the slot's count to e.
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas);
-// pdftotext of a PDF (pages primera..ultima when given), blanks collapsed.
-QString TextoDePdf(const QString& ruta, int primera = 0, int ultima = 0);
 
 inline void PrintTo(const QString& texto, std::ostream* os) {
     *os << '"' << texto.toStdString() << '"';
