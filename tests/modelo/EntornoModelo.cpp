@@ -1,5 +1,6 @@
 #include "EntornoModelo.h"
 
+#include "comun/CatalogoPrueba.h"
 #include "comun/EstadoCartilla.h"
 
 #include "cartilla/CambioUnidades.h"
@@ -47,12 +48,7 @@ void DefinirBarra38(int k) {
 }
 
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas) {
-    ElementoCartilla& el = Elementos(lista, e);
-    el.Nombre = nombre;
-    el.Cantidad = cantidad;
-    el.NumeroLineas = int16_t(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) el.Lineas[size_t(i + 1)] = lineas[i];
-    if (NumeroElementos[size_t(lista)] < e) NumeroElementos[size_t(lista)] = int16_t(e);
+    PonerElementoDeLista(lista, e, nombre, cantidad, lineas);
 }
 
 void PrintTo(const QString& texto, std::ostream* os) {

@@ -6,9 +6,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include "EntornoPaginas.h"
+#include "comun/CatalogoPrueba.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
 #include "cartilla/Cartilla.h"
@@ -30,17 +30,6 @@ namespace {
 
 class PruebasCartillaDeEjemploPdf : public PruebaPaginas {};
 
-QString TextoDePdf(const QString& ruta, int primera = 0, int ultima = 0) {
-    QStringList argumentos{QStringLiteral("-layout")};
-    if (primera > 0) argumentos << QStringLiteral("-f") << QString::number(primera);
-    if (ultima > 0) argumentos << QStringLiteral("-l") << QString::number(ultima);
-    argumentos << ruta << QStringLiteral("-");
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), argumentos);
-    p.waitForFinished(60000);
-    // Runs of blanks are read back as one: the texts are compared with their blanks collapsed.
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
 
 // Each text found after the previous one.
 void EnOrden(const QString& texto, const QStringList& buscados) {
