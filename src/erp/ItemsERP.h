@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "erp/PlantillasERP.h"
 #include "especiales/Joist.h"

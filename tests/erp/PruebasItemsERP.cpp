@@ -400,6 +400,9 @@ TEST_F(ItemsERP, ArchivoDeCriteriosSolo) {
     const QString largo = QString(50, 'L') + "CORTADO";
     ASSERT_TRUE(GenerarArchivoCriteriosPasajuntas({"A", largo}, Ruta("Criterios.txt")));
     EXPECT_EQ(Leer("Criterios.txt"), Criterios("D", {"A", QString(50, 'L')}, {"1221", "1221"}, "120", "1220"));
+    // The file is single-byte Windows-1252 text.
+    ASSERT_TRUE(GenerarArchivoCriteriosPasajuntas({QString::fromUtf8("CAÑO€")}, Ruta("Criterios.txt")));
+    EXPECT_TRUE(Leer("Criterios.txt").contains("0125|  CENTRO_OPERACIONES|CA\xD1O\x80 "));
 }
 
 // The records of one item code for the centres of the template, by kind and sub-code.
