@@ -139,7 +139,7 @@ protected:
     void SetUp() override {
         PruebaInterprete::SetUp();
         EdicionActiva.EdicionProtegeSubidas = true;  // super-special sheets are a kind of their own
-        const QString programa = UsarCarpetaProgramaTemporal();
+        programa = UsarCarpetaProgramaTemporal();
         // One joist reference, J45A1, whose 5.30 m joist weighs 26.94 kg.
         EscribirEn(programa + "/JoistSencillos.csv",
                    "REFERENCIA,ALTURA,LUZ,CARGA TOTAL,CARGA VIVA,PESO\r\nJ45A1,0.45,4.00,900,540,6.1\r\n"
@@ -249,7 +249,7 @@ protected:
         return Bytes(l);
     }
 
-    QString datos, salida;
+    QString programa, datos, salida;
 };
 
 // Five mesh lines, one of them repeating the first one's code: four items; their criteria and
@@ -346,6 +346,30 @@ TEST_F(ItemsERP, ArchivosDePasajuntasYPilotes) {
     EXPECT_EQ(Leer("Items.txt"), Bytes({LineaCabecera(1, "P", "0120"), RegistroItem(2, jaula), LineaPie(3, "0120")}));
     EXPECT_EQ(Leer("Criterios.txt"), Criterios("P", {jaula.codigo}, {"1223"}, "120", "1220"));
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+// The templates shipped in the program folder make a usable set: the parameters record takes the
+// centre their centre line names.
+TEST_F(ItemsERP, ConLasPlantillasDeLaCarpetaDelPrograma) {
+    CarpetasBodega[0][0] = programa;
+    ASSERT_TRUE(Items(TipoEstructura::Refuerzo, {"1 M M45 2x5"}));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    const QList<QByteArray> items = Leer("Items.txt").split('\n');
+    ASSERT_EQ(items.size(), 4);  // three lines and the empty tail after the last line end
+    EXPECT_TRUE(
+        items[1].startsWith("0000002"
+                            "0120"
+                            "00"
+                            "01"
+                            "001"
+                            "1"
+                            "001"
+                            "CCQ_4545150150   "))
+        << items[1].toStdString();
+    const QList<QByteArray> parametros = Leer("Parametros.txt").split('\n');
+    ASSERT_EQ(parametros.size(), 4);
+    EXPECT_TRUE(parametros[1].startsWith("00000020  N0  0010  N0  N0204204")) << parametros[1].toStdString();
+    EXPECT_TRUE(parametros[1].contains("PP001")) << parametros[1].toStdString();
 }
 
 // No lines: each file is its header and footer.
