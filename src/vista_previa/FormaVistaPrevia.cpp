@@ -20,6 +20,9 @@
 
 #include "cartilla/Grupos.h"
 #include "cartilla/TituloListado.h"
+#include "catalogos/AyudasQt.h"
+#include "erp/Cotizacion.h"
+#include "plataforma/Fechas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
@@ -72,6 +75,7 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
         const QSize s = pantalla->availableGeometry().size();
         resize(int(s.width() * 0.8), int(s.height() * 0.8));
     }
+    CentrarForma(*this);
 }
 
 FormaVistaPrevia::~FormaVistaPrevia() {
@@ -433,6 +437,7 @@ void FormaVistaPrevia::AnteriorResize() {
     const Edicion& e = EdicionActiva;
     VistaActual = VistaTrasDisposicion(VistaActual, e);
     TituloListado();
+    AsignarCantidadesImpresion();
     for (auto i = OpcionVista.begin(); i != OpcionVista.end(); ++i)
         i.value()->setVisible(VistaVisible(i.key(), e, EtiquetasProduccionActivas != 0, BodegaActual));
     menuSeleccion_->setVisible(true);
@@ -441,7 +446,8 @@ void FormaVistaPrevia::AnteriorResize() {
     if (QRadioButton* b = OpcionVista.value(VistaActual)) b->setChecked(true);
     ComDXF->setVisible(VistaActual == 2);
     ChAgrupar->setVisible(false);
-    ComColada->setVisible(false);
+    // The heat numbers and suppliers go with the weight summary, where the command is enabled.
+    ComColada->setVisible(true);
     ComDespacho->setVisible(false);
     ComArchivo->setVisible(true);
     ComCortes->setVisible(e.EdicionProduccion);
@@ -506,8 +512,14 @@ void FormaVistaPrevia::ComArchivo_Click() {
 void FormaVistaPrevia::cOMgUARDARcOTIZACION_Click() {
     if (renderizando_) return;
     MarcaGuardarCotizacion = QStringLiteral("guardeenarchivo");
-    actualizar_listas_22(false);
+    const bool dibujada = actualizar_listas_22(false);
     MarcaGuardarCotizacion.clear();
+    // The quotation file is written from the prices of the rendering just made; without a priced
+    // quotation nothing is written, and the message is shown only when the file was.
+    if (VistaActual != 9 || !dibujada) return;
+    if (!GrabarCotizacion(0)) return;
+    MsgBox(QStringLiteral("Ya se creó el archivo de cotización para el día   ") + TextoFecha(FechaCotizacion),
+           vbOKOnly);
 }
 
 void FormaVistaPrevia::ComImprimirZebra_Click() {

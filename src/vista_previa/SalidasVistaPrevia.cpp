@@ -1,5 +1,7 @@
 #include "vista_previa/SalidasVistaPrevia.h"
 
+#include <algorithm>
+
 #include "archivos/ArchivosPedido.h"
 #include "cartilla/Almacen.h"
 #include "cartilla/Cartilla.h"
@@ -100,4 +102,11 @@ void OptimizarParaOrdenDeCorte() {
     if (ExisteArchivo(RutaAlmacen)) Optimizador();
     else OptimizarCortesEspecial(-1);
     carpeta = anterior;
+}
+
+bool hayGruposSeleccionados() {
+    const int n = std::min<int>(NumeroGrupos, MaxGrupos);
+    for (int g = 1; g <= n; ++g)
+        if (Grupos[size_t(g)].Seleccionado != 0) return true;
+    return false;
 }

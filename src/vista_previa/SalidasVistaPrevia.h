@@ -45,3 +45,6 @@ bool RevisarOrdenERPParaEtiquetas();
 void OptimizarParaOrdenDeCorte();
 // The cutting-order window, shown modally after the optimisation; registered by the main window.
 extern std::function<void()> MostrarVentanaOrdenDeCorte;
+
+// Whether any group 1..NumeroGrupos of the open schedule is chosen for printing.
+bool hayGruposSeleccionados();

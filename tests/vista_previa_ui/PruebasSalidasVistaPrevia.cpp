@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivosPedido.h"
@@ -39,6 +40,7 @@
 #include "paginas/ResumenPesos.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
 #include "principal/FormaResultadoOptimizador.h"
 #include "vista_previa/FormaCantidadesEspecificas.h"
 #include "vista_previa/FormaColadaProveedor.h"
@@ -292,6 +294,44 @@ TEST_F(SalidasVistaPrevia, LaCotizacionLlevaLaCartillaAMetrosYKilogramos) {
     Control<QRadioButton>(forma, QStringLiteral("OpcionVista_1"))->click();
     Control<QRadioButton>(forma, QStringLiteral("OpcionVista_9"))->click();
     EXPECT_EQ(dialogos.TextosMostrados().size(), mostrados);
+
+    // "GUARDAR" writes the quotation file in the load folder of its date and says so; the billing
+    // records then go to the same folder.
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    Control<QPushButton>(forma, QStringLiteral("cOMgUARDARcOTIZACION"))->click();
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_EQ(dialogos.TextosMostrados().first(),
+              QStringLiteral("Ya se creó el archivo de cotización para el día   ") +
+                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ASSERT_FALSE(CarpetaCargueActual.isEmpty());
+    EXPECT_TRUE(ExisteArchivo(UnirRuta(CarpetaCargueActual, QStringLiteral("\\57.Cotizacion"))));
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    Control<QPushButton>(forma, QStringLiteral("ComArchivo"))->click();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Ya se crearon los archivos para facturación")});
+    EXPECT_TRUE(ExisteArchivo(UnirRuta(CarpetaCargueActual, QStringLiteral("\\") + NumeroConsecutivo(0) +
+                                                                      QStringLiteral(".pe"))));
+}
+
+TEST_F(SalidasVistaPrevia, HayGruposSeleccionadosMiraLosGruposUnoEnAdelante) {
+    const struct {
+        int16_t numeroGrupos;
+        std::vector<int> seleccionados;
+        bool esperado;
+    } casos[] = {
+        {0, {1}, false},     // no groups: a stray flag does not count
+        {3, {}, false},      // none chosen
+        {3, {1}, true},      // the first group
+        {3, {3}, true},      // the last group
+        {2, {3}, false},     // a group beyond the count
+    };
+    for (const auto& c : casos) {
+        for (GrupoCartilla& g : Grupos) g.Seleccionado = 0;
+        for (int g : c.seleccionados) Grupos[size_t(g)].Seleccionado = -1;
+        NumeroGrupos = c.numeroGrupos;
+        EXPECT_EQ(hayGruposSeleccionados(), c.esperado) << c.numeroGrupos;
+    }
 }
 
 TEST_F(SalidasVistaPrevia, OrdenDeCorteOptimizaMuestraElResultadoYLaVistaSiete) {
@@ -359,7 +399,10 @@ TEST_F(SalidasVistaPrevia, ColadaYProveedorMuestraLosTextosDeLaOficinaYVuelveADi
             for (int c = 0; c < 4; ++c) primeraFila << (g->item(0, c) ? g->item(0, c)->text() : QString());
         f.accept();
     });
-    Control<QPushButton>(forma, QStringLiteral("ComColada"))->click();
+    auto* colada = Control<QPushButton>(forma, QStringLiteral("ComColada"));
+    EXPECT_FALSE(colada->isHidden());
+    EXPECT_TRUE(colada->isEnabled()) << "enabled with the weight summary";
+    colada->click();
     EXPECT_EQ(ventana.veces, 1);
     EXPECT_EQ(primeraFila, (QStringList{nombre, QStringLiteral("Figurada"), QStringLiteral("C-771"),
                                         QStringLiteral("ACERIAS")}));
