@@ -12,7 +12,7 @@
 struct Edicion;
 
 struct SoporteImagen {
-    QString Nombre;   // the holder's name; an element of a holder array is "Name_i"
+    QString Nombre;     // the holder's name; an element of a holder array is "Name_i"
     int32_t Ancho = 0;  // twips
     int32_t Alto = 0;
     QImage Imagen;

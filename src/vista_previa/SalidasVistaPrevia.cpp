@@ -58,7 +58,8 @@ bool EscribirFacturaFendra(QString* ruta) {
 
 QString CarpetaDeCargueEnUso() {
     if (!CarpetaCargueActual.trimmed().isEmpty()) return CarpetaCargueActual.trimmed();
-    const qsizetype corte = std::max(ArchivoCargue.lastIndexOf(QLatin1Char('\\')), ArchivoCargue.lastIndexOf(QLatin1Char('/')));
+    const qsizetype corte =
+        std::max(ArchivoCargue.lastIndexOf(QLatin1Char('\\')), ArchivoCargue.lastIndexOf(QLatin1Char('/')));
     return corte > 0 ? ArchivoCargue.left(corte) : QString();
 }
 
@@ -99,8 +100,10 @@ void OptimizarParaOrdenDeCorte() {
     const QString anterior = carpeta;
     carpeta = CarpetaPrograma();
     RutaAlmacen = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ALMACEN.ALM"));
-    if (ExisteArchivo(RutaAlmacen)) Optimizador();
-    else OptimizarCortesEspecial(-1);
+    if (ExisteArchivo(RutaAlmacen))
+        Optimizador();
+    else
+        OptimizarCortesEspecial(-1);
     carpeta = anterior;
 }
 

@@ -301,17 +301,16 @@ TEST_F(SalidasVistaPrevia, LaCotizacionLlevaLaCartillaAMetrosYKilogramos) {
     dialogos.ResponderMensaje(vbOK);
     Control<QPushButton>(forma, QStringLiteral("cOMgUARDARcOTIZACION"))->click();
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
-    EXPECT_EQ(dialogos.TextosMostrados().first(),
-              QStringLiteral("Ya se creó el archivo de cotización para el día   ") +
-                  QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(dialogos.TextosMostrados().first(), QStringLiteral("Ya se creó el archivo de cotización para el día   ") +
+                                                      QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     ASSERT_FALSE(CarpetaCargueActual.isEmpty());
     EXPECT_TRUE(ExisteArchivo(UnirRuta(CarpetaCargueActual, QStringLiteral("\\57.Cotizacion"))));
     dialogos.Limpiar();
     dialogos.ResponderMensaje(vbOK);
     Control<QPushButton>(forma, QStringLiteral("ComArchivo"))->click();
     EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Ya se crearon los archivos para facturación")});
-    EXPECT_TRUE(ExisteArchivo(UnirRuta(CarpetaCargueActual, QStringLiteral("\\") + NumeroConsecutivo(0) +
-                                                                      QStringLiteral(".pe"))));
+    EXPECT_TRUE(ExisteArchivo(
+        UnirRuta(CarpetaCargueActual, QStringLiteral("\\") + NumeroConsecutivo(0) + QStringLiteral(".pe"))));
 }
 
 TEST_F(SalidasVistaPrevia, HayGruposSeleccionadosMiraLosGruposUnoEnAdelante) {
@@ -320,11 +319,11 @@ TEST_F(SalidasVistaPrevia, HayGruposSeleccionadosMiraLosGruposUnoEnAdelante) {
         std::vector<int> seleccionados;
         bool esperado;
     } casos[] = {
-        {0, {1}, false},     // no groups: a stray flag does not count
-        {3, {}, false},      // none chosen
-        {3, {1}, true},      // the first group
-        {3, {3}, true},      // the last group
-        {2, {3}, false},     // a group beyond the count
+        {0, {1}, false},  // no groups: a stray flag does not count
+        {3, {}, false},   // none chosen
+        {3, {1}, true},   // the first group
+        {3, {3}, true},   // the last group
+        {2, {3}, false},  // a group beyond the count
     };
     for (const auto& c : casos) {
         for (GrupoCartilla& g : Grupos) g.Seleccionado = 0;
@@ -404,8 +403,8 @@ TEST_F(SalidasVistaPrevia, ColadaYProveedorMuestraLosTextosDeLaOficinaYVuelveADi
     EXPECT_TRUE(colada->isEnabled()) << "enabled with the weight summary";
     colada->click();
     EXPECT_EQ(ventana.veces, 1);
-    EXPECT_EQ(primeraFila, (QStringList{nombre, QStringLiteral("Figurada"), QStringLiteral("C-771"),
-                                        QStringLiteral("ACERIAS")}));
+    EXPECT_EQ(primeraFila,
+              (QStringList{nombre, QStringLiteral("Figurada"), QStringLiteral("C-771"), QStringLiteral("ACERIAS")}));
     EXPECT_FALSE(SoloTextos(forma.Superficie(), 1).isEmpty()) << "the view is rendered again after the window closes";
 }
 
