@@ -107,6 +107,8 @@ protected:
         CarpetaCargueActual.clear();
         MostrarVentanaOrdenDeCorte = nullptr;
         for (SoporteImagen& s : SoportesImagen()) s.Imagen = QImage();
+        ImagenesDeEdicion = ImagenesEdicion();
+        CarpetaPedido.clear();
         PruebaPaginas::TearDown();
     }
     template <typename T>
