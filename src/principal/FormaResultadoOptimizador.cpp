@@ -1,5 +1,6 @@
 #include "principal/FormaResultadoOptimizador.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 #include "principal/Soportes.h"
+#include "vista_previa/SalidasVistaPrevia.h"
 
 namespace {
 
@@ -90,8 +92,14 @@ FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(
 void RegistrarFormaResultadoOptimizador(QWidget* padre) {
     if (padre == nullptr) {
         RegistrarVentana(QStringLiteral("FormaResultadoOptimizador"), nullptr);
+        MostrarVentanaOrdenDeCorte = nullptr;
         return;
     }
+    // The preview's cutting-order command shows the same result over the preview.
+    MostrarVentanaOrdenDeCorte = [] {
+        FormaResultadoOptimizador forma(QApplication::activeModalWidget());
+        forma.exec();
+    };
     QPointer<QWidget> guardado(padre);
     RegistrarVentana(QStringLiteral("FormaResultadoOptimizador"), [guardado] {
         FormaResultadoOptimizador forma(guardado);

@@ -18,6 +18,6 @@ public:
     QPushButton* ComCerrar;
 };
 
-// Registers the window with the main window's commands (shown modally over `padre`); nullptr
-// removes it.
+// Registers the window with the main window's commands (shown modally over `padre`) and as the
+// cutting-order window of the preview; nullptr removes both.
 void RegistrarFormaResultadoOptimizador(QWidget* padre);

@@ -18,26 +18,32 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "archivos/ArchivosPedido.h"
+#include "archivos/ArchivoCartilla.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/TituloListado.h"
+#include "catalogos/AyudasQt.h"
 #include "catalogos/VariablesImpresion.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/SeleccionElementos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "erp/Cotizacion.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/NumeracionYPDF.h"
-#include "paginas/RegistrosFacturacion.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Fechas.h"
 #include "plataforma/ImpresionQt.h"
 #include "plataforma/VistaPreviaWidget.h"
 #include "vista_previa/DespachoVistaPrevia.h"
 #include "vista_previa/EstadoCompartido.h"
+#include "vista_previa/FormaCantidadesEspecificas.h"
 #include "vista_previa/FormaCarpetaListas.h"
+#include "vista_previa/FormaColadaProveedor.h"
+#include "vista_previa/ImagenesVistaPrevia.h"
 #include "vista_previa/ListasVistaPrevia.h"
 #include "vista_previa/ReglasOpcionesImpresion.h"
+#include "vista_previa/SalidasVistaPrevia.h"
 
 namespace {
 
@@ -56,8 +62,10 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
     setSizeGripEnabled(true);
     setStyleSheet(QStringLiteral("QDialog#FormaVistaPrevia { background: rgb(192, 192, 192); }"));
     CrearControles();
+    CrearSoportesImagen();
     abierta = this;
     RefrescarVistaPrevia = [this] { actualizar_listas_22(false); };
+    CargarLogoVistaPrevia = [](const QString& ruta) { return CargarImagenLogo(ruta); };
     ConfigurarImpresoraVistaPrevia = [] {
         ImpresoraElegida impresora;
         DialogoElegirImpresora(impresora);
@@ -67,6 +75,7 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
         const QSize s = pantalla->availableGeometry().size();
         resize(int(s.width() * 0.8), int(s.height() * 0.8));
     }
+    CentrarForma(*this);
 }
 
 FormaVistaPrevia::~FormaVistaPrevia() {
@@ -74,6 +83,7 @@ FormaVistaPrevia::~FormaVistaPrevia() {
         abierta = nullptr;
         RefrescarVistaPrevia = nullptr;
         ConfigurarImpresoraVistaPrevia = nullptr;
+        CargarLogoVistaPrevia = nullptr;
     }
     vs1->Documento(nullptr);
 }
@@ -90,6 +100,7 @@ void FormaVistaPrevia::CrearControles() {
         RotuloTablaDespieces();
         actualizar_listas_22(false);
         AnteriorResize();
+        ComImprimirZebra->setVisible(VistaActual == 5 && EtiquetasVerticalContinuo != 0);
     });
     menuSeleccion_ = menu_->addAction(QStringLiteral("&Selección de Elementos"));
     menuSeleccion_->setObjectName(QStringLiteral("seleccion"));
@@ -111,6 +122,9 @@ void FormaVistaPrevia::CrearControles() {
     auto* especificas = menu_->addMenu(QStringLiteral("Etiquetas específicas"));
     especificas->setObjectName(QStringLiteral("Etiquetasespecificas"));
     menuEtiquetas_ = especificas->menuAction();
+    auto* cantidades = especificas->addAction(QStringLiteral("cantidades específicas"));
+    cantidades->setObjectName(QStringLiteral("CantidadesEspeficicas"));
+    connect(cantidades, &QAction::triggered, this, &FormaVistaPrevia::CantidadesEspeficicas_Click);
     auto* posformados = menu_->addMenu(QStringLiteral("PosFormados"));
     posformados->setObjectName(QStringLiteral("iMPRESIONpOSfORMADOS"));
     menuPosFormados_ = posformados->menuAction();
@@ -205,8 +219,8 @@ void FormaVistaPrevia::CrearControles() {
             for (int i = 0; i < 4; ++i) {
                 auto* c = new QRadioButton(QString::fromUtf8(rotulos[i]), FrameOrdenDeCorte);
                 c->setObjectName(QStringLiteral("OptionCorte_%1").arg(i));
-                c->setChecked(i == 2);
-                connect(c, &QRadioButton::clicked, this, [this] { OpcionVista_MouseUp(7); });
+                c->setChecked(i == ModoOrdenDeCorte);
+                connect(c, &QRadioButton::clicked, this, [this, i] { OptionCorte_MouseUp(int16_t(i)); });
                 cortes->addWidget(c);
             }
             FrameOrdenDeCorte->setVisible(false);
@@ -224,6 +238,16 @@ void FormaVistaPrevia::CrearControles() {
     caja(ChUbicacion, "ChUbicacion", "UBICAR REFUERZO");
     caja(ChDividirEtiquetas, "ChDividirEtiquetas", "DIVIDIR ETIQUETAS");
     ChDividirEtiquetas->setVisible(false);
+    ChCortarMallas->setChecked(CortarMallasPosteriormente != 0);
+    ChAgrupar->setChecked(AgruparPedidos != 0);
+    connect(ChCortarMallas, &QCheckBox::clicked, this, [this](bool marcado) {
+        CortarMallasPosteriormente = marcado ? -1 : 0;
+        OpcionVista_MouseUp(VistaActual);
+    });
+    connect(ChAgrupar, &QCheckBox::clicked, this, [this](bool marcado) {
+        AgruparPedidos = marcado ? -1 : 0;
+        actualizar_listas_22(false);
+    });
     connect(ChUbicacion, &QCheckBox::clicked, this, [this](bool marcado) {
         if (LineaAuxiliar == QLatin1String("no haga nada")) return;
         FormatosPagina[size_t(FormatoGeneralEnUso())].UbicarRefuerzo = marcado ? -1 : 0;
@@ -297,10 +321,28 @@ void FormaVistaPrevia::CrearControles() {
     connect(ComPDF, &QPushButton::clicked, this, &FormaVistaPrevia::ComPDF_Click);
     connect(ComImprimir, &QPushButton::clicked, this, &FormaVistaPrevia::ComImprimir_Click);
     connect(ComDXF, &QPushButton::clicked, this, &FormaVistaPrevia::ComDXF_Click);
-    connect(ComSalir, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ComSalir, &QPushButton::clicked, this, &FormaVistaPrevia::cOMsALIR_Click);
     connect(ComImprimirZebra, &QPushButton::clicked, this, &FormaVistaPrevia::ComImprimirZebra_Click);
     connect(ComArchivo, &QPushButton::clicked, this, &FormaVistaPrevia::ComArchivo_Click);
     connect(ComDespacho, &QPushButton::clicked, this, &FormaVistaPrevia::ComDespacho_Click);
+    connect(ComCortes, &QPushButton::clicked, this, &FormaVistaPrevia::ComCortes_Click);
+    connect(ComColada, &QPushButton::clicked, this, &FormaVistaPrevia::ComColada_Click);
+}
+
+void FormaVistaPrevia::CrearSoportesImagen() {
+    // The holders are loaded afresh each time the window is made and handed to the builders; they
+    // are kept on the window as hidden controls under their names.
+    CargarSoportesImagen();
+    EntregarSoportesImagen(EdicionActiva);
+    for (const SoporteImagen& s : SoportesImagen()) {
+        auto* l = new QLabel(this);
+        l->setObjectName(s.Nombre);
+        l->setScaledContents(true);
+        if (!s.Imagen.isNull()) l->setPixmap(QPixmap::fromImage(s.Imagen));
+        l->setProperty("anchoTwips", s.Ancho);
+        l->setProperty("altoTwips", s.Alto);
+        l->setVisible(false);
+    }
 }
 
 void FormaVistaPrevia::RotuloTablaDespieces() {
@@ -363,6 +405,10 @@ bool FormaVistaPrevia::actualizar_listas_22(bool escribirDespacho) {
 
 void FormaVistaPrevia::OpcionVista_MouseUp(int16_t vista) {
     if (renderizando_) return;
+    // The quotation is priced in metres and kilograms.
+    if (vista == 9) LlevarCartillaAMetrosYKilogramos();
+    // Labels carry the ERP order: without one the view is not changed.
+    if (vista == 5 && !RevisarOrdenERPParaEtiquetas()) return;
     FrameOrdenDeCorte->setVisible(false);
     if (vista != 1000) {
         for (QCheckBox* c : ChParcial) c->setChecked(false);
@@ -391,15 +437,17 @@ void FormaVistaPrevia::AnteriorResize() {
     const Edicion& e = EdicionActiva;
     VistaActual = VistaTrasDisposicion(VistaActual, e);
     TituloListado();
+    AsignarCantidadesImpresion();
     for (auto i = OpcionVista.begin(); i != OpcionVista.end(); ++i)
         i.value()->setVisible(VistaVisible(i.key(), e, EtiquetasProduccionActivas != 0, BodegaActual));
     menuSeleccion_->setVisible(true);
     menuGrupos_->setVisible(true);
-    menuEtiquetas_->setVisible(EtiquetasProduccionActivas != 0 || e.Fendra);
+    menuEtiquetas_->setVisible(EtiquetasProduccionActivas != 0);
     if (QRadioButton* b = OpcionVista.value(VistaActual)) b->setChecked(true);
     ComDXF->setVisible(VistaActual == 2);
     ChAgrupar->setVisible(false);
-    ComColada->setVisible(false);
+    // The heat numbers and suppliers go with the weight summary, where the command is enabled.
+    ComColada->setVisible(true);
     ComDespacho->setVisible(false);
     ComArchivo->setVisible(true);
     ComCortes->setVisible(e.EdicionProduccion);
@@ -458,20 +506,20 @@ void FormaVistaPrevia::ComDXF_Click() {
 
 void FormaVistaPrevia::ComArchivo_Click() {
     if (renderizando_) return;
-    // The records go to the load folder of the order; without one nothing is written anywhere else.
-    const QString carpeta = ArchivoCargue.isEmpty() ? QString() : QFileInfo(ArchivoCargue).path();
-    if (carpeta.isEmpty()) {
-        MsgBox(QStringLiteral("No hay una carpeta de cargue: no se crearon los archivos para facturación"), vbOKOnly);
-        return;
-    }
-    CrearArchivosFacturacion(carpeta, 0);
+    ArchivoFacturacionVistaPrevia();
 }
 
 void FormaVistaPrevia::cOMgUARDARcOTIZACION_Click() {
     if (renderizando_) return;
     MarcaGuardarCotizacion = QStringLiteral("guardeenarchivo");
-    actualizar_listas_22(false);
+    const bool dibujada = actualizar_listas_22(false);
     MarcaGuardarCotizacion.clear();
+    // The quotation file is written from the prices of the rendering just made; without a priced
+    // quotation nothing is written, and the message is shown only when the file was.
+    if (VistaActual != 9 || !dibujada) return;
+    if (!GrabarCotizacion(0)) return;
+    MsgBox(QStringLiteral("Ya se creó el archivo de cotización para el día   ") + TextoFecha(FechaCotizacion),
+           vbOKOnly);
 }
 
 void FormaVistaPrevia::ComImprimirZebra_Click() {
@@ -523,6 +571,36 @@ void FormaVistaPrevia::Button1_Click() {
     if (renderizando_) return;
     VistaActual = 1000;
     actualizar_listas_22(false);
+}
+
+void FormaVistaPrevia::ComCortes_Click() {
+    if (renderizando_) return;
+    OptimizarParaOrdenDeCorte();
+    if (MostrarVentanaOrdenDeCorte) MostrarVentanaOrdenDeCorte();
+    OpcionVista_MouseUp(7);
+}
+
+void FormaVistaPrevia::ComColada_Click() {
+    if (renderizando_) return;
+    FormaColadaProveedor forma(this);
+    forma.exec();
+    actualizar_listas_22(false);
+}
+
+void FormaVistaPrevia::CantidadesEspeficicas_Click() {
+    if (renderizando_) return;
+    FormaCantidadesEspecificas forma(this);
+    forma.exec();
+}
+
+void FormaVistaPrevia::OptionCorte_MouseUp(int16_t indice) {
+    ModoOrdenDeCorte = indice;
+    OpcionVista_MouseUp(7);
+}
+
+void FormaVistaPrevia::cOMsALIR_Click() {
+    FrOpciones->setVisible(true);
+    accept();
 }
 
 void MostrarFormaVistaPrevia(QWidget* padre) {

@@ -1,7 +1,8 @@
 #pragma once
 // The print-preview window: the pages of the chosen view of the open schedule, page by page with
 // zoom, the view choice, the rendering options and the output commands (print, PDF, DXF, billing
-// files, quotation file, vertical labels, dispatch package).
+// files, quotation file, vertical labels, dispatch package, cutting orders, heat numbers and
+// suppliers), and the hidden picture holders that the page and label builders print.
 #include <QDialog>
 #include <QMap>
 
@@ -47,6 +48,11 @@ public:
     void ComImprimirZebra_Click();
     void ComDespacho_Click();
     void Button1_Click();
+    void ComCortes_Click();
+    void ComColada_Click();
+    void CantidadesEspeficicas_Click();
+    void OptionCorte_MouseUp(int16_t indice);
+    void cOMsALIR_Click();
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;
@@ -58,6 +64,7 @@ private:
     void CambiarZoom(int indice);
     void RotuloTablaDespieces();
     void AjustarTamanoPagina();
+    void CrearSoportesImagen();
 
     SuperficieImpresion vs1_;
     bool renderizando_ = false;
