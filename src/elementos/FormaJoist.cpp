@@ -27,8 +27,8 @@
 #include "especiales/Joist.h"
 #include "especiales/NumerosEspeciales.h"
 #include "especiales/SeccionesJoist.h"
-#include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
@@ -133,7 +133,8 @@ LecturaJoist LeerBloquesJoist(const QStringList& lineas, std::vector<BloqueJoist
         // The first reference is the file's first field; a later one is its whole line.
         b.referencia = SinComillas(i == 0 ? lineas[i].section(coma, 0, 0) : lineas[i]);
         ++i;
-        if (i >= lineas.size() || !EsNumeroCompleto(SinComillas(lineas[i]), b.longitud)) return LecturaJoist::Abandonada;
+        if (i >= lineas.size() || !EsNumeroCompleto(SinComillas(lineas[i]), b.longitud))
+            return LecturaJoist::Abandonada;
         ++i;
         if (b.longitud <= 0) {
             MsgBox(QStringLiteral("La longitud del joist debe ser mayor que cero"));
@@ -642,8 +643,8 @@ void FormaJoist::Command3_Click() {
         longitudesBarras[k] = Valor(TextoBarraCantidad[k - 1]);
     }
     const QString referencia = TextoReferencia->text();
-    const DisenosJoist disenos{CalcularJoistEspecial(itemsAngulos, itemsBarras, longitudesAngulos, longitudesBarras,
-                                                     longitud, referencia)};
+    const DisenosJoist disenos{
+        CalcularJoistEspecial(itemsAngulos, itemsBarras, longitudesAngulos, longitudesBarras, longitud, referencia)};
     EscribirEstructurasJoist({LineaJoistEspecial(referencia, TextoLongitud->text().trimmed())}, disenos);
 }
 

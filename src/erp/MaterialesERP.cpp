@@ -44,15 +44,27 @@ const QString Desperdicio = QStringLiteral("CHATFIG");
 QString Plantilla(TipoEstructura tipo, const char* nombre) {
     return CarpetaPlantillas(tipo) + QStringLiteral("\\") + QString::fromLatin1(nombre);
 }
-QString PlantillaCabecera(TipoEstructura tipo) { return Plantilla(tipo, "EstructuraListaDeMaterialesCabecera.txt"); }
-QString PlantillaPie(TipoEstructura tipo) { return Plantilla(tipo, "EstructuraListaDeMaterialesPie.txt"); }
-QString PlantillaRegistro(TipoEstructura tipo) { return Plantilla(tipo, "EstructuraListaDeMateriales.txt"); }
+QString PlantillaCabecera(TipoEstructura tipo) {
+    return Plantilla(tipo, "EstructuraListaDeMaterialesCabecera.txt");
+}
+QString PlantillaPie(TipoEstructura tipo) {
+    return Plantilla(tipo, "EstructuraListaDeMaterialesPie.txt");
+}
+QString PlantillaRegistro(TipoEstructura tipo) {
+    return Plantilla(tipo, "EstructuraListaDeMateriales.txt");
+}
 
 // A quantity rounded to two decimals through its text, as the ERP reads it back.
-float DosDecimales(float valor) { return static_cast<float>(Val(Format(valor, QStringLiteral("#####.00")))); }
+float DosDecimales(float valor) {
+    return static_cast<float>(Val(Format(valor, QStringLiteral("#####.00"))));
+}
 
-QString CampoPesoItem(float peso) { return FormatoNumerico(DosDecimales(peso), 19, 4, 1); }
-QString CampoCantidad(float cantidad) { return FormatoNumerico(DosDecimales(cantidad), 16, 6, 1); }
+QString CampoPesoItem(float peso) {
+    return FormatoNumerico(DosDecimales(peso), 19, 4, 1);
+}
+QString CampoCantidad(float cantidad) {
+    return FormatoNumerico(DosDecimales(cantidad), 16, 6, 1);
+}
 
 // The line analysed into record 0, stopping at the first refused check.
 void Analizar(const QString& linea) {
@@ -76,7 +88,9 @@ const TipoBarra& BarraDe(int16_t indice) {
     return Barras[size_t(indice)];
 }
 
-float PesoPorMetro(int16_t indice) { return BarraDe(indice).W[BaseDePesos == 1 ? 1 : 0]; }
+float PesoPorMetro(int16_t indice) {
+    return BarraDe(indice).W[BaseDePesos == 1 ? 1 : 0];
+}
 
 // The record template of one item and the centre codes it lists.
 struct PlantillaItem {
@@ -235,12 +249,12 @@ Resultado EscribirListaDeMaterialesJoist(const QString& linea, float& numero, co
     }
     for (int i = 1; i <= 3; ++i)
         if (diseno.PesosAngulos[size_t(i)] > 0.0001f)
-            componentes.push_back({diseno.ReferenciasAngulos[size_t(i)],
-                                   diseno.PesosAngulos[size_t(i)] + desperdicioAngulo[size_t(i)]});
+            componentes.push_back(
+                {diseno.ReferenciasAngulos[size_t(i)], diseno.PesosAngulos[size_t(i)] + desperdicioAngulo[size_t(i)]});
     for (int i = 1; i <= 3; ++i)
         if (diseno.PesosBarras[size_t(i)] > 0.0001f)
-            componentes.push_back({diseno.ReferenciasBarras[size_t(i)],
-                                   diseno.PesosBarras[size_t(i)] + desperdicioBarra[size_t(i)]});
+            componentes.push_back(
+                {diseno.ReferenciasBarras[size_t(i)], diseno.PesosBarras[size_t(i)] + desperdicioBarra[size_t(i)]});
     RegistrosDeProducto(p, numero, componentes, desperdicio, salida);
     return Resultado::Escrito;
 }
@@ -285,9 +299,9 @@ Resultado EscribirListaDeMaterialesPasajuntas(const QString& linea, float& numer
     }
     if (!rigidizadoresEnBastones && !rigidizadoresEnLaterales)
         componentes.push_back({BarraDe(d.BarraRigidizadores).RefPosformados, d.PesoRigidizadoresConDesperdicio});
-    const float desperdicio = (d.PesoLateralesConDesperdicio + d.PesoBastonesConDesperdicio +
-                               d.PesoRigidizadoresConDesperdicio) -
-                              (d.PesoLaterales + d.PesoBastones + d.PesoRigidizadores);
+    const float desperdicio =
+        (d.PesoLateralesConDesperdicio + d.PesoBastonesConDesperdicio + d.PesoRigidizadoresConDesperdicio) -
+        (d.PesoLaterales + d.PesoBastones + d.PesoRigidizadores);
     RegistrosDeProducto(p, numero, componentes, desperdicio, salida);
     return Resultado::Escrito;
 }
@@ -346,7 +360,8 @@ Resultado EscribirListaDeMaterialesPilotes(const QString& linea, float& numero, 
         const float diametro = BarraDe(rollos[k]).Diametro;
         const QString item = ItemChipaPorDiametro(diametro);
         if (item.isEmpty()) {
-            MsgBox(QStringLiteral("No es posible construir las estructuras por falta del item para el rollo de diámetro ") +
+            MsgBox(QStringLiteral(
+                       "No es posible construir las estructuras por falta del item para el rollo de diámetro ") +
                    Str(diametro) + QStringLiteral(" mm"));
             return Resultado::FaltaComponente;
         }
@@ -395,9 +410,13 @@ bool EscribirArchivoMateriales(TipoEstructura tipo, int cantidad, const QString&
     for (int i = 0; i < cantidad; ++i) {
         RegistrosItem item;
         switch (escritor(i, numero, item)) {
-            case Resultado::Escrito: break;
-            case Resultado::FaltaComponente: MsgBox(mensajeParada); return false;
-            case Resultado::Fallo: return false;
+            case Resultado::Escrito:
+                break;
+            case Resultado::FaltaComponente:
+                MsgBox(mensajeParada);
+                return false;
+            case Resultado::Fallo:
+                return false;
         }
         // A code already written keeps its first records; the numbers this item took stay unused.
         if (escritos.contains(item.codigo)) continue;

@@ -24,19 +24,45 @@ namespace {
 // that a record reads: number R code | centre | position | component | weight quantity date | 24 25 |
 // 27 |
 const char* const LineasRegistro[28] = {
-    "KESTRA numero", "\"R\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"", "KESTRA item", "\"|\"", "\"\"",
-    "KESTRA centro", "\"|\"", "KESTRA posicion", "\"|\"", "KESTRA componente", "\"\"", "\"|\"", "KESTRA peso",
-    "KESTRA cantidad", "KESTRA fecha", "\"|\"", "\"\"", "\"\"", "\"t\"", "\"tt\"", "\"|\"", "KESTRA marca", "\"|\"",
+    "KESTRA numero",
+    "\"R\"",
+    "\"\"",
+    "\"\"",
+    "\"\"",
+    "\"\"",
+    "\"\"",
+    "KESTRA item",
+    "\"|\"",
+    "\"\"",
+    "KESTRA centro",
+    "\"|\"",
+    "KESTRA posicion",
+    "\"|\"",
+    "KESTRA componente",
+    "\"\"",
+    "\"|\"",
+    "KESTRA peso",
+    "KESTRA cantidad",
+    "KESTRA fecha",
+    "\"|\"",
+    "\"\"",
+    "\"\"",
+    "\"t\"",
+    "\"tt\"",
+    "\"|\"",
+    "KESTRA marca",
+    "\"|\"",
 };
 
 const QString Cabecera = QStringLiteral("0000001CABH3  X");
 
-QString Relleno(const char* texto) { return QString::fromLatin1(texto).leftJustified(50, QLatin1Char(' ')); }
+QString Relleno(const char* texto) {
+    return QString::fromLatin1(texto).leftJustified(50, QLatin1Char(' '));
+}
 
 // One body record as the template above lays it out.
-QString Registro(const char* numero, const char* item, const char* centro, const char* posicion,
-                 const char* componente, const char* peso, const char* cantidad, const char* marcas,
-                 const char* campo27) {
+QString Registro(const char* numero, const char* item, const char* centro, const char* posicion, const char* componente,
+                 const char* peso, const char* cantidad, const char* marcas, const char* campo27) {
     return QString::fromLatin1(numero) + QStringLiteral("R") + Relleno(item) + QStringLiteral("|") +
            QString::fromLatin1(centro) + QStringLiteral("|") + QString::fromLatin1(posicion) + QStringLiteral("|") +
            Relleno(componente) + QStringLiteral("|") + QString::fromLatin1(peso) + QString::fromLatin1(cantidad) +
@@ -44,11 +70,15 @@ QString Registro(const char* numero, const char* item, const char* centro, const
            QString::fromLatin1(marcas) + QStringLiteral("|") + QString::fromLatin1(campo27) + QStringLiteral("|");
 }
 
-QString Pie(const char* numero) { return QString::fromLatin1(numero) + QStringLiteral("PIEH3F4Y"); }
+QString Pie(const char* numero) {
+    return QString::fromLatin1(numero) + QStringLiteral("PIEH3F4Y");
+}
 
 // The fields of a body record between the separators of the template: [1] centre, [2] position,
 // [3] component, [4] weight, quantity and date, [6] field 27.
-QStringList Partes(const QString& registro) { return registro.split(QLatin1Char('|')); }
+QStringList Partes(const QString& registro) {
+    return registro.split(QLatin1Char('|'));
+}
 
 class MaterialesERP : public PruebaInterprete {
 protected:
@@ -406,8 +436,9 @@ TEST_F(MaterialesERP, UnaParadaNoDejaArchivo) {
     Plantillas("Estructuras_Pasajuntas");
     Plantillas("Estructuras_Pilotes");
     const QString buena = QStringLiteral("1 PASAJUNTA P25 B1 C2 D3 3 0.1 0.45 0.25 1.5 0.1 10");
-    const QString pilote = QStringLiteral("1 PILOTE 0.5 3 T16 6 0 6 0 0 0 0 T16 6 5 6 0 0 0 0 T20 4 10 5 0 0 0 0 "
-                                          "2 C 0.1 T10 1 10 0.2 T12 3 20 0.5");
+    const QString pilote = QStringLiteral(
+        "1 PILOTE 0.5 3 T16 6 0 6 0 0 0 0 T16 6 5 6 0 0 0 0 T20 4 10 5 0 0 0 0 "
+        "2 C 0.1 T10 1 10 0.2 T12 3 20 0.5");
     struct Caso {
         std::function<bool()> escribir;
         QStringList mensajes;
@@ -466,10 +497,12 @@ TEST_F(MaterialesERP, PlantillasYSalidaInutilizables) {
     const QString sinCarpeta = CarpetaTemporal() + QStringLiteral("/no/existe/Materiales.txt");
     const Caso casos[] = {
         {[&] { QFile::remove(carpeta + QStringLiteral("/EstructuraListaDeMateriales.txt")); }, salida,
-         QStringLiteral("No se puede usar la plantilla ") + registro + QString::fromUtf8(": no se encontró el archivo")},
+         QStringLiteral("No se puede usar la plantilla ") + registro +
+             QString::fromUtf8(": no se encontró el archivo")},
         {[&] { Escribir(carpeta + QStringLiteral("/EstructuraListaDeMaterialesCabecera.txt"), "KESTRA\r\n\"A\"\r\n"); },
          salida,
-         QStringLiteral("No se puede usar la plantilla ") + cabecera + QString::fromUtf8(": tiene 2 líneas y se leen 5")},
+         QStringLiteral("No se puede usar la plantilla ") + cabecera +
+             QString::fromUtf8(": tiene 2 líneas y se leen 5")},
         {[&] { Plantillas("Estructuras_Joist", "CENTRO_OPERACIONES 1 2 3 4 5 6 7 8 9 10 11"); }, salida,
          QStringLiteral("No se puede usar la plantilla ") + registro +
              QString::fromUtf8(": tiene 11 centros de operación y se admiten hasta 10")},

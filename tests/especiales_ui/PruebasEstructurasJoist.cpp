@@ -17,17 +17,42 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "erp/PlantillasERP.h"
-#include "plataforma/Rutas.h"
 #include "especiales/Joist.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
 // The bill-of-materials record of the joist kind laid out with separators, for centre 1, so that a
 // record reads: number R code | centre | position | component | weight quantity date | marks | 27 |
 const char* const LineasRegistro[28] = {
-    "KESTRA numero", "\"R\"", "CENTRO_OPERACIONES 1", "\"\"", "\"\"", "\"\"", "\"\"", "KESTRA item", "\"|\"", "\"\"",
-    "KESTRA centro", "\"|\"", "KESTRA posicion", "\"|\"", "KESTRA componente", "\"\"", "\"|\"", "KESTRA peso",
-    "KESTRA cantidad", "KESTRA fecha", "\"|\"", "\"\"", "\"\"", "\"t\"", "\"tt\"", "\"|\"", "KESTRA marca", "\"|\"",
+    "KESTRA numero",
+    "\"R\"",
+    "CENTRO_OPERACIONES 1",
+    "\"\"",
+    "\"\"",
+    "\"\"",
+    "\"\"",
+    "KESTRA item",
+    "\"|\"",
+    "\"\"",
+    "KESTRA centro",
+    "\"|\"",
+    "KESTRA posicion",
+    "\"|\"",
+    "KESTRA componente",
+    "\"\"",
+    "\"|\"",
+    "KESTRA peso",
+    "KESTRA cantidad",
+    "KESTRA fecha",
+    "\"|\"",
+    "\"\"",
+    "\"\"",
+    "\"t\"",
+    "\"tt\"",
+    "\"|\"",
+    "KESTRA marca",
+    "\"|\"",
 };
 
 // One component of a bill of materials as read back: the item, the component, the item's weight
@@ -222,8 +247,9 @@ TEST_F(EstructurasJoist, NingunaCarpetaAnteriorSeReusa) {
     dialogos.Limpiar();
     dialogos.ResponderMensaje(vbOK);
     Clic(f->Command3);
-    EXPECT_EQ(dialogos.TextosMostrados(),
-              QStringList{QString::fromUtf8("No está definida la carpeta de entrada del ERP en el directorio de datos")});
+    EXPECT_EQ(
+        dialogos.TextosMostrados(),
+        QStringList{QString::fromUtf8("No está definida la carpeta de entrada del ERP en el directorio de datos")});
 }
 
 // A writer that stops has said why; the folder it was writing goes with what it held.
@@ -252,9 +278,10 @@ TEST_F(EstructurasJoist, UnaFallaNoDejaLaCarpeta) {
 TEST_F(EstructurasJoist, TresJoistDeUnArchivo) {
     FormaJoist* f = Abrir();
     ASSERT_NE(f, nullptr);
-    Lote(f, "J1\r\n6\r\nA11,12.2\r\nA11,3\r\nV56,15\r\nV56,2\r\n"
-            "J ESP 2\r\n5.30\r\nA11,10\r\n"
-            "J3\r\n4\r\nV56,8\r\n",
+    Lote(f,
+         "J1\r\n6\r\nA11,12.2\r\nA11,3\r\nV56,15\r\nV56,2\r\n"
+         "J ESP 2\r\n5.30\r\nA11,10\r\n"
+         "J3\r\n4\r\nV56,8\r\n",
          1);
     ASSERT_EQ(dialogos.Mostrados().size(), 2);
     EXPECT_EQ(dialogos.Mostrados()[0].titulo, QStringLiteral("Abrir Archivo con multiples joist"));
@@ -309,7 +336,10 @@ TEST_F(EstructurasJoist, CasosDelArchivoDeJoist) {
         {"item desconocido", "J1\r\n3\r\nX99,2\r\n", {QString::fromUtf8("No se encontró el item X99")}, -1},
         {"item sin peso", "J1\r\n3\r\nC00,2\r\n", {QString::fromUtf8("No se encontró el item C00")}, -1},
         {"archivo vacío", "", {}, -1},
-        {"51 bloques", cincuentaYUno, {"Solo se pueden hacer hasta 50 joist", creadas + " 50 joist en la carpeta "}, 50},
+        {"51 bloques",
+         cincuentaYUno,
+         {"Solo se pueden hacer hasta 50 joist", creadas + " 50 joist en la carpeta "},
+         50},
     };
     for (const Caso& c : casos) {
         QDir(base).removeRecursively();
