@@ -1,6 +1,8 @@
 #include "elementos/FormaJoist.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -13,22 +15,161 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 #include <vector>
 
 #include "catalogos/Ayudas.h"
 #include "elementos/FormaElemento.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "erp/EstructurasERP.h"
 #include "especiales/Joist.h"
 #include "especiales/NumerosEspeciales.h"
 #include "especiales/SeccionesJoist.h"
+#include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
 
 float Valor(const QLineEdit* caja) { return static_cast<float>(Val(caja->text())); }
+
+// A text that is a number as a whole (blanks around it aside), not only one that starts with one.
+bool EsNumeroCompleto(const QString& texto, float& valor) {
+    bool ok = false;
+    const double v = texto.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return false;
+    valor = static_cast<float>(v);
+    return true;
+}
+
+// The line of a special joist in its ERP files: quantity 1, the reference between double quotes (a
+// quote typed in it becomes two apostrophes) and the length.
+QString LineaJoistEspecial(const QString& referencia, const QString& longitud) {
+    return QStringLiteral("1  JOIST \"") + TextoEntreComillas(referencia) + QStringLiteral("\"  ") + longitud;
+}
+
+// A new folder "Joist_d_m_yyyy" (or the first free "-1" .. "-1000") in the ERP input folder; an
+// earlier folder is never reused. Empty, with the reason shown, when none could be created.
+QString CrearCarpetaEstructurasJoist() {
+    if (CarpetaERPEntrada.trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("No está definida la carpeta de entrada del ERP en el directorio de datos"));
+        return QString();
+    }
+    const QDate hoy = Hoy();
+    const QString base = UnirRuta(CarpetaERPEntrada, QStringLiteral("Joist_") + TextoPlano(int32_t(hoy.day())) +
+                                                         QStringLiteral("_") + TextoPlano(int32_t(hoy.month())) +
+                                                         QStringLiteral("_") + TextoPlano(int32_t(hoy.year())));
+    const auto existe = [](const QString& ruta) { return ExisteCarpeta(ruta) || ExisteArchivo(ruta); };
+    QString carpeta = base;
+    for (int k = 1; existe(carpeta); ++k) {
+        if (k > 1000) {
+            MsgBox(QStringLiteral("Ya existen las carpetas ") + base + QStringLiteral(" a ") + base +
+                   QStringLiteral("-1000; no se crearon las estructuras"));
+            return QString();
+        }
+        carpeta = base + QStringLiteral("-") + TextoPlano(int32_t(k));
+    }
+    if (!CrearCarpeta(carpeta, false)) {
+        MsgBox(QStringLiteral("No se pudo crear la carpeta ") + carpeta);
+        return QString();
+    }
+    return carpeta;
+}
+
+// Writes the four item-creation files of the joists into a new folder. When a writer stops (it has
+// told why), the folder goes with whatever was written in it. Answers the folder, empty on failure.
+QString EscribirEstructurasJoist(const QStringList& lineas, const DisenosJoist& disenos) {
+    const QDate hoy = Hoy();
+    FechaEstructuras.Dia = static_cast<int16_t>(hoy.day());
+    FechaEstructuras.Mes = static_cast<int16_t>(hoy.month());
+    FechaEstructuras.Ano = static_cast<int16_t>(hoy.year());
+    const QString carpeta = CrearCarpetaEstructurasJoist();
+    if (carpeta.isEmpty()) return QString();
+    const auto archivo = [&carpeta](const char* nombre) { return UnirRuta(carpeta, QString::fromLatin1(nombre)); };
+    if (!GenerarListaDeMaterialesJoist(lineas, archivo("Materiales.txt"), disenos) ||
+        !GenerarArchivoItemsJoist(lineas, archivo("Items.txt"), archivo("Criterios.txt"), archivo("Parametros.txt"),
+                                  disenos)) {
+        QDir(carpeta).removeRecursively();
+        return QString();
+    }
+    return carpeta;
+}
+
+// One block of the joists file: its reference, its length and up to six components (three angles,
+// then three bars).
+struct BloqueJoist {
+    QString referencia;
+    float longitud = 0;
+    std::array<QString, 4> itemsAngulos, itemsBarras;
+    std::array<float, 4> longitudesAngulos{}, longitudesBarras{};
+};
+
+enum class LecturaJoist { Leida, Refusada, Abandonada };
+
+QString SinComillas(const QString& texto) {
+    QString t = texto.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"'))) t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+// Reads the blocks of a joists file. Refusada: a block was refused with its message; Abandonada: the
+// file is not as expected (seven components, a length that is not a number, no component table) and
+// the batch ends without a message.
+LecturaJoist LeerBloquesJoist(const QStringList& lineas, std::vector<BloqueJoist>& bloques) {
+    const QLatin1Char coma(',');
+    qsizetype i = 0;
+    while (i < lineas.size() && !lineas[i].trimmed().isEmpty()) {
+        if (bloques.size() == 50) {
+            MsgBox(QStringLiteral("Solo se pueden hacer hasta 50 joist"));
+            break;
+        }
+        BloqueJoist b;
+        // The first reference is the file's first field; a later one is its whole line.
+        b.referencia = SinComillas(i == 0 ? lineas[i].section(coma, 0, 0) : lineas[i]);
+        ++i;
+        if (i >= lineas.size() || !EsNumeroCompleto(SinComillas(lineas[i]), b.longitud))
+            return LecturaJoist::Abandonada;
+        ++i;
+        if (b.longitud <= 0) {
+            MsgBox(QStringLiteral("La longitud del joist debe ser mayor que cero"));
+            return LecturaJoist::Refusada;
+        }
+        int componentes = 0;
+        for (; i < lineas.size() && lineas[i].contains(coma); ++i) {
+            if (++componentes > 6) return LecturaJoist::Abandonada;
+            if (NumeroComponentesBasicos < 1) return LecturaJoist::Abandonada;
+            int16_t n = 0;
+            SepareCampos(lineas[i], n, 0);
+            const QString item = CamposTexto[1];
+            const float longitud = CamposValor[2];
+            const int16_t c = IndiceComponenteBasico(item);
+            if (c < 1 || !(ComponentesBasicos[size_t(c)].PesoUnitario > 0)) {
+                MsgBox(QStringLiteral("No se encontró el item ") + item);
+                return LecturaJoist::Refusada;
+            }
+            if (!(longitud > 0)) {
+                MsgBox(QStringLiteral("El siguiente renglón es incorrecto  ") + lineas[i]);
+                return LecturaJoist::Refusada;
+            }
+            const size_t k = size_t(componentes <= 3 ? componentes : componentes - 3);
+            if (componentes <= 3) {
+                b.itemsAngulos[k] = item;
+                b.longitudesAngulos[k] = longitud;
+            } else {
+                b.itemsBarras[k] = item;
+                b.longitudesBarras[k] = longitud;
+            }
+        }
+        bloques.push_back(b);
+    }
+    return LecturaJoist::Leida;
+}
 
 QLabel* Esquema(QWidget* padre, const char* nombre, const QString& archivo) {
     auto* imagen = new QLabel(padre);
@@ -250,9 +391,6 @@ FormaJoist::FormaJoist(QWidget* padre) : QDialog(padre) {
         Command3->setObjectName(QStringLiteral("Command3"));
         Command4 = new QPushButton(QStringLiteral("Importar archivo de texto para múltiples estructuras"), especiales);
         Command4->setObjectName(QStringLiteral("Command4"));
-        // The ERP structure files of special joists are written by the ERP orders, not here yet.
-        Command3->setEnabled(false);
-        Command4->setEnabled(false);
         auto* botones = new QHBoxLayout;
         botones->addWidget(Command3);
         botones->addWidget(Command4);
@@ -290,6 +428,8 @@ FormaJoist::FormaJoist(QWidget* padre) : QDialog(padre) {
                          TextoLuz, TextoH})
         connect(t, &QLineEdit::textChanged, this, [this] { Visibleoinvisible(false); });
     connect(ComPDF, &QPushButton::clicked, this, &FormaJoist::ComPDF_Click);
+    connect(Command3, &QPushButton::clicked, this, &FormaJoist::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &FormaJoist::Command4_Click);
     connect(ComSalir, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -479,4 +619,54 @@ void FormaJoist::ComAdicionar_Click(int indice) {
 void FormaJoist::ComPDF_Click() {
     const QString manual = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ManualJoist.pdf"));
     if (ExisteArchivo(manual)) AbrirArchivoPDF(manual);
+}
+
+void FormaJoist::Command3_Click() {
+    if (TextoReferencia->text().isEmpty()) {
+        MsgBox(QStringLiteral("Falta la referencia"));
+        TextoReferencia->setFocus();
+        return;
+    }
+    // The length goes into the joist line as typed, so it must be a number as a whole.
+    float longitud = 0;
+    if (!(Valor(TextoLongitud) > 0) || !EsNumeroCompleto(TextoLongitud->text(), longitud) || !(longitud > 0)) {
+        MsgBox(QStringLiteral("La longitud es incorrecta"));
+        TextoLongitud->setFocus();
+        return;
+    }
+    std::array<QString, 4> itemsAngulos, itemsBarras;
+    std::array<float, 4> longitudesAngulos{}, longitudesBarras{};
+    for (size_t k = 1; k <= 3; ++k) {
+        itemsAngulos[k] = ComboAnguloItem[k - 1]->currentText();
+        itemsBarras[k] = ComboBarraItem[k - 1]->currentText();
+        longitudesAngulos[k] = Valor(TextoAnguloCantidad[k - 1]);
+        longitudesBarras[k] = Valor(TextoBarraCantidad[k - 1]);
+    }
+    const QString referencia = TextoReferencia->text();
+    const DisenosJoist disenos{
+        CalcularJoistEspecial(itemsAngulos, itemsBarras, longitudesAngulos, longitudesBarras, longitud, referencia)};
+    EscribirEstructurasJoist({LineaJoistEspecial(referencia, TextoLongitud->text().trimmed())}, disenos);
+}
+
+void FormaJoist::Command4_Click() {
+    OpcionesArchivo opciones;
+    opciones.titulo = QStringLiteral("Abrir Archivo con multiples joist");
+    opciones.filtro = QStringLiteral("Archivo separado por comas(*.csv)|*.csv|");
+    const QString archivo = DialogoAbrirArchivo(opciones);
+    if (archivo.isEmpty()) return;
+    QStringList texto;
+    if (!LeerLineasDeArchivo(RutaLocal(archivo), texto)) return;
+    std::vector<BloqueJoist> bloques;
+    if (LeerBloquesJoist(texto, bloques) != LecturaJoist::Leida || bloques.empty()) return;
+    QStringList lineas;
+    DisenosJoist disenos;
+    for (const BloqueJoist& b : bloques) {
+        disenos.push_back(CalcularJoistEspecial(b.itemsAngulos, b.itemsBarras, b.longitudesAngulos,
+                                                b.longitudesBarras, b.longitud, b.referencia));
+        lineas << LineaJoistEspecial(b.referencia, especiales::TextoGeneral(b.longitud));
+    }
+    const QString carpeta = EscribirEstructurasJoist(lineas, disenos);
+    if (carpeta.isEmpty()) return;
+    MsgBox(QStringLiteral("Se han creado las estructuras para ") + Str(int32_t(lineas.size())) +
+           QStringLiteral(" joist en la carpeta ") + carpeta);
 }

@@ -2,7 +2,8 @@
 // "Cálculo de Joist": finds the catalogue joists that carry a span and its loads (simple sections
 // by total and live load, compound sections by ultimate load and spacing), adds the chosen one as a
 // JOIST line to the element open in the element editor, and shows the construction data and weight
-// of a catalogue joist of any length. Modeless; it stays open for further lines.
+// of a catalogue joist of any length; writes the ERP item structures of special joists made of chosen
+// components. Modeless; it stays open for further lines.
 #include <QDialog>
 #include <array>
 
@@ -71,6 +72,10 @@ public:
     void Command2_Click();
     void ComAdicionar_Click(int indice);
     void ComPDF_Click();
+    // ERP structures of special joists: the one defined on the tab, or up to 50 read from a
+    // comma-separated file, written as the four item-creation files of a new dated folder.
+    void Command3_Click();
+    void Command4_Click();
 
 private:
     void Form_Load();

@@ -16,6 +16,7 @@
 std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla{};
 std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
 FechaDeCartilla FechaCartilla;
+FechaDeCartilla FechaEstructuras;
 int EsperaCandadoConsecutivos = 10000;
 
 namespace {

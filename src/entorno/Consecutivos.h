@@ -23,6 +23,9 @@ struct FechaDeCartilla {
     int16_t Ano = 0;
 };
 extern FechaDeCartilla FechaCartilla;
+// The date the ERP structures of the open schedule were last created (item files of the element
+// selection, structures of special joists).
+extern FechaDeCartilla FechaEstructuras;
 
 // The number of the open schedule for the warehouse and centre (centre 0's entry under common
 // numbering or for centre 0).
