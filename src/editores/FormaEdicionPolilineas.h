@@ -93,6 +93,7 @@ private:
     // The bar type of each entry of ComboDiametros (types without a name or sold by weight are left
     // out, so positions and bar types differ).
     std::vector<int16_t> barrasCombo_;
+    bool cerrada_ = false;
 };
 
 // The element editor the window mirrors into (set by the main window); none: no mirroring.
