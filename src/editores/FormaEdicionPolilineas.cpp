@@ -169,9 +169,14 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     colIzq->addWidget(Button4);
     colIzq->addStretch();
 
-    PicPolilinea = new CajaDibujoWidget(this);
+    // The drawing stays square: the largest square its cell holds, centred in it.
+    marcoDibujo_ = new QWidget(this);
+    marcoDibujo_->setMinimumSize(420, 420);
+    marcoDibujo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    marcoDibujo_->installEventFilter(this);
+    PicPolilinea = new CajaDibujoWidget(marcoDibujo_);
     PicPolilinea->setObjectName(QStringLiteral("PicPolilinea"));
-    PicPolilinea->setFixedSize(420, 420);
+    PicPolilinea->setGeometry(0, 0, 420, 420);
     PicPolilinea->setMouseTracking(true);
     PicPolilinea->installEventFilter(this);
 
@@ -231,7 +236,9 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
 
     auto* principal = new QGridLayout(this);
     principal->addWidget(izquierdo, 0, 0);
-    principal->addWidget(PicPolilinea, 0, 1);
+    principal->addWidget(marcoDibujo_, 0, 1);
+    principal->setColumnStretch(1, 1);
+    principal->setRowStretch(0, 1);
     principal->addWidget(inferior, 1, 0, 1, 2);
     principal->addWidget(TextoDefinicion, 2, 0, 1, 2);
     auto* filaBotones = new QHBoxLayout;
@@ -524,7 +531,20 @@ void FormaEdicionPolilineas::PicPolilinea_MouseUp() {
 }
 
 bool FormaEdicionPolilineas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == PicPolilinea) {
+    if (objeto == marcoDibujo_ && evento->type() == QEvent::Resize) {
+        const QSize marco = marcoDibujo_->size();
+        const int lado = std::min(marco.width(), marco.height());
+        const QRect cuadro((marco.width() - lado) / 2, (marco.height() - lado) / 2, lado, lado);
+        if (PicPolilinea->geometry() != cuadro) {
+            PicPolilinea->setGeometry(cuadro);
+            // A new size fits the area to the polyline again and redraws (not while loading).
+            CuadriculaHabilitada = 0;
+            if (!Cargando) {
+                CuadriculaHabilitada = -1;
+                AjustarPOlilinea(true);
+            }
+        }
+    } else if (objeto == PicPolilinea) {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseMove ||
             evento->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(evento);

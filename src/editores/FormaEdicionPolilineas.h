@@ -94,6 +94,7 @@ private:
     // out, so positions and bar types differ).
     std::vector<int16_t> barrasCombo_;
     bool cerrada_ = false;
+    QWidget* marcoDibujo_ = nullptr;
 };
 
 // The element editor the window mirrors into (set by the main window); none: no mirroring.

@@ -94,7 +94,7 @@ EsquemaPredefinido::EsquemaPredefinido(QWidget* padre) : QDialog(padre) {
     ComSalir = Boton("ComSalir", QStringLiteral("Salir"), QStringLiteral("Cierra esta ventana"), this);
 
     g2->addWidget(label3, 0, 0);
-    g2->addWidget(TextoReferencia, 0, 1);
+    g2->addWidget(TextoReferencia, 0, 1, 1, 2);
     g2->addWidget(label4, 1, 0);
     g2->addWidget(TextoPolilinea, 1, 1, 1, 2);
     g2->addWidget(LabelPOlilinea, 2, 0, 1, 3);

@@ -216,6 +216,11 @@ TEST_F(FormaPolilineasPrueba, ValoresRecordadosEntreAperturas) {
     EXPECT_EQ(Control<QComboBox>("ComboGanchoF")->currentText(), QStringLiteral("0.3"));
     EXPECT_EQ(Control<QLineEdit>("TextoCuadricula")->text(), QStringLiteral("0.10"));
     EXPECT_EQ(v->geometry(), QRect(45, 60, 900, 800));
+    // The drawing grows with the window and stays square.
+    QCoreApplication::sendPostedEvents();
+    auto* dibujo = Control<CajaDibujoWidget>("PicPolilinea");
+    EXPECT_EQ(dibujo->width(), dibujo->height());
+    EXPECT_GT(dibujo->width(), 420);
 
     // A standard end hook is remembered as -99 even when the start hook has a length, and both hook
     // boxes then start as "Estándar"; a quantity that is no number leaves the remembered one.
