@@ -21,6 +21,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/ControlLista.h"
 #include "catalogos/Mallas.h"
+#include "editores/FormaEdicionPolilineas.h"
 #include "editores/FormasABCD.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
@@ -174,7 +175,9 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     botones->addWidget(Button1);
     datos->addLayout(botones, 11, 0, 1, 4);
 
-    // Opening: in one edition the ABCD window closes; the catalogue, the remembered values, the lists.
+    // Opening: the polyline editor closes (writing its memory first), and in one edition the ABCD
+    // window too; the catalogue, the remembered values, the lists.
+    if (FormaEdicionPolilineas* polilineas = VentanaEdicionPolilineas()) polilineas->close();
     if (EdicionActiva.Pellux) {
         if (FormasABCD* abcd = FormasABCDAbierta()) abcd->close();
     }

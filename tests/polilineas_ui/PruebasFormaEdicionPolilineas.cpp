@@ -281,4 +281,21 @@ TEST_F(FormaPolilineasPrueba, AbrirloCierraLosCatalogosDeFiguras) {
     EdicionActiva = Edicion{};
 }
 
+TEST_F(FormaPolilineasPrueba, LosCatalogosAlAbrirCierranElEditor) {
+    // Either catalogue, in any edition, closes the editor when it opens.
+    for (const bool abcd : {false, true}) {
+        if (VentanaEdicionPolilineas() == nullptr) MostrarFormaEdicionPolilineas(nullptr, false, QString());
+        ASSERT_NE(VentanaEdicionPolilineas(), nullptr);
+        if (abcd)
+            MostrarFormasABCD(nullptr, nullptr);
+        else
+            MostrarFormaFiguras(nullptr, nullptr);
+        Recoger();
+        EXPECT_EQ(VentanaEdicionPolilineas(), nullptr) << abcd;
+        EXPECT_EQ(VentanaPolilineasAbierta, 0) << abcd;
+        delete FormaFigurasAbierta();
+        delete FormasABCDAbierta();
+    }
+}
+
 }  // namespace
