@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -76,11 +77,9 @@ constexpr float GanchoEstandarRecordado = -99;
 
 // The number a text begins with, when it begins with one.
 bool NumeroAlInicio(const QString& texto, float& valor) {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || !(t[0].isDigit() || t[0] == QLatin1Char('.') || t[0] == QLatin1Char('-') ||
-                         t[0] == QLatin1Char('+')))
-        return false;
-    valor = float(Val(t));
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    if (!numero.match(texto).hasMatch()) return false;
+    valor = float(Val(texto));
     return true;
 }
 }  // namespace
