@@ -70,8 +70,8 @@ private:
 };
 
 // Positions of the editor's values in the figure windows' memory (ultimo.fig).
-constexpr size_t PosCantidad = 5, PosIndiceDiametro = 6, PosGancho = 7, PosPasoCuadricula = 39,
-                 PosAreaDeDibujo = 40, PosAlto = 41, PosAncho = 42, PosIzquierda = 43, PosArriba = 44;
+constexpr size_t PosCantidad = 5, PosIndiceDiametro = 6, PosGancho = 7, PosPasoCuadricula = 39, PosAreaDeDibujo = 40,
+                 PosAlto = 41, PosAncho = 42, PosIzquierda = 43, PosArriba = 44;
 constexpr int TwipsPorPixelVentana = 15;
 constexpr float GanchoEstandarRecordado = -99;
 
@@ -364,8 +364,9 @@ void FormaEdicionPolilineas::HacerPolilineaSegunTexto(const QString& texto) {
     ControlesDeLinea c;
     if (!PolilineaSegunTexto(texto, PolilineaEnEdicion, c)) {
         // The same words as the line check's refusal of such a line.
-        LabelComentario->setText(QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos "
-                                                "deben caber en los primeros 50 campos"));
+        LabelComentario->setText(
+            QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos "
+                           "deben caber en los primeros 50 campos"));
         return;
     }
     ComboCantidad->setCurrentText(QString::number(c.Cantidad));

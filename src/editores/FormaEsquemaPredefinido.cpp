@@ -4,10 +4,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
@@ -269,7 +269,8 @@ void EsquemaPredefinido::PicEsquema_MouseMove(double x, double y) {
     // Positions are kept with two decimals, as the scheme line stores them.
     const QString patron = QStringLiteral("#.00");
     v.PosicionX = float(Val(Format(x / std::fabs(l.ScaleWidth()) + 0.5, patron)));
-    v.PosicionY = float(Val(Format((y - l.TextHeight(QStringLiteral("A"))) / std::fabs(l.ScaleHeight()) + 0.5, patron)));
+    v.PosicionY =
+        float(Val(Format((y - l.TextHeight(QStringLiteral("A"))) / std::fabs(l.ScaleHeight()) + 0.5, patron)));
     TextoPolilinea_Change();
 }
 

@@ -123,8 +123,7 @@ TEST_F(PolilineaEnEdicionPrueba, LineaDeMasDeCincuentaVerticesRechazada) {
         int tramos;
         bool leida;
     };
-    const Caso casos[] = {{"", 47, true}, {"", 48, false}, {"", 49, false},
-                          {"L ", 46, true}, {"L ", 47, false}};
+    const Caso casos[] = {{"", 47, true}, {"", 48, false}, {"", 49, false}, {"L ", 46, true}, {"L ", 47, false}};
     for (const Caso& c : casos) {
         QString tramos;
         // As the editor writes a staircase: the first move with its letter, the others bare.

@@ -12,8 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "cartilla/BarrasDePruebaInterprete.h"
 #include "archivos/SesionDeListas.h"
+#include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/TiposFigura.h"
 #include "editores/FormaEdicionPolilineas.h"
 #include "editores/FormaFiguras.h"
@@ -26,8 +26,8 @@ namespace {
 
 void Clic(QWidget* w) {
     // An option button takes clicks on its mark and caption only: it is clicked on its mark.
-    const QPointF p = qobject_cast<QRadioButton*>(w) != nullptr ? QPointF(6, w->height() / 2.0)
-                                                                : QPointF(w->rect().center());
+    const QPointF p =
+        qobject_cast<QRadioButton*>(w) != nullptr ? QPointF(6, w->height() / 2.0) : QPointF(w->rect().center());
     QMouseEvent pulsa(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &pulsa);
     QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
@@ -203,8 +203,8 @@ TEST_F(FormaPolilineasPrueba, ValoresRecordadosEntreAperturas) {
     EXPECT_EQ(m[5], QStringLiteral(" 2 "));
     EXPECT_EQ(m[6], QStringLiteral(" .3 "));
     EXPECT_EQ(m[38], QStringLiteral(" .1 "));
-    EXPECT_EQ(m.mid(40, 4), (QStringList{QStringLiteral(" 12000 "), QStringLiteral(" 13500 "),
-                                         QStringLiteral(" 675 "), QStringLiteral(" 900 ")}));
+    EXPECT_EQ(m.mid(40, 4), (QStringList{QStringLiteral(" 12000 "), QStringLiteral(" 13500 "), QStringLiteral(" 675 "),
+                                         QStringLiteral(" 900 ")}));
 
     // Opened again: the remembered diameter and hook length, grid and place; the quantity starts at 2.
     MostrarFormaEdicionPolilineas(nullptr, false, QString());
