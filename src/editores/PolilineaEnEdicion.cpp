@@ -8,6 +8,7 @@
 #include "cartilla/Polilinea.h"
 #include "catalogos/Geometria.h"
 #include "entorno/Compartido.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -271,7 +272,7 @@ void EdicionPolilinea::Presionar(float x, float y, float tolerancia, const QStri
                 const float radio = static_cast<float>(Val(textoRadio));
                 if (std::fabs(2.0 * radio) < cuerda) {
                     MsgBox(QStringLiteral("El radio mínimo debe ser ") +
-                           Format(cuerda / 2, QStringLiteral("###0.00# ")) + QStringLiteral("m"));
+                           Format(cuerda / 2, QStringLiteral("###0.00# ")) + UnidadLongitud(0));
                 } else {
                     p_.Radios[a] = radio;
                 }

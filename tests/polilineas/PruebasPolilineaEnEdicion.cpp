@@ -245,6 +245,14 @@ TEST_F(GestosPrueba, ArcosConRadioMinimo) {
     e.Presionar(0.5f, 0.0f, Tol, QString());
     e.Soltar();
     EXPECT_EQ(TokensPolilinea(p), QStringLiteral("1.0X "));
+    // With lengths in feet the message names that unit.
+    LongitudEnPies = true;
+    e.ElegirAccion(AccionLineaAArco);
+    dialogos.ResponderMensaje(vbOK);
+    e.Presionar(0.5f, 0.0f, Tol, QStringLiteral("0.4"));
+    e.Soltar();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El radio mínimo debe ser 0.50 pies"));
+    EXPECT_EQ(TokensPolilinea(p), QStringLiteral("1.0X "));
 }
 
 TEST_F(GestosPrueba, LimiteDeCuarentaVertices) {
