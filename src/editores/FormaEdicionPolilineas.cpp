@@ -22,12 +22,14 @@
 #include "catalogos/AyudasQt.h"
 #include "catalogos/Barras.h"
 #include "catalogos/ControlLista.h"
+#include "catalogos/Geometria.h"
 #include "catalogos/PolilineasPantalla.h"
 #include "dibujo/DibujoPolilinea.h"
 #include "editores/FormaFiguras.h"
 #include "editores/FormasABCD.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
+#include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/ColorVB.h"
@@ -519,10 +521,36 @@ void FormaEdicionPolilineas::PicPolilinea_MouseMove(float x, float y, bool boton
     if (edicion_.VerticeSeleccionado > 0 && edicion_.Accion != AccionEliminar && vertice > 0 && antes > 0 && botonAbajo)
         DibujarPolilineaEnEdicion(edicion_.Desde, edicion_.Hasta);
     if (!botonAbajo) {
-        DibujarPolilineaEnEdicion();
-        const int16_t s = SegmentoCercano(PolilineaEnEdicion, x, y, Tolerancia());
-        PicPolilinea->setToolTip(s > 0 ? RotuloSegmento(PolilineaEnEdicion, s) : QString());
+        int16_t segmento = 0;
+        ResalteSegmentoCercano(x, y, segmento);
     }
+}
+
+void FormaEdicionPolilineas::ResalteSegmentoCercano(float x, float y, int16_t& segmento) {
+    DibujarPolilineaEnEdicion();
+    PicPolilinea->setToolTip(QString());
+    const PolilineaEditada& p = PolilineaEnEdicion;
+    const int16_t s = SegmentoCercano(p, x, y, Tolerancia());
+    if (s <= 0) return;
+    const size_t a = size_t(s), b = size_t(s + 1);
+    LienzoPantalla& l = PicPolilinea->Lienzo();
+    // The chord of the segment under the pointer, and for an arc the two radii to its centre.
+    l.DrawWidth(3);
+    l.Line(p.X[a], p.Y[a], p.X[b], p.Y[b], RGB(255, 255, 0));
+    if (p.Radios[a] != 0) {
+        float xc = 0, yc = 0, inicio = 0, fin = 0, longitud = 0;
+        HayError = 0;
+        CalcularArcoPorDosPuntos(p.X[a], p.Y[a], p.X[b], p.Y[b], p.Radios[a], xc, yc, inicio, fin, longitud);
+        if (HayError == 0) {
+            l.DrawWidth(1);
+            l.Line(p.X[a], p.Y[a], xc, yc, RGB(80, 80, 80));
+            l.Line(p.X[b], p.Y[b], xc, yc, RGB(80, 80, 80));
+        }
+        HayError = 0;
+    }
+    l.DrawWidth(1);
+    PicPolilinea->setToolTip(RotuloSegmento(p, s));
+    segmento = s;
 }
 
 void FormaEdicionPolilineas::PicPolilinea_MouseUp() {

@@ -21,6 +21,7 @@
 #include "elementos/VentanasEditor.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/ColorVB.h"
 
 namespace {
 
@@ -296,6 +297,29 @@ TEST_F(FormaPolilineasPrueba, LosCatalogosAlAbrirCierranElEditor) {
         delete FormaFigurasAbierta();
         delete FormasABCDAbierta();
     }
+}
+
+TEST_F(FormaPolilineasPrueba, SegmentoBajoElPunteroResaltado) {
+    Arrastrar(0.5, 0.5, 1.0, 1.0);
+    ASSERT_EQ(texto->text(), QStringLiteral("2 P 1/2 0.5/0.5 "));
+    std::vector<TrazoPantalla> trazos;
+    pic->Lienzo().Registrar(&trazos);
+    Enviar(QEvent::MouseMove, Pixel(0.75, 0.75), Qt::NoButton);
+    pic->Lienzo().Registrar(nullptr);
+    EXPECT_EQ(pic->toolTip(), QStringLiteral("L=0.71m <45º"));
+    // The chord drawn over the figure, thick and yellow, from vertex 1 to vertex 2.
+    ASSERT_FALSE(trazos.empty());
+    const TrazoPantalla& t = trazos.back();
+    EXPECT_EQ(t.tipo, TrazoPantalla::Tipo::Linea);
+    EXPECT_EQ(t.color, RGB(255, 255, 0));
+    EXPECT_EQ(t.ancho, 3);
+    EXPECT_NEAR(t.a.x(), Pixel(0.5, 0.5).x(), 1.0);
+    EXPECT_NEAR(t.a.y(), Pixel(0.5, 0.5).y(), 1.0);
+    EXPECT_NEAR(t.b.x(), Pixel(1.0, 1.0).x(), 1.0);
+    EXPECT_NEAR(t.b.y(), Pixel(1.0, 1.0).y(), 1.0);
+    // Away from the segment: no tooltip.
+    Enviar(QEvent::MouseMove, Pixel(1.6, 0.2), Qt::NoButton);
+    EXPECT_EQ(pic->toolTip(), QString());
 }
 
 }  // namespace
