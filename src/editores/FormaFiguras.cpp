@@ -291,7 +291,9 @@ void FormaFiguras::Figura_MouseUp(int indice) {
     FiguraSeleccionada = indice;
     const EntradaIcono& e = Catalogo.Entradas[static_cast<size_t>(indice - 1)];
     if (EsEntradaEditor(e.Vista)) {
-        if (VentanasEditor().AbrirEditorPolilineas) VentanasEditor().AbrirEditorPolilineas(QString());
+        // The polyline editor opens on its own line: nothing is handed over from here. Its opening
+        // closes this window, so nothing of it is touched afterwards.
+        MostrarFormaEdicionPolilineas(parentWidget(), false, QString());
         return;
     }
     QPixmap vista(e.Vista);
