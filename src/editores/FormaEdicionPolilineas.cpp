@@ -12,15 +12,25 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "archivos/SesionDeListas.h"
+#include "cartilla/ListasFiguras.h"
+#include "cartilla/TiposFigura.h"
+#include "catalogos/AyudasQt.h"
 #include "catalogos/Barras.h"
+#include "catalogos/ControlLista.h"
+#include "catalogos/Geometria.h"
 #include "catalogos/PolilineasPantalla.h"
 #include "dibujo/DibujoPolilinea.h"
+#include "editores/FormaFiguras.h"
+#include "editores/FormasABCD.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/TextoVB.h"
@@ -49,6 +59,31 @@ QPushButton* Boton(const char* nombre, const QString& texto, QWidget* padre) {
     b->setObjectName(QString::fromLatin1(nombre));
     return b;
 }
+
+class ListaCombo : public ControlLista {
+public:
+    explicit ListaCombo(QComboBox* c) : c_(c) {}
+    void Limpiar() override { c_->clear(); }
+    void Agregar(const QString& texto) override { c_->addItem(texto); }
+    void Seleccionar(int posicion) override { c_->setCurrentIndex(posicion); }
+
+private:
+    QComboBox* c_;
+};
+
+// Positions of the editor's values in the figure windows' memory (ultimo.fig).
+constexpr size_t PosCantidad = 5, PosIndiceDiametro = 6, PosGancho = 7, PosPasoCuadricula = 39, PosAreaDeDibujo = 40,
+                 PosAlto = 41, PosAncho = 42, PosIzquierda = 43, PosArriba = 44;
+constexpr int TwipsPorPixelVentana = 15;
+constexpr float GanchoEstandarRecordado = -99;
+
+// The number a text begins with, when it begins with one.
+bool NumeroAlInicio(const QString& texto, float& valor) {
+    static const QRegularExpression numero(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    if (!numero.match(texto).hasMatch()) return false;
+    valor = float(Val(texto));
+    return true;
+}
 }  // namespace
 
 FormaEdicionPolilineas* VentanaEdicionPolilineas() {
@@ -60,7 +95,20 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     setWindowTitle(QStringLiteral("Editor De Polilineas"));
     setAttribute(Qt::WA_DeleteOnClose);
     CuadriculaHabilitada = 0;
+    // The figure pickers exclude each other: the catalogue closes (writing its memory first), and in
+    // one edition the ABCD catalogue too.
+    if (FormaFiguras* f = FormaFigurasAbierta()) f->close();
+    if (EdicionActiva.Pellux) {
+        if (FormasABCD* abcd = FormasABCDAbierta()) abcd->close();
+    }
     VentanaPolilineasAbierta = -1;
+    LeerUltimaFigura(false);
+    {
+        const auto& v = ValoresUltimaFigura;
+        // A memory without a usable grid or area (a damaged file) falls back to the usual ones.
+        PasoCuadriculaEditor = v[PosPasoCuadricula] > 0 ? v[PosPasoCuadricula] : 0.05f;
+        AreaDeDibujoEditor = v[PosAreaDeDibujo] > 0 ? v[PosAreaDeDibujo] : 2.0f;
+    }
 
     auto* izquierdo = new QWidget(this);
     izquierdo->setObjectName(QStringLiteral("FrameIzquierdo"));
@@ -122,9 +170,14 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     colIzq->addWidget(Button4);
     colIzq->addStretch();
 
-    PicPolilinea = new CajaDibujoWidget(this);
+    // The drawing stays square: the largest square its cell holds, centred in it.
+    marcoDibujo_ = new QWidget(this);
+    marcoDibujo_->setMinimumSize(420, 420);
+    marcoDibujo_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    marcoDibujo_->installEventFilter(this);
+    PicPolilinea = new CajaDibujoWidget(marcoDibujo_);
     PicPolilinea->setObjectName(QStringLiteral("PicPolilinea"));
-    PicPolilinea->setFixedSize(420, 420);
+    PicPolilinea->setGeometry(0, 0, 420, 420);
     PicPolilinea->setMouseTracking(true);
     PicPolilinea->installEventFilter(this);
 
@@ -184,7 +237,9 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
 
     auto* principal = new QGridLayout(this);
     principal->addWidget(izquierdo, 0, 0);
-    principal->addWidget(PicPolilinea, 0, 1);
+    principal->addWidget(marcoDibujo_, 0, 1);
+    principal->setColumnStretch(1, 1);
+    principal->setRowStretch(0, 1);
     principal->addWidget(inferior, 1, 0, 1, 2);
     principal->addWidget(TextoDefinicion, 2, 0, 1, 2);
     auto* filaBotones = new QHBoxLayout;
@@ -219,6 +274,11 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     edicion_.AjustarACuadricula = true;
     edicion_.Paso = PasoCuadriculaEditor;
     InicieCuadricula();
+    {
+        const auto& v = ValoresUltimaFigura;
+        setGeometry(int(v[PosIzquierda]) / TwipsPorPixelVentana, int(v[PosArriba]) / TwipsPorPixelVentana,
+                    int(v[PosAncho]) / TwipsPorPixelVentana, int(v[PosAlto]) / TwipsPorPixelVentana);
+    }
     Cargando = false;
     CuadriculaHabilitada = -1;
     DibujarPolilineaEnEdicion();
@@ -229,7 +289,24 @@ FormaEdicionPolilineas::~FormaEdicionPolilineas() {
 }
 
 void FormaEdicionPolilineas::closeEvent(QCloseEvent* evento) {
-    VentanaPolilineasAbierta = 0;
+    if (!cerrada_) {
+        cerrada_ = true;
+        // The window's place and the grid go to the memory, which is written as a whole.
+        auto& v = ValoresUltimaFigura;
+        const QRect g = geometry();
+        v[PosAlto] = float(g.height() * TwipsPorPixelVentana);
+        v[PosAncho] = float(g.width() * TwipsPorPixelVentana);
+        v[PosIzquierda] = float(g.x() * TwipsPorPixelVentana);
+        v[PosArriba] = float(g.y() * TwipsPorPixelVentana);
+        v[PosPasoCuadricula] = PasoCuadriculaEditor;
+        v[PosAreaDeDibujo] = AreaDeDibujoEditor;
+        GuardarUltimaFigura();
+        VentanaPolilineasAbierta = 0;
+        if (FormaElemento* f = EditorElementos()) {
+            QWidget* ventana = f->window();
+            if (ventana != window() && ventana != parentWidget() && ventana->isWindow()) CentrarForma(*ventana);
+        }
+    }
     QWidget::closeEvent(evento);
 }
 
@@ -254,13 +331,18 @@ void FormaEdicionPolilineas::InicieVariables() {
     for (int k = 1; k <= 500; ++k) ComboCantidad->addItem(QString::number(k));
     ComboCantidad->setCurrentIndex(1);
     LlenarComboDiametros();
-    if (ComboDiametros->count() > 0) ComboDiametros->setCurrentIndex(0);
+    if (ComboDiametros->count() > 0) {
+        const int recordado = int(ValoresUltimaFigura[PosIndiceDiametro]);
+        ComboDiametros->setCurrentIndex(recordado > ComboDiametros->count() - 1 || recordado < 0 ? 0 : recordado);
+    }
     Cargando = true;
+    // Both hooks start from the one remembered length; -99 stands for the bar type's standard.
+    QString gancho = QString::number(double(ValoresUltimaFigura[PosGancho]), 'g', 7);
+    if (gancho == QLatin1String("-99")) gancho = TextoEstandar;
     for (QComboBox* c : {ComboGanchoI, ComboGanchoF}) {
-        c->clear();
-        c->addItem(TextoEstandar);
-        for (int k = 0; k <= 38; ++k) c->addItem(Format(0.05 + 0.025 * k, QStringLiteral("0.00#")));
-        c->setCurrentIndex(0);
+        ListaCombo lista(c);
+        LlenarComboVariable(QStringLiteral("L"), lista);
+        c->setCurrentText(gancho);
     }
     Cargando = false;
     EditandoTexto = false;
@@ -283,7 +365,10 @@ void FormaEdicionPolilineas::HacerTextoDefinicionSegunPolilinea() {
 void FormaEdicionPolilineas::HacerPolilineaSegunTexto(const QString& texto) {
     ControlesDeLinea c;
     if (!PolilineaSegunTexto(texto, PolilineaEnEdicion, c)) {
-        LabelComentario->setText(QStringLiteral("La polilinea tiene más de %1 vértices").arg(MaxVerticesPolilinea));
+        // The same words as the line check's refusal of such a line.
+        LabelComentario->setText(
+            QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos "
+                           "deben caber en los primeros 50 campos"));
         return;
     }
     ComboCantidad->setCurrentText(QString::number(c.Cantidad));
@@ -372,6 +457,15 @@ void FormaEdicionPolilineas::ComAceptar_Click() {
     EditandoTexto = false;
     TextoDefinicion->clear();
     LabelComentario->clear();
+    // Remembered for the next figure; a text that is no number leaves the former value.
+    auto& v = ValoresUltimaFigura;
+    float numero = 0;
+    if (NumeroAlInicio(ComboCantidad->currentText(), numero)) v[PosCantidad] = numero;
+    v[PosIndiceDiametro] = float(std::max(0, ComboDiametros->currentIndex()));
+    if (ComboGanchoF->currentText().startsWith(QLatin1Char('E')))
+        v[PosGancho] = GanchoEstandarRecordado;
+    else if (NumeroAlInicio(ComboGanchoF->currentText(), numero))
+        v[PosGancho] = numero;
 }
 
 void FormaEdicionPolilineas::Button1_Click() {
@@ -427,10 +521,36 @@ void FormaEdicionPolilineas::PicPolilinea_MouseMove(float x, float y, bool boton
     if (edicion_.VerticeSeleccionado > 0 && edicion_.Accion != AccionEliminar && vertice > 0 && antes > 0 && botonAbajo)
         DibujarPolilineaEnEdicion(edicion_.Desde, edicion_.Hasta);
     if (!botonAbajo) {
-        DibujarPolilineaEnEdicion();
-        const int16_t s = SegmentoCercano(PolilineaEnEdicion, x, y, Tolerancia());
-        PicPolilinea->setToolTip(s > 0 ? RotuloSegmento(PolilineaEnEdicion, s) : QString());
+        int16_t segmento = 0;
+        ResalteSegmentoCercano(x, y, segmento);
     }
+}
+
+void FormaEdicionPolilineas::ResalteSegmentoCercano(float x, float y, int16_t& segmento) {
+    DibujarPolilineaEnEdicion();
+    PicPolilinea->setToolTip(QString());
+    const PolilineaEditada& p = PolilineaEnEdicion;
+    const int16_t s = SegmentoCercano(p, x, y, Tolerancia());
+    if (s <= 0) return;
+    const size_t a = size_t(s), b = size_t(s + 1);
+    LienzoPantalla& l = PicPolilinea->Lienzo();
+    // The chord of the segment under the pointer, and for an arc the two radii to its centre.
+    l.DrawWidth(3);
+    l.Line(p.X[a], p.Y[a], p.X[b], p.Y[b], RGB(255, 255, 0));
+    if (p.Radios[a] != 0) {
+        float xc = 0, yc = 0, inicio = 0, fin = 0, longitud = 0;
+        HayError = 0;
+        CalcularArcoPorDosPuntos(p.X[a], p.Y[a], p.X[b], p.Y[b], p.Radios[a], xc, yc, inicio, fin, longitud);
+        if (HayError == 0) {
+            l.DrawWidth(1);
+            l.Line(p.X[a], p.Y[a], xc, yc, RGB(80, 80, 80));
+            l.Line(p.X[b], p.Y[b], xc, yc, RGB(80, 80, 80));
+        }
+        HayError = 0;
+    }
+    l.DrawWidth(1);
+    PicPolilinea->setToolTip(RotuloSegmento(p, s));
+    segmento = s;
 }
 
 void FormaEdicionPolilineas::PicPolilinea_MouseUp() {
@@ -439,7 +559,20 @@ void FormaEdicionPolilineas::PicPolilinea_MouseUp() {
 }
 
 bool FormaEdicionPolilineas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == PicPolilinea) {
+    if (objeto == marcoDibujo_ && evento->type() == QEvent::Resize) {
+        const QSize marco = marcoDibujo_->size();
+        const int lado = std::min(marco.width(), marco.height());
+        const QRect cuadro((marco.width() - lado) / 2, (marco.height() - lado) / 2, lado, lado);
+        if (PicPolilinea->geometry() != cuadro) {
+            PicPolilinea->setGeometry(cuadro);
+            // A new size fits the area to the polyline again and redraws (not while loading).
+            CuadriculaHabilitada = 0;
+            if (!Cargando) {
+                CuadriculaHabilitada = -1;
+                AjustarPOlilinea(true);
+            }
+        }
+    } else if (objeto == PicPolilinea) {
         if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseMove ||
             evento->type() == QEvent::MouseButtonRelease) {
             auto* m = static_cast<QMouseEvent*>(evento);
@@ -465,6 +598,12 @@ void MostrarFormaEdicionPolilineas(QWidget* padre, bool desdeElemento, const QSt
     FormaEdicionPolilineas* v = ventanaUnica.data();
     v->show();
     v->raise();
+    // The element editor stands beside the editor while it is open.
+    if (FormaElemento* f = EditorElementos(); nueva && f != nullptr) {
+        QWidget* ventana = f->window();
+        if (ventana != v && ventana != padre && ventana->isWindow())
+            ventana->move(v->frameGeometry().right() + 1, v->frameGeometry().top());
+    }
     if (desdeElemento) {
         CambioPolilineaPorUsuario = -1;
         if (nueva) v->EditandoTexto = true;

@@ -67,6 +67,9 @@ public:
     void PicPolilinea_MouseDown(float x, float y);
     void PicPolilinea_MouseMove(float x, float y, bool botonAbajo);
     void PicPolilinea_MouseUp();
+    // Redraws, then marks the first segment within reach of (x, y) and puts its measures in the
+    // drawing's tooltip; segmento receives it, unchanged when none is near.
+    void ResalteSegmentoCercano(float x, float y, int16_t& segmento);
     // Pixel position on the drawing to drawing units.
     float XDePixel(double px) const;
     float YDePixel(double py) const;
@@ -93,6 +96,8 @@ private:
     // The bar type of each entry of ComboDiametros (types without a name or sold by weight are left
     // out, so positions and bar types differ).
     std::vector<int16_t> barrasCombo_;
+    bool cerrada_ = false;
+    QWidget* marcoDibujo_ = nullptr;
 };
 
 // The element editor the window mirrors into (set by the main window); none: no mirroring.

@@ -2,15 +2,20 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Esquemas.h"
+#include "catalogos/AyudasQt.h"
 #include "catalogos/VariablesImpresion.h"
 #include "dibujo/FigurasPantalla.h"
 #include "plataforma/CajaDibujoWidget.h"
@@ -47,53 +52,65 @@ EsquemaPredefinido::EsquemaPredefinido(QWidget* padre) : QDialog(padre) {
     QAction* nuevo = archivo->addAction(QStringLiteral("&Nuevo"));
     nuevo->setObjectName(QStringLiteral("ArchivoNuevo"));
 
-    auto* g = new QGridLayout(this);
+    // Qt layouts stand in for the designed twip positions.
+    auto* g = new QVBoxLayout(this);
     g->setMenuBar(menu);
-    auto* frame1 = new QLabel(QStringLiteral("Esquemas Existentes"), this);
+    auto* frame1 = new QGroupBox(QStringLiteral("Esquemas Existentes"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    ComboEsquemas = new QComboBox(this);
+    auto* g1 = new QHBoxLayout(frame1);
+    ComboEsquemas = new QComboBox(frame1);
     ComboEsquemas->setObjectName(QStringLiteral("ComboEsquemas"));
-    auto* label3 = new QLabel(QStringLiteral("Referencia"), this);
+    g1->addWidget(ComboEsquemas);
+    auto* frame2 = new QGroupBox(QStringLiteral("Esquema Básico"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* g2 = new QGridLayout(frame2);
+    auto* label3 = new QLabel(QStringLiteral("Referencia"), frame2);
     label3->setObjectName(QStringLiteral("Label3"));
-    TextoReferencia = new QLineEdit(this);
+    TextoReferencia = new QLineEdit(frame2);
     TextoReferencia->setObjectName(QStringLiteral("TextoReferencia"));
-    auto* label4 = new QLabel(QStringLiteral("Línea de definición Polilinea"), this);
+    auto* label4 = new QLabel(QStringLiteral("Línea de definición Polilinea"), frame2);
     label4->setObjectName(QStringLiteral("Label4"));
-    TextoPolilinea = new QLineEdit(this);
+    TextoPolilinea = new QLineEdit(frame2);
     TextoPolilinea->setObjectName(QStringLiteral("TextoPolilinea"));
-    LabelPOlilinea = new QLabel(QString(26, QLatin1Char('_')), this);
+    LabelPOlilinea = new QLabel(QString(26, QLatin1Char('_')), frame2);
     LabelPOlilinea->setObjectName(QStringLiteral("LabelPOlilinea"));
-    auto* label2 = new QLabel(QStringLiteral("Variables"), this);
+    LabelPOlilinea->setWordWrap(true);
+    auto* label2 = new QLabel(QStringLiteral("Variables"), frame2);
     label2->setObjectName(QStringLiteral("Label2"));
-    VsVariables = new QTableWidget(FilasVariables, 2, this);
+    VsVariables = new QTableWidget(FilasVariables, 2, frame2);
     VsVariables->setObjectName(QStringLiteral("VsVariables"));
     VsVariables->setHorizontalHeaderLabels({QStringLiteral("Variable"), QStringLiteral("V/Omisión")});
     VsVariables->verticalHeader()->hide();
-    ComAplicar = Boton("ComAplicar", QStringLiteral("Aplicar"), QString(), this);
-    PicEsquema = new CajaDibujoWidget(this);
+    ComAplicar = Boton("ComAplicar", QStringLiteral("Aplicar"), QString(), frame2);
+    PicEsquema = new CajaDibujoWidget(frame2);
     PicEsquema->setObjectName(QStringLiteral("PicEsquema"));
     PicEsquema->setMinimumSize(320, 320);
+    // The labels follow the pointer whether a button is down or not.
+    PicEsquema->setMouseTracking(true);
+    PicEsquema->installEventFilter(this);
     ComAceptarEsquema =
         Boton("ComAceptarEsquema", QStringLiteral("Aceptar"), QStringLiteral("Acepta el nuevo esquema"), this);
     ComGuardar = Boton("ComGuardar", QStringLiteral("Guardar"), QStringLiteral("Guarda el esquema"), this);
     ComSalir = Boton("ComSalir", QStringLiteral("Salir"), QStringLiteral("Cierra esta ventana"), this);
 
-    g->addWidget(frame1, 0, 0);
-    g->addWidget(ComboEsquemas, 0, 1);
-    g->addWidget(label3, 1, 0);
-    g->addWidget(TextoReferencia, 1, 1);
-    g->addWidget(label4, 2, 0);
-    g->addWidget(TextoPolilinea, 2, 1, 1, 2);
-    g->addWidget(LabelPOlilinea, 3, 0, 1, 3);
-    g->addWidget(label2, 4, 0);
-    g->addWidget(VsVariables, 5, 0, 1, 2);
-    g->addWidget(PicEsquema, 5, 2);
-    g->addWidget(ComAplicar, 6, 0);
+    g2->addWidget(label3, 0, 0);
+    g2->addWidget(TextoReferencia, 0, 1, 1, 2);
+    g2->addWidget(label4, 1, 0);
+    g2->addWidget(TextoPolilinea, 1, 1, 1, 2);
+    g2->addWidget(LabelPOlilinea, 2, 0, 1, 3);
+    g2->addWidget(label2, 3, 0);
+    g2->addWidget(VsVariables, 4, 0, 1, 2);
+    g2->addWidget(PicEsquema, 3, 2, 2, 1);
+    g2->addWidget(ComAplicar, 5, 0);
+    g2->setColumnStretch(2, 1);
     auto* botones = new QHBoxLayout;
+    botones->addStretch();
     botones->addWidget(ComAceptarEsquema);
     botones->addWidget(ComGuardar);
     botones->addWidget(ComSalir);
-    g->addLayout(botones, 6, 2);
+    g->addWidget(frame1);
+    g->addWidget(frame2, 1);
+    g->addLayout(botones);
 
     connect(ComboEsquemas, &QComboBox::activated, this, &EsquemaPredefinido::ComboEsquemas_Click);
     connect(ComAplicar, &QPushButton::clicked, this, &EsquemaPredefinido::ComAplicar_Click);
@@ -107,6 +124,8 @@ EsquemaPredefinido::EsquemaPredefinido(QWidget* padre) : QDialog(padre) {
 
     LlenarVsVariables();
     llenarComboEsquemas();
+    adjustSize();
+    CentrarForma(*this);
 }
 
 EsquemaPredefinido::~EsquemaPredefinido() {
@@ -222,4 +241,60 @@ void CargarDirectorioEsquemas() {
     CarpetaEsquemas = carpeta;
     if (CargarCarpetaEsquemas(carpeta) == 0) MsgBox(QStringLiteral("El directorio no contiene esquemas"));
     if (EsquemasCambiados) EsquemasCambiados();
+}
+
+void EsquemaPredefinido::PicEsquema_MouseDown(double x, double y) {
+    VariableArrastrada = 0;
+    LienzoPantalla& l = PicEsquema->Lienzo();
+    l.FontSize(8);
+    const DatosEsquema& e = Esquemas[0];
+    // The label is taken within two thirds of its width and one text height around its anchor.
+    for (int k = 1; k <= e.NumeroVariables && k <= MaxVariablesEsquema; ++k) {
+        const VariableEsquema& v = e.Variables[size_t(k)];
+        const double w = l.TextWidth(v.Nombre);
+        const double h = std::fabs(l.TextHeight(v.Nombre));
+        const double xv = (v.PosicionX - 0.5) * std::fabs(l.ScaleWidth());
+        const double yv = (v.PosicionY - 0.5) * std::fabs(l.ScaleHeight());
+        if (xv - w / 1.5 <= x && x <= xv + w / 1.5 && yv - h <= y && y <= yv + h) {
+            VariableArrastrada = int16_t(k);
+            return;
+        }
+    }
+}
+
+void EsquemaPredefinido::PicEsquema_MouseMove(double x, double y) {
+    if (VariableArrastrada <= 0) return;
+    LienzoPantalla& l = PicEsquema->Lienzo();
+    VariableEsquema& v = Esquemas[0].Variables[size_t(VariableArrastrada)];
+    // Positions are kept with two decimals, as the scheme line stores them.
+    const QString patron = QStringLiteral("#.00");
+    v.PosicionX = float(Val(Format(x / std::fabs(l.ScaleWidth()) + 0.5, patron)));
+    v.PosicionY =
+        float(Val(Format((y - l.TextHeight(QStringLiteral("A"))) / std::fabs(l.ScaleHeight()) + 0.5, patron)));
+    TextoPolilinea_Change();
+}
+
+void EsquemaPredefinido::PicEsquema_MouseUp() {
+    if (VariableArrastrada == 0) return;
+    LlenarDatosEsquemaPredefinido(0);
+    VariableArrastrada = 0;
+}
+
+bool EsquemaPredefinido::eventFilter(QObject* objeto, QEvent* evento) {
+    const QEvent::Type tipo = evento->type();
+    if (objeto == PicEsquema &&
+        (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonRelease)) {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        const LienzoPantalla& l = PicEsquema->Lienzo();
+        const double x = l.ScaleLeft() + m->position().x() * l.ScaleWidth() / std::max(1, PicEsquema->width());
+        const double y = l.ScaleTop() + m->position().y() * l.ScaleHeight() / std::max(1, PicEsquema->height());
+        if (tipo == QEvent::MouseButtonPress)
+            PicEsquema_MouseDown(x, y);
+        else if (tipo == QEvent::MouseMove)
+            PicEsquema_MouseMove(x, y);
+        else
+            PicEsquema_MouseUp();
+        return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
 }

@@ -41,8 +41,17 @@ public:
     void ArchivoAbrir_Click();
     void ArchivoNuevo_Click();
     void ComAceptarEsquema_Click();
+    // Dragging a variable's label over the drawing; positions in the picture's units.
+    void PicEsquema_MouseDown(double x, double y);
+    void PicEsquema_MouseMove(double x, double y);
+    void PicEsquema_MouseUp();
 
     int16_t EsquemaElegido = 0;
+    // The variable whose label is being dragged (0: none).
+    int16_t VariableArrastrada = 0;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     BarraProvisionalEsquemas barraProvisional_;

@@ -21,6 +21,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/ControlLista.h"
 #include "catalogos/Mallas.h"
+#include "editores/FormaEdicionPolilineas.h"
 #include "editores/FormasABCD.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
@@ -174,7 +175,9 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     botones->addWidget(Button1);
     datos->addLayout(botones, 11, 0, 1, 4);
 
-    // Opening: in one edition the ABCD window closes; the catalogue, the remembered values, the lists.
+    // Opening: the polyline editor closes (writing its memory first), and in one edition the ABCD
+    // window too; the catalogue, the remembered values, the lists.
+    if (FormaEdicionPolilineas* polilineas = VentanaEdicionPolilineas()) polilineas->close();
     if (EdicionActiva.Pellux) {
         if (FormasABCD* abcd = FormasABCDAbierta()) abcd->close();
     }
@@ -288,7 +291,9 @@ void FormaFiguras::Figura_MouseUp(int indice) {
     FiguraSeleccionada = indice;
     const EntradaIcono& e = Catalogo.Entradas[static_cast<size_t>(indice - 1)];
     if (EsEntradaEditor(e.Vista)) {
-        if (VentanasEditor().AbrirEditorPolilineas) VentanasEditor().AbrirEditorPolilineas(QString());
+        // The polyline editor opens on its own line: nothing is handed over from here. Its opening
+        // closes this window, so nothing of it is touched afterwards.
+        MostrarFormaEdicionPolilineas(parentWidget(), false, QString());
         return;
     }
     QPixmap vista(e.Vista);

@@ -22,6 +22,7 @@
 #include "cartilla/TiposFigura.h"
 #include "catalogos/AyudasQt.h"
 #include "catalogos/Barras.h"
+#include "editores/FormaEdicionPolilineas.h"
 #include "editores/FormaFiguras.h"
 #include "editores/LineasABCD.h"
 #include "elementos/FormaElemento.h"
@@ -143,6 +144,7 @@ FormasABCD::FormasABCD(FormaElemento* editor, QWidget* padre) : QWidget(padre, Q
                        static_cast<QWidget*>(TextoLongitudTotal)})
         w->setVisible(EdicionActiva.Brontal);
     if (FormaFiguras* f = FormaFigurasAbierta()) f->close();
+    if (FormaEdicionPolilineas* polilineas = VentanaEdicionPolilineas()) polilineas->close();
     QString archivo;
     QString extension;
     CatalogoABCDDeEdicion(archivo, extension);

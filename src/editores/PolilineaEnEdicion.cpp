@@ -5,8 +5,10 @@
 
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/GeometriaLinea.h"
+#include "cartilla/Polilinea.h"
 #include "catalogos/Geometria.h"
 #include "entorno/Compartido.h"
+#include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -104,10 +106,12 @@ bool PolilineaSegunTexto(const QString& texto, PolilineaEditada& p, ControlesDeL
     const int quitarInicio = PatasDeGancho(opcionInicial);
     const int quitarFin = PatasDeGancho(opcionFinal);
     const int vertices = std::max(0, n - quitarInicio - quitarFin);
-    // The interpreter stops at its own segment limit, so the fields are counted too: one segment a
-    // field after quantity, figure and diameter, the hook fields aside.
-    const int camposTramos = campos - 3 - (opcionInicial != SinGancho ? 1 : 0) - (opcionFinal != SinGancho ? 1 : 0);
-    if (vertices > MaxVerticesPolilinea || camposTramos + 1 > MaxVerticesPolilinea) return false;
+    // The interpreter keeps one entry per field up to field 50 and drops the segment fields after it,
+    // so such a line would come back shorter than it was written: it is refused whole.
+    int16_t camposMayusculas = 0, primerCampo = 0, ultimoCampoTramos = 0;
+    SepareCampos(texto.toUpper(), camposMayusculas);
+    UbicarCampoGancho(primerCampo, ultimoCampoTramos, camposMayusculas);
+    if (vertices > MaxVerticesPolilinea || ultimoCampoTramos > MaxTramosPolilinea) return false;
     const int ultimoCampoCuerpo = ultimo - quitarFin;
 
     p.Iniciar();
@@ -268,7 +272,7 @@ void EdicionPolilinea::Presionar(float x, float y, float tolerancia, const QStri
                 const float radio = static_cast<float>(Val(textoRadio));
                 if (std::fabs(2.0 * radio) < cuerda) {
                     MsgBox(QStringLiteral("El radio mínimo debe ser ") +
-                           Format(cuerda / 2, QStringLiteral("###0.00# ")) + QStringLiteral("m"));
+                           Format(cuerda / 2, QStringLiteral("###0.00# ")) + UnidadLongitud(0));
                 } else {
                     p_.Radios[a] = radio;
                 }

@@ -54,8 +54,9 @@ struct ControlesDeLinea {
 };
 
 // Rebuilds the polyline from a definition line: vertex 1 at the origin, one vertex per segment of the
-// body, the hook legs left out (the hooks go to the option buttons). A figure of more than 50
-// vertices is refused: false, the polyline and the controls untouched (the window says so).
+// body, the hook legs left out (the hooks go to the option buttons). A line that does not fit whole
+// (more than 50 vertices, or segment fields after field 50, which the line interpreter does not
+// keep) is refused: false, the polyline and the controls untouched (the window says so).
 bool PolilineaSegunTexto(const QString& texto, PolilineaEditada& p, ControlesDeLinea& controles);
 
 // The value snapped to the nearest multiple of the step (halves upwards) when snapping is on.

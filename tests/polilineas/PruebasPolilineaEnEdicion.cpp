@@ -116,12 +116,28 @@ TEST_F(PolilineaEnEdicionPrueba, LineaDeMasDeCincuentaVerticesRechazada) {
     ControlesDeLinea controles;
     EXPECT_FALSE(PolilineaSegunTexto(linea, p, controles));
     EXPECT_EQ(p.NumeroVertices, 2);
-    // 49 segments are within the arrays: accepted.
-    linea = QStringLiteral("1 P 1/2 ");
-    for (int k = 0; k < 24; ++k) linea += QStringLiteral("0.1X 0.1Y ");
-    linea += QStringLiteral("0.1X ");
-    EXPECT_TRUE(PolilineaSegunTexto(linea, p, controles));
-    EXPECT_GT(p.NumeroVertices, 2);
+    // The line keeps segment fields up to field 50: a line is either read whole, vertex for vertex
+    // and written back the same, or refused with the polyline untouched (never cut short).
+    struct Caso {
+        const char* ganchoInicial;
+        int tramos;
+        bool leida;
+    };
+    const Caso casos[] = {{"", 47, true}, {"", 48, false}, {"", 49, false}, {"L ", 46, true}, {"L ", 47, false}};
+    for (const Caso& c : casos) {
+        QString tramos;
+        // As the editor writes a staircase: the first move with its letter, the others bare.
+        for (int k = 0; k < c.tramos; ++k) tramos += k == 0 ? QStringLiteral("0.1X ") : QStringLiteral("0.1 ");
+        linea = QStringLiteral("1 P 1/2 ") + QString::fromLatin1(c.ganchoInicial) + tramos;
+        PolilineaEditada q = Poli({{0, 0}, {1, 0}});
+        ASSERT_EQ(PolilineaSegunTexto(linea, q, controles), c.leida) << c.ganchoInicial << c.tramos;
+        if (c.leida) {
+            EXPECT_EQ(q.NumeroVertices, c.tramos + 1) << c.tramos;
+            EXPECT_EQ(TokensPolilinea(q), tramos) << c.tramos;
+        } else {
+            EXPECT_EQ(q.NumeroVertices, 2) << c.tramos;
+        }
+    }
 }
 
 TEST_F(PolilineaEnEdicionPrueba, AjusteALaCuadricula) {
@@ -228,6 +244,14 @@ TEST_F(GestosPrueba, ArcosConRadioMinimo) {
     e.ElegirAccion(AccionArcoALinea);
     e.Presionar(0.5f, 0.0f, Tol, QString());
     e.Soltar();
+    EXPECT_EQ(TokensPolilinea(p), QStringLiteral("1.0X "));
+    // With lengths in feet the message names that unit.
+    LongitudEnPies = true;
+    e.ElegirAccion(AccionLineaAArco);
+    dialogos.ResponderMensaje(vbOK);
+    e.Presionar(0.5f, 0.0f, Tol, QStringLiteral("0.4"));
+    e.Soltar();
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El radio mínimo debe ser 0.50 pies"));
     EXPECT_EQ(TokensPolilinea(p), QStringLiteral("1.0X "));
 }
 

@@ -2,18 +2,25 @@
 // the editor on its line, and the editor's line is mirrored back into the element editor.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/Cartilla.h"
+#include "editores/CatalogoIconos.h"
 #include "editores/FormaEdicionPolilineas.h"
+#include "editores/FormaFiguras.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
+#include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/Soportes.h"
 
@@ -23,7 +30,7 @@ class PolilineasYElemento : public PruebaInterprete {
 protected:
     void SetUp() override {
         PruebaInterprete::SetUp();
-        UsarCarpetaProgramaTemporal();
+        programa = UsarCarpetaProgramaTemporal();
         DescargarBasicakestra();
         OlvidarVentanas();
         NumeroElementos[0] = 0;
@@ -38,6 +45,7 @@ protected:
         CambioPolilineaPorUsuario = 0;
         PruebaInterprete::TearDown();
     }
+    QString programa;
 };
 
 TEST_F(PolilineasYElemento, ElBotonAbreElEditorYLaLineaVuelve) {
@@ -59,6 +67,42 @@ TEST_F(PolilineasYElemento, ElBotonAbreElEditorYLaLineaVuelve) {
     v->GanchoFinal[0]->click();
     EXPECT_EQ(v->TextoDefinicion->text(), QStringLiteral("2 P 1/2 0.5Y 0.3 -0.3 L "));
     EXPECT_EQ(e->TextoDefinicion->text(), QStringLiteral("2 P 1/2 0.5Y 0.3 -0.3 L "));
+}
+
+TEST_F(PolilineasYElemento, ElIconoEditorDelCatalogoAbreElEditorSinLinea) {
+    // A catalogue with the editor's icon among its figures.
+    const QString fp = QDir(programa).filePath(QStringLiteral("FP"));
+    ASSERT_TRUE(
+        QFile::copy(QDir(fp).filePath(QStringLiteral("recta.grf")), QDir(fp).filePath(QStringLiteral("editor.grf"))));
+    QFile catalogo(QDir(fp).filePath(QStringLiteral("f.dat")));
+    ASSERT_TRUE(catalogo.open(QIODevice::Append));
+    catalogo.write("editor P\r\n");
+    catalogo.close();
+    Basicakestra();
+    InstalarBarrasDePrueba();
+    FormaElemento* e = Elemento();
+    ASSERT_NE(e, nullptr);
+    FigurasComunes_Click();
+    FormaFiguras* f = FormaFigurasAbierta();
+    ASSERT_NE(f, nullptr);
+    int icono = 0;
+    for (size_t i = 0; i < f->Catalogo.Entradas.size(); ++i)
+        if (EsEntradaEditor(f->Catalogo.Entradas[i].Vista)) icono = int(i) + 1;
+    ASSERT_GT(icono, 0);
+    QWidget* w = f->Figura[size_t(icono)];
+    const QPointF p(w->rect().center());
+    QMouseEvent pulsa(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The editor starts on its own line, which reaches the element editor; the catalogue is closed.
+    FormaEdicionPolilineas* v = VentanaEdicionPolilineas();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(FormaFigurasAbierta(), nullptr);
+    EXPECT_EQ(v->TextoDefinicion->text(), QStringLiteral("2 P 1/2 "));
+    EXPECT_EQ(e->TextoDefinicion->text(), QStringLiteral("2 P 1/2 "));
 }
 
 }  // namespace
