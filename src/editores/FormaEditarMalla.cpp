@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -201,9 +202,10 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
         {"Referencia malla especial", TextoReferenciaEspecial, TextoBodegaEspecial, TextoUnidadReferenciaEspecial},
         {"Referencia Super especial", TextoReferenciaSuperEspecial, TextoBodegaSuperespecial,
          TextoUnidadReferenciaSuperEspecial}};
+    // Each reference under its label, its warehouse and unit beside it.
     for (const auto& r : referencias) {
-        detalles->addWidget(Etiqueta(QString::fromUtf8(r.titulo), Frame3), f, 0);
-        detalles->addWidget(r.referencia, f, 1);
+        detalles->addWidget(Etiqueta(QString::fromUtf8(r.titulo), Frame3), f++, 0, 1, 2);
+        detalles->addWidget(r.referencia, f, 0, 1, 2);
         detalles->addWidget(r.bodega, f, 2);
         detalles->addWidget(r.unidad, f++, 3);
         r.bodega->setMaximumWidth(50);
@@ -216,6 +218,12 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
     norma->addWidget(TextoNorma);
     detalles->addWidget(FrameNorma, f++, 0, 1, 4);
     detalles->setRowStretch(f, 1);
+    // The references take the room; sizes, warehouses and units are short numbers and codes.
+    detalles->setColumnStretch(1, 1);
+    for (QLineEdit* c : {TextoAnchoMaximofabricacion, TextoAnchoMinimofabricacion, TextoLongitudMaximafabricacion,
+                         TextoLongitudMinimafabricacion, TextoAnchoMaximoTransporte, TextoLongitudMaximaTransporte,
+                         TextoMallasPorPaquete, TextoCantidadEspeciales})
+        c->setMaximumWidth(70);
 
     // ---- Each box writes its field of the working copy as it changes ----
     auto numero = [this](QLineEdit* caja, float TipoMalla::*campo) {
@@ -332,6 +340,8 @@ void FormaEditarMalla::Anchura(int twips) {
     const int altoDetalles = Frame3->sizeHint().height();
     const int alto = std::max(altoPrincipal, altoDetalles + 16);
     principal_->setGeometry(0, 0, estrecho, alto);
+    principal_->layout()->activate();
+    VsNomenclaturas->ColWidth(0, VsNomenclaturas->viewport()->width() * TwipsPorPixel / 3.0);
     Frame3->setGeometry(estrecho, 8, anchoDetalles, std::max(altoDetalles, alto - 16));
     setFixedSize(ancho, alto);
 }
@@ -384,9 +394,9 @@ void FormaEditarMalla::LlenarDatos() {
     VsNomenclaturas->FixedRows(1);
     VsNomenclaturas->FixedCols(1);
     VsNomenclaturas->Editable(true);
-    const int anchoGrilla = std::max(VsNomenclaturas->width(), VsNomenclaturas->sizeHint().width());
-    VsNomenclaturas->ColWidth(0, anchoGrilla * TwipsPorPixel / 3.0);
-    VsNomenclaturas->ColWidth(1, anchoGrilla * TwipsPorPixel * 0.6);
+    // Column 0 takes a third of the grid; the names take the rest.
+    VsNomenclaturas->ColWidth(0, VsNomenclaturas->viewport()->width() * TwipsPorPixel / 3.0);
+    VsNomenclaturas->horizontalHeader()->setStretchLastSection(true);
     VsNomenclaturas->TextMatrix(0, 0, QStringLiteral("Malla"));
     VsNomenclaturas->TextMatrix(0, 1, QStringLiteral("Nombre"));
     for (int i = 1; i <= MaxNombresMalla; ++i) {

@@ -2,6 +2,8 @@
 // the name grid, "Hacer Principal", the Enter chain, the focus after a refused record and the details.
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -286,10 +288,14 @@ TEST_F(FormaEditarMallaPrueba, MasDetallesEnsanchaLaVentana) {
     QWidget* marco = Control<QGroupBox>(e, "Frame3");
     // Narrow, the details lie beyond the window's edge.
     EXPECT_GE(marco->x(), e.width());
+    const QString capturas = QCoreApplication::applicationDirPath() + QStringLiteral("/capturas");
+    QDir().mkpath(capturas);
+    EXPECT_TRUE(e.grab().save(capturas + QStringLiteral("/editor_malla.png")));
     detalles->click();
     EXPECT_EQ(detalles->text(), QStringLiteral("menos detalles"));
     EXPECT_EQ(e.width(), 12000 / 15);
     EXPECT_LE(marco->x() + marco->width(), e.width());
+    EXPECT_TRUE(e.grab().save(capturas + QStringLiteral("/editor_malla_detalles.png")));
     detalles->click();
     EXPECT_EQ(detalles->text(), QStringLiteral("mas detalles"));
     EXPECT_EQ(e.width(), 6700 / 15);
