@@ -370,7 +370,8 @@ QString RutaBaseDeDatosMallasEdicion()
     else if (e.Quillon) nombre = QStringLiteral("\\Quillon.mll2");
     else if (e.Vastrel) nombre = QStringLiteral("\\Vastrel.mll2");
     else if (e.Vimbre || e.EdicionDosBodegas || e.EdicionDosBodegasA || e.EdicionDosBodegasB)
-        nombre = (e.SubCodigo == 0 || e.SubCodigo == 206) ? QStringLiteral("\\RYWVimbre.MLL2") : QStringLiteral("\\RYW.MLL2");
+        nombre = (e.SubCodigo == 0 || e.SubCodigo == 206) ? QStringLiteral("\\RYWVimbre.MLL2")
+                                                          : QStringLiteral("\\RYW.MLL2");
     else if (e.Marbeta) nombre = QStringLiteral("\\MaBe.mll2");
     else if (e.Pellux) nombre = QStringLiteral("\\Pellux.mll2");
     else if (e.Halvern) nombre = QStringLiteral("\\Halvern.mll2");

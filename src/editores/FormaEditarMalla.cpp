@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -274,8 +274,7 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
     unidad(TextoUnidadReferenciaEstandar, &TipoMalla::UnidadReferenciaEstandar);
     unidad(TextoUnidadReferenciaEspecial, &TipoMalla::UnidadReferenciaEspecial);
     unidad(TextoUnidadReferenciaSuperEspecial, &TipoMalla::UnidadReferenciaSuperEspecial);
-    connect(ChFabricacionESpecial, &QCheckBox::toggled, this,
-            [](bool v) { Copia().FabricacionEspecial = Bandera(v); });
+    connect(ChFabricacionESpecial, &QCheckBox::toggled, this, [](bool v) { Copia().FabricacionEspecial = Bandera(v); });
     connect(ChSoloEnDimensionesEstandar, &QCheckBox::toggled, this,
             [](bool v) { Copia().SoloEnDimensionesEstandar = Bandera(v); });
     connect(ChPermitirEdicionDiametros, &QCheckBox::toggled, this, [this](bool v) {
@@ -302,9 +301,9 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
     Anchura(AnchoSinDetalles);
     CentrarForma(*this);
     Copia() = Mallas[size_t(std::clamp<int>(MallaEditada, 1, MaxMallas))];
-    for (QWidget* w : {static_cast<QWidget*>(TextoUnidadReferenciaEstandar),
-                       static_cast<QWidget*>(TextoUnidadReferenciaEspecial),
-                       static_cast<QWidget*>(TextoUnidadReferenciaSuperEspecial), static_cast<QWidget*>(LabelUnidad)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(TextoUnidadReferenciaEstandar), static_cast<QWidget*>(TextoUnidadReferenciaEspecial),
+          static_cast<QWidget*>(TextoUnidadReferenciaSuperEspecial), static_cast<QWidget*>(LabelUnidad)})
         w->setVisible(e.EdicionLibreriasPorCentro);
     // Sizes not given take the catalogue's sizes and the usual transport limits, each on its own.
     TipoMalla& c = Copia();
@@ -490,8 +489,7 @@ void FormaEditarMalla::cOMhACERpRINCIPAL_Click() {
 void FormaEditarMalla::VsNomenclaturas_AfterEdit(int fila) {
     FilaNomenclatura = fila;
     if (fila < 1 || fila > MaxNombresMalla) return;
-    const QString celda =
-        EditarNomenclaturaMalla(static_cast<int16_t>(fila), VsNomenclaturas->TextMatrix(fila, 1));
+    const QString celda = EditarNomenclaturaMalla(static_cast<int16_t>(fila), VsNomenclaturas->TextMatrix(fila, 1));
     VsNomenclaturas->TextMatrix(fila, 1, celda);
 }
 
@@ -508,13 +506,20 @@ bool FormaEditarMalla::eventFilter(QObject* objeto, QEvent* evento) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             QWidget* siguiente = nullptr;
-            if (objeto == TextoDiametroLongitudinal) siguiente = TextoSeparacionLongitudinal;
-            else if (objeto == TextoSeparacionLongitudinal) siguiente = TextoDiametroTransversal;
-            else if (objeto == TextoDiametroTransversal) siguiente = TextoSeparacionTransversal;
-            else if (objeto == TextoSeparacionTransversal) siguiente = TextoW;
-            else if (objeto == TextoW && EdicionActiva.EdicionProduccion) siguiente = TextoReferenciaEstandar;
-            else if (objeto == TextoReferenciaEstandar) siguiente = TextoReferenciaEspecial;
-            else if (objeto == TextoReferenciaEspecial) siguiente = TextoReferenciaSuperEspecial;
+            if (objeto == TextoDiametroLongitudinal)
+                siguiente = TextoSeparacionLongitudinal;
+            else if (objeto == TextoSeparacionLongitudinal)
+                siguiente = TextoDiametroTransversal;
+            else if (objeto == TextoDiametroTransversal)
+                siguiente = TextoSeparacionTransversal;
+            else if (objeto == TextoSeparacionTransversal)
+                siguiente = TextoW;
+            else if (objeto == TextoW && EdicionActiva.EdicionProduccion)
+                siguiente = TextoReferenciaEstandar;
+            else if (objeto == TextoReferenciaEstandar)
+                siguiente = TextoReferenciaEspecial;
+            else if (objeto == TextoReferenciaEspecial)
+                siguiente = TextoReferenciaSuperEspecial;
             if (siguiente) {
                 siguiente->setFocus();
                 return true;

@@ -11,9 +11,9 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
-#include "comun/ProcesoLimitado.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "editores/EdicionMallas.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -307,8 +307,7 @@ TEST_F(EdicionMallasPrueba, ReglasDeLaGrillaDeNombres) {
         // A name that a line of the schedule uses keeps its text.
         {2, "Q999", "Q188B", "Q188B",
          "La nomenclatura  Q188B   está siendo usada en   L-1    Y no puede ser modificada"},
-        {2, "", "Q188B", "Q188B",
-         "La nomenclatura  Q188B   está siendo usada en   L-1    Y no puede ser modificada"},
+        {2, "", "Q188B", "Q188B", "La nomenclatura  Q188B   está siendo usada en   L-1    Y no puede ser modificada"},
         // The first name cannot be emptied; another one can.
         {1, "  ", "Q188", "Q188", "La primera nomenclatura no puede ser eliminada"},
         {4, "", "", "", ""},
@@ -403,7 +402,8 @@ protected:
         NumeroMallasBase = 1;
     }
     void EsperarAnterior() {
-        EXPECT_EQ(Contenido(datos_ + "/Torv.mll2"), QByteArray("anterior\r\nsegunda\r\nDimensiones_Mallas 2  5  2  5 \r\n"));
+        EXPECT_EQ(Contenido(datos_ + "/Torv.mll2"),
+                  QByteArray("anterior\r\nsegunda\r\nDimensiones_Mallas 2  5  2  5 \r\n"));
         EXPECT_EQ(QDir(datos_).entryList(QDir::Files), QStringList{"Torv.mll2"});
         EXPECT_EQ(NumeroMallasBase, 1);
         EXPECT_EQ(MallasBase[1].Nomenclatura[1], QStringLiteral("VIEJA"));
@@ -418,7 +418,8 @@ protected:
 TEST_F(GuardarMallasParaTodosPrueba, SiEscribeElCatalogoYLoCopiaALaInstalacion) {
     dialogos.ResponderMensaje(vbYes);
     ASSERT_TRUE(GuardarMallasParaTodos());
-    EXPECT_EQ(dialogos.Mostrados().first().texto, QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
+    EXPECT_EQ(dialogos.Mostrados().first().texto,
+              QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
     EXPECT_EQ(dialogos.Mostrados().first().botones, vbYesNo | vbDefaultButton2);
     EXPECT_EQ(NumeroMallasBase, 2);
     const QByteArray escrito = Contenido(datos_ + "/Torv.mll2");
@@ -536,7 +537,8 @@ TEST_F(GuardarMallasParaTodosPrueba, SinElCatalogoCompartidoLaRecargaConservaLaT
     dialogos.ResponderMensaje(vbOK);
     EXPECT_FALSE(ActualizarMallasDesdeCatalogoCompartido());
     EXPECT_EQ(dialogos.TextosMostrados().last(),
-              QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de mallas"));
+              QStringLiteral(
+                  "No hay comunicación con el directorio de datos comunes, o no existe la base de datos de mallas"));
     EXPECT_EQ(Nombres(), QStringList({"Q188", "Q131"}));
 
     // With the catalogue there, the working table becomes the shared one.

@@ -123,9 +123,7 @@ TEST_F(FormaEditarMallaPrueba, CadaCajaEscribeSuCampo) {
         std::function<QString(const TipoMalla&)> campo;
         const char* esperado;
     };
-    auto numero = [](auto TipoMalla::*f) {
-        return [f](const TipoMalla& m) { return QString::number(double(m.*f)); };
-    };
+    auto numero = [](auto TipoMalla::*f) { return [f](const TipoMalla& m) { return QString::number(double(m.*f)); }; };
     auto texto = [](QString TipoMalla::*f) { return [f](const TipoMalla& m) { return m.*f; }; };
     const Caso casos[] = {
         {"TextoBodegaEstandar", "3", numero(&TipoMalla::BodegaEstandar), "1"},

@@ -276,7 +276,8 @@ TEST_F(FormaMallasPrueba, GuardarParaTodosRevisaLosTamanosPreguntaYEscribe) {
     Teclear(f, "TextoAnchoMaximo", QStringLiteral("3"));
     dialogos.ResponderMensaje(vbYes);
     Accion(f, "GuardarDetalles")->trigger();
-    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
     ASSERT_TRUE(QFile::exists(ruta));
     EXPECT_EQ(NumeroMallasBase, 2);
     EXPECT_EQ(MallasBase[2].Nomenclatura[1], QStringLiteral("Q131"));
