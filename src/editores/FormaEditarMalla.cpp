@@ -340,9 +340,18 @@ void FormaEditarMalla::Anchura(int twips) {
     const int alto = std::max(altoPrincipal, altoDetalles + 16);
     principal_->setGeometry(0, 0, estrecho, alto);
     principal_->layout()->activate();
-    VsNomenclaturas->ColWidth(0, VsNomenclaturas->viewport()->width() * TwipsPorPixel / 3.0);
+    AnchoColumnaNumeros();
     Frame3->setGeometry(estrecho, 8, anchoDetalles, std::max(altoDetalles, alto - 16));
     setFixedSize(ancho, alto);
+}
+
+void FormaEditarMalla::AnchoColumnaNumeros() {
+    VsNomenclaturas->ColWidth(0, VsNomenclaturas->width() * TwipsPorPixel / 3.0);
+}
+
+void FormaEditarMalla::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    AnchoColumnaNumeros();
 }
 
 void FormaEditarMalla::ReescribirLabelW() {
@@ -394,7 +403,7 @@ void FormaEditarMalla::LlenarDatos() {
     VsNomenclaturas->FixedCols(1);
     VsNomenclaturas->Editable(true);
     // Column 0 takes a third of the grid; the names take the rest.
-    VsNomenclaturas->ColWidth(0, VsNomenclaturas->viewport()->width() * TwipsPorPixel / 3.0);
+    AnchoColumnaNumeros();
     VsNomenclaturas->horizontalHeader()->setStretchLastSection(true);
     VsNomenclaturas->TextMatrix(0, 0, QStringLiteral("Malla"));
     VsNomenclaturas->TextMatrix(0, 1, QStringLiteral("Nombre"));

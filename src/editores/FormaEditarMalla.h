@@ -87,11 +87,14 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     // Places the columns for the window's width: the details stand beyond the narrow width.
     void Anchura(int twips);
     void ReescribirLabelW();
+    // Column 0 of the name grid takes a third of the grid's width.
+    void AnchoColumnaNumeros();
     QWidget* principal_ = nullptr;
 };
 
