@@ -125,7 +125,8 @@ bool RevisarLibreriaBarras(bool terminar) {
 bool RevisarLibreriaMallas(bool terminar) {
     const Edicion& e = EdicionActiva;
     CarpetaAuxiliar();
-    if (!(e.Vimbre || e.Vastrel || e.Brontal || e.Torvalle || e.Curvane || e.Oxtal || e.QW || e.Tesmar)) return false;
+    // The other editions keep their mesh catalogue where it is written: there is nothing to copy.
+    if (!(e.Vimbre || e.Vastrel || e.Brontal || e.Torvalle || e.Curvane || e.Oxtal || e.QW || e.Tesmar)) return true;
     return CopiarDeRed(CarpetaLibreriasRed[static_cast<size_t>(std::clamp<int>(CentroActual, 0, MaxCentros))],
                        CarpetaLibrerias, NombreBaseCatalogos() + QStringLiteral(".mll2"),
                        QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de mallas"),

@@ -9,7 +9,8 @@
 void RevisarConfiguracionInicial();
 // Copy checks: the shared catalogue (or items file) of the current centre is copied over the local
 // one. When the shared file is missing the user is told; with `terminar` the program then ends.
-// Answer true when the copy was made.
+// Answer false only when the shared file was missing or could not be copied (an edition with nothing
+// to copy answers true).
 bool RevisarLibreriaBarras(bool terminar);
 bool RevisarLibreriaMallas(bool terminar);
 bool RevisarArchivosItems(bool terminar);

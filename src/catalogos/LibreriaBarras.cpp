@@ -398,7 +398,9 @@ bool GuardarBaseDeDatosBarrasEdicion()
     const int bodega = std::clamp<int>(BodegaActual, 0, 1);
     const int centro = std::clamp<int>(CentroActual, 0, MaxCentros);
     const QString datos = CarpetasBodega[bodega][centro];
-    const QString librerias = CarpetaLibrerias;
+    // The libraries folder of the current centre, where every installation of the centre takes its
+    // copy of the catalogue from (not this installation's own copy).
+    const QString librerias = CarpetaLibreriasRed[static_cast<size_t>(centro)];
     QString ruta;
     if (e.Ulmeta) {
         ruta = UnirRuta(datos, QStringLiteral("\\ulmeta.brr2"));

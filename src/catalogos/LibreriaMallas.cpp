@@ -1,8 +1,11 @@
 #include "catalogos/LibreriaMallas.h"
 
 #include "catalogos/Barras.h"
+#include "catalogos/CatalogoCompartido.h"
 #include "catalogos/Mallas.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
@@ -352,4 +355,45 @@ bool LeerLibreriaMallas(int16_t conTitulos)
     }
     LeerLibreriaMallas(conTitulos, archivo);
     return true;
+}
+
+QString RutaBaseDeDatosMallasEdicion()
+{
+    const Edicion& e = EdicionActiva;
+    const size_t centro = static_cast<size_t>(std::clamp<int>(CentroActual, 0, MaxCentros));
+    const size_t bodega = static_cast<size_t>(std::clamp<int>(BodegaActual, 0, 1));
+    const QString carpeta = e.EdicionLibreriasPorCentro ? CarpetaLibreriasRed[centro] : CarpetasBodega[bodega][centro];
+    QString nombre;
+    if (e.Ulmeta) nombre = QStringLiteral("\\Ulmeta.mll2");
+    else if (e.Krastel) nombre = QStringLiteral("\\Krastel.mll2");
+    else if (e.Fendra) nombre = QStringLiteral("\\Fendra.mll2");
+    else if (e.Quillon) nombre = QStringLiteral("\\Quillon.mll2");
+    else if (e.Vastrel) nombre = QStringLiteral("\\Vastrel.mll2");
+    else if (e.Vimbre || e.EdicionDosBodegas || e.EdicionDosBodegasA || e.EdicionDosBodegasB)
+        nombre = (e.SubCodigo == 0 || e.SubCodigo == 206) ? QStringLiteral("\\RYWVimbre.MLL2")
+                                                          : QStringLiteral("\\RYW.MLL2");
+    else if (e.Marbeta) nombre = QStringLiteral("\\MaBe.mll2");
+    else if (e.Pellux) nombre = QStringLiteral("\\Pellux.mll2");
+    else if (e.Halvern) nombre = QStringLiteral("\\Halvern.mll2");
+    else if (e.Ostrine) nombre = QStringLiteral("\\Ostrine.mll2");
+    else if (e.Torvalle) nombre = QStringLiteral("\\Torv.mll2");
+    else if (e.Curvane) nombre = QStringLiteral("\\Curvane.mll2");
+    else if (e.Oxtal) nombre = QStringLiteral("\\Oxtal.mll2");
+    else if (e.QW) nombre = QStringLiteral("\\QW.mll2");
+    else if (e.Tesmar) nombre = QStringLiteral("\\Tesmar.mll2");
+    else if (e.Quenzel) nombre = QStringLiteral("\\Quenzel.mll2");
+    else return UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.mll"));
+    return UnirRuta(carpeta, nombre);
+}
+
+bool GuardarBaseDeDatosMallasEdicion()
+{
+    QStringList lineas;
+    lineas << TituloMallas1 << TituloMallas2;
+    const int n = std::clamp<int>(NumeroMallasBase, 0, MaxMallas);
+    for (int i = 1; i <= n; ++i) {
+        lineas << LineaTipoMallaBaseDeDatos(static_cast<int16_t>(i));
+    }
+    lineas << LineaDimensionesMallas();
+    return GuardarCatalogoCompartido(RutaBaseDeDatosMallasEdicion(), lineas);
 }

@@ -35,3 +35,14 @@ void LeerTiposDeMallaLibreria(LectorTexto& archivo, int16_t aTrabajo);
 void LeerLibreriaMallas(int16_t conTitulos, LectorTexto& archivo);
 // Reads ArchivoLibreriaMallas. False when it cannot be opened.
 bool LeerLibreriaMallas(int16_t conTitulos);
+
+// Where the edition's shared mesh catalogue is written for all users: the data folder of the current
+// warehouse and centre (the centre's libraries folder when the edition keeps libraries per centre)
+// and the edition's file name; the program folder's "ultimo.mll" for an edition without one.
+QString RutaBaseDeDatosMallasEdicion();
+// Writes MallasBase 1..NumeroMallasBase as the edition's shared mesh catalogue: the two title
+// lines, one line per type and the closing line with the catalogue's sheet sizes, under the shared
+// file's lock and replacing the previous file only when complete. False (after the message
+// "No fue posible guardar el archivo, posiblemente no hay comunicación con el servidor") when it
+// cannot be written; the previous file is then left as it was.
+bool GuardarBaseDeDatosMallasEdicion();

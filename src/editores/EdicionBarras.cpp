@@ -306,7 +306,11 @@ bool GuardarBarrasParaTodos() {
         NumeroMallasBase = numeroMallas;
         return false;
     }
-    // The catalogue just written is the one in force: it is not fetched again from the network
-    // folder, which would put the previous catalogue back over it.
+    // The catalogue was written where every installation of the centre takes it from; an edition
+    // that keeps its own copy in the libraries folder takes the new one now. A copy that fails is
+    // reported and the program goes on.
+    const Edicion& e = EdicionActiva;
+    if (e.Vastrel || e.Brontal || e.Vimbre || e.Torvalle || e.Curvane || e.Oxtal || e.QW || e.Tesmar)
+        RevisarLibreriaBarras(false);
     return true;
 }

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "archivos/CatalogosEdicion.h"
+#include "archivos/RevisionInicial.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/SistemaUnidades.h"
 #include "cartilla/UsoCatalogos.h"
+#include "catalogos/Ayudas.h"
 #include "catalogos/ImportarMallas.h"
 #include "catalogos/LibreriaMallas.h"
 #include "entorno/Edicion.h"
@@ -81,54 +84,140 @@ QString RevisarDimensionesMallas(const QString& anchoOmision, const QString& lon
     return QString();
 }
 
-QString ErrorDatosMalla(const TipoMalla& m) {
+QString ErrorDatosMalla(const TipoMalla& m, QString* caja) {
+    QString sinCaja;
+    QString& foco = caja ? *caja : sinCaja;
+    foco.clear();
+    auto falla = [&foco](const char* mensaje, const char* nombre) {
+        foco = QString::fromLatin1(nombre);
+        return QString::fromUtf8(mensaje);
+    };
     const Edicion& e = EdicionActiva;
-    if (m.Fy <= 0) return QStringLiteral("Error en la resistencia Fy");
+    const QString dl = QStringLiteral("TextoDiametroLongitudinal");
+    if (m.Fy <= 0) return falla("Error en la resistencia Fy", "TextoFy");
     if (m.DiametroLongitudinal <= 0 || m.DiametroTransversal <= 0 || m.PesoPorMetroCuadrado < 0 ||
         m.SeparacionLongitudinal <= 0 || m.SeparacionTransversal <= 0)
         return QStringLiteral("Dato Incorrecto");
     if (m.Nomenclatura[1].isEmpty()) return QStringLiteral("No hay nomenclatura");
-    if (!e.EdicionDosBodegas) {
+    const bool dosBodegas = e.EdicionDosBodegas || e.EdicionDosBodegasA || e.EdicionDosBodegasB;
+    if (!dosBodegas) {
         if (m.DiametroLongitudinal < 3.0f)
-            return QStringLiteral("El diámetro longitudinal no puede ser menor a 3.0 mm");
-        if (m.DiametroTransversal < 3.0f) return QStringLiteral("El diámetro transversal no puede ser menor a 3.0 mm");
+            return falla("El diámetro longitudinal no puede ser menor a 3.0 mm", "TextoDiametroLongitudinal");
+        if (m.DiametroTransversal < 3.0f)
+            return falla("El diámetro transversal no puede ser menor a 3.0 mm", "TextoDiametroTransversal");
         if (m.DiametroLongitudinal > 9.0f)
-            return QStringLiteral("El diámetro longitudinal no puede ser mayor a 9.0 mm");
-        if (m.DiametroTransversal > 9.0f) return QStringLiteral("El diámetro transversal no puede ser mayor a 9.0 mm");
-        if (m.DiametroLongitudinal == 3.5f || m.DiametroTransversal == 3.5f)
-            return QStringLiteral("Los diámetros no pueden ser de 3.5 mm");
+            return falla("El diámetro longitudinal no puede ser mayor a 9.0 mm", "TextoDiametroLongitudinal");
+        if (m.DiametroTransversal > 9.0f)
+            return falla("El diámetro transversal no puede ser mayor a 9.0 mm", "TextoDiametroTransversal");
+        if (m.DiametroLongitudinal == 3.5f)
+            return falla("Los diámetros no pueden ser de 3.5 mm", "TextoDiametroLongitudinal");
+        if (m.DiametroTransversal == 3.5f)
+            return falla("Los diámetros no pueden ser de 3.5 mm", "TextoDiametroTransversal");
         if (e.EdicionEstandar && m.PermitirEdicionDiametros != 0) {
             const float minimo = 0.05f;
             const float maximo = 0.30f;
             if (m.SeparacionLongitudinal < minimo)
-                return QStringLiteral("La separación longitudinal mínima es de 0.05 metros");
+                return falla("La separación longitudinal mínima es de 0.05 metros", "TextoSeparacionLongitudinal");
             if (m.SeparacionTransversal < minimo)
-                return QStringLiteral("La separación transversal mínima es de 0.05 metros");
+                return falla("La separación transversal mínima es de 0.05 metros", "TextoSeparacionTransversal");
             if (m.SeparacionLongitudinal > maximo)
-                return QStringLiteral("La separación longitudinal máxima es de 0.30 metros");
+                return falla("La separación longitudinal máxima es de 0.30 metros", "TextoSeparacionLongitudinal");
             if (m.SeparacionTransversal > maximo)
-                return QStringLiteral("La separación transversal máxima es de 0.30 metros");
+                return falla("La separación transversal máxima es de 0.30 metros", "TextoSeparacionTransversal");
             if (!MultiploDeCinco(double(m.SeparacionLongitudinal) * 100))
-                return QStringLiteral("Las separaciones longitudinales deben ser múltiplos de 5 centímetros");
+                return falla("Las separaciones longitudinales deben ser múltiplos de 5 centímetros",
+                             "TextoSeparacionLongitudinal");
             if (!MultiploDeCinco(double(m.SeparacionTransversal) * 100))
-                return QStringLiteral("Las separaciones transversales deben ser múltiplos de 5 centímetros");
+                return falla("Las separaciones transversales deben ser múltiplos de 5 centímetros",
+                             "TextoSeparacionTransversal");
             if (!MultiploDeCinco(double(m.DiametroLongitudinal) * 10))
-                return QStringLiteral("Los diámetros permitidos deben ser múltiplos de 0.5 mm");
+                return falla("Los diámetros permitidos deben ser múltiplos de 0.5 mm", "TextoDiametroLongitudinal");
             if (!MultiploDeCinco(double(m.DiametroTransversal) * 10))
-                return QStringLiteral("Los diámetros permitidos sdeben ser múltiplos de 0.5 mm");
+                return falla("Los diámetros permitidos sdeben ser múltiplos de 0.5 mm", "TextoDiametroTransversal");
         }
     }
-    if (e.EdicionProduccion || e.EdicionDosBodegas) {
+    if (e.EdicionProduccion || dosBodegas) {
         if (static_cast<float>(m.AnchoEstandar - 0.01) > m.AnchoMaximoFabricacion)
-            return QStringLiteral("El ancho máximo de fabricación no puede ser menor que el ancho estándar");
+            return falla("El ancho máximo de fabricación no puede ser menor que el ancho estándar",
+                         "TextoAnchoMaximofabricacion");
         if (static_cast<float>(m.LongitudEstandar - 0.01) > m.LongitudMaximaFabricacion)
-            return QStringLiteral("La longitud máxima de fabricación no puede ser menor que la estándar");
+            return falla("La longitud máxima de fabricación no puede ser menor que la estándar",
+                         "TextoLongitudMaximafabricacion");
         if (static_cast<float>(m.AnchoEstandar - 0.01) > m.AnchoMaximoTransporte)
-            return QStringLiteral("El ancho máximo de transporte no puede ser menor que el ancho estándar");
+            return falla("El ancho máximo de transporte no puede ser menor que el ancho estándar",
+                         "TextoAnchoMaximoTransporte");
         if (static_cast<float>(m.LongitudEstandar - 0.01) > m.LongitudMaximaTransporte)
-            return QStringLiteral("La longitud máxima de transporte no puede ser menor que la estándar");
+            return falla("La longitud máxima de transporte no puede ser menor que la estándar",
+                         "TextoLongitudMaximaTransporte");
     }
     return QString();
+}
+
+QString LimpiarNomenclaturaMalla(const QString& texto) {
+    QString t = ReemplaceCaracter(34, texto).trimmed().toUpper();
+    t = ReemplaceCaracter(32, t);
+    return CambieFIporDiametro(t);
+}
+
+QString EditarNomenclaturaMalla(int16_t fila, const QString& texto) {
+    if (fila < 1 || fila > MaxNombresMalla) return texto;
+    TipoMalla& copia = Mallas[0];
+    const QString t = LimpiarNomenclaturaMalla(texto);
+    const QString anterior = copia.Nomenclatura[I(fila)];
+    // A name that lines of the open schedule use keeps its text. An empty row is used by nothing:
+    // it may always receive a name.
+    if (t != anterior && !anterior.isEmpty()) {
+        const QString elemento = NomenclaturaEnUso(anterior);
+        if (!elemento.isEmpty()) {
+            MsgBox(QStringLiteral("La nomenclatura  ") + anterior + QStringLiteral("   está siendo usada en   ") +
+                   elemento + QStringLiteral("    Y no puede ser modificada"));
+            return anterior;
+        }
+    }
+    if (t.isEmpty()) {
+        if (fila == 1) {
+            MsgBox(QStringLiteral("La primera nomenclatura no puede ser eliminada"));
+            return anterior;
+        }
+        if (anterior.isEmpty()) return t;
+    }
+    const int16_t k = BuscarNomenclaturaMallaRepetida(t, MallaEditada);
+    if (k > 0) {
+        MsgBox(QStringLiteral("La nomenclatura  ") + t + QStringLiteral("   está siendo usada en ") +
+               Mallas[I(k)].Nomenclatura[1]);
+        return t;
+    }
+    copia.Nomenclatura[I(fila)] = t;
+    return t;
+}
+
+bool HacerNomenclaturaMallaPrincipal(int16_t fila) {
+    if (fila < 1 || fila > MaxNombresMalla) return false;
+    TipoMalla& copia = Mallas[0];
+    if (copia.Nomenclatura[I(fila)].isEmpty()) return false;
+    std::swap(copia.Nomenclatura[I(fila)], copia.Nomenclatura[1]);
+    return true;
+}
+
+float TamanoMallaDeTexto(const QString& texto) {
+    return std::fabs(static_cast<float>(Val(texto)));
+}
+
+namespace {
+// The integer part of the absolute value, held within the 16-bit field.
+int16_t EnteroPositivo(const QString& texto) {
+    const double v = std::min(std::floor(std::fabs(Val(texto))), 32767.0);
+    return static_cast<int16_t>(v);
+}
+}  // namespace
+
+int16_t MallasPorPaqueteDeTexto(const QString& texto) {
+    const int16_t n = EnteroPositivo(texto);
+    return n == 0 ? int16_t(9999) : n;
+}
+
+int16_t CantidadEspecialesDeTexto(const QString& texto) {
+    return EnteroPositivo(texto);
 }
 
 bool PuedeCrearMalla() {
@@ -200,6 +289,9 @@ bool ImportarLibreriaDeMallas() {
 bool ActualizarMallasDesdeCatalogoCompartido() {
     const bool libras = PesoEnLibras;
     const bool pies = LongitudEnPies;
+    // The shared catalogue is first copied to this installation; when it cannot be reached the
+    // working table stays as it is (the open schedule refers to it), instead of ending the program.
+    if (!RevisarLibreriaMallas(false)) return false;
     bool leido = false;
     LeerBaseDeDatosMallas(leido);
     if (!leido) return false;
@@ -217,5 +309,26 @@ bool ActualizarMallasDesdeCatalogoCompartido() {
     for (int i = 1; i <= n; ++i) Mallas[I(i)] = MallasBase[I(i)];
     NumeroMallas = static_cast<int16_t>(n);
     ActualizarSistemaDeUnidades();
+    return true;
+}
+
+bool GuardarMallasParaTodos() {
+    if (MsgBox(QStringLiteral("Desea cambiar la informacion para todos los usuarios"), vbYesNo | vbDefaultButton2) !=
+        vbYes)
+        return false;
+    // The shared table keeps what it held when the file cannot be written.
+    const auto anterior = std::make_unique<TablaMallas>(MallasBase);
+    const int16_t numeroAnterior = NumeroMallasBase;
+    const int n = std::clamp<int>(NumeroMallas, 0, MaxMallas);
+    NumeroMallasBase = static_cast<int16_t>(n);
+    for (int i = 1; i <= n; ++i) MallasBase[I(i)] = Mallas[I(i)];
+    if (!GuardarBaseDeDatosMallasEdicion()) {
+        MallasBase = *anterior;
+        NumeroMallasBase = numeroAnterior;
+        return false;
+    }
+    // The catalogue written is where the other installations read it; this installation takes its
+    // copy from there too. A copy that fails is reported; the program goes on.
+    RevisarLibreriaMallas(false);
     return true;
 }

@@ -19,8 +19,24 @@ void OrdenarMallas(ClaveMallas clave, bool ascendente);
 QString RevisarDimensionesMallas(const QString& anchoOmision, const QString& longitudOmision,
                                  const QString& anchoMaximo, const QString& longitudMaxima);
 
-// The message of the first rule the mesh record breaks, or "" when it may be accepted.
-QString ErrorDatosMalla(const TipoMalla& malla);
+// The message of the first rule the mesh record breaks, or "" when it may be accepted. `caja`, when
+// given, receives the name of the editor's box that takes the focus ("" when none does).
+QString ErrorDatosMalla(const TipoMalla& malla, QString* caja = nullptr);
+
+// ---- The mesh-type editor's field rules, on the working copy Mallas[0] ----
+// A typed name made storable: quotes as two apostrophes, no blanks, capitals, FI as the diameter sign.
+QString LimpiarNomenclaturaMalla(const QString& texto);
+// The name rules when row `fila` (1..30) of the name grid is edited to `texto`. Answers the text the
+// cell must show; the messages of a refusal are shown here.
+QString EditarNomenclaturaMalla(int16_t fila, const QString& texto);
+// Exchanges name `fila` of the working copy with name 1 when it is not empty. True when exchanged.
+bool HacerNomenclaturaMallaPrincipal(int16_t fila);
+// Sheet sizes are kept positive: the absolute value of the leading number.
+float TamanoMallaDeTexto(const QString& texto);
+// Sheets per package: the integer part of the absolute value; 0 (or nothing) means no limit, 9999.
+int16_t MallasPorPaqueteDeTexto(const QString& texto);
+// Least quantity of special sheets: the integer part of the absolute value.
+int16_t CantidadEspecialesDeTexto(const QString& texto);
 
 // Whether a new type fits; shows the message when the table is full.
 bool PuedeCrearMalla();
@@ -31,5 +47,10 @@ bool EliminarMallaDelCatalogo(int16_t k);
 bool AbrirLibreriaDeMallas();
 bool GuardarLibreriaDeMallas();
 bool ImportarLibreriaDeMallas();
-// Reads the edition's shared mesh catalogue into the working table.
+// Reads the edition's shared mesh catalogue into the working table, in the units in use. A shared
+// catalogue that cannot be reached is reported and leaves the working table as it was.
 bool ActualizarMallasDesdeCatalogoCompartido();
+// Asks, then writes the working table as the edition's shared mesh catalogue for all users and
+// copies it to this installation's libraries. A catalogue that cannot be written is reported and
+// leaves the shared catalogue, on disk and in MallasBase, as it was. True when it was written.
+bool GuardarMallasParaTodos();

@@ -18,6 +18,7 @@
 #include "catalogos/AyudasQt.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/PermisosMallas.h"
 #include "editores/EdicionBarras.h"
 #include "editores/EdicionMallas.h"
 #include "editores/FormaCatalogoComun.h"
@@ -134,9 +135,14 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
         if (importada) llenarVsMallas();
     });
     connect(Actualizar, &QAction::triggered, this, [this] {
-        if (ActualizarMallasDesdeCatalogoCompartido()) MostrarCatalogo();
+        // The comment boxes show the catalogue read; the size boxes keep what they show.
+        if (ActualizarMallasDesdeCatalogoCompartido()) {
+            TextoComentario1->setText(TituloMallas1);
+            TextoComentario2->setText(TituloMallas2);
+        }
         llenarVsMallas();
     });
+    connect(GuardarDetalles, &QAction::triggered, this, &FormaMallas::GuardarDetalles_Click);
     connect(TextoComentario1, &QLineEdit::textChanged, this, [](const QString& t) { TituloMallas1 = t; });
     connect(TextoComentario2, &QLineEdit::textChanged, this, [](const QString& t) { TituloMallas2 = t; });
 
@@ -149,9 +155,12 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
         ComCrearMalla->setVisible(!e.CatalogosBloqueados);
         ComEliminarMalla->setVisible(!e.CatalogosBloqueados);
     }
-    // Saving for all users is not offered by this window yet.
+    Guardar->setEnabled(PermitirGuardarMallas);
+    Importar->setEnabled(PermitirImportarMallas);
+    Abrir->setVisible(true);
+    Abrir->setEnabled(true);
+    GuardarDetalles->setVisible(true);
     GuardarDetalles->setText(QStringLiteral("Guardar para todos los usuarios"));
-    GuardarDetalles->setEnabled(false);
     if (e.QW || e.Marbeta || e.Pellux || e.Halvern || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
         e.Quenzel || e.EdicionLibreriasPorCentro || e.EdicionProduccion)
         Importar->setVisible(e.EdicionProduccion);
@@ -224,6 +233,8 @@ void FormaMallas::ComCrearMalla_Click() {
     if (!PuedeCrearMalla()) return;
     MallaEditada = static_cast<int16_t>(NumeroMallas + 1);
     LimpiarRegistroMalla(MallaEditada);
+    Mallas[size_t(MallaEditada)].FabricacionEspecial = -1;
+    Mallas[size_t(MallaEditada)].PermitirEdicionDiametros = -1;
     if (MostrarFormaEditarMalla(this)) {
         // The editor may have gone on with an existing type of the same data.
         if (MallaEditada == NumeroMallas + 1) ++NumeroMallas;
@@ -243,6 +254,15 @@ void FormaMallas::ComEliminarMalla_Click() {
     const int fila = VsMallas->Row();
     if (fila < 1 || fila > NumeroMallas) return;
     if (EliminarMallaDelCatalogo(static_cast<int16_t>(fila))) llenarVsMallas();
+}
+
+void FormaMallas::GuardarDetalles_Click() {
+    if (!ReviseOmisiones()) return;
+    GuardarMallasParaTodos();
+}
+
+bool FormaMallas::RutinaGuardarArchivomallasListasFiguradora() {
+    return GuardarBaseDeDatosMallasEdicion();
 }
 
 void FormaMallas::cOMsALIR_Click() {

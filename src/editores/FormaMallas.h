@@ -47,6 +47,10 @@ public:
     void ComCrearMalla_Click();
     void ComEditarMalla_Click();
     void ComEliminarMalla_Click();
+    // Saves the catalogue for all users after the sheet-size check and the question.
+    void GuardarDetalles_Click();
+    // Writes MallasBase as the edition's shared catalogue. True when written.
+    bool RutinaGuardarArchivomallasListasFiguradora();
     void cOMsALIR_Click();
 
 protected:

@@ -404,6 +404,18 @@ void ArchivoAbrir_Click() {
     MostrarVentana(QStringLiteral("FormaElemento"));
 }
 
+namespace {
+// After a schedule was read the general-data window (the edition's, registered by the main window)
+// takes its customer and work data; the marker tells it that it was opened by a reader.
+void MostrarDatosGeneralesLeidos() {
+    if (!EdicionActiva.Torvalle) return;
+    RespuestaCompartida = MarcaCartillaLeida;
+    Llamar(Ventanas().MostrarDatosGenerales);
+}
+}  // namespace
+
+const QString MarcaCartillaLeida = QStringLiteral("LLENEME");
+
 bool RutinaAbrirArchivoKVZ() {
     QFile archivo(BuscarSinMayusculas(RutaLocal(ArchivoCartilla)));
     if (!archivo.open(QIODevice::ReadOnly)) {
@@ -415,8 +427,8 @@ bool RutinaAbrirArchivoKVZ() {
     bool leido;
     if (DesdeWindows1252(primera).contains(QStringLiteral("norvk-quantelo")))
         leido = RutinaAbrirArchivoKVZRandom();
-    else
-        leido = AbrirCartillaTexto();
+    else if ((leido = AbrirCartillaTexto()))
+        MostrarDatosGeneralesLeidos();
     ErrorCompartido = false;
     return leido;
 }
@@ -443,6 +455,8 @@ bool RutinaAbrirArchivoKVZRandom() {
     }
     LlenarListaFy();
     HacerGrupoImpresion();
+    // A schedule that has a number already keeps the data it was numbered with.
+    if (NumeroDeCartilla(BodegaActual, CentroActual) < 1) MostrarDatosGeneralesLeidos();
     return true;
 }
 

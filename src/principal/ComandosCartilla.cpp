@@ -29,11 +29,6 @@
 #include "principal/Soportes.h"
 #include "vista_previa/EstadoVistaPrevia.h"
 
-bool PermitirAbrirMallas = false;
-bool PermitirImportarMallas = false;
-bool PermitirGuardarMallas = false;
-bool MostrarGuardarDetallesMallas = false;
-bool PermitirEditarMallas = false;
 bool PermitirEditarBarras = false;
 QStringList LineasEstandarVariable;
 int16_t NumeroLineasEstandarVariable = 0;
@@ -139,8 +134,11 @@ void MallasElectrosoldadas_Click() {
     PermitirImportarMallas = true;
     // Another mesh library would change the types that existing lines refer to.
     PermitirAbrirMallas = NumeroElementos[0] <= 1 && (NumeroElementos[0] < 1 || Elementos(0, 1).NumeroLineas == 0);
-    MostrarGuardarDetallesMallas = EdicionActiva.EdicionDosBodegasA || EdicionActiva.EdicionDosBodegasB;
-    PermitirEditarMallas = true;
+    const Edicion& e = EdicionActiva;
+    const bool dosBodegas = e.EdicionDosBodegas || e.EdicionDosBodegasA || e.EdicionDosBodegasB;
+    PermitirGuardarMallasTodos = e.EdicionProduccion || dosBodegas;
+    // A production edition whose catalogues are locked shows the types without changing them.
+    PermitirEditarMallas = e.EdicionProduccion ? !e.CatalogosBloqueados : true;
     PermitirEditarBarras = true;
     MostrarVentana(QStringLiteral("FormaMallas"));
     ActualizarReferencias();

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "catalogos/PermisosMallas.h"
+
 // The File menu opens: number command and save-with-number caption (MenusPrincipales).
 void archivo_Click();
 // "Asignar Número de cartilla".
@@ -22,12 +24,8 @@ void Grupos_Click();
 void BarrasDERefuerzo_Click();
 void MallasElectrosoldadas_Click();
 
-// Permissions of the mesh-type window, set by the mesh command before it shows the window.
-extern bool PermitirAbrirMallas;
-extern bool PermitirImportarMallas;
-extern bool PermitirGuardarMallas;
-extern bool MostrarGuardarDetallesMallas;
-extern bool PermitirEditarMallas;
+// The mesh command sets the permissions of the mesh-type windows (catalogos/PermisosMallas.h, where
+// those windows read them) before it shows the window.
 extern bool PermitirEditarBarras;
 
 // The lines built by the variable-length standard bars window (count 0 when abandoned).

@@ -81,8 +81,12 @@ void AdicionarElementoNuevo();
 void ArchivoAbrir_Click();
 // Reads ArchivoCartilla, binary or text layout. False when it could not be read: the reader has
 // said why.
+// Read ArchivoCartilla (either layout; the second only the binary one). In the Torvalle edition a
+// schedule read from a text layout, or a binary one without a schedule number yet, is then shown
+// in the general-data window with the marker MarcaCartillaLeida in RespuestaCompartida.
 bool RutinaAbrirArchivoKVZ();
 bool RutinaAbrirArchivoKVZRandom();
+extern const QString MarcaCartillaLeida;  // "LLENEME"
 void ActualizarGanchosEstandarSegunDatosDelCliente();
 int16_t BarraListasSegunDiametroImportado(int16_t indice, int16_t porNombre);
 void LeerCabeceraDeUnaCartilla(const QString& ruta, QString& nit, float& pesoA, float& pesoB, int32_t& numero);

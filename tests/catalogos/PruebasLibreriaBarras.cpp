@@ -33,6 +33,7 @@ protected:
         PesoEnLibras = false;
         LongitudEnPies = false;
         CarpetaLibrerias.clear();
+        CarpetaLibreriasRed[0].clear();
         CarpetasBodega[0][0].clear();
         PruebaKestra::TearDown();
     }
@@ -367,9 +368,14 @@ TEST_F(LibreriaBarrasPrueba, BaseDePesosPreguntada) {
 
 TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     UsarCarpetaProgramaTemporal();
+    // The centre's libraries folder, which every installation copies; this installation's own copy
+    // is elsewhere and is not written.
     const QString librerias = CarpetaTemporal() + "/Librerias";
     QDir().mkpath(librerias);
-    CarpetaLibrerias = librerias;
+    CarpetaLibreriasRed[0] = librerias;
+    const QString propia = CarpetaTemporal() + "/Propia";
+    QDir().mkpath(propia);
+    CarpetaLibrerias = propia;
     CentroActual = 0;
     BodegaActual = 0;
     TituloBarras1 = "CATALOGO TORVALLE";
@@ -382,6 +388,7 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     BarrasBase[2] = TipoCompleto(7);
     BarrasBase[2].Nomenclatura[1] = "1/2";
     ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
+    EXPECT_TRUE(QDir(propia).isEmpty());
     QStringList lineas;
     ASSERT_TRUE(LeerLineasDeArchivo(librerias + "/torv.BRR2", lineas));
     ASSERT_EQ(lineas.size(), 4);
@@ -404,7 +411,8 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
 
 TEST_F(LibreriaBarrasPrueba, FalloAlGuardarElCatalogoCompartidoSeDice) {
     UsarCarpetaProgramaTemporal();
-    CarpetaLibrerias = CarpetaTemporal() + "/no/existe";
+    CarpetaLibreriasRed[0] = CarpetaTemporal() + "/no/existe";
+    CentroActual = 0;
     NumeroBarrasBase = 1;
     BarrasBase[1] = TipoCompleto(4);
     dialogos.ResponderMensaje(vbOK);

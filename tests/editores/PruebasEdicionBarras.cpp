@@ -15,6 +15,7 @@
 #include "editores/EdicionBarras.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -295,9 +296,11 @@ protected:
     void SetUp() override {
         EdicionBarrasPrueba::SetUp();
         UsarCarpetaProgramaTemporal();
+        // The centre's libraries folder that every installation copies its catalogue from.
+        red_ = CarpetaLibreriasRed;
         librerias_ = CarpetaTemporal() + "/Librerias";
         QDir().mkpath(librerias_);
-        CarpetaLibrerias = librerias_;
+        CarpetaLibreriasRed[0] = librerias_;
         CentroActual = 0;
         BodegaActual = 0;
         TituloBarras1 = "CATALOGO";
@@ -305,15 +308,34 @@ protected:
         Poner({BarraValida(QStringLiteral("#3"), 9.5f), BarraValida(QStringLiteral("#4"), 12.7f)});
         NumeroMallas = 0;
     }
+    void TearDown() override {
+        CarpetaLibreriasRed = red_;
+        EdicionBarrasPrueba::TearDown();
+    }
     QString librerias_;
+    CarpetasPorCentro red_;
 };
 
 TEST_F(GuardarParaTodosPrueba, SiEscribeElCatalogoCompartido) {
+    // This installation holds an older copy of the catalogue.
+    CarpetaAuxiliar();
+    {
+        QFile viejo(RutaLocal(CarpetaLibrerias) + "/torv.BRR2");
+        ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+        viejo.write("CATALOGO VIEJO\r\n");
+    }
     dialogos.ResponderMensaje(vbYes);
     ASSERT_TRUE(GuardarBarrasParaTodos());
     EXPECT_EQ(dialogos.Mostrados().first().texto, QStringLiteral("Desea cambiar la información para todos los usuarios"));
     EXPECT_EQ(dialogos.Mostrados().first().botones, vbYesNo | vbDefaultButton2);
     EXPECT_EQ(NumeroBarrasBase, 2);
+    // This installation's copy is the catalogue just written, not the one it had.
+    QFile compartido(librerias_ + "/torv.BRR2");
+    QFile propio(RutaLocal(CarpetaLibrerias) + "/torv.BRR2");
+    ASSERT_TRUE(compartido.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(propio.open(QIODevice::ReadOnly));
+    EXPECT_NE(RutaLocal(CarpetaLibrerias), librerias_);
+    EXPECT_EQ(propio.readAll(), compartido.readAll());
     // Read back as a library: the same two types.
     VaciarCatalogosYCartilla();
     ArchivoLibreriaBarras = librerias_ + "/torv.BRR2";
@@ -334,7 +356,7 @@ TEST_F(GuardarParaTodosPrueba, UnFalloSeDiceYNoPierdeNada) {
     ASSERT_TRUE(QFile::copy(Fixture("README.md"), librerias_ + "/previo.txt"));
     BarrasBase[1] = BarraValida(QStringLiteral("VIEJA"), 8);
     NumeroBarrasBase = 1;
-    CarpetaLibrerias = librerias_ + "/previo.txt/dentro";  // a folder that cannot be made
+    CarpetaLibreriasRed[0] = librerias_ + "/previo.txt/dentro";  // a folder that cannot be made
     dialogos.ResponderMensaje(vbYes);
     dialogos.ResponderMensaje(vbOK);
     EXPECT_FALSE(GuardarBarrasParaTodos());

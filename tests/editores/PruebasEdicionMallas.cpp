@@ -2,14 +2,23 @@
 // capacity and deletion of used types.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
 #include <functional>
+#include <memory>
 
 #include "cartilla/Cartilla.h"
+#include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "editores/EdicionMallas.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -269,6 +278,278 @@ TEST_F(EdicionMallasPrueba, CapacidadYEliminacion) {
     EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La Malla M2  se está utilizando en L-1"));
     EXPECT_EQ(NumeroMallas, 1);
     EXPECT_FALSE(EliminarMallaDelCatalogo(0));
+}
+
+}  // namespace
+
+namespace {
+
+// A line of element `nombre` in the open schedule.
+void PonerLinea(int elemento, const QString& nombre, const QString& linea) {
+    ElementoCartilla& el = Elementos(0, elemento);
+    el.Nombre = nombre;
+    el.NumeroLineas = static_cast<int16_t>(el.NumeroLineas + 1);
+    el.Lineas[size_t(el.NumeroLineas)] = linea;
+    NumeroElementos[0] = std::max<int16_t>(NumeroElementos[0], static_cast<int16_t>(elemento));
+}
+
+TEST_F(EdicionMallasPrueba, ReglasDeLaGrillaDeNombres) {
+    struct Caso {
+        int fila;
+        const char* tecleado;
+        const char* celda;     // what the cell shows afterwards
+        const char* guardado;  // the name the working copy keeps in that row
+        const char* mensaje;   // "" when nothing is said
+    };
+    const Caso casos[] = {
+        // Capitals, no blank anywhere, fi as the diameter sign, quotes as two apostrophes.
+        {3, " q 2 fi\"", "Q2ø''", "Q2ø''", ""},
+        // A name that a line of the schedule uses keeps its text.
+        {2, "Q999", "Q188B", "Q188B",
+         "La nomenclatura  Q188B   está siendo usada en   L-1    Y no puede ser modificada"},
+        {2, "", "Q188B", "Q188B", "La nomenclatura  Q188B   está siendo usada en   L-1    Y no puede ser modificada"},
+        // The first name cannot be emptied; another one can.
+        {1, "  ", "Q188", "Q188", "La primera nomenclatura no puede ser eliminada"},
+        {4, "", "", "", ""},
+        {5, "", "", "", ""},
+        // A name of another type: the cell keeps the text, the type does not take it.
+        {3, "q131", "Q131", "", "La nomenclatura  Q131   está siendo usada en Q131"},
+        // An empty row takes a name although a line of the schedule has fewer than three fields.
+        {6, "nueva", "NUEVA", "NUEVA", ""},
+        // An unused first name may change.
+        {1, "q188x", "Q188X", "Q188X", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "fila " << c.fila << " «" << c.tecleado << "»");
+        VaciarCatalogosYCartilla();
+        Mallas[1] = MallaValida(QStringLiteral("Q188"), 6);
+        Mallas[1].Nomenclatura[2] = QStringLiteral("Q188B");
+        Mallas[1].Nomenclatura[4] = QStringLiteral("X1");
+        Mallas[2] = MallaValida(QStringLiteral("Q131"), 5);
+        NumeroMallas = 2;
+        MallaEditada = 1;
+        Mallas[0] = Mallas[1];
+        PonerLinea(1, QStringLiteral("L-1"), QStringLiteral("1 Q188B 6"));
+        PonerLinea(2, QStringLiteral("L-2"), QStringLiteral("5"));
+        if (*c.mensaje) dialogos.ResponderMensaje(vbOK);
+        const qsizetype antes = dialogos.TextosMostrados().size();
+        EXPECT_EQ(EditarNomenclaturaMalla(static_cast<int16_t>(c.fila), QString::fromUtf8(c.tecleado)),
+                  QString::fromUtf8(c.celda));
+        EXPECT_EQ(Mallas[0].Nomenclatura[size_t(c.fila)], QString::fromUtf8(c.guardado));
+        const QStringList dichos = dialogos.TextosMostrados().mid(antes);
+        EXPECT_EQ(dichos, *c.mensaje ? QStringList{QString::fromUtf8(c.mensaje)} : QStringList{});
+        // The type itself changes only when the editor is accepted.
+        EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
+    }
+}
+
+TEST_F(EdicionMallasPrueba, HacerPrincipalCambiaDeLugarLosNombres) {
+    Mallas[0] = MallaValida(QStringLiteral("A"));
+    Mallas[0].Nomenclatura[3] = QStringLiteral("C");
+    EXPECT_FALSE(HacerNomenclaturaMallaPrincipal(2));  // an empty row
+    EXPECT_FALSE(HacerNomenclaturaMallaPrincipal(0));  // no row entered yet
+    EXPECT_EQ(Mallas[0].Nomenclatura[1], QStringLiteral("A"));
+    EXPECT_TRUE(HacerNomenclaturaMallaPrincipal(3));
+    EXPECT_EQ(Mallas[0].Nomenclatura[1], QStringLiteral("C"));
+    EXPECT_EQ(Mallas[0].Nomenclatura[3], QStringLiteral("A"));
+}
+
+// The shared mesh catalogue of the build's edition, written into the data folder that the other
+// installations read as their libraries folder.
+class GuardarMallasParaTodosPrueba : public EdicionMallasPrueba {
+protected:
+    void SetUp() override {
+        EdicionMallasPrueba::SetUp();
+        bodegas_ = CarpetasBodega;
+        red_ = CarpetaLibreriasRed;
+        librerias_ = CarpetaLibrerias;
+        UsarCarpetaProgramaTemporal();
+        datos_ = CarpetaTemporal() + "/datos";
+        QDir().mkpath(datos_);
+        EdicionActiva = EdicionDeLaCompilacion();
+        BodegaActual = 0;
+        CentroActual = 0;
+        CarpetasBodega[0][0] = datos_;
+        CarpetaLibreriasRed[0] = datos_;
+        Mallas[1] = MallaValida(QStringLiteral("Q188"), 6);
+        Mallas[1].Nomenclatura[2] = QStringLiteral("Q-188");
+        Mallas[2] = MallaValida(QStringLiteral("Q131"), 5);
+        NumeroMallas = 2;
+        TituloMallas1 = QStringLiteral("Mallas de la planta");
+        TituloMallas2 = QStringLiteral("segunda");
+        AnchoEstandarMallas = 2.35f;
+        LongitudEstandarMallas = 6;
+        AnchoMaximoMallas = 2.8f;
+        LongitudMaximaMallas = 7;
+    }
+    void TearDown() override {
+        CarpetasBodega = bodegas_;
+        CarpetaLibreriasRed = red_;
+        CarpetaLibrerias = librerias_;
+        EdicionMallasPrueba::TearDown();
+    }
+    static QByteArray Contenido(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no existe>");
+    }
+    // The previous catalogue, on disk and in memory.
+    void PonerAnterior() {
+        QFile f(datos_ + "/Torv.mll2");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior\r\nsegunda\r\nDimensiones_Mallas 2  5  2  5 \r\n");
+        f.close();
+        MallasBase[1] = MallaValida(QStringLiteral("VIEJA"));
+        NumeroMallasBase = 1;
+    }
+    void EsperarAnterior() {
+        EXPECT_EQ(Contenido(datos_ + "/Torv.mll2"),
+                  QByteArray("anterior\r\nsegunda\r\nDimensiones_Mallas 2  5  2  5 \r\n"));
+        EXPECT_EQ(QDir(datos_).entryList(QDir::Files), QStringList{"Torv.mll2"});
+        EXPECT_EQ(NumeroMallasBase, 1);
+        EXPECT_EQ(MallasBase[1].Nomenclatura[1], QStringLiteral("VIEJA"));
+        EXPECT_EQ(NumeroMallas, 2);
+    }
+    QString datos_;
+    CarpetasPorBodegaYCentro bodegas_;
+    CarpetasPorCentro red_;
+    QString librerias_;
+};
+
+TEST_F(GuardarMallasParaTodosPrueba, SiEscribeElCatalogoYLoCopiaALaInstalacion) {
+    dialogos.ResponderMensaje(vbYes);
+    ASSERT_TRUE(GuardarMallasParaTodos());
+    EXPECT_EQ(dialogos.Mostrados().first().texto,
+              QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
+    EXPECT_EQ(dialogos.Mostrados().first().botones, vbYesNo | vbDefaultButton2);
+    EXPECT_EQ(NumeroMallasBase, 2);
+    const QByteArray escrito = Contenido(datos_ + "/Torv.mll2");
+    const QList<QByteArray> lineas = escrito.split('\n');
+    ASSERT_EQ(lineas.size(), 6);  // two titles, two types, the sizes and the end of the last line
+    EXPECT_EQ(lineas[0], "Mallas de la planta\r");
+    EXPECT_EQ(lineas[1], "segunda\r");
+    EXPECT_EQ(lineas[4], "Dimensiones_Mallas 2.35  6  2.8  7 \r");
+    // This installation's libraries take the same file.
+    EXPECT_EQ(Contenido(RutaLocal(CarpetaLibrerias) + "/torv.mll2"), escrito);
+
+    // Read back as a library: the same types and sizes.
+    VaciarCatalogosYCartilla();
+    AnchoEstandarMallas = 1;
+    ArchivoLibreriaMallas = datos_ + "/Torv.mll2";
+    ASSERT_TRUE(LeerLibreriaMallas(-1));
+    EXPECT_EQ(Nombres(), QStringList({"Q188", "Q131"}));
+    EXPECT_EQ(Mallas[1].Nomenclatura[2], QStringLiteral("Q-188"));
+    EXPECT_FLOAT_EQ(Mallas[1].DiametroLongitudinal, 6);
+    EXPECT_FLOAT_EQ(Mallas[2].SeparacionTransversal, 0.15f);
+    EXPECT_FLOAT_EQ(AnchoEstandarMallas, 2.35f);
+    EXPECT_FLOAT_EQ(LongitudMaximaMallas, 7);
+}
+
+TEST_F(GuardarMallasParaTodosPrueba, NoNoCambiaNada) {
+    PonerAnterior();
+    dialogos.ResponderMensaje(vbNo);
+    EXPECT_FALSE(GuardarMallasParaTodos());
+    EsperarAnterior();
+}
+
+TEST_F(GuardarMallasParaTodosPrueba, UnArchivoBloqueadoSeDiceYNoPierdeNada) {
+    PonerAnterior();
+    // Another installation is writing the catalogue.
+    QLockFile otro(datos_ + "/Torv.mll2.lock");
+    ASSERT_TRUE(otro.tryLock(0));
+    dialogos.ResponderMensaje(vbYes);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_FALSE(GuardarMallasParaTodos());
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("No fue posible guardar el archivo, posiblemente no hay comunicación con el servidor"));
+    otro.unlock();
+    EsperarAnterior();
+}
+
+TEST_F(GuardarMallasParaTodosPrueba, UnDiscoLlenoSeDiceYNoPierdeNada) {
+    PonerAnterior();
+    const QByteArray respuesta = EnProcesoConLimiteDeArchivo(100, [this] {
+        dialogos.ResponderMensaje(vbYes);
+        dialogos.ResponderMensaje(vbOK);
+        const bool escrito = GuardarMallasParaTodos();
+        return QByteArray(escrito ? "escribió|" : "falló|") + dialogos.TextosMostrados().last().toUtf8() + "|" +
+               QByteArray::number(NumeroMallasBase) + "|" + MallasBase[1].Nomenclatura[1].toUtf8();
+    });
+    EXPECT_EQ(QString::fromUtf8(respuesta),
+              QStringLiteral("falló|No fue posible guardar el archivo, posiblemente no hay comunicación con el "
+                             "servidor|1|VIEJA"));
+    EsperarAnterior();
+}
+
+TEST_F(GuardarMallasParaTodosPrueba, DondeSeEscribeSegunLaEdicion) {
+    const QString red2 = CarpetaTemporal() + "/red2";
+    CarpetaLibreriasRed[2] = red2;
+    CarpetasBodega[0][2] = datos_ + "2";
+    struct Caso {
+        const char* nombre;
+        std::function<void(Edicion&)> edicion;
+        QString esperada;
+    };
+    const QString programa = CarpetaPrograma();
+    const Caso casos[] = {
+        {"Torvalle", [](Edicion&) {}, datos_ + "/Torv.mll2"},
+        {"Torvalle por centro", [](Edicion& e) { e.EdicionLibreriasPorCentro = true; }, red2 + "/Torv.mll2"},
+        {"Vimbre 206",
+         [](Edicion& e) {
+             e = Edicion();
+             e.Vimbre = true;
+             e.SubCodigo = 206;
+         },
+         datos_ + "/RYWVimbre.MLL2"},
+        {"dos bodegas",
+         [](Edicion& e) {
+             e = Edicion();
+             e.Marbeta = true;
+             e.EdicionDosBodegas = true;
+             e.SubCodigo = 3;
+         },
+         datos_ + "/RYW.MLL2"},
+        {"Marbeta",
+         [](Edicion& e) {
+             e = Edicion();
+             e.Marbeta = true;
+         },
+         datos_ + "/MaBe.mll2"},
+        {"Brontal",
+         [](Edicion& e) {
+             e = Edicion();
+             e.Brontal = true;
+         },
+         programa + "/ultimo.mll"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EdicionActiva = EdicionDeLaCompilacion();
+        c.edicion(EdicionActiva);
+        CentroActual = EdicionActiva.EdicionLibreriasPorCentro ? 2 : 0;
+        EXPECT_EQ(RutaLocal(RutaBaseDeDatosMallasEdicion()), QDir::cleanPath(c.esperada));
+    }
+}
+
+TEST_F(GuardarMallasParaTodosPrueba, SinElCatalogoCompartidoLaRecargaConservaLaTabla) {
+    CarpetaLibreriasRed[0] = CarpetaTemporal() + "/sin_catalogo";
+    QDir().mkpath(CarpetaLibreriasRed[0]);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_FALSE(ActualizarMallasDesdeCatalogoCompartido());
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral(
+                  "No hay comunicación con el directorio de datos comunes, o no existe la base de datos de mallas"));
+    EXPECT_EQ(Nombres(), QStringList({"Q188", "Q131"}));
+
+    // With the catalogue there, the working table becomes the shared one.
+    CarpetaLibreriasRed[0] = datos_;
+    dialogos.ResponderMensaje(vbYes);
+    ASSERT_TRUE(GuardarMallasParaTodos());
+    Mallas[3] = MallaValida(QStringLiteral("LOCAL"), 7);
+    NumeroMallas = 3;
+    ASSERT_TRUE(ActualizarMallasDesdeCatalogoCompartido());
+    EXPECT_EQ(Nombres(), QStringList({"Q188", "Q131"}));
+    EXPECT_TRUE(Mallas[3].Nomenclatura[1].isEmpty());
 }
 
 }  // namespace

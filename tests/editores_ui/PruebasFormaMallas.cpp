@@ -7,6 +7,7 @@
 #include "Ayudas.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/PermisosMallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "editores/EdicionBarras.h"
@@ -33,6 +34,13 @@ TipoMalla Malla(const QString& nombre, float diametro, float separacion, float p
     return m;
 }
 
+// Types a name into row `fila` of the editor's name grid as the user does.
+void Nombrar(QWidget& e, int fila, const QString& texto) {
+    auto* g = Control<GrillaWidget>(e, "VsNomenclaturas");
+    g->setCurrentCell(fila, 1);
+    g->model()->setData(g->model()->index(fila, 1), texto);
+}
+
 class FormaMallasPrueba : public PruebaKestra {
 protected:
     void SetUp() override {
@@ -49,6 +57,9 @@ protected:
         LongitudEstandarMallas = 6;
         AnchoMaximoMallas = 2.8f;
         LongitudMaximaMallas = 7;
+        PermitirGuardarMallas = true;
+        PermitirImportarMallas = true;
+        PermitirEditarMallas = true;
     }
     void TearDown() override {
         VaciarCatalogosYCartilla();
@@ -102,7 +113,7 @@ TEST_F(FormaMallasPrueba, CrearYEditarPorElEditor) {
         AlAparecer<FormaEditarMalla> crear([this](FormaEditarMalla& e) {
             // A new type opens with Fy 420 and both flags ticked.
             EXPECT_EQ(Caja(e, "TextoFy"), QStringLiteral("420"));
-            EXPECT_TRUE(Control<QCheckBox>(e, "ChFabricacionEspecial")->isChecked());
+            EXPECT_TRUE(Control<QCheckBox>(e, "ChFabricacionESpecial")->isChecked());
             EXPECT_TRUE(Control<QCheckBox>(e, "ChPermitirEdicionDiametros")->isChecked());
             // Untouched, its diameters and spacings are 0.
             dialogos.ResponderMensaje(vbOK);
@@ -112,8 +123,7 @@ TEST_F(FormaMallasPrueba, CrearYEditarPorElEditor) {
             Teclear(e, "TextoSeparacionLongitudinal", QStringLiteral("0.2"));
             Teclear(e, "TextoDiametroTransversal", QStringLiteral("4"));
             Teclear(e, "TextoSeparacionTransversal", QStringLiteral("0.25"));
-            Teclear(e, "TextoNomenclatura", QStringLiteral(" q 4 fi "));
-            Control<QLineEdit>(e, "TextoNomenclatura")->editingFinished();
+            Nombrar(e, 1, QStringLiteral(" q 4 fi "));
             Pulsar(e, "cOMsALIR");
         });
         Pulsar(f, "ComCrearMalla");
@@ -143,8 +153,7 @@ TEST_F(FormaMallasPrueba, CrearYEditarPorElEditor) {
 TEST_F(FormaMallasPrueba, DatosDeOtraMallaPasanAEditarla) {
     FormaMallas f;
     AlAparecer<FormaEditarMalla> crear([this](FormaEditarMalla& e) {
-        Teclear(e, "TextoNomenclatura", QStringLiteral("NUEVA"));
-        Control<QLineEdit>(e, "TextoNomenclatura")->editingFinished();
+        Nombrar(e, 1, QStringLiteral("NUEVA"));
         Teclear(e, "TextoDiametroLongitudinal", QStringLiteral("5"));
         Teclear(e, "TextoSeparacionLongitudinal", QStringLiteral("0.15"));
         Teclear(e, "TextoDiametroTransversal", QStringLiteral("5"));
@@ -236,6 +245,53 @@ TEST_F(FormaMallasPrueba, LibreriaIdaYVueltaMuestraLosTamanosLeidos) {
     Pulsar(f, "ComSalir");
     EXPECT_FLOAT_EQ(AnchoEstandarMallas, 2.5f);
     EXPECT_FLOAT_EQ(LongitudMaximaMallas, 7);
+}
+
+TEST_F(FormaMallasPrueba, LosPermisosDelComandoHabilitanGuardarEImportar) {
+    for (const bool permitido : {true, false}) {
+        SCOPED_TRACE(permitido);
+        PermitirGuardarMallas = permitido;
+        PermitirImportarMallas = permitido;
+        FormaMallas f;
+        EXPECT_EQ(Accion(f, "Guardar")->isEnabled(), permitido);
+        EXPECT_EQ(Accion(f, "Importar")->isEnabled(), permitido);
+        EXPECT_TRUE(Accion(f, "Abrir")->isEnabled());
+        EXPECT_TRUE(Accion(f, "GuardarDetalles")->isEnabled());
+        EXPECT_EQ(Accion(f, "GuardarDetalles")->text(), QStringLiteral("Guardar para todos los usuarios"));
+    }
+}
+
+TEST_F(FormaMallasPrueba, GuardarParaTodosRevisaLosTamanosPreguntaYEscribe) {
+    // An edition without a shared catalogue of its own keeps it as the program folder's "ultimo.mll".
+    const QString programa = UsarCarpetaProgramaTemporal();
+    const QString ruta = programa + "/ultimo.mll";
+    QFile::remove(ruta);
+    FormaMallas f;
+    // Sizes that do not pass the check: nothing is asked, nothing written.
+    Teclear(f, "TextoAnchoMaximo", QStringLiteral("2"));
+    dialogos.ResponderMensaje(vbOK);
+    Accion(f, "GuardarDetalles")->trigger();
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{"El ancho máximo no puede ser menor al estándar"});
+    EXPECT_FALSE(QFile::exists(ruta));
+    Teclear(f, "TextoAnchoMaximo", QStringLiteral("3"));
+    dialogos.ResponderMensaje(vbYes);
+    Accion(f, "GuardarDetalles")->trigger();
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(NumeroMallasBase, 2);
+    EXPECT_EQ(MallasBase[2].Nomenclatura[1], QStringLiteral("Q131"));
+    // The catalogue carries the sizes shown in the boxes.
+    QFile escrito(ruta);
+    ASSERT_TRUE(escrito.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = escrito.readAll().split('\n');
+    ASSERT_EQ(lineas.size(), 6);
+    EXPECT_EQ(lineas[4], "Dimensiones_Mallas 2.35  6  3  7 \r");
+    VaciarCatalogosYCartilla();
+    ArchivoLibreriaMallas = ruta;
+    ASSERT_TRUE(LeerLibreriaMallas(-1));
+    EXPECT_EQ(NumeroMallas, 2);
+    EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
 }
 
 }  // namespace

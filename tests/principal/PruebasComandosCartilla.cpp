@@ -105,7 +105,7 @@ TEST_F(PruebasComandosCartilla, AbrirMallasSoloConUnElementoSinLineas) {
         MallasElectrosoldadas_Click();
         EXPECT_EQ(PermitirAbrirMallas, c.abrir);
         EXPECT_TRUE(PermitirGuardarMallas && PermitirImportarMallas && PermitirEditarMallas && PermitirEditarBarras);
-        EXPECT_FALSE(MostrarGuardarDetallesMallas);  // one warehouse in the build's edition
+        EXPECT_FALSE(PermitirGuardarMallasTodos);  // one warehouse in the build's edition
     }
 }
 

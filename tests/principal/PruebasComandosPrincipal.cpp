@@ -18,9 +18,11 @@
 #include "comun/Entorno.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
+#include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/Terminar.h"
+#include "principal/ComandosCartilla.h"
 #include "principal/ComandosPrincipal.h"
 
 inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
@@ -292,6 +294,52 @@ TEST_F(ComandosPrincipal, AbrirLeeLasCartillasDeTexto) {
         EXPECT_EQ(titulo, ruta);
         EXPECT_FALSE(CambiosSinGuardar);
     }
+}
+
+TEST_F(ComandosPrincipal, UnaCartillaLeidaMuestraSusDatosGeneralesConLaMarcaDeLectura) {
+    QStringList marcas;
+    Ventanas().MostrarDatosGenerales = [&marcas] { marcas << RespuestaCompartida; };
+    // A schedule in a text layout: always.
+    const QString texto = Ruta(QStringLiteral("texto.kvz"));
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("cartilla_texto_registros.kvz")), texto));
+    dialogos.ResponderArchivo(texto);
+    ArchivoAbrir_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    EXPECT_EQ(marcas, QStringList{"LLENEME"});
+
+    // A binary schedule: only while it has no schedule number. With the local numbering the number
+    // is not taken from the file, so a schedule read never has one.
+    struct Caso {
+        bool numeracionLocal;
+        int32_t numero;
+        bool muestra;
+    };
+    int k = 0;
+    for (const Caso c : {Caso{false, 0, true}, Caso{false, 15, false}, Caso{true, 15, true}}) {
+        SCOPED_TRACE(testing::Message() << c.numeracionLocal << " " << c.numero);
+        EdicionActiva.EdicionNumeracionLocal = c.numeracionLocal;
+        CartillaDePrueba();
+        ConsecutivoCartilla[0][0] = c.numero;
+        const QString binaria = Ruta(QStringLiteral("binaria%1.kvz").arg(++k));
+        dialogos.ResponderArchivo(binaria);
+        ArchivoGuardarComo_Click();
+        ASSERT_FALSE(ErrorCompartido);
+        marcas.clear();
+        CambiosSinGuardar = false;
+        RespuestaCompartida = MarcaDatosClienteCartilla;
+        ConsecutivoCartilla[0][0] = 99;
+        dialogos.ResponderArchivo(binaria);
+        ArchivoAbrir_Click();
+        ASSERT_FALSE(ErrorCompartido);
+        EXPECT_EQ(marcas, c.muestra ? QStringList{"LLENEME"} : QStringList{});
+    }
+
+    // A file that cannot be read shows nothing.
+    marcas.clear();
+    dialogos.ResponderArchivo(Ruta(QStringLiteral("no_existe.kvz")));
+    dialogos.ResponderMensaje(vbOK);
+    ArchivoAbrir_Click();
+    EXPECT_TRUE(marcas.isEmpty());
 }
 
 TEST_F(ComandosPrincipal, ImportarEnUnaCartillaNuevaDejaSoloLosElementosImportados) {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
@@ -48,6 +49,7 @@ protected:
             auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
             if (datos == nullptr) return;
             ++datosGenerales;
+            salirVisible << !datos->ComSalir->isHidden();
             datos->reject();
         });
         datosGeneralesReloj.start(10);
@@ -121,6 +123,7 @@ protected:
     int dialogosIniciales = 0;
     QTimer datosGeneralesReloj;
     int datosGenerales = 0;
+    QList<bool> salirVisible;  // whether each general-data window shown offered its exit button
     QStringList muestra;
 };
 
@@ -157,6 +160,10 @@ TEST_F(ArranqueVentana, ExistenteAbreLaCartillaDeEjemploYQuedaUnaCaptura) {
     dialogos.ResponderArchivo(ruta);
     FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
     EXPECT_EQ(dialogosIniciales, 1);
+    // The schedule read has no number here: its general data are asked, with the exit button.
+    EXPECT_EQ(datosGenerales, 1);
+    EXPECT_EQ(salirVisible, QList<bool>{true});
+    EXPECT_EQ(RespuestaCompartida, QStringLiteral("LLENEME"));
     EXPECT_EQ(NumeroElementos[0], 5);
     EXPECT_EQ(NumeroGrupos, 3);
     for (int e = 1; e <= NumeroElementos[0]; ++e) EXPECT_GE(Elementos(0, e).NumeroLineas, 1) << e;
