@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -297,6 +298,13 @@ void FormaVistaPrevia::CrearControles() {
     ComDespacho->setEnabled(false);
     comandos->addStretch(1);
     cuerpo->addWidget(Fr2);
+    // Unavailable captions stay readable on the grey of the window (the commands are unavailable
+    // while a rendering runs).
+    QPalette apagados = palette();
+    for (const QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        apagados.setColor(QPalette::Disabled, rol, QColor(96, 96, 96));
+    Fr2->setPalette(apagados);
+    menu_->setPalette(apagados);
 
     connect(ComPDF, &QPushButton::clicked, this, &FormaVistaPrevia::ComPDF_Click);
     connect(ComImprimir, &QPushButton::clicked, this, &FormaVistaPrevia::ComImprimir_Click);
@@ -399,6 +407,9 @@ void FormaVistaPrevia::PaginaTerminada(int paginasTerminadas) {
         // The page count is shown again a few times a second, not at every page.
         MostrarPagina(vs1->Pagina());
         ultimoRefresco_ = reloj_.elapsed();
+    } else {
+        // The page just finished can be moved to at once.
+        ComPaginaSiguiente->setEnabled(vs1->Pagina() < paginasTerminadas);
     }
     QCoreApplication::processEvents();
 }
