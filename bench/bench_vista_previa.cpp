@@ -4,7 +4,7 @@
 // and seconds per hundred pages.
 // BM_PrimeraPagina: the same renderings as the window follows them page by page: seconds until the
 // first page is finished and drawn (the window shows it then), and, as counters, until the hundredth
-// page is finished and until the whole document is.
+// page is finished and until the whole document is; view 2 (dispatch list) besides views 3 and 4.
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
@@ -44,6 +44,7 @@ void BM_PrimeraPagina(benchmark::State& state) {
     InstalarNotasDeLinea();
     LlenarCartilla(int(state.range(1)));
     double cien = 0, documento = 0;
+    int paginas = 0;
     for (auto _ : state) {
         SuperficieImpresion s;
         VistaActual = int16_t(state.range(0));
@@ -61,8 +62,10 @@ void BM_PrimeraPagina(benchmark::State& state) {
         reloj.start();
         if (!actualizar_listas_22(s, false)) state.SkipWithError("the rendering stopped");
         documento = double(reloj.nsecsElapsed()) / 1e9;
+        paginas = s.PageCount();
         state.SetIterationTime(primera);
     }
+    state.counters["paginas"] = paginas;
     state.counters["segundos_hasta_100_paginas"] = cien;
     state.counters["segundos_documento"] = documento;
 }
@@ -70,6 +73,7 @@ void BM_PrimeraPagina(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_PrimeraPagina)
+    ->Args({2, MaxElementos})
     ->Args({3, MaxElementos})
     ->Args({4, MaxElementos})
     ->UseManualTime()

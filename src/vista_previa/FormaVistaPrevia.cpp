@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPalette>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,7 +55,10 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FormaVistaPrevia"));
     setWindowTitle(QStringLiteral("KESTRA"));
     setSizeGripEnabled(true);
-    setStyleSheet(QStringLiteral("QDialog#FormaVistaPrevia { background: rgb(192, 192, 192); }"));
+    // Unavailable captions stay readable on the grey of the window (the commands are unavailable
+    // while a rendering runs).
+    setStyleSheet(QStringLiteral("QDialog#FormaVistaPrevia { background: rgb(192, 192, 192); }"
+                                 "QDialog#FormaVistaPrevia *:disabled { color: rgb(96, 96, 96); }"));
     CrearControles();
     abierta = this;
     RefrescarVistaPrevia = [this] { actualizar_listas_22(false); };
@@ -298,13 +300,6 @@ void FormaVistaPrevia::CrearControles() {
     ComDespacho->setEnabled(false);
     comandos->addStretch(1);
     cuerpo->addWidget(Fr2);
-    // Unavailable captions stay readable on the grey of the window (the commands are unavailable
-    // while a rendering runs).
-    QPalette apagados = palette();
-    for (const QPalette::ColorRole rol : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        apagados.setColor(QPalette::Disabled, rol, QColor(96, 96, 96));
-    Fr2->setPalette(apagados);
-    menu_->setPalette(apagados);
 
     connect(ComPDF, &QPushButton::clicked, this, &FormaVistaPrevia::ComPDF_Click);
     connect(ComImprimir, &QPushButton::clicked, this, &FormaVistaPrevia::ComImprimir_Click);
