@@ -2,8 +2,12 @@
 // drawings and the bar list views as the window renders them before showing their first page, and a
 // slice of the schedule that gives about a hundred pages. Reports seconds to the first page shown
 // and seconds per hundred pages.
+// BM_PrimeraPagina: the same renderings as the window follows them page by page: seconds until the
+// first page is finished and drawn (the window shows it then), and, as counters, until the hundredth
+// page is finished and until the whole document is; view 2 (dispatch list) besides views 3 and 4.
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 
 #include "CartillaGrande.h"
@@ -34,8 +38,47 @@ void BM_VistaPrevia(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// Arguments: the view code and the number of elements.
+void BM_PrimeraPagina(benchmark::State& state) {
+    PrepararCatalogo();
+    InstalarNotasDeLinea();
+    LlenarCartilla(int(state.range(1)));
+    double cien = 0, documento = 0;
+    int paginas = 0;
+    for (auto _ : state) {
+        SuperficieImpresion s;
+        VistaActual = int16_t(state.range(0));
+        QElapsedTimer reloj;
+        double primera = -1;
+        cien = -1;
+        s.AvisoPaginaTerminada([&](int terminadas) {
+            if (primera < 0) {
+                const QImage imagen = s.ImagenDePagina(1, 96);
+                benchmark::DoNotOptimize(imagen);
+                primera = double(reloj.nsecsElapsed()) / 1e9;
+            }
+            if (cien < 0 && terminadas >= 100) cien = double(reloj.nsecsElapsed()) / 1e9;
+        });
+        reloj.start();
+        if (!actualizar_listas_22(s, false)) state.SkipWithError("the rendering stopped");
+        documento = double(reloj.nsecsElapsed()) / 1e9;
+        paginas = s.PageCount();
+        state.SetIterationTime(primera);
+    }
+    state.counters["paginas"] = paginas;
+    state.counters["segundos_hasta_100_paginas"] = cien;
+    state.counters["segundos_documento"] = documento;
+}
+
 }  // namespace
 
+BENCHMARK(BM_PrimeraPagina)
+    ->Args({2, MaxElementos})
+    ->Args({3, MaxElementos})
+    ->Args({4, MaxElementos})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_VistaPrevia)->Args({3, 25})->Args({4, 40})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_VistaPrevia)->Args({3, MaxElementos})->Args({4, MaxElementos})->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -1,5 +1,6 @@
 #include "paginas/ModeloPagina.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -36,6 +37,22 @@ ImagenesEdicion ImagenesDeEdicion;
 namespace {
 
 AvisoAvancePaginas avisoAvance = nullptr;
+
+// The layout files read while a ConservarArchivosDeDiseno is alive (see ModeloPagina.h).
+struct NumerosLeidos {
+    bool leidos = false;
+    std::vector<float> numeros;
+};
+struct ArchivosConservados {
+    int usuarios = 0;
+    QHash<QString, QString> rutas;             // layout file name -> path
+    QHash<QString, NumerosLeidos> numeros;     // path and count asked -> what was read
+    QHash<QString, QImage> imagenes;           // layout file name -> picture
+};
+ArchivosConservados& Conservados() {
+    static ArchivosConservados c;
+    return c;
+}
 
 EstiloTexto& Estilo(int16_t k) {
     return EstilosTexto[size_t(std::clamp<int>(k, 0, 50))];
@@ -93,11 +110,52 @@ void ContarPaginaDeDocumento() {
     if (n < INT16_MAX) ++n;
 }
 
-QString ArchivoDeDiseno(const QString& nombre) {
-    return UnirRuta(CarpetaPrograma(), QStringLiteral("\\scandisk\\cookies\\datos\\files\\") + nombre);
+ConservarArchivosDeDiseno::ConservarArchivosDeDiseno() {
+    ++Conservados().usuarios;
 }
 
+ConservarArchivosDeDiseno::~ConservarArchivosDeDiseno() {
+    ArchivosConservados& c = Conservados();
+    if (--c.usuarios > 0) return;
+    c.rutas.clear();
+    c.numeros.clear();
+    c.imagenes.clear();
+}
+
+QString ArchivoDeDiseno(const QString& nombre) {
+    ArchivosConservados& c = Conservados();
+    if (c.usuarios > 0) {
+        const auto it = c.rutas.constFind(nombre);
+        if (it != c.rutas.constEnd()) return it.value();
+    }
+    const QString ruta =
+        UnirRuta(CarpetaPrograma(), QStringLiteral("\\scandisk\\cookies\\datos\\files\\") + nombre);
+    if (c.usuarios > 0) c.rutas.insert(nombre, ruta);
+    return ruta;
+}
+
+namespace {
+bool LeerNumerosDelArchivo(const QString& ruta, int cuantos, float* numeros);
+}  // namespace
+
 bool LeerNumerosDeDiseno(const QString& ruta, int cuantos, float* numeros) {
+    ArchivosConservados& c = Conservados();
+    if (c.usuarios == 0 || cuantos < 0) return LeerNumerosDelArchivo(ruta, cuantos, numeros);
+    const QString clave = QString::number(cuantos) + QLatin1Char('|') + ruta;
+    auto it = c.numeros.find(clave);
+    if (it == c.numeros.end()) {
+        NumerosLeidos n;
+        n.numeros.resize(size_t(cuantos));
+        n.leidos = LeerNumerosDelArchivo(ruta, cuantos, n.numeros.data());
+        it = c.numeros.insert(clave, std::move(n));
+    }
+    if (!it->leidos) return false;
+    std::copy(it->numeros.begin(), it->numeros.end(), numeros);
+    return true;
+}
+
+namespace {
+bool LeerNumerosDelArchivo(const QString& ruta, int cuantos, float* numeros) {
     const QString encontrado = BuscarSinMayusculas(RutaLocal(ruta));
     if (encontrado.isEmpty()) return false;
     QStringList lineas;
@@ -112,6 +170,7 @@ bool LeerNumerosDeDiseno(const QString& ruta, int cuantos, float* numeros) {
     for (int i = 0; i < cuantos; ++i) numeros[i] = float(Val(piezas[i]));
     return true;
 }
+}  // namespace
 
 void CalcularAreasDePagina(SuperficieImpresion& s, const QString& tercera, bool altoFijo) {
     if (VariantesDeEdicion().AltoEncabezadoFijo) {
@@ -230,8 +289,15 @@ void DibujarFondoDePagina(SuperficieImpresion& s) {
 }
 
 QImage CargarImagenDeDiseno(const QString& nombre) {
+    ArchivosConservados& c = Conservados();
+    if (c.usuarios > 0) {
+        const auto it = c.imagenes.constFind(nombre);
+        if (it != c.imagenes.constEnd()) return it.value();
+    }
     const QString ruta = BuscarSinMayusculas(RutaLocal(ArchivoDeDiseno(nombre)));
-    return ruta.isEmpty() ? QImage() : CargarImagen(ruta);
+    const QImage imagen = ruta.isEmpty() ? QImage() : CargarImagen(ruta);
+    if (c.usuarios > 0) c.imagenes.insert(nombre, imagen);
+    return imagen;
 }
 
 void EscribirEnCelda(SuperficieImpresion& s, float x1, float y1, float x2, float y2, const QString& textoDado,

@@ -58,6 +58,18 @@ QString ArchivoDeDiseno(const QString& nombre);
 bool LeerNumerosDeDiseno(const QString& ruta, int cuantos, float* numeros);
 // A picture of the layout folder read by its content; a null picture when it is missing.
 QImage CargarImagenDeDiseno(const QString& nombre);
+// While one is alive, the layout folder's paths, numbers and pictures above are read once and then
+// kept: every page of a rendering reads the same margins and pictures, and looking a file up
+// without regard to letter case costs a walk over its folders. The preview keeps one for each
+// rendering, so that a file changed between renderings is read afresh; the last one to end forgets
+// what was kept.
+class ConservarArchivosDeDiseno {
+public:
+    ConservarArchivosDeDiseno();
+    ~ConservarArchivosDeDiseno();
+    ConservarArchivosDeDiseno(const ConservarArchivosDeDiseno&) = delete;
+    ConservarArchivosDeDiseno& operator=(const ConservarArchivosDeDiseno&) = delete;
+};
 
 // Sets AltoEncabezado, AltoUtilHoja and AnchoUtilHoja for a list whose pages carry the third header
 // text `tercera`. Editions with a fixed header height start the body at the format's top margin +

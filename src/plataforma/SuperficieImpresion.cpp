@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <memory>
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
@@ -55,24 +55,60 @@ const QImage& DispositivoDeMedida() {
     return imagen;
 }
 
-// Metrics of a font state in twips. The page builders measure many texts in a row in the same font,
-// so the metrics of the last state asked for are kept.
+bool MismaFuente(const EstadoFuente& a, const EstadoFuente& b) {
+    return a.tamano == b.tamano && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayado == b.subrayado &&
+           a.tachado == b.tachado && a.nombre == b.nombre;
+}
+
+// Metrics of a font state in twips, with the widths of the texts already measured in it. The page
+// builders measure the same few texts (column titles, labels, numbers) in a handful of fonts over
+// and over, and shaping a text is the dearest part of measuring it, so the states asked for last
+// are kept, most recent first, each with its measured widths.
+struct MedidasDeFuente {
+    EstadoFuente estado;
+    QFontMetricsF metricas;
+    QHash<QString, double> anchos;
+};
+
+MedidasDeFuente& MedidasEnTwips(const EstadoFuente& estado) {
+    constexpr size_t kFuentesRecordadas = 16;
+    constexpr qsizetype kAnchosPorFuente = 8192;
+    static std::vector<std::unique_ptr<MedidasDeFuente>> recientes;
+    for (size_t i = 0; i < recientes.size(); ++i) {
+        if (!MismaFuente(recientes[i]->estado, estado)) continue;
+        if (i > 0) std::rotate(recientes.begin(), recientes.begin() + qsizetype(i), recientes.begin() + qsizetype(i) + 1);
+        MedidasDeFuente& m = *recientes.front();
+        if (m.anchos.size() > kAnchosPorFuente) m.anchos.clear();
+        return m;
+    }
+    if (recientes.size() >= kFuentesRecordadas) recientes.pop_back();
+    recientes.insert(recientes.begin(),
+                     std::make_unique<MedidasDeFuente>(MedidasDeFuente{
+                         estado, QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida()), {}}));
+    return *recientes.front();
+}
+
 const QFontMetricsF& MetricasEnTwips(const EstadoFuente& estado) {
-    struct Memoria {
-        EstadoFuente estado;
-        QFontMetricsF metricas;
-    };
-    static std::optional<Memoria> ultima;
-    const bool igual = ultima && ultima->estado.tamano == estado.tamano && ultima->estado.negrita == estado.negrita &&
-                       ultima->estado.cursiva == estado.cursiva && ultima->estado.subrayado == estado.subrayado &&
-                       ultima->estado.tachado == estado.tachado && ultima->estado.nombre == estado.nombre;
-    if (!igual)
-        ultima.emplace(Memoria{estado, QFontMetricsF(FuenteQt(estado, kTwipsPorPulgada), &DispositivoDeMedida())});
-    return ultima->metricas;
+    return MedidasEnTwips(estado).metricas;
+}
+
+// Width in twips of one line of text (no line breaks) in a font state.
+double AnchoEnTwips(const EstadoFuente& estado, const QString& linea) {
+    MedidasDeFuente& m = MedidasEnTwips(estado);
+    const auto it = m.anchos.constFind(linea);
+    if (it != m.anchos.constEnd()) return it.value();
+    const double ancho = m.metricas.horizontalAdvance(linea);
+    m.anchos.insert(linea, ancho);
+    return ancho;
 }
 
 // The lines of a printed text: CR LF, CR and a lone LF each end a line.
 QStringList LineasDeTexto(const QString& texto, bool* terminaEnSalto) {
+    // Most texts are one line: no need to search them for breaks.
+    if (!texto.contains(QLatin1Char('\r')) && !texto.contains(QLatin1Char('\n'))) {
+        if (terminaEnSalto) *terminaEnSalto = false;
+        return QStringList{texto};
+    }
     static const QRegularExpression salto(QStringLiteral("\r\n|\r|\n"));
     QStringList lineas = texto.split(salto);
     if (terminaEnSalto) *terminaEnSalto = lineas.size() > 1 && lineas.last().isEmpty();
@@ -210,8 +246,15 @@ void SuperficieImpresion::StartDoc() {
 }
 
 void SuperficieImpresion::EndDoc() {
+    const bool cerrado = abierto_;
     abierto_ = false;
     if (!paginas_.empty()) actual_ = int(paginas_.size()) - 1;
+    if (cerrado && !paginas_.empty() && avisoPagina_) avisoPagina_(PaginasTerminadas());
+}
+
+int SuperficieImpresion::PaginasTerminadas() const {
+    const int paginas = PageCount();
+    return abierto_ && paginas > 0 ? paginas - 1 : paginas;
 }
 
 void SuperficieImpresion::NewPage() {
@@ -222,6 +265,7 @@ void SuperficieImpresion::NewPage() {
     actual_ = int(paginas_.size()) - 1;
     x_ = margenIzquierdo_;
     y_ = margenSuperior_;
+    if (paginas_.size() > 1 && avisoPagina_) avisoPagina_(PaginasTerminadas());
 }
 
 void SuperficieImpresion::StartOverlay(int pagina) {
@@ -290,8 +334,7 @@ double SuperficieImpresion::TextWidth(const QString& texto) const {
         for (const QString& l : lineas) ancho = std::max(ancho, l.size() * PasoCodigoBarras(fuente_.tamano));
         return ancho;
     }
-    const QFontMetricsF& m = MetricasEnTwips(fuente_);
-    for (const QString& l : lineas) ancho = std::max(ancho, m.horizontalAdvance(l));
+    for (const QString& l : lineas) ancho = std::max(ancho, AnchoEnTwips(fuente_, l));
     return ancho;
 }
 

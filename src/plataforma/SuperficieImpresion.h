@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,13 @@ public:
     int PageCount() const { return static_cast<int>(paginas_.size()); }
     // The page being drawn on (1-based; 0 before the first page).
     int PaginaActual() const { return actual_ + 1; }
+    // Pages that are finished: every page once the document is ended, all but the last one while it
+    // is open (the last one is still being drawn).
+    int PaginasTerminadas() const;
+    // Told each time a page is finished (the next page is started, or the document ended), with the
+    // number of finished pages, so that a window can show the pages while the rest are being made.
+    // The surface is whole whenever it is told. An empty function tells nobody.
+    void AvisoPaginaTerminada(std::function<void(int paginasTerminadas)> aviso) { avisoPagina_ = std::move(aviso); }
     // Reopens a finished page (1..PageCount): drawing goes onto it until EndOverlay, which returns to
     // the last page. A page number outside the document is ignored.
     void StartOverlay(int pagina);
@@ -260,6 +268,7 @@ private:
     int32_t colorRelleno_ = 0;
     int estiloRelleno_ = bsTransparent;
     double rx1_ = 0, ry1_ = 0, rx2_ = 0, ry2_ = 0;
+    std::function<void(int)> avisoPagina_;
 };
 
 // The installed font family that stands in for a font name: the installed family of that name (any

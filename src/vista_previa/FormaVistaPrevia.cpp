@@ -30,6 +30,7 @@
 #include "entorno/Edicion.h"
 #include "erp/Cotizacion.h"
 #include "paginas/HojaEtiquetas.h"
+#include "paginas/ModeloPagina.h"
 #include "paginas/NumeracionYPDF.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
@@ -60,7 +61,10 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FormaVistaPrevia"));
     setWindowTitle(QStringLiteral("KESTRA"));
     setSizeGripEnabled(true);
-    setStyleSheet(QStringLiteral("QDialog#FormaVistaPrevia { background: rgb(192, 192, 192); }"));
+    // Unavailable captions stay readable on the grey of the window (the commands are unavailable
+    // while a rendering runs).
+    setStyleSheet(QStringLiteral("QDialog#FormaVistaPrevia { background: rgb(192, 192, 192); }"
+                                 "QDialog#FormaVistaPrevia *:disabled { color: rgb(96, 96, 96); }"));
     CrearControles();
     CrearSoportesImagen();
     abierta = this;
@@ -96,6 +100,7 @@ void FormaVistaPrevia::CrearControles() {
     auto* opciones = menu_->addAction(QStringLiteral("&Variables de Impresión"));
     opciones->setObjectName(QStringLiteral("Opciones"));
     connect(opciones, &QAction::triggered, this, [this] {
+        if (renderizando_) return;
         MostrarFormaCarpetaListas(this);
         RotuloTablaDespieces();
         actualizar_listas_22(false);
@@ -105,6 +110,7 @@ void FormaVistaPrevia::CrearControles() {
     menuSeleccion_ = menu_->addAction(QStringLiteral("&Selección de Elementos"));
     menuSeleccion_->setObjectName(QStringLiteral("seleccion"));
     const auto seleccion = [this] {
+        if (renderizando_) return;
         MostrarFormaSeleccionDeElementos(this);
         AsignarCantidadesImpresion();
         actualizar_listas_22(false);
@@ -113,6 +119,7 @@ void FormaVistaPrevia::CrearControles() {
     menuGrupos_ = menu_->addAction(QStringLiteral("&Grupos y Cantidades"));
     menuGrupos_->setObjectName(QStringLiteral("GruposYCantidades"));
     connect(menuGrupos_, &QAction::triggered, this, [this, seleccion] {
+        if (renderizando_) return;
         MostrarFormaGrupos(this);
         seleccion();
     });
@@ -354,10 +361,12 @@ void FormaVistaPrevia::RotuloTablaDespieces() {
 int FormaVistaPrevia::PaginaMostrada() const { return vs1->Pagina(); }
 
 void FormaVistaPrevia::MostrarPagina(int pagina) {
-    const int total = vs1_.PageCount();
-    vs1->Pagina(pagina);
+    // While the pages are being made only the finished ones are shown.
+    const int total = renderizando_ ? vs1_.PaginasTerminadas() : vs1_.PageCount();
+    vs1->Pagina(std::clamp(pagina, 1, std::max(1, total)));
     const int actual = total > 0 ? vs1->Pagina() : 0;
-    EtiquetaPagina->setText(QStringLiteral("Página %1 de %2").arg(actual).arg(total));
+    EtiquetaPagina->setText(renderizando_ ? QStringLiteral("Página %1 de %2 (preparando páginas…)").arg(actual).arg(total)
+                                          : QStringLiteral("Página %1 de %2").arg(actual).arg(total));
     ComPaginaAnterior->setEnabled(actual > 1);
     ComPaginaSiguiente->setEnabled(actual < total);
     AjustarTamanoPagina();
@@ -386,8 +395,20 @@ bool FormaVistaPrevia::actualizar_listas_22(bool escribirDespacho) {
     // One rendering at a time: a command that arrives while the pages are being built is refused.
     if (renderizando_) return false;
     renderizando_ = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    pb->setValue(10);
+    primeraMostrada_ = false;
+    // The commands and menus stay unavailable until the document is complete; the pages, the page
+    // moves and the zoom stay in use.
+    Fr2->setEnabled(false);
+    menu_->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    pb->setValue(0);
+    EtiquetaPagina->setText(QStringLiteral("Preparando páginas…"));
+    reloj_.start();
+    ultimoRefresco_ = 0;
+    vs1_.AvisoPaginaTerminada([this](int terminadas) { PaginaTerminada(terminadas); });
+    RegistrarAvancePaginas([](int valor, int maximo) {
+        if (abierta) abierta->MostrarAvance(valor, maximo);
+    });
     bool hecho = false;
     try {
         for (size_t i = 0; i < 4; ++i) ListadosParciales[i] = ChParcial[i]->isChecked() ? 1 : 0;
@@ -395,12 +416,43 @@ bool FormaVistaPrevia::actualizar_listas_22(bool escribirDespacho) {
     } catch (...) {
         hecho = false;
     }
+    RegistrarAvancePaginas(nullptr);
+    vs1_.AvisoPaginaTerminada(nullptr);
     pb->setValue(0);
     QApplication::restoreOverrideCursor();
     renderizando_ = false;
+    Fr2->setEnabled(true);
+    menu_->setEnabled(true);
     vs1->Documento(&vs1_);
-    MostrarPagina(1);
+    // The page the user moved to while the pages were made stays on show.
+    MostrarPagina(primeraMostrada_ ? vs1->Pagina() : 1);
+    if (disposicionPendiente_) {
+        disposicionPendiente_ = false;
+        AnteriorResize();
+    }
     return hecho;
+}
+
+void FormaVistaPrevia::PaginaTerminada(int paginasTerminadas) {
+    if (!renderizando_) return;
+    if (!primeraMostrada_) {
+        primeraMostrada_ = true;
+        vs1->Documento(&vs1_);
+        MostrarPagina(1);
+        ultimoRefresco_ = reloj_.elapsed();
+    } else if (reloj_.elapsed() - ultimoRefresco_ >= 100 || paginasTerminadas == vs1_.PageCount()) {
+        // The page count is shown again a few times a second, not at every page.
+        MostrarPagina(vs1->Pagina());
+        ultimoRefresco_ = reloj_.elapsed();
+    } else {
+        // The page just finished can be moved to at once.
+        ComPaginaSiguiente->setEnabled(vs1->Pagina() < paginasTerminadas);
+    }
+    QCoreApplication::processEvents();
+}
+
+void FormaVistaPrevia::MostrarAvance(int valor, int maximo) {
+    if (renderizando_ && maximo > 0) pb->setValue(int(std::clamp<qint64>(qint64(valor) * 100 / maximo, 0, 100)));
 }
 
 void FormaVistaPrevia::OpcionVista_MouseUp(int16_t vista) {
@@ -467,7 +519,11 @@ void FormaVistaPrevia::AnteriorResize() {
 
 void FormaVistaPrevia::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
-    AnteriorResize();
+    // The layout rules change the view and the page format's titles: not while they are rendered.
+    if (renderizando_)
+        disposicionPendiente_ = true;
+    else
+        AnteriorResize();
     // The scroll area takes its new size after this event: the page follows it then.
     QTimer::singleShot(0, this, &FormaVistaPrevia::AjustarTamanoPagina);
 }
@@ -475,6 +531,11 @@ void FormaVistaPrevia::resizeEvent(QResizeEvent* evento) {
 void FormaVistaPrevia::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     QTimer::singleShot(0, this, &FormaVistaPrevia::AjustarTamanoPagina);
+}
+
+void FormaVistaPrevia::done(int resultado) {
+    if (renderizando_) return;
+    QDialog::done(resultado);
 }
 
 void FormaVistaPrevia::ComPDF_Click() {
@@ -606,6 +667,10 @@ void FormaVistaPrevia::cOMsALIR_Click() {
 void MostrarFormaVistaPrevia(QWidget* padre) {
     FormaVistaPrevia forma(padre);
     forma.AnteriorResize();
+    // The window is on screen before the pages are made, so that the first page shows as soon as it
+    // is done; it is modal from the start.
+    forma.setWindowModality(Qt::ApplicationModal);
+    forma.show();
     forma.actualizar_listas_22(false);
     forma.exec();
 }

@@ -4,6 +4,7 @@
 // files, quotation file, vertical labels, dispatch package, cutting orders, heat numbers and
 // suppliers), and the hidden picture holders that the page and label builders print.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMap>
 
 #include "plataforma/SuperficieImpresion.h"
@@ -27,9 +28,13 @@ public:
     explicit FormaVistaPrevia(QWidget* padre = nullptr);
     ~FormaVistaPrevia() override;
 
-    // Renders the view in force (VistaActual) and shows its first page. With `escribirDespacho` the
-    // dispatch lists go to the dispatch file. A rendering asked for while one runs is refused.
+    // Renders the view in force (VistaActual) and shows its first page as soon as that page is made;
+    // the pages made so far can be looked through while the rest are made, and the page count and
+    // progress bar follow the rendering. With `escribirDespacho` the dispatch lists go to the
+    // dispatch file. A rendering asked for while one runs is refused, and so is every command that
+    // would change what is being rendered (views, options, menus, output, closing the window).
     bool actualizar_listas_22(bool escribirDespacho = false);
+    bool Renderizando() const { return renderizando_; }
     // The view choice: code of the view, then the layout of the commands that go with it.
     void OpcionVista_MouseUp(int16_t vista);
     // The layout rules of the view and edition; they do not render.
@@ -57,6 +62,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    // Closing the window waits until the rendering is over.
+    void done(int resultado) override;
 
 private:
     void CrearControles();
@@ -65,9 +72,17 @@ private:
     void RotuloTablaDespieces();
     void AjustarTamanoPagina();
     void CrearSoportesImagen();
+    // A page of the rendering under way is finished: page 1 is shown, the page count and progress
+    // follow, and the window answers the user before the next page is made.
+    void PaginaTerminada(int paginasTerminadas);
+    void MostrarAvance(int valor, int maximo);
 
     SuperficieImpresion vs1_;
     bool renderizando_ = false;
+    bool primeraMostrada_ = false;     // page 1 of the rendering under way is on show
+    bool disposicionPendiente_ = false;  // a resize waits for the end of the rendering
+    qint64 ultimoRefresco_ = 0;        // ms into the rendering when the page count was last shown
+    QElapsedTimer reloj_;
     int zoom_ = 0;
     QMenuBar* menu_ = nullptr;
     QAction* menuSeleccion_ = nullptr;

@@ -189,6 +189,8 @@ QString TituloDeVista(int16_t vista, const Edicion& e) {
 }
 
 bool actualizar_listas_22(SuperficieImpresion& vs1, bool EscribirDespacho) {
+    // Every page reads the same layout files: they are read once for the whole rendering.
+    const ConservarArchivosDeDiseno archivosDeDiseno;
     const int16_t vista = VistaActual;
     const Edicion& e = EdicionActiva;
     const int16_t lista = 0;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <optional>
 
 #include "cartilla/Cartilla.h"
 #include "EntornoPaginas.h"
@@ -82,6 +83,45 @@ TEST_F(PruebasEncabezadoPagina, ElArchivoDeMargenesColocaElCuadroYUnoCortoSeIgno
         const auto cajas = CajasDePagina(t, 1);
         ASSERT_EQ(cajas.size(), 1u);
         EsperarCaja(cajas[0], c.izquierda, c.arriba, c.derecha, c.abajo);
+    }
+}
+
+TEST_F(PruebasEncabezadoPagina, UnArchivoDeMargenesCambiadoEntreDosRepresentacionesSeLeeDeNuevo) {
+    // Each step: the margins file as it stands (empty: none), whether the box is drawn inside a
+    // rendering that keeps the layout files, and where the box must be.
+    struct Paso {
+        QByteArray contenido;
+        bool conservando;
+        double izquierda, arriba, derecha, abajo;
+    };
+    const Paso pasos[] = {
+        {"1.5 3 10 2.5", true, 3, 1.5, 13, 4},
+        {"2 1 12 3", true, 1, 2, 13, 5},
+        {"", true, 4.8, 3.15, 16.5, 5.15},  // removed: the defaults
+        {"1.5 3 10 2.5", true, 3, 1.5, 13, 4},
+        {"2 1 12 3", false, 1, 2, 13, 5},
+        {"1.5 3 10 2.5", false, 3, 1.5, 13, 4},
+    };
+    const QString ruta = CarpetaPrograma() + QStringLiteral("/scandisk/cookies/datos/files/margenes.txt");
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.contenido.toStdString() + (p.conservando ? " conservando" : ""));
+        if (p.contenido.isEmpty())
+            QFile::remove(ruta);
+        else
+            EscribirMargenes(p.contenido);
+        std::optional<ConservarArchivosDeDiseno> representacion;
+        if (p.conservando) representacion.emplace();
+        // Two pages of the same rendering read the same box.
+        SuperficieImpresion t;
+        t.StartDoc();
+        QString obra;
+        for (int pagina = 1; pagina <= 2; ++pagina) {
+            if (pagina > 1) t.NewPage();
+            ImprimirCuadroDeEncabezado(t, QImage(), QStringLiteral("UNO"), QString(), QString(), 0, 0, 0, obra);
+            const auto cajas = CajasDePagina(t, pagina);
+            ASSERT_EQ(cajas.size(), 1u);
+            EsperarCaja(cajas[0], p.izquierda, p.arriba, p.derecha, p.abajo);
+        }
     }
 }
 

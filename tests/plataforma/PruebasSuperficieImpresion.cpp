@@ -492,4 +492,81 @@ TEST_F(Superficie, PDFNoEscritoSeInforma) {
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
 }
 
+TEST_F(Superficie, CadaPaginaTerminadaSeAvisaConSuDibujoCompleto) {
+    SuperficieImpresion s;
+    // Each notice: the pages finished, and the texts of the last finished page as it stands then.
+    std::vector<std::pair<int, QStringList>> avisos;
+    s.AvisoPaginaTerminada([&](int terminadas) {
+        QStringList textos;
+        for (const ComandoDibujo& c : s.Comandos(terminadas)) textos << c.texto;
+        avisos.emplace_back(terminadas, textos);
+        EXPECT_EQ(s.PaginasTerminadas(), terminadas);
+    });
+    s.FontName("Arial");
+    s.StartDoc();
+    s.StartDoc();  // a document started again before anything was drawn finishes no page
+    EXPECT_TRUE(avisos.empty());
+    EXPECT_EQ(s.PaginasTerminadas(), 0) << "the open page is still being drawn";
+    s.Print("uno");
+    s.Print("uno bis");
+    s.NewPage();
+    s.Print("dos");
+    s.NewPage();
+    EXPECT_EQ(s.PaginasTerminadas(), 2);
+    s.Print("tres");
+    s.EndDoc();
+    EXPECT_EQ(s.PaginasTerminadas(), 3);
+    // Numbering over finished pages tells nothing more.
+    s.StartOverlay(1);
+    s.Print("1 de 3");
+    s.EndOverlay();
+    const std::vector<std::pair<int, QStringList>> esperados = {
+        {1, {"uno", "uno bis"}}, {2, {"dos"}}, {3, {"tres"}}};
+    EXPECT_EQ(avisos, esperados);
+    // A document that is ended and started afresh counts from nothing.
+    avisos.clear();
+    s.StartDoc();
+    s.EndDoc();
+    EXPECT_EQ(avisos, (std::vector<std::pair<int, QStringList>>{{1, {}}}));
+    // Without a notice nobody is told and nothing fails.
+    s.AvisoPaginaTerminada(nullptr);
+    s.StartDoc();
+    s.NewPage();
+    s.EndDoc();
+    EXPECT_EQ(avisos.size(), 1u);
+}
+
+TEST_F(Superficie, ElAnchoDeUnTextoDependeDeTodaLaFuenteAunqueSeMidaDeNuevo) {
+    // The same texts measured in fonts that differ in one property each, twice over in another
+    // order: every measure of the second round equals the first, and each property changes it.
+    SuperficieImpresion s;
+    struct Caso {
+        const char* nombre;
+        double tamano;
+        bool negrita, cursiva;
+    } casos[] = {{"Arial", 10, false, false}, {"Arial", 12, false, false}, {"Arial", 10, true, false},
+                 {"Times New Roman", 10, false, false}, {"Courier New", 10, false, false}};
+    const QStringList textos = {"WWW mmm", "Hello", "1234.50", "WWW mmm\rii"};
+    const auto medir = [&](const Caso& c, const QString& t) {
+        s.FontName(c.nombre);
+        s.FontSize(c.tamano);
+        s.FontBold(c.negrita);
+        s.FontItalic(c.cursiva);
+        return s.TextWidth(t);
+    };
+    std::vector<std::vector<double>> primera;
+    for (const Caso& c : casos) {
+        primera.emplace_back();
+        for (const QString& t : textos) primera.back().push_back(medir(c, t));
+    }
+    for (size_t i = std::size(casos); i-- > 0;)
+        for (qsizetype t = textos.size(); t-- > 0;)
+            EXPECT_DOUBLE_EQ(medir(casos[i], textos[t]), primera[i][size_t(t)]) << casos[i].nombre << " " << t;
+    for (size_t i = 1; i < std::size(casos); ++i)
+        EXPECT_NE(primera[i][0], primera[0][0]) << casos[i].nombre << " " << casos[i].tamano;
+    // The widest line of a text with a break counts.
+    EXPECT_DOUBLE_EQ(primera[0][3], primera[0][0]);
+    EXPECT_NEAR(primera[1][1], primera[0][1] * 1.2, 0.5);
+}
+
 }  // namespace

@@ -8,10 +8,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <QCheckBox>
+#include <QMenuBar>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
+#include "catalogos/VariablesImpresion.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
 #include "entorno/Compartido.h"
@@ -22,6 +26,7 @@
 #include "plataforma/VistaPreviaWidget.h"
 #include "vista_previa/FormaVistaPrevia.h"
 #include "vista_previa/ListasVistaPrevia.h"
+#include "vista_previa/ReglasOpcionesImpresion.h"
 
 namespace {
 
@@ -128,4 +133,99 @@ TEST_F(VentanaVistaPrevia, LaTablaDeDespiecesMuestraDXFYArchivoDeFacturacionSinC
     archivo->click();
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados().first().contains(QStringLiteral("carpeta de cargue")));
+}
+
+TEST_F(VentanaVistaPrevia, LaPrimeraPaginaSeVeYSeRecorreMientrasSeHacenLasDemasYOtraOrdenSeRehusa) {
+    AbrirEjemplo();
+    // The document the window must end with: the verification drawings rendered straight.
+    VistaActual = 3;
+    SuperficieImpresion referencia;
+    ASSERT_TRUE(actualizar_listas_22(referencia, false));
+    ASSERT_GE(referencia.PageCount(), 3) << "the sample's verification drawings fill several pages";
+
+    FormaVistaPrevia forma;
+    forma.show();
+    forma.AnteriorResize();
+    auto* etiqueta = Control<QLabel>(forma, QStringLiteral("EtiquetaPagina"));
+    auto* siguiente = Control<QPushButton>(forma, QStringLiteral("ComPaginaSiguiente"));
+    auto* anterior = Control<QPushButton>(forma, QStringLiteral("ComPaginaAnterior"));
+    auto* pagina = Control<VistaPreviaWidget>(forma, QStringLiteral("vs1"));
+    const int16_t ubicar = FormatosPagina[size_t(FormatoGeneralEnUso())].UbicarRefuerzo;
+
+    // Looks at the window each time the rendering lets it answer.
+    int vistas = 0;
+    bool vistaPrimera = false, recorrida = false;
+    int elegida = 0;  // the page the user is on when the rendering ends
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (!forma.Renderizando()) return;
+        ++vistas;
+        const int terminadas = forma.Superficie().PaginasTerminadas();
+        if (!vistaPrimera) {
+            vistaPrimera = true;
+            // Page 1 is on show as soon as it is finished, with the pages counted so far.
+            EXPECT_GE(terminadas, 1);
+            EXPECT_LT(terminadas, referencia.PageCount()) << "the window answered only at the end";
+            EXPECT_EQ(forma.PaginaMostrada(), 1);
+            EXPECT_EQ(pagina->Pagina(), 1);
+            EXPECT_TRUE(etiqueta->text().startsWith(QStringLiteral("Página 1 de %1").arg(terminadas)))
+                << etiqueta->text().toStdString();
+            const QStringList hecha = forma.Superficie().Registro(1);
+            EXPECT_FALSE(hecha.isEmpty());
+            EXPECT_EQ(hecha, referencia.Registro(1).mid(0, hecha.size())) << "page 1 before its page number";
+            // Every other command waits: a view, an option box, the exit, the PDF (an unexpected
+            // file dialog would fail the test) and a second rendering.
+            Control<QRadioButton>(forma, QStringLiteral("OpcionVista_4"))->click();
+            Control<QCheckBox>(forma, QStringLiteral("ChUbicacion"))->click();
+            Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
+            Control<QPushButton>(forma, QStringLiteral("ComSalir"))->click();
+            forma.findChild<QAction*>(QStringLiteral("PDF"))->trigger();
+            forma.findChild<QAction*>(QStringLiteral("Opciones"))->trigger();
+            EXPECT_FALSE(forma.actualizar_listas_22(false));
+            EXPECT_EQ(VistaActual, 3);
+            EXPECT_EQ(FormatosPagina[size_t(FormatoGeneralEnUso())].UbicarRefuerzo, ubicar);
+            EXPECT_TRUE(forma.isVisible());
+            EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+        } else if (!recorrida && terminadas >= 2) {
+            // The finished pages can be looked through; the pages not yet finished cannot.
+            recorrida = true;
+            siguiente->click();
+            EXPECT_EQ(forma.PaginaMostrada(), 2);
+            for (int i = 0; i < referencia.PageCount(); ++i) siguiente->click();
+            EXPECT_EQ(forma.PaginaMostrada(), forma.Superficie().PaginasTerminadas());
+            EXPECT_TRUE(etiqueta->text().startsWith(
+                QStringLiteral("Página %1 de %1").arg(forma.Superficie().PaginasTerminadas())))
+                << etiqueta->text().toStdString();
+            const int ultima = forma.PaginaMostrada();
+            anterior->click();
+            EXPECT_EQ(forma.PaginaMostrada(), ultima - 1);
+            siguiente->click();
+            elegida = forma.PaginaMostrada();
+            EXPECT_EQ(elegida, ultima);
+        }
+    });
+    vigia.start();
+    ASSERT_TRUE(forma.actualizar_listas_22(false));
+    vigia.stop();
+    EXPECT_TRUE(vistaPrimera);
+    EXPECT_TRUE(recorrida);
+    EXPECT_GE(vistas, 2);
+
+    // The page count settles at the end; the page the user moved to stays on show and the
+    // document is the one rendered straight, page by page.
+    const int paginas = forma.Superficie().PageCount();
+    ASSERT_EQ(paginas, referencia.PageCount());
+    for (int p = 1; p <= paginas; ++p) EXPECT_EQ(forma.Superficie().Registro(p), referencia.Registro(p)) << p;
+    ASSERT_LT(elegida, paginas);
+    EXPECT_EQ(forma.PaginaMostrada(), elegida);
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Página %1 de %2").arg(elegida).arg(paginas));
+    siguiente->click();
+    EXPECT_EQ(forma.PaginaMostrada(), elegida + 1);
+
+    // The commands are back: another view renders.
+    Control<QRadioButton>(forma, QStringLiteral("OpcionVista_4"))->click();
+    EXPECT_EQ(VistaActual, 4);
+    EXPECT_EQ(forma.PaginaMostrada(), 1);
+    EXPECT_EQ(etiqueta->text(), QStringLiteral("Página 1 de %1").arg(forma.Superficie().PageCount()));
 }
