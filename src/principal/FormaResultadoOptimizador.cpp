@@ -1,11 +1,8 @@
 #include "principal/FormaResultadoOptimizador.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -18,17 +15,6 @@
 #include "principal/Soportes.h"
 #include "vista_previa/SalidasVistaPrevia.h"
 
-namespace {
-
-QTableWidgetItem* Celda(const QString& texto, bool numero) {
-    auto* item = new QTableWidgetItem(texto);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (numero) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return item;
-}
-
-}  // namespace
-
 FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaResultadoOptimizador"));
     setWindowTitle(QStringLiteral("Optimizador"));
@@ -40,21 +26,11 @@ FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(
     LabelEncabezado = new QLabel(this);
     LabelEncabezado->setObjectName(QStringLiteral("LabelEncabezado"));
     caja->addWidget(LabelEncabezado);
-    GrillaExistencias = new QTableWidget(0, 4, this);
-    GrillaExistencias->setObjectName(QStringLiteral("GrillaExistencias"));
-    GrillaExistencias->setHorizontalHeaderLabels({QStringLiteral("Barra"), QStringLiteral("Diámetro (mm)"),
-                                                  QStringLiteral("Longitud (m)"), QStringLiteral("Cantidad")});
-    GrillaExistencias->verticalHeader()->setVisible(false);
-    GrillaExistencias->horizontalHeader()->setStretchLastSection(true);
+    GrillaExistencias = GrillaDeConsulta(this, QStringLiteral("GrillaExistencias"),
+                                         {QStringLiteral("Barra"), QStringLiteral("Diámetro (mm)"),
+                                          QStringLiteral("Longitud (m)"), QStringLiteral("Cantidad")});
     caja->addWidget(GrillaExistencias);
-    auto* botones = new QHBoxLayout;
-    ComCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    ComCerrar->setObjectName(QStringLiteral("ComCerrar"));
-    ComCerrar->setDefault(true);
-    botones->addStretch();
-    botones->addWidget(ComCerrar);
-    caja->addLayout(botones);
-    connect(ComCerrar, &QPushButton::clicked, this, &QDialog::accept);
+    ComCerrar = BotonCerrar(*this, *caja);
 
     // The table keeps what an earlier load left when the file is missing now: it is shown only
     // when the stock file of this run exists.
@@ -75,13 +51,14 @@ FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(
                 const int fila = GrillaExistencias->rowCount();
                 GrillaExistencias->insertRow(fila);
                 const int16_t cantidad = e.Cantidades[size_t(i)];
-                GrillaExistencias->setItem(fila, 0, Celda(Barras[size_t(b)].Nomenclatura[1], false));
-                GrillaExistencias->setItem(fila, 1,
-                                           Celda(Format(Barras[size_t(b)].Diametro, QStringLiteral("0.0")), true));
-                GrillaExistencias->setItem(fila, 2,
-                                           Celda(Format(e.Longitudes[size_t(i)], QStringLiteral("0.00")), true));
+                GrillaExistencias->setItem(fila, 0, CeldaDeConsulta(Barras[size_t(b)].Nomenclatura[1], false));
                 GrillaExistencias->setItem(
-                    fila, 3, Celda(cantidad == 9999 ? QStringLiteral("Sin límite") : QString::number(cantidad), true));
+                    fila, 1, CeldaDeConsulta(Format(Barras[size_t(b)].Diametro, QStringLiteral("0.0")), true));
+                GrillaExistencias->setItem(
+                    fila, 2, CeldaDeConsulta(Format(e.Longitudes[size_t(i)], QStringLiteral("0.00")), true));
+                GrillaExistencias->setItem(
+                    fila, 3,
+                    CeldaDeConsulta(cantidad == 9999 ? QStringLiteral("Sin límite") : QString::number(cantidad), true));
             }
         }
     }

@@ -1,26 +1,14 @@
 #include "vista_previa/FormaColadaProveedor.h"
 
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "cartilla/Coladas.h"
+#include "catalogos/AyudasQt.h"
 #include "catalogos/Barras.h"
 #include "plataforma/TextoVB.h"
-
-namespace {
-
-QTableWidgetItem* Celda(const QString& texto) {
-    auto* item = new QTableWidgetItem(texto);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
-}  // namespace
 
 FormaColadaProveedor::FormaColadaProveedor(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FormaColadaProveedor"));
@@ -30,21 +18,11 @@ FormaColadaProveedor::FormaColadaProveedor(QWidget* padre) : QDialog(padre) {
     LabelArchivos->setObjectName(QStringLiteral("LabelArchivos"));
     LabelArchivos->setWordWrap(true);
     caja->addWidget(LabelArchivos);
-    GrillaColadas = new QTableWidget(0, 4, this);
-    GrillaColadas->setObjectName(QStringLiteral("GrillaColadas"));
-    GrillaColadas->setHorizontalHeaderLabels(
+    GrillaColadas = GrillaDeConsulta(
+        this, QStringLiteral("GrillaColadas"),
         {QStringLiteral("Barra"), QStringLiteral("Producto"), QStringLiteral("Colada"), QStringLiteral("Proveedor")});
-    GrillaColadas->verticalHeader()->setVisible(false);
-    GrillaColadas->horizontalHeader()->setStretchLastSection(true);
     caja->addWidget(GrillaColadas);
-    auto* botones = new QHBoxLayout;
-    ComCerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    ComCerrar->setObjectName(QStringLiteral("ComCerrar"));
-    ComCerrar->setDefault(true);
-    botones->addStretch();
-    botones->addWidget(ComCerrar);
-    caja->addLayout(botones);
-    connect(ComCerrar, &QPushButton::clicked, this, &QDialog::accept);
+    ComCerrar = BotonCerrar(*this, *caja);
 
     LeerColadas(0);
     LeerProveedores(0);
@@ -55,10 +33,10 @@ FormaColadaProveedor::FormaColadaProveedor(QWidget* padre) : QDialog(padre) {
         if (colada.trimmed().isEmpty() && proveedor.trimmed().isEmpty()) return;
         const int f = GrillaColadas->rowCount();
         GrillaColadas->insertRow(f);
-        GrillaColadas->setItem(f, 0, Celda(barra));
-        GrillaColadas->setItem(f, 1, Celda(producto));
-        GrillaColadas->setItem(f, 2, Celda(colada));
-        GrillaColadas->setItem(f, 3, Celda(proveedor));
+        GrillaColadas->setItem(f, 0, CeldaDeConsulta(barra));
+        GrillaColadas->setItem(f, 1, CeldaDeConsulta(producto));
+        GrillaColadas->setItem(f, 2, CeldaDeConsulta(colada));
+        GrillaColadas->setItem(f, 3, CeldaDeConsulta(proveedor));
     };
     const int tipos = std::clamp<int>(NumeroBarras, 0, MaxBarras);
     for (int b = 1; b <= tipos; ++b) {
