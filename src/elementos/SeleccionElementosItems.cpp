@@ -162,8 +162,8 @@ bool crearitemsfaltantes(TipoItemERP tipo, int16_t& cuenta, QStringList& definic
     codigos.clear();
     // The items file; where it is missing it is fetched from the configured common-data folder, and
     // without either the check cannot be made.
+    if (!ExisteArchivo(RutaArchivoItemsERP()) && !RevisarArchivosItems(false)) return false;
     const QString ruta = RutaArchivoItemsERP();
-    if (!ExisteArchivo(ruta) && !RevisarArchivosItems(false)) return false;
     QStringList existentes;
     if (!ExisteArchivo(ruta) || !LeerCodigosDeItems(ruta, existentes)) {
         MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
