@@ -105,8 +105,11 @@ bool CrearOrdenDeProduccion() {
     MsgBox(QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  ") + TextoPlano(n) +
                (PedidoConFecha ? QString() : QStringLiteral("  Sin fecha determinada")),
            vbOKOnly);
-    if (destino.Escritor && destino.Escritor(destino.Ruta) && !destino.Respaldo.isEmpty() &&
-        !MismoArchivo(destino.Respaldo, destino.Ruta)) {
+    if (destino.Escritor && !destino.CarpetaConfigurada) {
+        // Without its folder the ERP order would land wherever the bare name points.
+        MsgBox(QStringLiteral("No fue posible escribir el archivo ") + destino.Ruta);
+    } else if (destino.Escritor && destino.Escritor(destino.Ruta) && !destino.Respaldo.isEmpty() &&
+               !MismoArchivo(destino.Respaldo, destino.Ruta)) {
         QString error;
         if (!CopiarArchivoSeguro(RutaLocal(destino.Ruta), RutaLocal(destino.Respaldo), &error))
             MsgBox(QStringLiteral("No fue posible copiar el archivo ") + destino.Ruta + QStringLiteral(" en ") +

@@ -254,10 +254,13 @@ DestinoPedidoERP DestinoDelPedidoERP(int32_t numero) {
     const QString carpeta = CarpetasEstructuras[b][c];
     const QString nombre = QStringLiteral("\\") + NumeroConCeros(numero);
     DestinoPedidoERP d;
+    d.CarpetaConfigurada = !carpeta.trimmed().isEmpty();
     if (e.Torvalle) {
         d.Escritor = GenerarPedidoConReferencias;
         d.Ruta = UnirRuta(carpeta, nombre + QStringLiteral(".txt"));
-        d.Respaldo = UnirRuta(CarpetasRespaldoEstructuras[b][c], nombre + QStringLiteral(".txt"));
+        // An unset backup folder means no copy.
+        const QString respaldo = CarpetasRespaldoEstructuras[b][c];
+        if (!respaldo.trimmed().isEmpty()) d.Respaldo = UnirRuta(respaldo, nombre + QStringLiteral(".txt"));
     } else if (e.Vimbre) {
         d.Escritor = GenerarPedidoERP;
         d.Ruta = UnirRuta(carpeta, nombre + QStringLiteral(".ESTRUCTURA"));

@@ -40,6 +40,7 @@ struct DestinoPedidoERP {
     bool (*Escritor)(const QString&) = nullptr;  // none: the edition writes no ERP order file
     QString Ruta;
     QString Respaldo;  // the backup copy (Torvalle), empty when there is none
+    bool CarpetaConfigurada = false;  // the structures folder of the warehouse and centre is set
 };
 // From the structures folder of the current warehouse and centre and the schedule number written
 // with ten digits.

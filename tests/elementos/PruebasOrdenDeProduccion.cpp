@@ -236,4 +236,39 @@ TEST_F(OrdenDeProduccion, UnTipoQueElCatalogoNoTieneCancelaLaOrden) {
     }
 }
 
+TEST_F(OrdenDeProduccion, SinCarpetaDeEstructurasElPedidoERPNoSeEscribeFueraDeSuLugar) {
+    // The order is made; the ERP order, with no folder configured for it, is reported, not written
+    // wherever its bare name would point. An unset backup folder means no copy.
+    CarpetasEstructuras[0][0].clear();
+    CarpetasRespaldoEstructuras[0][0].clear();
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_TRUE(CrearOrdenDeProduccion());
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  123"));
+    EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No fue posible escribir el archivo ")));
+    EXPECT_TRUE(textos[1].endsWith(QStringLiteral("0000000123.txt")));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/0000000123.txt")));
+    EXPECT_EQ(ArchivosBajo(raiz), QStringList{QStringLiteral("bodega0/") + Cargue(0) + QStringLiteral("/0000000123.PEDIDO")});
+    EXPECT_EQ(FechaSubida.Dia, 0);
+}
+
+TEST_F(OrdenDeProduccion, VimbreSinArchivoDeItemsCancelaLaOrdenYElProgramaSigue) {
+    UsarCarpetaProgramaTemporal();
+    EdicionActiva.Torvalle = false;
+    EdicionActiva.Vimbre = true;
+    CarpetaDatosComunesRed[0] = raiz + QStringLiteral("/sin-fuente");
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_TRUE(CrearOrdenDeProduccion());
+    EXPECT_TRUE(PedidoCancelado);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:")));
+    EXPECT_TRUE(QDir(bodega).isEmpty());
+    EXPECT_TRUE(QDir(estructuras).isEmpty());
+    CarpetaDatosComunesRed[0].clear();
+    CarpetaDatosComunes.fill(QString());
+}
+
 }  // namespace

@@ -412,10 +412,14 @@ TEST_F(VentanasGrupos, EnElAsistenteLaSeleccionLlevaAtrasOAdelante) {
 
 // "Producción Con fecha" on the shipped sample: the upload numbers the schedule and shows the
 // selection in wizard mode; PISO 1 is chosen and SIGUIENTE makes the order: the production-order
-// file in today's load folder and the ERP order file in the structures folder (the shipped
-// configuration keeps both in the program folder). A second upload is refused.
+// file in today's load folder of the program folder (the shipped data folder) and the ERP order
+// file in the structures folder, which the shipped configuration leaves for the user to set. A
+// second upload is refused.
 TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
     AbrirEjemplo();
+    const QString estructuras = CarpetaTemporal() + QStringLiteral("/estructuras");
+    ASSERT_TRUE(QDir().mkpath(estructuras));
+    CarpetasEstructuras[0][size_t(CentroActual)] = estructuras;
     Cabeceras[0].Nit = QStringLiteral("900123");
     TextoAprobacion = QStringLiteral("Ana       ");
     const QString centro = Cabeceras[0].DireccionFacturacion;
@@ -448,8 +452,8 @@ TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
     const QByteArray contenidoPedido = p.readAll();
     for (const QString& nombre : NombresEjemplo) EXPECT_TRUE(contenidoPedido.contains(nombre.toLatin1())) << nombre.toStdString();
     // The ERP order goes into the structures folder of the current warehouse and centre.
-    QFile erp(QDir(RutaLocal(CarpetasEstructuras[0][size_t(CentroActual)])).filePath(NumeroConCeros(numero) +
-                                                                                    QStringLiteral(".txt")));
+    EXPECT_EQ(QDir(estructuras).entryList(QDir::Files), QStringList{NumeroConCeros(numero) + QStringLiteral(".txt")});
+    QFile erp(QDir(estructuras).filePath(NumeroConCeros(numero) + QStringLiteral(".txt")));
     ASSERT_TRUE(erp.open(QIODevice::ReadOnly));
     const QList<QByteArray> lineas = erp.readAll().split('\n');
     ASSERT_GE(lineas.size(), 2);
@@ -465,7 +469,18 @@ TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
     EXPECT_GT(FechaSubida.Dia, 0);
     dialogos.Limpiar();
     dialogos.ResponderMensaje(vbOK);
+    // Should the wizard open again, it is closed and the case fails instead of waiting.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] {
+        if (QWidget* v = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the upload was not refused";
+            v->close();
+        }
+    });
+    guardia.start(0);
     ProduccionConFecha_Click();
+    guardia.stop();
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("La cartilla fue subida al SISTEMA el ")));
 }
