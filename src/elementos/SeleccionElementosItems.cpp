@@ -27,34 +27,48 @@ namespace {
 constexpr int MaxSufijosCarpeta = 1000;
 constexpr int MaxItemsEnMensaje = 12;
 
-bool SubCodigoComun() { return EdicionActiva.SubCodigo == 0 || EdicionActiva.SubCodigo == 206; }
+bool SubCodigoComun() {
+    return EdicionActiva.SubCodigo == 0 || EdicionActiva.SubCodigo == 206;
+}
 
 int16_t TipoFiguraDe(TipoItemERP tipo) {
     switch (tipo) {
-        case TipoItemERP::Malla: return 7;
-        case TipoItemERP::Joist: return 17;
-        case TipoItemERP::Pasajunta: return 19;
-        case TipoItemERP::Pilote: return 20;
+        case TipoItemERP::Malla:
+            return 7;
+        case TipoItemERP::Joist:
+            return 17;
+        case TipoItemERP::Pasajunta:
+            return 19;
+        case TipoItemERP::Pilote:
+            return 20;
     }
     return 0;
 }
 
 QString PrefijoCarpeta(TipoItemERP tipo) {
     switch (tipo) {
-        case TipoItemERP::Malla: return QStringLiteral("\\Mallas_");
-        case TipoItemERP::Joist: return QStringLiteral("\\Joist_");
-        case TipoItemERP::Pasajunta: return QStringLiteral("\\Pasajuntas_");
-        case TipoItemERP::Pilote: return QStringLiteral("\\Pilotes_");
+        case TipoItemERP::Malla:
+            return QStringLiteral("\\Mallas_");
+        case TipoItemERP::Joist:
+            return QStringLiteral("\\Joist_");
+        case TipoItemERP::Pasajunta:
+            return QStringLiteral("\\Pasajuntas_");
+        case TipoItemERP::Pilote:
+            return QStringLiteral("\\Pilotes_");
     }
     return QString();
 }
 
 QString CodigoDeItem(TipoItemERP tipo, const QString& linea) {
     switch (tipo) {
-        case TipoItemERP::Malla: return CodigoItemRefuerzo(linea);
-        case TipoItemERP::Joist: return CodigoItemJoist(linea);
-        case TipoItemERP::Pasajunta: return CodigoItemPasajunta(linea);
-        case TipoItemERP::Pilote: return CodigoItemPilote(linea);
+        case TipoItemERP::Malla:
+            return CodigoItemRefuerzo(linea);
+        case TipoItemERP::Joist:
+            return CodigoItemJoist(linea);
+        case TipoItemERP::Pasajunta:
+            return CodigoItemPasajunta(linea);
+        case TipoItemERP::Pilote:
+            return CodigoItemPilote(linea);
     }
     return QString();
 }
@@ -144,8 +158,8 @@ bool LeerCodigosDeItems(const QString& ruta, QStringList& codigos) {
 
 QString CarpetaNuevaDeItems(TipoItemERP tipo, const QDate& fecha) {
     const QString base = UnirRuta(CarpetaERPEntrada, PrefijoCarpeta(tipo) + QString::number(fecha.day()) +
-                                                          QLatin1Char('_') + QString::number(fecha.month()) +
-                                                          QLatin1Char('_') + QString::number(fecha.year()));
+                                                         QLatin1Char('_') + QString::number(fecha.month()) +
+                                                         QLatin1Char('_') + QString::number(fecha.year()));
     if (!ExisteCarpeta(base)) return base;
     QString carpeta;
     for (int k = 1; k <= MaxSufijosCarpeta; ++k) {
@@ -202,14 +216,16 @@ bool crearitemsfaltantes(TipoItemERP tipo, int16_t& cuenta, QStringList& definic
     const QString carpeta = CarpetaNuevaDeItems(tipo, hoy);
     if (!ExisteCarpeta(carpeta)) CrearCarpeta(carpeta, false);
     if (!VerificarCarpeta(carpeta, false, false)) {
-        MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no es accesible. No fue posible crear ninguna referencia"));
+        MsgBox(QStringLiteral("La carpeta ") + carpeta +
+               QStringLiteral("  no es accesible. No fue posible crear ninguna referencia"));
         cuenta = int16_t(-cuenta);
         return true;
     }
     if (TieneArchivosTXT(carpeta)) {
-        MsgBox(QStringLiteral("La carpeta ") + carpeta +
-               QStringLiteral("  contiene archivos de creación de items, debe esperar que termine el proceso, o elimine "
-                              "estos archivos manualmente"));
+        MsgBox(
+            QStringLiteral("La carpeta ") + carpeta +
+            QStringLiteral("  contiene archivos de creación de items, debe esperar que termine el proceso, o elimine "
+                           "estos archivos manualmente"));
         cuenta = int16_t(-cuenta);
         return true;
     }
@@ -230,8 +246,8 @@ bool RevisarSiFaltanItmesYCrearlos(bool& resultado) {
         if (n <= 0) continue;
         resultado = true;
         const QString finLinea = QStringLiteral("\r\n");
-        QString mensaje = QStringLiteral("Deben crearse ") + Str(n) + QStringLiteral(" items en la base de datos UNOEE") +
-                          finLinea;
+        QString mensaje =
+            QStringLiteral("Deben crearse ") + Str(n) + QStringLiteral(" items en la base de datos UNOEE") + finLinea;
         if (n > MaxItemsEnMensaje) mensaje += QStringLiteral("Los primeros son..") + finLinea;
         mensaje += finLinea;
         for (int i = 0; i < std::min<int>(n, MaxItemsEnMensaje) && i < definiciones.size(); ++i)

@@ -29,15 +29,21 @@ namespace {
 
 constexpr int CamposPlantillaPedido = 48;
 
-QString AnoMesDia(const QDate& fecha) { return fecha.toString(QStringLiteral("yyyyMMdd")); }
+QString AnoMesDia(const QDate& fecha) {
+    return fecha.toString(QStringLiteral("yyyyMMdd"));
+}
 
 FechaSubidaCartilla FechaDe(const QDate& fecha) {
     return FechaSubidaCartilla{int16_t(fecha.day()), int16_t(fecha.month()), int16_t(fecha.year())};
 }
 
-int32_t NumeroDelPedido() { return ObtenerNumeroDeCartilla(BodegaActual, CentroActual); }
+int32_t NumeroDelPedido() {
+    return ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
+}
 
-int EntradasDePrecio() { return std::clamp<int>(PreciosDeLaCartilla[0].NumeroItems, 0, MaxItemsPrecio); }
+int EntradasDePrecio() {
+    return std::clamp<int>(PreciosDeLaCartilla[0].NumeroItems, 0, MaxItemsPrecio);
+}
 
 QString LineasDeCabecera(const QString& separador) {
     return Cabeceras[0].Cabecera1 + separador + Cabeceras[0].Cabecera2;
@@ -223,8 +229,12 @@ bool EscribirPedidoConFormaDePago(const QString& ruta) {
         case 215:
         case 222:
         case 230:
-        case 260: f[3] = QStringLiteral("CRE"); break;
-        default: f[3] = QStringLiteral("CON"); break;
+        case 260:
+            f[3] = QStringLiteral("CRE");
+            break;
+        default:
+            f[3] = QStringLiteral("CON");
+            break;
     }
     f[8] = CampoTexto(LineasDeCabecera(QStringLiteral("/")), 40);
     QStringList lineas;
@@ -242,10 +252,18 @@ bool EscribirPedidoConFormaDePago(const QString& ruta) {
     return Grabar(ruta, lineas, anterior);
 }
 
-bool GenerarPedidoERP(const QString& ruta) { return Precios() && EscribirPedidoERP(ruta); }
-bool GenerarPedidoConReferencias(const QString& ruta) { return Precios() && EscribirPedidoConReferencias(ruta); }
-bool GenerarPedidoAnchoFijo(const QString& ruta) { return Precios() && EscribirPedidoAnchoFijo(ruta); }
-bool GenerarPedidoConFormaDePago(const QString& ruta) { return Precios() && EscribirPedidoConFormaDePago(ruta); }
+bool GenerarPedidoERP(const QString& ruta) {
+    return Precios() && EscribirPedidoERP(ruta);
+}
+bool GenerarPedidoConReferencias(const QString& ruta) {
+    return Precios() && EscribirPedidoConReferencias(ruta);
+}
+bool GenerarPedidoAnchoFijo(const QString& ruta) {
+    return Precios() && EscribirPedidoAnchoFijo(ruta);
+}
+bool GenerarPedidoConFormaDePago(const QString& ruta) {
+    return Precios() && EscribirPedidoConFormaDePago(ruta);
+}
 
 DestinoPedidoERP DestinoDelPedidoERP(int32_t numero) {
     const Edicion& e = EdicionActiva;

@@ -39,7 +39,7 @@ bool EscribirPedidoConFormaDePago(const QString& ruta);
 struct DestinoPedidoERP {
     bool (*Escritor)(const QString&) = nullptr;  // none: the edition writes no ERP order file
     QString Ruta;
-    QString Respaldo;  // the backup copy (Torvalle), empty when there is none
+    QString Respaldo;                 // the backup copy (Torvalle), empty when there is none
     bool CarpetaConfigurada = false;  // the structures folder of the warehouse and centre is set
 };
 // From the structures folder of the current warehouse and centre and the schedule number written

@@ -75,7 +75,8 @@ protected:
     void Items(const QStringList& codigos) {
         QByteArray b = "0000001 HEADING THAT LOOKS LIKE AN ITEM\r\n";
         int k = 100;
-        for (const QString& c : codigos) b += QByteArray::number(++k).rightJustified(7, '0') + ' ' + c.toLatin1() + "\r\n";
+        for (const QString& c : codigos)
+            b += QByteArray::number(++k).rightJustified(7, '0') + ' ' + c.toLatin1() + "\r\n";
         Escribir(fuente + QStringLiteral("/itemsrywvimbre.txt"), b);
         Escribir(comunes + QStringLiteral("/itemsrywvimbre.txt"), b);
         Escribir(fuente + QStringLiteral("/Lista de precios.txt"), "LEIDO 01 01 2026\r\n");
@@ -98,8 +99,8 @@ protected:
 TEST_F(ItemsERP, ArchivoDeItemsSegunSubcodigo) {
     const QString ruta = CarpetaTemporal() + QStringLiteral("/items.txt");
     // Heading, a short line, a line of exactly eight characters, a long code cut to 50 characters.
-    Escribir(ruta, "REF1234 HEADING\r\nABCDEFG\r\n1234567X\r\n7654321 CODE-A  \r\n1111111 " + QByteArray(60, 'Z') +
-                       "\r\n");
+    Escribir(ruta,
+             "REF1234 HEADING\r\nABCDEFG\r\n1234567X\r\n7654321 CODE-A  \r\n1111111 " + QByteArray(60, 'Z') + "\r\n");
     QStringList codigos;
     ASSERT_TRUE(LeerCodigosDeItems(ruta, codigos));
     EXPECT_EQ(codigos, (QStringList{QString(), QStringLiteral("CODE-A"), QString(50, QLatin1Char('Z'))}));
@@ -175,14 +176,15 @@ TEST_F(ItemsERP, TreceMallasFaltantesUnMensajeConDoce) {
     ASSERT_FALSE(textos.isEmpty());
     // The summary is the last message; the writers may have told why they stopped before it.
     const QString resumen = textos.last();
-    EXPECT_TRUE(resumen.startsWith(
-        QStringLiteral("Deben crearse  13 items en la base de datos UNOEE\r\nLos primeros son..\r\n\r\nDefinición =1 ")))
+    EXPECT_TRUE(resumen.startsWith(QStringLiteral(
+        "Deben crearse  13 items en la base de datos UNOEE\r\nLos primeros son..\r\n\r\nDefinición =1 ")))
         << resumen.toStdString();
     EXPECT_EQ(resumen.count(QStringLiteral("Definición =")), 12);
     EXPECT_EQ(resumen.count(QStringLiteral("      Ref=CC")), 12);
     // Whether the writers wrote the batch or stopped, the summary ends by saying which.
-    EXPECT_TRUE(resumen.endsWith(QStringLiteral("\r\n\r\n**POR LOS PROBLEMAS PRESENTADOS, ESTOS ITEMS NO FUERON CREADOS**")) ||
-                resumen.endsWith(QStringLiteral("\r\n\r\nLas estructuras necesarias están en la carpeta ") + entrada))
+    EXPECT_TRUE(
+        resumen.endsWith(QStringLiteral("\r\n\r\n**POR LOS PROBLEMAS PRESENTADOS, ESTOS ITEMS NO FUERON CREADOS**")) ||
+        resumen.endsWith(QStringLiteral("\r\n\r\nLas estructuras necesarias están en la carpeta ") + entrada))
         << resumen.toStdString();
     EXPECT_EQ(FechaSubida.Dia, Hoy().day());
 }
@@ -225,10 +227,11 @@ TEST_F(ItemsERP, CarpetaNoAccesibleOConArchivosDeOtroLote) {
     QStringList definiciones, codigos;
     ASSERT_TRUE(crearitemsfaltantes(TipoItemERP::Malla, cuenta, definiciones, codigos, 2));
     EXPECT_EQ(cuenta, -1);
-    EXPECT_EQ(dialogos.TextosMostrados(),
-              QStringList{QStringLiteral("La carpeta ") + ultima +
-                          QStringLiteral("  contiene archivos de creación de items, debe esperar que termine el proceso, o "
-                                         "elimine estos archivos manualmente")});
+    EXPECT_EQ(
+        dialogos.TextosMostrados(),
+        QStringList{QStringLiteral("La carpeta ") + ultima +
+                    QStringLiteral("  contiene archivos de creación de items, debe esperar que termine el proceso, o "
+                                   "elimine estos archivos manualmente")});
     EXPECT_EQ(QDir(ultima).entryList(QDir::Files), QStringList{QStringLiteral("items.txt")});
 
     // The ERP input folder is not there: the batch folder cannot be made.
@@ -254,7 +257,8 @@ TEST_F(ItemsERP, SinFuenteDeItemsSeDetieneLaOperacionNoElPrograma) {
     bool resultado = false;
     EXPECT_FALSE(RevisarSiFaltanItmesYCrearlos(resultado));
     ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
-    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:")));
+    EXPECT_TRUE(
+        dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:")));
     EXPECT_TRUE(QDir(entrada).isEmpty());
 
     // The file is there but its source is not: a missing item cannot be checked afresh either.

@@ -115,9 +115,9 @@ TEST_F(OrdenDeProduccion, ConFechaEscribeElPedidoElPedidoERPYSuCopia) {
     EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  123")});
     EXPECT_FALSE(PedidoCancelado);
     const QString cargue = Cargue(0);
-    EXPECT_EQ(ArchivosBajo(raiz), (QStringList{QStringLiteral("bodega0/") + cargue + QStringLiteral("/0000000123.PEDIDO"),
-                                               QStringLiteral("estructuras/0000000123.txt"),
-                                               QStringLiteral("respaldo/0000000123.txt")}));
+    EXPECT_EQ(ArchivosBajo(raiz),
+              (QStringList{QStringLiteral("bodega0/") + cargue + QStringLiteral("/0000000123.PEDIDO"),
+                           QStringLiteral("estructuras/0000000123.txt"), QStringLiteral("respaldo/0000000123.txt")}));
     EXPECT_EQ(QDir(CarpetaPedidos).dirName(), cargue);
     EXPECT_TRUE(ArchivoPedidoERP.endsWith(QStringLiteral("0000000123.txt")));
     // The copy is the ERP order file unchanged: one line for the 3 bars of 6 m at 0.56 kg/m.
@@ -175,11 +175,12 @@ TEST_F(OrdenDeProduccion, UnaOrdenYaProcesadaSeRechazaSinEscribirNada) {
         const bool cierra = CrearOrdenDeProduccion();
         if (refusado) {
             EXPECT_FALSE(cierra);
-            EXPECT_EQ(dialogos.TextosMostrados(),
-                      QStringList{QStringLiteral("Existe una orden ya procesada en la fecha ") +
-                                  Cargue(QByteArray(c.fechaNombrada).toInt()) +
-                                  QStringLiteral("\rCon el número  123\r\nDEBE ELIMINAR LA ORDEN DE PRODUCCION DESDE EL "
-                                                 "PROGRAMA DE PEDIDOS")});
+            EXPECT_EQ(
+                dialogos.TextosMostrados(),
+                QStringList{QStringLiteral("Existe una orden ya procesada en la fecha ") +
+                            Cargue(QByteArray(c.fechaNombrada).toInt()) +
+                            QStringLiteral("\rCon el número  123\r\nDEBE ELIMINAR LA ORDEN DE PRODUCCION DESDE EL "
+                                           "PROGRAMA DE PEDIDOS")});
             EXPECT_EQ(ArchivosBajo(raiz).size(), 1);
             EXPECT_TRUE(QDir(estructuras).isEmpty());
         } else {
@@ -250,7 +251,8 @@ TEST_F(OrdenDeProduccion, SinCarpetaDeEstructurasElPedidoERPNoSeEscribeFueraDeSu
     EXPECT_TRUE(textos[1].startsWith(QStringLiteral("No fue posible escribir el archivo ")));
     EXPECT_TRUE(textos[1].endsWith(QStringLiteral("0000000123.txt")));
     EXPECT_FALSE(QFile::exists(QStringLiteral("/0000000123.txt")));
-    EXPECT_EQ(ArchivosBajo(raiz), QStringList{QStringLiteral("bodega0/") + Cargue(0) + QStringLiteral("/0000000123.PEDIDO")});
+    EXPECT_EQ(ArchivosBajo(raiz),
+              QStringList{QStringLiteral("bodega0/") + Cargue(0) + QStringLiteral("/0000000123.PEDIDO")});
     EXPECT_EQ(FechaSubida.Dia, 0);
 }
 
@@ -264,7 +266,8 @@ TEST_F(OrdenDeProduccion, VimbreSinArchivoDeItemsCancelaLaOrdenYElProgramaSigue)
     EXPECT_TRUE(CrearOrdenDeProduccion());
     EXPECT_TRUE(PedidoCancelado);
     ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
-    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:")));
+    EXPECT_TRUE(
+        dialogos.TextosMostrados()[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:")));
     EXPECT_TRUE(QDir(bodega).isEmpty());
     EXPECT_TRUE(QDir(estructuras).isEmpty());
     CarpetaDatosComunesRed[0].clear();

@@ -22,10 +22,16 @@
 
 namespace {
 
-QString Dia(int dias) { return Hoy().addDays(dias).toString(QStringLiteral("yyyyMMdd")); }
-QString Blancos(int n) { return QString(n, QLatin1Char(' ')); }
+QString Dia(int dias) {
+    return Hoy().addDays(dias).toString(QStringLiteral("yyyyMMdd"));
+}
+QString Blancos(int n) {
+    return QString(n, QLatin1Char(' '));
+}
 // A text padded with blanks to its width (the width of the field in the layout).
-QString Ancho(const QString& t, int n) { return (t + Blancos(n)).left(n); }
+QString Ancho(const QString& t, int n) {
+    return (t + Blancos(n)).left(n);
+}
 
 class OrdenesERP : public PruebaInterprete {
 protected:
@@ -174,14 +180,34 @@ TEST_F(OrdenesERP, VimbreLineasDeLaPlantillaDeCuarentaYOchoCampos) {
     QString constantes;  // what the template's own fields give, in order
     for (int k = 1; k <= 48; ++k) {
         switch (k) {
-            case 3: case 4: case 5: case 6: case 14: case 15: case 22: case 24: case 25: case 31: case 37:
-            case 41: case 43: case 48:
+            case 3:
+            case 4:
+            case 5:
+            case 6:
+            case 14:
+            case 15:
+            case 22:
+            case 24:
+            case 25:
+            case 31:
+            case 37:
+            case 41:
+            case 43:
+            case 48:
                 plantilla << QStringLiteral("KESTRA campo %1").arg(k);
                 break;
-            case 2: plantilla << QStringLiteral("3 SPC"); break;
-            case 7: plantilla << QStringLiteral("\"CENTRO_OPERACIONES\""); break;
-            case 9: plantilla << QStringLiteral("\"\""); break;
-            default: plantilla << QStringLiteral("\" C%1 \"").arg(k); break;
+            case 2:
+                plantilla << QStringLiteral("3 SPC");
+                break;
+            case 7:
+                plantilla << QStringLiteral("\"CENTRO_OPERACIONES\"");
+                break;
+            case 9:
+                plantilla << QStringLiteral("\"\"");
+                break;
+            default:
+                plantilla << QStringLiteral("\" C%1 \"").arg(k);
+                break;
         }
     }
     plantilla << QStringLiteral("\"ignored line 49\"");
@@ -199,22 +225,55 @@ TEST_F(OrdenesERP, VimbreLineasDeLaPlantillaDeCuarentaYOchoCampos) {
         QString l;
         for (int k = 1; k <= 48; ++k) {
             switch (k) {
-                case 2: l += Blancos(3); break;
-                case 3: l += QStringLiteral("12345     "); break;
-                case 4: case 6: l += QStringLiteral("900123456-7    "); break;
-                case 5: l += QStringLiteral(" 45"); break;
-                case 7: l += QStringLiteral("3"); break;
-                case 9: break;
-                case 14: l += Dia(0); break;
-                case 15: l += QString::fromLatin1(f15); break;
-                case 22: l += Dia(7); break;
-                case 24: l += QString::fromLatin1(f24); break;
-                case 25: l += QString::fromLatin1(f25); break;
-                case 31: l += QString::fromLatin1(f31); break;
-                case 37: case 41: l += obs; break;
-                case 43: l += QStringLiteral("12345          "); break;
-                case 48: l += QStringLiteral("03") + Blancos(18); break;
-                default: l += QStringLiteral(" C%1 ").arg(k); break;
+                case 2:
+                    l += Blancos(3);
+                    break;
+                case 3:
+                    l += QStringLiteral("12345     ");
+                    break;
+                case 4:
+                case 6:
+                    l += QStringLiteral("900123456-7    ");
+                    break;
+                case 5:
+                    l += QStringLiteral(" 45");
+                    break;
+                case 7:
+                    l += QStringLiteral("3");
+                    break;
+                case 9:
+                    break;
+                case 14:
+                    l += Dia(0);
+                    break;
+                case 15:
+                    l += QString::fromLatin1(f15);
+                    break;
+                case 22:
+                    l += Dia(7);
+                    break;
+                case 24:
+                    l += QString::fromLatin1(f24);
+                    break;
+                case 25:
+                    l += QString::fromLatin1(f25);
+                    break;
+                case 31:
+                    l += QString::fromLatin1(f31);
+                    break;
+                case 37:
+                case 41:
+                    l += obs;
+                    break;
+                case 43:
+                    l += QStringLiteral("12345          ");
+                    break;
+                case 48:
+                    l += QStringLiteral("03") + Blancos(18);
+                    break;
+                default:
+                    l += QStringLiteral(" C%1 ").arg(k);
+                    break;
             }
         }
         return l;
@@ -240,8 +299,10 @@ TEST_F(OrdenesERP, VimbreCamposQueCambianConSubcodigoYBodega) {
         const char* bodegaERP;
     };
     const Caso casos[] = {
-        {0, 0, "Estructuras", false, "02"},   {0, 1, "Estructuras", false, "06"},
-        {206, 1, "Estructuras206", false, "06"}, {3, 0, "Estructuras3", true, "02"},
+        {0, 0, "Estructuras", false, "02"},
+        {0, 1, "Estructuras", false, "06"},
+        {206, 1, "Estructuras206", false, "06"},
+        {3, 0, "Estructuras3", true, "02"},
     };
     EdicionActiva.Vimbre = true;
     QStringList plantilla;
@@ -318,9 +379,10 @@ TEST_F(OrdenesERP, VastrelYFormaDePagoLineaCompleta) {
                           Caso{260, "CRE"}, Caso{0, "CON"}}) {
         PreciosDeLaCartilla[0].FormaDePago = c.pago;
         ASSERT_TRUE(EscribirPedidoConFormaDePago(ruta));
-        EXPECT_EQ(Leer(ruta), Archivo({QStringLiteral("45,") + Hoy().toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(',') +
-                                       QString::fromLatin1(c.campo) + QStringLiteral(",B38-6,KGS,12.30,0.50,") +
-                                       Ancho(QStringLiteral("Obra Norte/Observación torre 2"), 40)}))
+        EXPECT_EQ(Leer(ruta),
+                  Archivo({QStringLiteral("45,") + Hoy().toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(',') +
+                           QString::fromLatin1(c.campo) + QStringLiteral(",B38-6,KGS,12.30,0.50,") +
+                           Ancho(QStringLiteral("Obra Norte/Observación torre 2"), 40)}))
             << c.pago;
     }
 }
