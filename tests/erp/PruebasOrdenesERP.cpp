@@ -1,9 +1,12 @@
 // The ERP order file of each layout, written from a small price sheet (bars, meshes, a joist, a dowel
 // basket and a pile cage) and compared byte for byte with what the layout's rules give; the pricing
 // in front of it; and the paths where nothing may be left behind.
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <csignal>
 
 #include "archivos/SesionDeListas.h"
 #include "cartilla/BarrasDePruebaInterprete.h"
@@ -427,6 +430,35 @@ TEST_F(OrdenesERP, TorvallePrecioLaCartillaAntesDeEscribir) {
     codigosYCantidades.sort();
     EXPECT_EQ(codigosYCantidades, (QStringList{QStringLiteral("B38-6             \t13.440       "),
                                                QStringLiteral("FIG12             \t9.940        ")}));
+}
+
+TEST_F(OrdenesERP, UnaEscrituraCortadaDejaElArchivoAnterior) {
+    // An earlier order file of the same path survives a write that runs out of room half way.
+    HojaDePrecios();
+    FechaSubida = FechaSubidaCartilla{3, 4, 2025};
+    const QString ruta = estructuras + QStringLiteral("/0000012345.txt");
+    const QByteArray anterior = "anterior\r\n";
+    {
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    }
+    rlimit original{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
+    rlimit limite = original;
+    limite.rlim_cur = static_cast<rlim_t>(anterior.size() + 20);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    dialogos.ResponderMensaje(vbOK);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const bool escrito = EscribirPedidoConReferencias(ruta);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(escrito);
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No fue posible escribir el archivo ") + ruta});
+    EXPECT_EQ(Leer(ruta), anterior);
+    EXPECT_EQ(QDir(estructuras).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("0000012345.txt")});
+    EXPECT_EQ(FechaSubida.Dia, 3);
+    EXPECT_EQ(FechaSubida.Ano, 2025);
 }
 
 }  // namespace
