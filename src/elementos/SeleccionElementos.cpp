@@ -11,6 +11,7 @@
 
 bool ModoAsistentePedido = false;
 bool PedidoCancelado = false;
+bool PedidoConFecha = false;
 
 namespace {
 

@@ -17,6 +17,9 @@ extern bool ModoAsistentePedido;
 // Cleared by the order upload before the wizard and read after it: the wizard was left without an
 // order (stepping back, or closing the selection window), so the numbering is undone.
 extern bool PedidoCancelado;
+// Set by the order upload: the order goes into the load folder of its creation date (true) or into
+// the folder of orders without date.
+extern bool PedidoConFecha;
 
 struct PasosSeleccion {
     // Printing: the preview on the quantities just chosen.

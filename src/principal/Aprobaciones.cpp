@@ -18,6 +18,7 @@
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/OperacionesEspeciales.h"
+#include "elementos/SeleccionElementosItems.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -127,8 +128,12 @@ void AprobarCartilla_Click() {
             return;
         }
     }
-    if (EdicionActiva.Vimbre && EdicionActiva.EdicionProtegeSubidas)
-        MostrarVentana(QStringLiteral("FormaSeleccionDeElementos.RevisarSiFaltanItmesYCrearlos"));
+    if (EdicionActiva.Vimbre && EdicionActiva.EdicionProtegeSubidas) {
+        // Missing items never stop the approval; an items file that cannot be had does (its messages
+        // have been shown) and no approval is recorded.
+        bool faltan = false;
+        if (!RevisarSiFaltanItmesYCrearlos(faltan)) return;
+    }
     ErrorCompartido = false;
     if (!EdicionActiva.Torvalle) {
         CalcularPreciosDeLaLista(0, 0, 1);

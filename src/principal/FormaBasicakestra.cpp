@@ -5,6 +5,7 @@
 #include "vista_previa/FormaFormas.h"
 #include "vista_previa/FormaVistaPrevia.h"
 #include "elementos/SeleccionElementos.h"
+#include "elementos/SeleccionElementosPedido.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -101,6 +102,8 @@ FormaBasicakestra::~FormaBasicakestra() {
     RegistrarVentana(QStringLiteral("FormaCarpetaListas"), nullptr);
     RegistrarVentana(QStringLiteral("FormaVistaPrevia"), nullptr);
     PasosDeSeleccion().VistaPrevia = nullptr;
+    PasosDeSeleccion().Siguiente = nullptr;
+    RegistrarVentana(QStringLiteral("AsistentePedido"), nullptr);
 }
 
 QAction* FormaBasicakestra::Item(const QString& nombre) const {
@@ -170,6 +173,10 @@ void FormaBasicakestra::RegistrarVentanas() {
     RegistrarVentanasEspeciales(this);
     RegistrarVentana(QStringLiteral("FormaGrupos"), [this] { MostrarFormaGrupos(this); });
     RegistrarVentana(QStringLiteral("FormaSeleccionDeElementos"), [this] { MostrarFormaSeleccionDeElementos(this); });
+    // The order wizard: the element selection in wizard mode, whose forward step makes the order.
+    // There is no order-data window before it, so stepping back leaves the wizard without an order.
+    PasosDeSeleccion().Siguiente = [] { return CrearOrdenDeProduccion(); };
+    RegistrarVentana(QStringLiteral("AsistentePedido"), [this] { MostrarFormaSeleccionDeElementos(this); });
 }
 
 void FormaBasicakestra::RegistrarEditorElementos() {

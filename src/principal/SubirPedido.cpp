@@ -32,7 +32,6 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
 
-bool PedidoConFecha = false;
 bool DosOrdenesDeProduccion = false;
 
 namespace {

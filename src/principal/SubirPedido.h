@@ -10,9 +10,9 @@
 #include "erp/Precios.h"
 
 // Shared with the order wizard's element-selection window.
-extern bool PedidoConFecha;          // the order goes into the load folder of FechaCreacionPedido
 extern bool DosOrdenesDeProduccion;  // the schedule has lines of both warehouses
-// PedidoCancelado and ModoAsistentePedido belong to the element selection (SeleccionElementos.h).
+// PedidoConFecha, PedidoCancelado and ModoAsistentePedido belong to the element selection
+// (SeleccionElementos.h).
 
 // "Producción Con fecha" and "Producción Sin Fecha".
 void ProduccionConFecha_Click();

@@ -30,6 +30,13 @@
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
 #include "principal/Soportes.h"
+#include "principal/SubirPedido.h"
+#include "archivos/SesionDeListas.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
+#include "cartilla/FechasPedido.h"
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
     *salida << '"' << texto.toStdString() << '"';
@@ -341,6 +348,8 @@ TEST_F(VentanasGrupos, ImprimirAbreLaSeleccionYLaVistaPreviaRecibeLasCantidadesE
 
 TEST_F(VentanasGrupos, EnElAsistenteLaSeleccionLlevaAtrasOAdelante) {
     AbrirEjemplo();
+    // The steps of this case are its own: the main window's order step is taken away first.
+    PasosDeSeleccion().Siguiente = nullptr;
     int anteriores = 0;
     int siguientes = 0;
     bool cerrar = false;
@@ -397,6 +406,111 @@ TEST_F(VentanasGrupos, EnElAsistenteLaSeleccionLlevaAtrasOAdelante) {
     seleccion([&](QDialog* v) { Pulsar(v, "ComAtras"); });
     EXPECT_TRUE(PedidoCancelado);
     EXPECT_EQ(anteriores, 1);
+}
+
+// ---- The order wizard.
+
+// "Producción Con fecha" on the shipped sample: the upload numbers the schedule and shows the
+// selection in wizard mode; PISO 1 is chosen and SIGUIENTE makes the order: the production-order
+// file in today's load folder of the program folder (the shipped data folder) and the ERP order
+// file in the structures folder, which the shipped configuration leaves for the user to set. A
+// second upload is refused.
+TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
+    AbrirEjemplo();
+    const QString estructuras = CarpetaTemporal() + QStringLiteral("/estructuras");
+    ASSERT_TRUE(QDir().mkpath(estructuras));
+    CarpetasEstructuras[0][size_t(CentroActual)] = estructuras;
+    Cabeceras[0].Nit = QStringLiteral("900123");
+    TextoAprobacion = QStringLiteral("Ana       ");
+    const QString centro = Cabeceras[0].DireccionFacturacion;
+    dialogos.ResponderMensaje(vbNo);  // keep the production centre
+    dialogos.ResponderMensaje(vbOK);  // the sample has no number yet: make the order
+    dialogos.ResponderMensaje(vbOK);  // the confirmation
+    int32_t numero = 0;
+    QStringList elegidos;
+    MenuConVentana("ProduccionConFecha", [&](QDialog* v) {
+        EXPECT_EQ(v->objectName(), QStringLiteral("FormaSeleccionDeElementos"));
+        EXPECT_FALSE(Control<QPushButton>(v, "ComAceptar")->isVisible());
+        numero = ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
+        auto* grupos = Control<QListWidget>(v, "ListaGrupos");
+        ClicEnFila(grupos, 1);
+        elegidos = Textos(Control<QListWidget>(v, "ListaElementosSeleccionados"));
+        Pulsar(v, "ComSiguiente");
+    });
+    ASSERT_GT(numero, 0);
+    EXPECT_EQ(elegidos, ItemsElegidos(Piso1));
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              (QStringList{QStringLiteral("El centro de producción es el   ") + centro + QStringLiteral("   desea modificarlo"),
+                           QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"),
+                           QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  ") + QString::number(numero)}));
+    EXPECT_FALSE(PedidoCancelado);
+    const QDate hoy = Hoy();
+    const QString pedido = QDir(programa).filePath(hoy.toString(QStringLiteral("MM-dd-yy")) + QLatin1Char('/') +
+                                                   NumeroConCeros(numero) + QStringLiteral(".PEDIDO"));
+    QFile p(pedido);
+    ASSERT_TRUE(p.open(QIODevice::ReadOnly)) << pedido.toStdString();
+    const QByteArray contenidoPedido = p.readAll();
+    for (const QString& nombre : NombresEjemplo) EXPECT_TRUE(contenidoPedido.contains(nombre.toLatin1())) << nombre.toStdString();
+    // The ERP order goes into the structures folder of the current warehouse and centre.
+    EXPECT_EQ(QDir(estructuras).entryList(QDir::Files), QStringList{NumeroConCeros(numero) + QStringLiteral(".txt")});
+    QFile erp(QDir(estructuras).filePath(NumeroConCeros(numero) + QStringLiteral(".txt")));
+    ASSERT_TRUE(erp.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lineas = erp.readAll().split('\n');
+    ASSERT_GE(lineas.size(), 2);
+    for (const QByteArray& l : lineas.mid(0, lineas.size() - 1)) {
+        ASSERT_TRUE(l.endsWith('\r'));
+        const QList<QByteArray> campos = l.chopped(1).split('\t');
+        ASSERT_EQ(campos.size(), 8) << l.toStdString();
+        EXPECT_EQ(campos[0], QString::number(numero).leftJustified(7, QLatin1Char(' '), true).toLatin1());
+        EXPECT_EQ(campos[1], QByteArray("900123          "));
+        EXPECT_EQ(campos[7].size(), 8);
+    }
+    // The order reached the ERP: the schedule may not be uploaded again.
+    EXPECT_GT(FechaSubida.Dia, 0);
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    // Should the wizard open again, it is closed and the case fails instead of waiting.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] {
+        if (QWidget* v = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "the upload was not refused";
+            v->close();
+        }
+    });
+    guardia.start(0);
+    ProduccionConFecha_Click();
+    guardia.stop();
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("La cartilla fue subida al SISTEMA el ")));
+}
+
+// Stepping back from the wizard makes no order and gives the drawn number back.
+TEST_F(VentanasGrupos, AtrasEnElAsistenteNoHaceOrdenYDevuelveElNumero) {
+    AbrirEjemplo();
+    Cabeceras[0].Nit = QStringLiteral("900123");
+    TextoAprobacion = QStringLiteral("Ana       ");
+    ConsecutivoCartilla[0][0] = 0;
+    const QString secuencia = ArchivoSecuencia(0, 0);
+    QFile antes(secuencia);
+    ASSERT_TRUE(antes.open(QIODevice::ReadOnly));
+    const QByteArray numeracion = antes.readAll();
+    antes.close();
+    dialogos.ResponderMensaje(vbNo);
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);  // without its number the schedule has no numbered folder to go to
+    MenuConVentana("ProduccionConFecha", [&](QDialog* v) {
+        EXPECT_GT(ObtenerNumeroDeCartilla(BodegaActual, CentroActual), 0);
+        Pulsar(v, "ComAtras");
+    });
+    EXPECT_TRUE(PedidoCancelado);
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  0 no fue guardada en su carpeta"));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
+    QFile despues(secuencia);
+    ASSERT_TRUE(despues.open(QIODevice::ReadOnly));
+    EXPECT_EQ(despues.readAll(), numeracion);
+    EXPECT_TRUE(QDir(programa).entryList({QStringLiteral("*.PEDIDO")}, QDir::Files).isEmpty());
+    EXPECT_EQ(QDir(programa).entryList({QStringLiteral("0*.txt")}, QDir::Files), QStringList{});
 }
 
 }  // namespace

@@ -252,3 +252,33 @@ TEST_F(PruebasAprobaciones, ElRegistroSeAcortaSoloPasadasDiezMilLineas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Vimbre checks the ERP items before approving; when the items file cannot be had at all, the
+// approval stops there (the program goes on), nothing is saved and nothing is logged.
+TEST_F(PruebasAprobaciones, VimbreSinArchivoDeItemsNiSuFuenteNoApruebaYElProgramaSigue) {
+    EdicionActiva = Edicion{};
+    EdicionActiva.Vimbre = true;
+    EdicionActiva.EdicionProtegeSubidas = true;
+    CarpetaDatosComunesRed[0] = Carpeta(QStringLiteral("sin-fuente"));
+    int guardados = 0;
+    GuardarCartillaNumerada = [&](int16_t) {
+        ++guardados;
+        return true;
+    };
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    AprobarCartilla_Click();
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Revise la existencia del siguiente archivo:    ")));
+    EXPECT_EQ(textos[1],
+              QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de items"));
+    EXPECT_EQ(guardados, 0);
+    EXPECT_TRUE(TextoAprobacion.trimmed().isEmpty());
+    EXPECT_TRUE(LineasRegistro().isEmpty());
+    CarpetaDatosComunesRed[0].clear();
+}
+
+}  // namespace
