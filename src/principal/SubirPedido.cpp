@@ -225,6 +225,9 @@ void SubirPedido() {
         ModoAsistentePedido = false;
     }
     if (PedidoCancelado) DeshacerNumeracion(inicial, renumerada);
+    // A schedule that had no number before a cancelled wizard has none again: it has no numbered
+    // folder to go to, and it stays as it is in memory, still marked as changed.
+    if (NumeroActual() <= 0) return;
     if (!GuardarCartillaNumerada(0))
         MsgBox(QStringLiteral("La cartilla ") + Str(NumeroActual()) + QStringLiteral(" no fue guardada en su carpeta"),
                vbOKOnly);

@@ -155,6 +155,19 @@ TEST_F(PruebasSubirPedido, AsistenteCanceladoOAusenteDevuelveElNumeroYGuarda) {
     }
 }
 
+TEST_F(PruebasSubirPedido, AsistenteCanceladoSinNumeroPrevioNoGuardaNiAvisaFallo) {
+    ConsecutivoCartilla[0][0] = 0;
+    cancelarAsistente = true;
+    GuardarCartillaNumerada = GuardarCartillaPorElFlujoNumerado;
+    dialogos.ResponderMensaje(vbNo);  // the production centre stays
+    dialogos.ResponderMensaje(vbOK);
+    ProduccionConFecha_Click();
+    EXPECT_TRUE(PedidoCancelado);
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
+    for (const QString& texto : dialogos.TextosMostrados())
+        EXPECT_FALSE(texto.contains(QStringLiteral("no fue guardada")));
+}
+
 TEST_F(PruebasSubirPedido, QWSinAprobadorSube) {
     EdicionActiva = Edicion{};
     EdicionActiva.QW = true;
