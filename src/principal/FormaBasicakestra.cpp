@@ -82,7 +82,12 @@ FormaBasicakestra::~FormaBasicakestra() {
     VentanasEditor() = VentanasEditorElementos();
     EditorElementosParaPolilineas = nullptr;
     EsquemasCambiados = nullptr;
-    if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) delete v;
+    // Closed first, as a user would, so the polyline editor stores its place and grid in the
+    // figure memory before it goes.
+    if (FormaEdicionPolilineas* v = VentanaEdicionPolilineas()) {
+        v->close();
+        delete v;
+    }
     for (const char* nombre :
          {"FormaElemento", "FormaElemento.llenarcabeceras", "FormaElemento.Refrescar",
           "FormaElemento.AcortarParaCatalogo", "FormaElemento.LlenarListaRefuerzo",

@@ -69,6 +69,29 @@ TEST_F(PolilineasYElemento, ElBotonAbreElEditorYLaLineaVuelve) {
     EXPECT_EQ(e->TextoDefinicion->text(), QStringLiteral("2 P 1/2 0.5Y 0.3 -0.3 L "));
 }
 
+TEST_F(PolilineasYElemento, AlTerminarConElEditorAbiertoSuPosicionQuedaEnLaMemoria) {
+    Basicakestra();
+    InstalarBarrasDePrueba();
+    FormaElemento* e = Elemento();
+    ASSERT_NE(e, nullptr);
+    e->TextoDefinicion->setText(QStringLiteral("2 P 1/2 0.5Y 0.3 -0.3 "));
+    e->ComEditarPOlilinea->click();
+    FormaEdicionPolilineas* v = VentanaEdicionPolilineas();
+    ASSERT_NE(v, nullptr);
+    v->setGeometry(30, 40, 700, 600);
+    const QRect g = v->geometry();  // the layout may hold the window taller than asked
+    // The program ends with the editor still open: its place goes to ultimo.fig as when it closes.
+    DescargarBasicakestra();
+    EXPECT_EQ(VentanaEdicionPolilineas(), nullptr);
+    QFile f(QDir(programa).filePath(QStringLiteral("ultimo.fig")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList m = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(m.size(), 44);
+    // Height, width, left and top in twips, 15 to a pixel.
+    const auto twips = [](int pixeles) { return QStringLiteral(" %1 ").arg(pixeles * 15); };
+    EXPECT_EQ(m.mid(40, 4), (QStringList{twips(g.height()), twips(g.width()), twips(g.x()), twips(g.y())}));
+}
+
 TEST_F(PolilineasYElemento, ElIconoEditorDelCatalogoAbreElEditorSinLinea) {
     // A catalogue with the editor's icon among its figures.
     const QString fp = QDir(programa).filePath(QStringLiteral("FP"));
