@@ -498,13 +498,14 @@ TEST_F(VentanasGrupos, AtrasEnElAsistenteNoHaceOrdenYDevuelveElNumero) {
     antes.close();
     dialogos.ResponderMensaje(vbNo);
     dialogos.ResponderMensaje(vbOK);
-    dialogos.ResponderMensaje(vbOK);  // without its number the schedule has no numbered folder to go to
     MenuConVentana("ProduccionConFecha", [&](QDialog* v) {
         EXPECT_GT(ObtenerNumeroDeCartilla(BodegaActual, CentroActual), 0);
         Pulsar(v, "ComAtras");
     });
     EXPECT_TRUE(PedidoCancelado);
-    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("La cartilla  0 no fue guardada en su carpeta"));
+    // Without its number the schedule has no numbered folder to go to: it is not saved, and no
+    // failed save is reported.
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"));
     EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
     QFile despues(secuencia);
     ASSERT_TRUE(despues.open(QIODevice::ReadOnly));
