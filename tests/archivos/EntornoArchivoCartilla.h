@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 
 class PruebaArchivoCartilla : public PruebaKestra {
 protected:
@@ -38,8 +39,3 @@ void DefinirBarraPrueba(int k, const QString& nombre, float diametro, float peso
 void DefinirMallaPrueba(int k, const QString& nombre, float diametro, float separacion, float peso);
 // Element e of the open schedule with name and lines; raises the element count to e.
 void PonerElementoPrueba(int e, const QString& nombre, const QStringList& lineas);
-
-// Texts in assertion messages.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

@@ -10,6 +10,7 @@
 #include "cartilla/PreferenciasDibujos.h"
 #include "catalogos/Barras.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 
@@ -101,8 +102,3 @@ protected:
     }
     static const LineaAnalizada& R0() { return LineasAnalizadas[0]; }
 };
-
-// Readable texts in test failures.
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

@@ -7,6 +7,7 @@
 
 #include "catalogos/ControlLista.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 
 class PruebaListados : public PruebaKestra {
 protected:
@@ -35,8 +36,3 @@ void PonerMallaListado(int k, const QString& nombre, float pesoMetroCuadrado);
 // quantity in the print group is `impresion`.
 void PonerElementoListado(int e, const QString& nombre, int32_t cantidad, const QStringList& lineas, int impresion = 1);
 void VaciarListados();
-
-// Texts in assertion messages (the same printer as the interpreter tests of this folder).
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

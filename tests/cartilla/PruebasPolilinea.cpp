@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiPolilinea = 3.14159265358979;
 
 class Polilineas : public PruebaKestra {
 protected:
@@ -165,9 +165,9 @@ TEST_F(Polilineas, ArcosPorAngulosYPorRadio) {
     // the drawing's convention (to the right of the chord for a positive radius).
     r = Interpretar(QStringLiteral("1 P 3/8 1/1R1"));
     EXPECT_EQ(r.Arcos, 1);
-    EXPECT_NEAR(TramoAnguloInicial[4], -kPi / 2, 1e-5);
+    EXPECT_NEAR(TramoAnguloInicial[4], -kPiPolilinea / 2, 1e-5);
     EXPECT_NEAR(TramoAnguloFinal[4], 0, 1e-5);
-    EXPECT_NEAR(r.Longitud, kPi / 2, 1e-5);
+    EXPECT_NEAR(r.Longitud, kPiPolilinea / 2, 1e-5);
     EXPECT_NEAR(TramoCentroX[4], 1, 1e-5);
     EXPECT_NEAR(TramoCentroY[4], 0, 1e-5);
     EXPECT_EQ(TramoRadio[4], 1.0f);
@@ -180,7 +180,7 @@ TEST_F(Polilineas, ArcosPorAngulosYPorRadio) {
     // Chord and rise become chord and radius: a rise of 1 on a chord of 2 is a half circle.
     r = Interpretar(QStringLiteral("1 P 3/8 2F1"));
     EXPECT_EQ(r.Arcos, 1);
-    EXPECT_NEAR(r.Longitud, kPi, 1e-5);
+    EXPECT_NEAR(r.Longitud, kPiPolilinea, 1e-5);
     // A rise of 0 is a straight segment.
     r = Interpretar(QStringLiteral("1 P 3/8 2F0"));
     EXPECT_EQ(TramoRadio[4], 0.0f);
@@ -219,7 +219,7 @@ TEST_F(Polilineas, CuerdaMasLargaQueElDiametro) {
     EXPECT_EQ(r.Arcos, 1);
     RevisarComponentes({{4, 3, 0}});
     EXPECT_EQ(TramoRadio[4], 1.0f);
-    EXPECT_NEAR(r.Longitud, kPi, 1e-5);
+    EXPECT_NEAR(r.Longitud, kPiPolilinea, 1e-5);
     EXPECT_EQ(TramoCentroX[4], -999.0f);
     EXPECT_EQ(r.XMinimo, 0.0f);
     EXPECT_EQ(r.XMaximo, 3.0f);

@@ -12,11 +12,8 @@
 #include "catalogos/Barras.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "dibujo/DefinicionFigura.h"
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -32,8 +32,8 @@ protected:
     }
 };
 
-const QString Pasajunta = QStringLiteral("1 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5");
-const QString Pilote = QStringLiteral("2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15");
+const QString LineaPasajunta = QStringLiteral("1 PASAJUNTA 1 3/8 3/8 3/8 3.00 0.11 0.45 0.35 0.75 0.07 2.5");
+const QString LineaPilote = QStringLiteral("2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15");
 
 // The dowel basket: one red circle per dowel, centred on the basket (an odd count puts one on the
 // centre line), one more tick than dowels, the bill of parts in four rows and the total.
@@ -41,9 +41,9 @@ TEST_F(DetallesImpresos, Pasajuntas) {
     DatosPasajuntas d;
     QString respuesta;
     int32_t cantidad = 0;
-    RevisarLineaPasajuntas(d, Pasajunta, respuesta, cantidad);
+    RevisarLineaPasajuntas(d, LineaPasajunta, respuesta, cantidad);
     ASSERT_EQ(respuesta, QStringLiteral("BIEN"));
-    DibujarDetallePasajuntas(Pasajunta, s, 1, 19, 1, 12);
+    DibujarDetallePasajuntas(LineaPasajunta, s, 1, 19, 1, 12);
     int rojos = 0;
     std::vector<double> centros;
     for (const ComandoDibujo& c : De(TipoComando::Circulo))
@@ -73,13 +73,13 @@ TEST_F(DetallesImpresos, Pasajuntas) {
 }
 
 // The pile cage: bars black and red by section, spiral strokes, and the general data.
-TEST_F(DetallesImpresos, Pilote) {
+TEST_F(DetallesImpresos, LineaPilote) {
     DatosPilote p;
     QString respuesta;
     int32_t cantidad = 0;
-    RevisarLineaPilote(p, Pilote, respuesta, cantidad);
+    RevisarLineaPilote(p, LineaPilote, respuesta, cantidad);
     ASSERT_EQ(respuesta, QStringLiteral("BIEN"));
-    DibujarDetallePilote(Pilote, s, 1, 19, 1, 12);
+    DibujarDetallePilote(LineaPilote, s, 1, 19, 1, 12);
     EXPECT_EQ(Lineas(RGB(0, 0, 0)), 6);  // one section: top and bottom bar with their two hooks
     EXPECT_GT(Lineas(RGB(125, 125, 125)), 0);
     const QStringList t = Textos();
@@ -96,7 +96,7 @@ TEST_F(DetallesImpresos, Pilote) {
 
 // The three details through the cell driver with their detail flags, on one PDF page.
 TEST_F(DetallesImpresos, PaginaDeDetalles) {
-    const QStringList lineas = {QStringLiteral("2 JOIST J25A1 4.5"), Pasajunta, Pilote};
+    const QStringList lineas = {QStringLiteral("2 JOIST J25A1 4.5"), LineaPasajunta, LineaPilote};
     for (int i = 0; i < lineas.size(); ++i) {
         ASSERT_TRUE(EsLineaValida(lineas[i])) << lineas[i].toStdString();
         const float y1 = 1 + i * 8.5f;

@@ -14,14 +14,14 @@
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/TextoDeLinea.h"
-#include "entorno/Unidades.h"
 #include "catalogos/Barras.h"
-#include "entorno/Compartido.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "dibujo/FigurasPantalla.h"
+#include "entorno/Compartido.h"
+#include "entorno/Unidades.h"
 #include "especiales/Joist.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ColorVB.h"
@@ -34,7 +34,7 @@ using Tipo = TrazoPantalla::Tipo;
 const int32_t Azul = RGB(0, 0, 128);
 const int32_t Tinta = RGB(10, 20, 30);
 const int32_t Verde = RGB(0, 130, 0);
-const int32_t Rojo = RGB(255, 0, 0);
+const int32_t ColorRojo = RGB(255, 0, 0);
 
 // Bar "3/8" of 9.5 mm: hooks L 0.3, U 0.2, G 0.15, longest bar 12 m. The shared catalogue is empty,
 // so no hook is under a minimum unless a test fills it.
@@ -170,14 +170,14 @@ TEST_F(FigurasPantalla, GanchosNegativosYMarcados) {
     ASSERT_EQ(lineas.size(), 4u);
     EsperarLinea(lineas[1], 25, 75, 25, 91.67, "gancho -L");
     EsperarLinea(lineas[2], 275, 75, 275, 62.5, "gancho M, pata");
-    EXPECT_EQ(lineas[2]->color, Rojo);
-    EXPECT_EQ(lineas[3]->color, Rojo);
+    EXPECT_EQ(lineas[2]->color, ColorRojo);
+    EXPECT_EQ(lineas[3]->color, ColorRojo);
     const auto discos = De(Tipo::Circulo);
     ASSERT_EQ(discos.size(), 1u);
     EsperarPunto(discos[0]->a, 268.75, 68.75, "disco del gancho M");
     EXPECT_NEAR(discos[0]->radio, 6.25, 0.5);
     EXPECT_TRUE(discos[0]->relleno);
-    EXPECT_EQ(discos[0]->colorRelleno, Rojo);
+    EXPECT_EQ(discos[0]->colorRelleno, ColorRojo);
     EXPECT_EQ(caja.FillStyle(), vbFSTransparent);  // the fill was for the disc only
     const TrazoPantalla* menos = Texto("0.30");
     ASSERT_NE(menos, nullptr);
@@ -201,7 +201,7 @@ TEST_F(FigurasPantalla, TextosDeCierre) {
     const std::vector<Caso> casos = {
         {"3 3/8 6", 12, {"6.00", "L=6.00 m"}, Verde},
         // Longer than the longest commercial bar: the red warning instead of the length.
-        {"3 3/8 6", 5, {"6.00", "¡¡¡L=6.00 m !!!!"}, Rojo},
+        {"3 3/8 6", 5, {"6.00", "¡¡¡L=6.00 m !!!!"}, ColorRojo},
         // A V line is the straight bar of its developed length, with one set of closing texts.
         {"2 V 3/8 5.4 L L", 12, {"5.40", "0.30", "0.30", "L=6.00 m"}, Verde},
         {"4 E 3/8 .2x.3", 12, {"0.20x0.30", "g=0.15", "L=1.30 m"}, Verde},
@@ -557,7 +557,7 @@ TEST_F(FigurasPantalla, EstribosPorDefinicion) {
     ASSERT_FALSE(De(Tipo::Linea).empty());
     for (const TrazoPantalla& t : trazos) {
         if (t.tipo == Tipo::Linea || t.tipo == Tipo::Arco) {
-            EXPECT_TRUE(t.color == RGB(90, 90, 90) || t.color == Rojo) << t.color;
+            EXPECT_TRUE(t.color == RGB(90, 90, 90) || t.color == ColorRojo) << t.color;
             EXPECT_LT(std::max(t.a.x(), t.b.x()), 150.0);
         }
     }
@@ -706,12 +706,12 @@ TEST_F(MallaPantalla, ExtremosMarcadosYAvisos) {
     const auto lineas = De(Tipo::Linea);
     ASSERT_EQ(lineas.size(), 10u);  // six wires and the ticks of c and d only
     EsperarLinea(lineas[6], 30, 103.125, 22.5, 103.125, "marca c");
-    EXPECT_EQ(lineas[6]->color, Rojo);
+    EXPECT_EQ(lineas[6]->color, ColorRojo);
     EXPECT_EQ(lineas[6]->ancho, 1);
     const TrazoPantalla* c = Texto("c");
     EXPECT_NEAR(c->a.x() + AnchoPx("c") / 2, 26.25, 1);
     EXPECT_NEAR(c->a.y() + AltoPx("c") / 2, 89.06, 1);
-    EXPECT_EQ(c->color, Rojo);
+    EXPECT_EQ(c->color, ColorRojo);
 
     // Without a message the warnings are only drawn.
     trazos.clear();

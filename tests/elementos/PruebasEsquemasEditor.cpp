@@ -5,11 +5,8 @@
 #include "cartilla/Esquemas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/EsquemasEditor.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

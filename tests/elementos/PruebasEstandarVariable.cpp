@@ -4,15 +4,12 @@
 
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
-#include "entorno/Compartido.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/EstandarVariable.h"
 #include "entorno/CentrosOperacion.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
+#include "entorno/Compartido.h"
 
 namespace {
 

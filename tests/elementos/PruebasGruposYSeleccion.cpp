@@ -8,15 +8,12 @@
 
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
-#include "entorno/Compartido.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/GruposElementos.h"
 #include "elementos/SeleccionElementos.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
+#include "entorno/Compartido.h"
 
 namespace {
 

@@ -6,21 +6,18 @@
 #include <QFile>
 
 #include "archivos/ArchivoCartilla.h"
-#include "entorno/DirectorioDatos.h"
 #include "archivos/RevisionInicial.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
-#include "archivos/SesionDeListas.h"
-#include "entorno/Compartido.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/ImportarElementos.h"
 #include "elementos/RevisionLinea.h"
 #include "entorno/CentrosOperacion.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
+#include "entorno/Compartido.h"
+#include "entorno/DirectorioDatos.h"
 
 namespace {
 

@@ -6,12 +6,9 @@
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/ListasPartes.h"
 #include "erp/ExportacionComplejidades.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

@@ -21,28 +21,24 @@
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ImportarCartilla.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
-#include "archivos/SesionDeListas.h"
-#include "entorno/Unidades.h"
 #include "catalogos/Clientes.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaEstandarVariable.h"
 #include "elementos/FormaImportarElementos.h"
 #include "elementos/VentanasEditor.h"
+#include "entorno/Unidades.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/GrillaWidget.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
-
-// Texts in failure messages.
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 

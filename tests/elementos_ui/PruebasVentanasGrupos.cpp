@@ -15,50 +15,47 @@
 #include <functional>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/FechasPedido.h"
 #include "cartilla/Grupos.h"
-#include "entorno/Unidades.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Edicion.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/FormaElemento.h"
 #include "elementos/FormaGrupos.h"
 #include "elementos/FormaSeleccionDeElementos.h"
 #include "elementos/SeleccionElementos.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "entorno/Unidades.h"
+#include "plataforma/Fechas.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/Rutas.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
-#include "archivos/SesionDeListas.h"
-#include "entorno/Consecutivos.h"
-#include "entorno/DirectorioDatos.h"
-#include "plataforma/Fechas.h"
-#include "plataforma/Rutas.h"
-#include "cartilla/FechasPedido.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) {
-    *salida << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 
-void Raton(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::KeyboardModifiers teclas) {
+void RatonGrupos(QWidget* w, QEvent::Type tipo, QPoint punto, Qt::KeyboardModifiers teclas) {
     const Qt::MouseButtons botones = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(tipo, QPointF(punto), w->mapToGlobal(QPointF(punto)), Qt::LeftButton, botones, teclas);
     QApplication::sendEvent(w, &e);
 }
-void Clic(QWidget* w, QPoint punto = QPoint(-1, -1), Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+void ClicGrupos(QWidget* w, QPoint punto = QPoint(-1, -1), Qt::KeyboardModifiers teclas = Qt::NoModifier) {
     if (punto == QPoint(-1, -1)) punto = w->rect().center();
-    Raton(w, QEvent::MouseButtonPress, punto, teclas);
-    Raton(w, QEvent::MouseButtonRelease, punto, teclas);
+    RatonGrupos(w, QEvent::MouseButtonPress, punto, teclas);
+    RatonGrupos(w, QEvent::MouseButtonRelease, punto, teclas);
     QApplication::processEvents();
 }
-void ClicEnFila(QListWidget* lista, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+void ClicEnFilaGrupos(QListWidget* lista, int fila, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
     QListWidgetItem* item = lista->item(fila);
     ASSERT_NE(item, nullptr);
-    Clic(lista->viewport(), lista->visualItemRect(item).center(), teclas);
+    ClicGrupos(lista->viewport(), lista->visualItemRect(item).center(), teclas);
 }
 QStringList Textos(QListWidget* lista) {
     QStringList t;
@@ -96,13 +93,13 @@ T* Control(QWidget* forma, const char* nombre) {
 void Pulsar(QWidget* forma, const char* nombre) {
     QPushButton* b = Control<QPushButton>(forma, nombre);
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nombre;
-    Clic(b);
+    ClicGrupos(b);
 }
 
 // The sample's elements and groups: PISO 1 and PISO 2, group 1 their total.
-const QStringList NombresEjemplo{QStringLiteral("VIGA V-101 (30x45)"), QStringLiteral("VIGA V-102 (25x40)"),
-                                 QStringLiteral("COLUMNA C-1 (40x40)"), QStringLiteral("COLUMNA C-2 (30x50)"),
-                                 QStringLiteral("LOSA ENTREPISO")};
+const QStringList NombresEjemploGrupos{QStringLiteral("VIGA V-101 (30x45)"), QStringLiteral("VIGA V-102 (25x40)"),
+                                       QStringLiteral("COLUMNA C-1 (40x40)"), QStringLiteral("COLUMNA C-2 (30x50)"),
+                                       QStringLiteral("LOSA ENTREPISO")};
 const QStringList Piso1{"2", "1", "4", "2", "1"};
 const QStringList Piso2{"2", "3", "4", "2", "1"};
 const QStringList Totales{"4", "4", "8", "4", "2"};
@@ -111,7 +108,7 @@ QStringList ItemsElegidos(const QStringList& cantidades) {
     QStringList t;
     for (int i = 0; i < cantidades.size(); ++i)
         t << QStringLiteral("{") + cantidades[i].rightJustified(4, QLatin1Char('0')) + QStringLiteral("}") +
-                 NombresEjemplo[i];
+                 NombresEjemploGrupos[i];
     return t;
 }
 
@@ -197,7 +194,7 @@ TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
             EXPECT_NE(v->findChild<QWidget*>(QString::fromLatin1(nombre)), nullptr) << nombre;
         auto* grilla = Control<GrillaWidget>(v, "VsGrupos");
         EXPECT_EQ(Fila(grilla, 0), (QStringList{"Elem/Grupo", "Total", "PISO 1", "PISO 2"}));
-        EXPECT_EQ(ColumnaGrilla(grilla, 0), QStringList{"Elem/Grupo"} + NombresEjemplo);
+        EXPECT_EQ(ColumnaGrilla(grilla, 0), QStringList{"Elem/Grupo"} + NombresEjemploGrupos);
         EXPECT_EQ(ColumnaGrilla(grilla, 1).mid(1), Totales);
         EXPECT_EQ(ColumnaGrilla(grilla, 2).mid(1), Piso1);
         EXPECT_EQ(ColumnaGrilla(grilla, 3).mid(1), Piso2);
@@ -231,7 +228,7 @@ TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
         EXPECT_EQ(grilla->TextMatrix(3, 2), QStringLiteral("4"));
         // The element names are not the grid's to change.
         EscribirCelda(grilla, 1, 0, QStringLiteral("OTRO"));
-        EXPECT_EQ(Elementos(0, 1).Nombre, NombresEjemplo[0]);
+        EXPECT_EQ(Elementos(0, 1).Nombre, NombresEjemploGrupos[0]);
 
         // A repeated name: kept with a warning; neither the exit button nor the title bar leave.
         dialogos.Limpiar();
@@ -315,29 +312,29 @@ TEST_F(VentanasGrupos, ImprimirAbreLaSeleccionYLaVistaPreviaRecibeLasCantidadesE
         EXPECT_EQ(Elegidos(grupos), QStringList{"Total"});
         EXPECT_EQ(Textos(elementos), ItemsElegidos(Totales));
         // One group.
-        ClicEnFila(grupos, 2);
+        ClicEnFilaGrupos(grupos, 2);
         EXPECT_EQ(Elegidos(grupos), QStringList{"PISO 2"});
         EXPECT_EQ(Textos(elementos), ItemsElegidos(Piso2));
         EXPECT_EQ(Grupos[GrupoImpresion].Cantidad[2], 3);
         // Two groups: their sum.
-        ClicEnFila(grupos, 1, Qt::ControlModifier);
+        ClicEnFilaGrupos(grupos, 1, Qt::ControlModifier);
         EXPECT_EQ(Elegidos(grupos), (QStringList{"PISO 1", "PISO 2"}));
         EXPECT_EQ(Textos(elementos), ItemsElegidos(Totales));
         EXPECT_EQ(Grupos[1].Seleccionado, 0);
         // The total with another: only the total stays chosen.
-        ClicEnFila(grupos, 0, Qt::ControlModifier);
+        ClicEnFilaGrupos(grupos, 0, Qt::ControlModifier);
         EXPECT_EQ(Elegidos(grupos), QStringList{"Total"});
         EXPECT_EQ(Grupos[2].Seleccionado, 0);
         EXPECT_EQ(Grupos[3].Seleccionado, 0);
         // None: nothing listed.
-        ClicEnFila(grupos, 0, Qt::ControlModifier);
+        ClicEnFilaGrupos(grupos, 0, Qt::ControlModifier);
         EXPECT_TRUE(Elegidos(grupos).isEmpty());
         EXPECT_TRUE(Textos(elementos).isEmpty());
         // A range from the item clicked last, across the rebuilt list.
-        ClicEnFila(grupos, 1);
-        ClicEnFila(grupos, 2, Qt::ShiftModifier);
+        ClicEnFilaGrupos(grupos, 1);
+        ClicEnFilaGrupos(grupos, 2, Qt::ShiftModifier);
         EXPECT_EQ(Elegidos(grupos), (QStringList{"PISO 1", "PISO 2"}));
-        ClicEnFila(grupos, 1);
+        ClicEnFilaGrupos(grupos, 1);
         EXPECT_EQ(Textos(elementos), ItemsElegidos(Piso1));
         Pulsar(v, "ComAceptar");
     });
@@ -433,16 +430,17 @@ TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
         EXPECT_FALSE(Control<QPushButton>(v, "ComAceptar")->isVisible());
         numero = ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
         auto* grupos = Control<QListWidget>(v, "ListaGrupos");
-        ClicEnFila(grupos, 1);
+        ClicEnFilaGrupos(grupos, 1);
         elegidos = Textos(Control<QListWidget>(v, "ListaElementosSeleccionados"));
         Pulsar(v, "ComSiguiente");
     });
     ASSERT_GT(numero, 0);
     EXPECT_EQ(elegidos, ItemsElegidos(Piso1));
     EXPECT_EQ(dialogos.TextosMostrados(),
-              (QStringList{QStringLiteral("El centro de producción es el   ") + centro + QStringLiteral("   desea modificarlo"),
-                           QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"),
-                           QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  ") + QString::number(numero)}));
+              (QStringList{
+                  QStringLiteral("El centro de producción es el   ") + centro + QStringLiteral("   desea modificarlo"),
+                  QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"),
+                  QStringLiteral("SE HA CREADO LA ORDEN DE PRODUCCIÓN  ") + QString::number(numero)}));
     EXPECT_FALSE(PedidoCancelado);
     const QDate hoy = Hoy();
     const QString pedido = QDir(programa).filePath(hoy.toString(QStringLiteral("MM-dd-yy")) + QLatin1Char('/') +
@@ -450,7 +448,8 @@ TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
     QFile p(pedido);
     ASSERT_TRUE(p.open(QIODevice::ReadOnly)) << pedido.toStdString();
     const QByteArray contenidoPedido = p.readAll();
-    for (const QString& nombre : NombresEjemplo) EXPECT_TRUE(contenidoPedido.contains(nombre.toLatin1())) << nombre.toStdString();
+    for (const QString& nombre : NombresEjemploGrupos)
+        EXPECT_TRUE(contenidoPedido.contains(nombre.toLatin1())) << nombre.toStdString();
     // The ERP order goes into the structures folder of the current warehouse and centre.
     EXPECT_EQ(QDir(estructuras).entryList(QDir::Files), QStringList{NumeroConCeros(numero) + QStringLiteral(".txt")});
     QFile erp(QDir(estructuras).filePath(NumeroConCeros(numero) + QStringLiteral(".txt")));

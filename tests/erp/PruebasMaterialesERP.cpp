@@ -54,7 +54,7 @@ const char* const LineasRegistro[28] = {
     "\"|\"",
 };
 
-const QString Cabecera = QStringLiteral("0000001CABH3  X");
+const QString CabeceraMateriales = QStringLiteral("0000001CABH3  X");
 
 QString Relleno(const char* texto) {
     return QString::fromLatin1(texto).leftJustified(50, QLatin1Char(' '));
@@ -70,7 +70,7 @@ QString Registro(const char* numero, const char* item, const char* centro, const
            QString::fromLatin1(marcas) + QStringLiteral("|") + QString::fromLatin1(campo27) + QStringLiteral("|");
 }
 
-QString Pie(const char* numero) {
+QString PieMateriales(const char* numero) {
     return QString::fromLatin1(numero) + QStringLiteral("PIEH3F4Y");
 }
 
@@ -199,14 +199,14 @@ TEST_F(MaterialesERP, MallasDeUnoYDosDiametrosYUnItemRepetido) {
     ASSERT_TRUE(GenerarListaDeMaterialesRefuerzo(
         {QStringLiteral("1 M M45 2x5"), QStringLiteral("1 M M65 2x5"), QStringLiteral("1 M M45 2x5")}, salida));
     const QStringList esperado{
-        Cabecera,
+        CabeceraMateriales,
         Registro("0000002", "CCQ_4545150150", "0", "0010", "VG0450", "00000000000030.0000", "000000030.000000", "ttt",
                  "PP0"),
         Registro("0000003", "CCQ_6050150150", "0", "0010", "VG0600", "00000000000030.0000", "000000014.430000", "ttt",
                  "PP0"),
         Registro("0000004", "CCQ_6050150150", "0", "0020", "VG0500", "00000000000030.0000", "000000010.160000", "ttt",
                  "PP0"),
-        Pie("0000006"),
+        PieMateriales("0000006"),
     };
     EXPECT_EQ(Archivo(), esperado);
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
@@ -279,7 +279,7 @@ TEST_F(MaterialesERP, JoistEspecialEnDosCentros) {
     ASSERT_TRUE(GenerarListaDeMaterialesJoist({QStringLiteral("1  JOIST \"JESP\"  6")}, salida, {d}));
     const char* peso = "00000000000070.0000";
     const QStringList esperado{
-        Cabecera,
+        CabeceraMateriales,
         Registro("0000002", "JESP", "201", "0010", "ANG1", peso, "000000041.000000", "0000.0000", "MP201"),
         Registro("0000003", "JESP", "201", "0020", "ANG2", peso, "000000020.500000", "0000.0000", "MP201"),
         Registro("0000004", "JESP", "201", "0030", "VAR1", peso, "000000010.250000", "0000.0000", "MP201"),
@@ -288,7 +288,7 @@ TEST_F(MaterialesERP, JoistEspecialEnDosCentros) {
         Registro("0000007", "JESP", "202", "0020", "ANG2", peso, "000000020.500000", "0000.0000", "MP202"),
         Registro("0000008", "JESP", "202", "0030", "VAR1", peso, "000000010.250000", "0000.0000", "MP202"),
         Registro("0000009", "JESP", "202", "0040", "CHATFIG", peso, "000000001.750000", "1030.0000", "PP202"),
-        Pie("0000010"),
+        PieMateriales("0000010"),
     };
     EXPECT_EQ(Archivo(), esperado);
 }
@@ -321,11 +321,11 @@ TEST_F(MaterialesERP, JoistDelCatalogoSeDisenaDeSuLinea) {
     seleccion.PesoTotal = -999;
     const char* peso = "00000000000016.4900";
     const QStringList esperado{
-        Cabecera,
+        CabeceraMateriales,
         Registro("0000002", "J30_3000", "202", "0010", "ANG-A1", peso, "000000013.900000", "0000.0000", "MP202"),
         Registro("0000003", "J30_3000", "202", "0020", "VAR-V1", peso, "000000003.000000", "0000.0000", "MP202"),
         Registro("0000004", "J30_3000", "202", "0030", "CHATFIG", peso, "000000000.410000", "1030.0000", "PP202"),
-        Pie("0000005"),
+        PieMateriales("0000005"),
     };
     for (const DisenosJoist& disenos : {DisenosJoist{}, DisenosJoist{seleccion}}) {
         ASSERT_TRUE(GenerarListaDeMaterialesJoist({QStringLiteral("1 JOIST J30 3")}, salida, disenos));
@@ -345,13 +345,13 @@ TEST_F(MaterialesERP, CanastaDePasajuntas) {
     const char* item = "P25_3000_100_450_W59700";
     const char* peso = "00000000000059.7000";
     const QStringList esperado{
-        Cabecera,
+        CabeceraMateriales,
         Registro("0000002", item, "202", "0010", "PAS1", peso, "000000013.000000", "0000.0000", "MP202"),
         Registro("0000003", item, "202", "0020", "PB", peso, "000000006.600000", "0000.0000", "MP202"),
         Registro("0000004", item, "202", "0030", "PC", peso, "000000026.400000", "0000.0000", "MP202"),
         Registro("0000005", item, "202", "0040", "PD", peso, "000000003.300000", "0000.0000", "MP202"),
         Registro("0000006", item, "202", "0050", "CHATFIG", peso, "000000003.300000", "1030.0000", "PP202"),
-        Pie("0000007"),
+        PieMateriales("0000007"),
     };
     EXPECT_EQ(Archivo(), esperado);
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
@@ -407,7 +407,7 @@ TEST_F(MaterialesERP, JaulaDePiloteEnDosCentros) {
         salida));
     const char* item = "T16D0500_W209.41L15.00";
     const char* peso = "00000000000209.4100";
-    QStringList esperado{Cabecera};
+    QStringList esperado{CabeceraMateriales};
     int numero = 2;
     const auto agregar = [&](const char* centro, const char* posicion, const char* componente, const char* cantidad) {
         const bool desperdicio = QByteArray(componente) == "CHATFIG";
@@ -423,7 +423,7 @@ TEST_F(MaterialesERP, JaulaDePiloteEnDosCentros) {
         agregar(centro, "0040", "CH12", "000000030.070000");
         agregar(centro, "0050", "CHATFIG", "000000003.950000");
     }
-    esperado << Pie("0000012");
+    esperado << PieMateriales("0000012");
     EXPECT_EQ(Archivo(), esperado);
 }
 

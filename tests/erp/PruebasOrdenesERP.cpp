@@ -32,7 +32,7 @@ QString Blancos(int n) {
     return QString(n, QLatin1Char(' '));
 }
 // A text padded with blanks to its width (the width of the field in the layout).
-QString Ancho(const QString& t, int n) {
+QString AnchoOrden(const QString& t, int n) {
     return (t + Blancos(n)).left(n);
 }
 
@@ -130,7 +130,8 @@ TEST_F(OrdenesERP, TorvalleLineasSeparadasPorTabuladorConPlazosDelCentro) {
     ASSERT_TRUE(EscribirPedidoConReferencias(ruta));
 
     const QString cabecera = QStringLiteral("12345  \t900123456-7     \t0000045\tC01 \t") +
-                             Ancho(QStringLiteral("Obra Norte   /   Observación torre 2"), 128) + QLatin1Char('\t');
+                             AnchoOrden(QStringLiteral("Obra Norte   /   Observación torre 2"), 128) +
+                             QLatin1Char('\t');
     const QStringList esperadas = {
         cabecera + QStringLiteral("B38-6             \t1234.500     \t") + Dia(3),   // stock: first lead time
         cabecera + QStringLiteral("FIG12             \t13.440       \t") + Dia(5),   // bent bar: second
@@ -223,7 +224,7 @@ TEST_F(OrdenesERP, VimbreLineasDeLaPlantillaDeCuarentaYOchoCampos) {
     const QString ruta = estructuras + QStringLiteral("/0000012345.ESTRUCTURA");
     ASSERT_TRUE(EscribirPedidoERP(ruta));
 
-    const QString obs = Ancho(QStringLiteral("Obra Norte   /   Observación torre 2"), 255);
+    const QString obs = AnchoOrden(QStringLiteral("Obra Norte   /   Observación torre 2"), 255);
     auto linea = [&](const char* f15, const char* f24, const char* f25, const char* f31) {
         QString l;
         for (int k = 1; k <= 48; ++k) {
@@ -327,7 +328,7 @@ TEST_F(OrdenesERP, VimbreCamposQueCambianConSubcodigoYBodega) {
         EXPECT_EQ(l.mid(10 + 15 + 3 + 15, QString::number(c.subCodigo).size()), QString::number(c.subCodigo));
         EXPECT_TRUE(l.endsWith(QStringLiteral("12345          ") + QString::fromLatin1(c.bodegaERP) + Blancos(18) +
                                QStringLiteral("\r\n")));
-        const QString obs = Ancho(QStringLiteral("Obra Norte   /   Observación torre 2"), 255);
+        const QString obs = AnchoOrden(QStringLiteral("Obra Norte   /   Observación torre 2"), 255);
         EXPECT_EQ(l.contains(obs + obs), c.copia41);
         EXPECT_EQ(l.count(obs), c.copia41 ? 2 : 1);
     }
@@ -385,7 +386,7 @@ TEST_F(OrdenesERP, VastrelYFormaDePagoLineaCompleta) {
         EXPECT_EQ(Leer(ruta),
                   Archivo({QStringLiteral("45,") + Hoy().toString(QStringLiteral("ddMMyyyy")) + QLatin1Char(',') +
                            QString::fromLatin1(c.campo) + QStringLiteral(",B38-6,KGS,12.30,0.50,") +
-                           Ancho(QStringLiteral("Obra Norte/Observación torre 2"), 40)}))
+                           AnchoOrden(QStringLiteral("Obra Norte/Observación torre 2"), 40)}))
             << c.pago;
     }
 }

@@ -45,14 +45,14 @@ protected:
     }
 };
 
-const char* const LineaEjemplo = "2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15";
+const char* const LineaEjemploPilote = "2 PILOTE 0.6 1 T1 8 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15";
 const char* const TextoEjemplo = " 2 PILOTE  .6  1 T1 8  0  12  0  0  .3  0  1 E  .1 T2  1  10  .15 ";
 
 TEST_F(Pilotes, JaulaDelEjemplo) {
     DatosPilote p;
     QString mensaje;
     int32_t cantidad = 0;
-    RevisarLineaPilote(p, LineaEjemplo, mensaje, cantidad);
+    RevisarLineaPilote(p, LineaEjemploPilote, mensaje, cantidad);
     ASSERT_EQ(mensaje, "BIEN");
     EXPECT_EQ(cantidad, 2);
     EXPECT_FLOAT_EQ(p.Diametro, 0.6f);
@@ -78,16 +78,16 @@ TEST_F(Pilotes, JaulaDelEjemplo) {
 }
 
 TEST_F(Pilotes, TextoCanonico) {
-    EXPECT_EQ(TextoDeLineaPilote(LineaEjemplo, -1), TextoEjemplo);
+    EXPECT_EQ(TextoDeLineaPilote(LineaEjemploPilote, -1), TextoEjemplo);
     EXPECT_EQ(TextoDeLineaPilote(TextoEjemplo, -1), TextoEjemplo);  // reads back the same
-    EXPECT_EQ(TextoDeLineaPilote(LineaEjemplo, 0), QString(TextoEjemplo).mid(3));
+    EXPECT_EQ(TextoDeLineaPilote(LineaEjemploPilote, 0), QString(TextoEjemplo).mid(3));
     // Letter case and other names of the bar types give the same text.
     EXPECT_EQ(TextoDeLineaPilote("2 pilote 0.6 1 #8 8 0 12 0 0 0.3 0 1 e 0.1 t2 1 10 0.15", -1), TextoEjemplo);
     EXPECT_EQ(TextoDeLineaPilote("2 PILOTE 0.6 1 T1 3 0 12 0 0 0.3 0 1 E 0.1 T2 1 10 0.15", -1), "");
     DatosPilote p;
     QString mensaje;
     int32_t cantidad = 0;
-    RevisarLineaPilote(p, LineaEjemplo, mensaje, cantidad);
+    RevisarLineaPilote(p, LineaEjemploPilote, mensaje, cantidad);
     EXPECT_EQ(ArmarTextoPilote(0, p), QString(TextoEjemplo).mid(3));
 }
 
@@ -256,7 +256,7 @@ TEST_F(Pilotes, SeccionesDeMasEnElCalculo) {
 }
 
 TEST_F(Pilotes, CuentasPorLineaElementoYLista) {
-    PonerElemento(1, 3, {LineaEjemplo, "4 3/8 6", "3 PILOTE"});
+    PonerElemento(1, 3, {LineaEjemploPilote, "4 3/8 6", "3 PILOTE"});
     PonerElemento(2, 1, {"1 pilote"});
     EXPECT_EQ(CantidadPilotesEnLinea("3 PILOTE"), 3);
     EXPECT_EQ(CantidadPilotesEnLinea("PILOTE"), 0);

@@ -15,12 +15,11 @@
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 inline void Clic(QWidget* w) {
     const QPointF punto = QRectF(w->rect()).center();
@@ -114,4 +113,3 @@ protected:
     QString programa;
     FormaBasicakestra* principal = nullptr;
 };
-

@@ -10,6 +10,7 @@
 
 #include "comun/CatalogoPrueba.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "plataforma/SuperficieImpresion.h"
 
 class PruebaEtiquetas : public PruebaKestra {
@@ -45,7 +46,3 @@ void PonerElementoEtiquetas(int lista, int e, const QString& nombre, int32_t can
 
 // The texts zbarimg decodes from page `pagina` of the PDF rendered at 300 dots per inch.
 QStringList CodigosDePdf(const QString& ruta, int pagina, const QString& carpeta);
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

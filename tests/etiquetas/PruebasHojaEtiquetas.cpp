@@ -6,9 +6,9 @@
 #include <QImage>
 
 #include "EntornoEtiquetas.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "paginas/HojaEtiquetas.h"
 
 namespace {
@@ -129,7 +129,7 @@ TEST_F(PruebasHojaEtiquetas, EtiquetasDeProduccionConMargenesComoHuecos) {
 }
 
 namespace {
-std::vector<ComandoDibujo> Barras(const SuperficieImpresion& s) {
+std::vector<ComandoDibujo> BarrasDibujadas(const SuperficieImpresion& s) {
     return ComandosDeTipo(s, 1, TipoComando::Barras);
 }
 double Tw(float cm) {
@@ -142,7 +142,7 @@ TEST_F(PruebasHojaEtiquetas, CodigoDeBarrasVerticalCentradoEnLaFranja) {
     SuperficieImpresion s;
     s.StartDoc();
     ImprimirCodigoDeBarras(s, 10, 5, 11.5f, 14, QStringLiteral("1234.12-2"));
-    auto b = Barras(s);
+    auto b = BarrasDibujadas(s);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].texto, QStringLiteral("1234.12-2"));
     EXPECT_EQ(b[0].angulo, 900);
@@ -160,7 +160,7 @@ TEST_F(PruebasHojaEtiquetas, CodigoDeBarrasVerticalCentradoEnLaFranja) {
     SuperficieImpresion vacia;
     vacia.StartDoc();
     ImprimirCodigoDeBarras(vacia, 10, 5, 10.005f, 14, QStringLiteral("1234.12-2"));
-    EXPECT_TRUE(Barras(vacia).empty());
+    EXPECT_TRUE(BarrasDibujadas(vacia).empty());
 }
 
 TEST_F(PruebasHojaEtiquetas, CodigoLargoSeReduceEnPuntosEnterosYLuegoSinRedondear) {
@@ -183,7 +183,7 @@ TEST_F(PruebasHojaEtiquetas, CodigoLargoSeReduceEnPuntosEnterosYLuegoSinRedondea
         SuperficieImpresion s;
         s.StartDoc();
         ImprimirCodigoDeBarras(s, 10, 5, 11.5f, 5 + c.largo, QStringLiteral("ABCDEFGHIJ"));
-        auto b = Barras(s);
+        auto b = BarrasDibujadas(s);
         ASSERT_EQ(b.size(), 1u);
         EXPECT_NEAR(b[0].alto, 20 * c.tamano, 1e-6);
     }
@@ -194,7 +194,7 @@ TEST_F(PruebasHojaEtiquetas, CodigoDeBarrasHorizontalDeProduccion) {
     s.StartDoc();
     // At 40 points "1234.5" and three blanks (9 x 640 twips) pass 10 cm: Int(40 x T(9) / 5760) = 35.
     ImprimirCodigoDeBarrasProduccion(s, 2, 1, 12, 4, QStringLiteral("1234.5"));
-    auto b = Barras(s);
+    auto b = BarrasDibujadas(s);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].angulo, 0);
     EXPECT_NEAR(b[0].alto, 20 * 35, 1e-6);

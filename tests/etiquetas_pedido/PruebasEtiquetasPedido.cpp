@@ -25,7 +25,7 @@
 
 namespace {
 
-double Cm(double twips) {
+double CmPedido(double twips) {
     return twips / 1440.0 * 2.54;
 }
 
@@ -37,8 +37,8 @@ struct Caja {
 std::vector<Caja> CajasDeTamano(const SuperficieImpresion& s, int pagina, double ancho, double alto) {
     std::vector<Caja> r;
     for (const ComandoDibujo& c : ComandosDeTipo(s, pagina, TipoComando::Caja)) {
-        const Caja k{Cm(std::min(c.x1, c.x2)), Cm(std::min(c.y1, c.y2)), Cm(std::max(c.x1, c.x2)),
-                     Cm(std::max(c.y1, c.y2))};
+        const Caja k{CmPedido(std::min(c.x1, c.x2)), CmPedido(std::min(c.y1, c.y2)), CmPedido(std::max(c.x1, c.x2)),
+                     CmPedido(std::max(c.y1, c.y2))};
         if (std::fabs(k.x2 - k.x1 - ancho) < 0.01 && std::fabs(k.y2 - k.y1 - alto) < 0.01) r.push_back(k);
     }
     return r;
@@ -244,8 +244,8 @@ TEST_F(PruebasEtiquetasVerticales, LogoQueFaltaSeAvisaYElQueHaySeDibuja) {
     const std::vector<ComandoDibujo> imagenes = ComandosDeTipo(s, 1, TipoComando::Imagen);
     ASSERT_EQ(imagenes.size(), 1u);
     // Record 7: 8, 0.2 from the label's corner (1.0, 0), 1 x 1 cm.
-    EXPECT_NEAR(Cm(imagenes[0].x1), 9.0, 0.01);
-    EXPECT_NEAR(Cm(imagenes[0].y1), 0.2, 0.01);
+    EXPECT_NEAR(CmPedido(imagenes[0].x1), 9.0, 0.01);
+    EXPECT_NEAR(CmPedido(imagenes[0].y1), 0.2, 0.01);
 }
 
 TEST_F(PruebasEtiquetasVerticales, MarcaDeBarraRectaEstandar) {
@@ -317,10 +317,10 @@ TEST_F(PruebasEtiquetasPedido, MarcoDeEtiquetaDeCargue) {
         int rayas = 0, rayaMalla = 0;
         for (const ComandoDibujo& l : ComandosDeTipo(s, 1, TipoComando::Linea)) {
             ++rayas;
-            if (std::fabs(Cm(l.y1) - 1.5) < 0.01 && std::fabs(Cm(l.y2) - 1.5) < 0.01) {
+            if (std::fabs(CmPedido(l.y1) - 1.5) < 0.01 && std::fabs(CmPedido(l.y2) - 1.5) < 0.01) {
                 ++rayaMalla;
-                EXPECT_NEAR(Cm(l.x1), 5.7, 0.01);
-                EXPECT_NEAR(Cm(l.x2), 8.7, 0.01);
+                EXPECT_NEAR(CmPedido(l.x1), 5.7, 0.01);
+                EXPECT_NEAR(CmPedido(l.x2), 8.7, 0.01);
             }
         }
         EXPECT_EQ(rayas, c.malla ? 4 : 3);

@@ -8,11 +8,10 @@
 
 #include "catalogos/Barras.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "editores/CatalogoIconos.h"
 #include "editores/LineasABCD.h"
 #include "entorno/Compartido.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 namespace {
 

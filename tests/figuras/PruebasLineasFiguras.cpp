@@ -6,9 +6,8 @@
 
 #include "catalogos/Barras.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ImprimirTexto.h"
 #include "editores/LineasFiguras.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 namespace {
 
@@ -100,8 +99,10 @@ TEST(LineasFiguras, GanchosDeBarraRecta) {
 
 TEST(LineasFiguras, EstribosSoportesYGanchos) {
     const CasoLinea estribos[] = {
-        {"stirrup standard hook", Estado("20", "3/8", {"C1"}, {{1, "0.25"}, {2, "0.40 "}, {3, E}}), "20 E 3/8 0.25x0.40 C1"},
-        {"stirrup hook 0", Estado("20", "3/8", {"C1"}, {{1, "0.25"}, {2, "0.40"}, {3, "0"}}), "20 E 3/8 0.25x0.40 G0 C1"},
+        {"stirrup standard hook", Estado("20", "3/8", {"C1"}, {{1, "0.25"}, {2, "0.40 "}, {3, E}}),
+         "20 E 3/8 0.25x0.40 C1"},
+        {"stirrup hook 0", Estado("20", "3/8", {"C1"}, {{1, "0.25"}, {2, "0.40"}, {3, "0"}}),
+         "20 E 3/8 0.25x0.40 G0 C1"},
         {"stirrup without field 3", Estado("20", "3/8", {}, {{1, " 0.25"}, {2, "0.40"}, {3, "estándar"}}),
          "20 E 3/8  0.25x0.40 "},
     };
@@ -130,7 +131,8 @@ TEST(LineasFiguras, EstribosSoportesYGanchos) {
 TEST(LineasFiguras, CirculosYEspirales) {
     const CasoLinea casos[] = {
         {"circle 2 fields", Estado("30", "3/8", {}, {{1, "0.50"}, {2, "0.20"}}), "30 C 3/8 0.50/0.20  G0"},
-        {"circle standard", Estado("30", "3/8", {"G"}, {{1, "0.50"}, {2, "0.20"}, {3, E}}), "30 C 3/8 0.50/0.20  f45/45"},
+        {"circle standard", Estado("30", "3/8", {"G"}, {{1, "0.50"}, {2, "0.20"}, {3, E}}),
+         "30 C 3/8 0.50/0.20  f45/45"},
         {"circle lower standard", Estado("30", "3/8", {"G"}, {{1, "0.50"}, {2, "0.20"}, {3, "estándar"}}),
          "30 C 3/8 0.50/0.20  f45/45"},
         {"circle hook", Estado("30", "3/8", {"G"}, {{1, "0.50"}, {2, "0.20"}, {3, "0.10"}}),
@@ -173,26 +175,30 @@ TEST(LineasFiguras, EstribosTrapezoidalesTriangulosYAcordeones) {
         QString linea;
     } casos[] = {
         {"trapezoid standard", HagaLineaDeDefinicionEstribosTrapezoidales,
-         Estado("8", "3/8", {"f45/45"}, {{1, "0.3"}, {2, " 0.78 "}, {3, "0.5"}, {4, E}}), "8 ET 3/8 0.3/0.78 0.5 f45/45"},
+         Estado("8", "3/8", {"f45/45"}, {{1, "0.3"}, {2, " 0.78 "}, {3, "0.5"}, {4, E}}),
+         "8 ET 3/8 0.3/0.78 0.5 f45/45"},
         {"trapezoid hook", HagaLineaDeDefinicionEstribosTrapezoidales,
          Estado("8", "3/8", {"f45/45"}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "0.10"}}),
          "8 ET 3/8 0.3/0.78 0.5  g0.10 f45/45"},
         {"trapezoid lower-case estándar", HagaLineaDeDefinicionEstribosTrapezoidales,
-         Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "estándar"}}), "8 ET 3/8 0.3/0.78 0.5  gestándar "},
-        {"triangle standard", HagaLineaDeDefinicionTriangulos, Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50 "}, {3, "ESTÁNDAR"}}),
-         "8 T 3/8 0.30*0.50"},
-        {"triangle hook", HagaLineaDeDefinicionTriangulos, Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50"}, {3, "0.10"}}),
-         "8 T 3/8 0.30*0.50 G0.10"},
+         Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "estándar"}}),
+         "8 ET 3/8 0.3/0.78 0.5  gestándar "},
+        {"triangle standard", HagaLineaDeDefinicionTriangulos,
+         Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50 "}, {3, "ESTÁNDAR"}}), "8 T 3/8 0.30*0.50"},
+        {"triangle hook", HagaLineaDeDefinicionTriangulos,
+         Estado("8", "3/8", {}, {{1, "0.30"}, {2, "0.50"}, {3, "0.10"}}), "8 T 3/8 0.30*0.50 G0.10"},
         {"second triangle standard", HagaLineaDeDefinicionTriangulos2,
          Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, " 0.5 "}, {4, "estándar"}}), "8 T2 3/8 0.3 0.78 0.5"},
         {"second triangle hook", HagaLineaDeDefinicionTriangulos2,
          Estado("8", "3/8", {}, {{1, "0.3"}, {2, "0.78"}, {3, "0.5"}, {4, "0.10"}}), "8 T2 3/8 0.3 0.78 0.5 G0.10"},
         {"accordion", HagaLineaDeDefinicionAcordeones,
-         Estado("8", "3/8", {}, {{1, "0.5"}, {2, " 3"}, {3, " 0.1 "}, {4, "4 "}, {5, "0.25"}}), "8 A 3/8 0.5  3/0.1 4 /0.25  g0"},
+         Estado("8", "3/8", {}, {{1, "0.5"}, {2, " 3"}, {3, " 0.1 "}, {4, "4 "}, {5, "0.25"}}),
+         "8 A 3/8 0.5  3/0.1 4 /0.25  g0"},
     };
     for (const auto& c : casos) EXPECT_EQ(c.construir(c.estado).back(), c.linea) << c.nombre;
     // The trapezoid stirrup is written in three steps, the first ending after the second base.
-    EXPECT_EQ(HagaLineaDeDefinicionEstribosTrapezoidales(casos[0].estado).front(), QStringLiteral("8 ET 3/8 0.3/0.78 "));
+    EXPECT_EQ(HagaLineaDeDefinicionEstribosTrapezoidales(casos[0].estado).front(),
+              QStringLiteral("8 ET 3/8 0.3/0.78 "));
 
     RecuerdoFigura r;
     const auto et = LleneCombosEstribosTrapezoidales(r);
@@ -206,8 +212,10 @@ TEST(LineasFiguras, EstribosTrapezoidalesTriangulosYAcordeones) {
 
 TEST(LineasFiguras, ChipasPaquetesYJoist) {
     EXPECT_EQ(HagaLineaDeDefinicionChipas(Estado("2", "1/4", {}, {{1, "300"}})).back(), QStringLiteral("2 CH 1/4 300"));
-    EXPECT_EQ(HagaLineaDeDefinicionPAQUETES(Estado("1", "3/8P", {}, {{1, " 850"}})).back(), QStringLiteral("1 PQ 3/8P  850"));
-    EXPECT_EQ(HagaLineaDeDefinicionJoist(Estado("3", "J12", {}, {{1, "6.5"}})).back(), QStringLiteral("3 JOIST J12 6.5"));
+    EXPECT_EQ(HagaLineaDeDefinicionPAQUETES(Estado("1", "3/8P", {}, {{1, " 850"}})).back(),
+              QStringLiteral("1 PQ 3/8P  850"));
+    EXPECT_EQ(HagaLineaDeDefinicionJoist(Estado("3", "J12", {}, {{1, "6.5"}})).back(),
+              QStringLiteral("3 JOIST J12 6.5"));
 
     // A package bar with a package weight offers that weight alone; any other bar the coil list.
     VaciarCatalogosYCartilla();
@@ -251,14 +259,17 @@ TEST(LineasFiguras, Mallas) {
         {"length with ends", ends("Estándar", "5.50"), "5 M Q4 2.35*5.50 0.30 0.40 0.50 0.60"},
         {"lower-case is a size", ends("estándar", "5.50"), "5 M Q4 estándar*5.50 0.30 0.40 0.50 0.60"},
     };
-    for (const auto& c : casos) EXPECT_EQ(HagaLineaDeDefinicionMallas(c.estado, 2.35f, 6.0f).back(), c.linea) << c.nombre;
+    for (const auto& c : casos)
+        EXPECT_EQ(HagaLineaDeDefinicionMallas(c.estado, 2.35f, 6.0f).back(), c.linea) << c.nombre;
     // Standard sizes below 1 are written without the zero before the point.
-    EXPECT_EQ(HagaLineaDeDefinicionMallas(ends("E", "E"), 0.5f, 6.0f).back(), QStringLiteral("5 M Q4 .5*6 0.30 0.40 0.50 0.60"));
+    EXPECT_EQ(HagaLineaDeDefinicionMallas(ends("E", "E"), 0.5f, 6.0f).back(),
+              QStringLiteral("5 M Q4 .5*6 0.30 0.40 0.50 0.60"));
 
     RecuerdoFigura r;
     const auto s = LleneCombosMallas(Estado("5", "Q4", {"Izq", "der"}, {}), r);
     EXPECT_EQ(s[1].Titulo + s[1].Modo + TextoMostradoSlot(*s[1].Texto), QStringLiteral("b=MALLABEstándar"));
-    EXPECT_EQ(s[3].Titulo + s[3].Modo + *s[3].Texto + s[4].Titulo + *s[4].Texto, QStringLiteral("Izq=LONGITUD0.3der=0.4"));
+    EXPECT_EQ(s[3].Titulo + s[3].Modo + *s[3].Texto + s[4].Titulo + *s[4].Texto,
+              QStringLiteral("Izq=LONGITUD0.3der=0.4"));
     EXPECT_FALSE(s[5].Visible);
 }
 
@@ -272,11 +283,13 @@ TEST(LineasFiguras, PolilineasLinea) {
         {"no placeholders, upper-cased", Estado("2", "3/8", {"0.5x", "-0.5y"}, {}), "2 P 3/8  0.5X  -0.5Y "},
         {"fewer than three fields", Estado("1", "1/2", {}, {}), "1 P 1/2 "},
         // a= replaces the absent A, b= the B; C stays.
-        {"letters counted, not located", Estado("1", "1/2", {"bX", "cY"}, {{1, "0.7"}, {2, "0.9"}}), "1 P 1/2  0.9X  CY "},
+        {"letters counted, not located", Estado("1", "1/2", {"bX", "cY"}, {{1, "0.7"}, {2, "0.9"}}),
+         "1 P 1/2  0.9X  CY "},
         {"U hook value trimmed", Estado("1", "1/2", {"u", "aX"}, {{1, " 0.15 "}, {2, "1"}}), "1 P 1/2  u0.15  1X "},
         {"lower-case standard is a value", Estado("1", "1/2", {"U", "aX"}, {{1, "estándar"}, {2, "1"}}),
          "1 P 1/2  uestándar  1X "},
-        {"L, radius, angle and a length in order", Estado("1", "1/2", {"l", "aX", "rº"}, {{1, E}, {2, "0.9"}, {3, "45"}, {4, " 1.00 "}}),
+        {"L, radius, angle and a length in order",
+         Estado("1", "1/2", {"l", "aX", "rº"}, {{1, E}, {2, "0.9"}, {3, "45"}, {4, " 1.00 "}}),
          "1 P 1/2  l  1.00X  0.945 "},
         {"empty texts", Estado("1", "1/2", {"L", "aX", "R"}, {{1, ""}, {2, ""}, {3, ""}}), "1 P 1/2  l  X   "},
         {"inserted values are replaced again", Estado("1", "1/2", {"U", "aX"}, {{1, "0.1A"}, {2, "0.5"}}),
@@ -299,19 +312,35 @@ TEST(LineasFiguras, PolilineasSlots) {
     const struct {
         const char* nombre;
         EstadoFigura estado;
-        std::vector<Esperado> slots;   // slots 1.. in order; the rest hidden
+        std::vector<Esperado> slots;  // slots 1.. in order; the rest hidden
     } casos[] = {
-        {"hooks and two lengths", Estado("1", "1/2", {"U", "aX", "bY", "-aX", "U"}, {}),
+        {"hooks and two lengths",
+         Estado("1", "1/2", {"U", "aX", "bY", "-aX", "U"}, {}),
          {{"U=", "U", "-99"}, {"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}}},
         {"no placeholders", Estado("1", "1/2", {"0.5x", "-0.5y"}, {}), {}},
-        {"every kind", Estado("1", "1/2", {"U", "L", "rº", "aX", "bY", "cX", "dY"}, {}),
-         {{"U=", "U", "-99"}, {"L=", "L", "-99"}, {"r=", "LONGITUD", "0.9"}, {"º=", "ANGULO", "45"},
-          {"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}, {"c=", "LONGITUD", "0.5"}, {"d=", "LONGITUD", "0.6"}}},
-        {"letters B and C give a= and b=", Estado("1", "1/2", {"bX", "cY"}, {}),
+        {"every kind",
+         Estado("1", "1/2", {"U", "L", "rº", "aX", "bY", "cX", "dY"}, {}),
+         {{"U=", "U", "-99"},
+          {"L=", "L", "-99"},
+          {"r=", "LONGITUD", "0.9"},
+          {"º=", "ANGULO", "45"},
+          {"a=", "LONGITUD", "0.3"},
+          {"b=", "LONGITUD", "0.4"},
+          {"c=", "LONGITUD", "0.5"},
+          {"d=", "LONGITUD", "0.6"}}},
+        {"letters B and C give a= and b=",
+         Estado("1", "1/2", {"bX", "cY"}, {}),
          {{"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}}},
-        {"eight lengths", Estado("1", "1/2", {"aX", "bY", "cX", "dY", "eX", "fY", "gX", "hY"}, {}),
-         {{"a=", "LONGITUD", "0.3"}, {"b=", "LONGITUD", "0.4"}, {"c=", "LONGITUD", "0.5"}, {"d=", "LONGITUD", "0.6"},
-          {"e=", "LONGITUD", "0.7"}, {"f=", "LONGITUD", "0.8"}, {"g=", "LONGITUD", "0.9"}, {"h=", "LONGITUD", "1"}}},
+        {"eight lengths",
+         Estado("1", "1/2", {"aX", "bY", "cX", "dY", "eX", "fY", "gX", "hY"}, {}),
+         {{"a=", "LONGITUD", "0.3"},
+          {"b=", "LONGITUD", "0.4"},
+          {"c=", "LONGITUD", "0.5"},
+          {"d=", "LONGITUD", "0.6"},
+          {"e=", "LONGITUD", "0.7"},
+          {"f=", "LONGITUD", "0.8"},
+          {"g=", "LONGITUD", "0.9"},
+          {"h=", "LONGITUD", "1"}}},
     };
     for (const auto& c : casos) {
         const PreparacionSlots s = LleneCombosPolilineas(c.estado, r);

@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -22,6 +22,7 @@
 #include "cartilla/Cartilla.h"
 #include "cartilla/TiposFigura.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "editores/FormaFiguras.h"
 #include "editores/FormasABCD.h"
 #include "elementos/Elementos.h"
@@ -29,8 +30,6 @@
 #include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
-
-inline void PrintTo(const QString& texto, std::ostream* salida) { *salida << '"' << texto.toStdString() << '"'; }
 
 namespace {
 
@@ -172,7 +171,8 @@ TEST_F(CatalogoFiguras, CadaFiguraDelCatalogoDaUnaLineaValida) {
         Clic(Control<QWidget>(f, QStringLiteral("Figura_%1").arg(i)));
         const QString linea = f->Catalogo.Entradas[size_t(i - 1)].Linea;
         // Ten remembered turns make a spring longer than a bar; five do not.
-        if (linea.startsWith(QStringLiteral("espiral"))) Control<QComboBox>(f, "ComboVariable_1")->setEditText(QStringLiteral("5"));
+        if (linea.startsWith(QStringLiteral("espiral")))
+            Control<QComboBox>(f, "ComboVariable_1")->setEditText(QStringLiteral("5"));
         EXPECT_FALSE(editor->TextoDefinicion->text().isEmpty()) << linea.toStdString();
         EXPECT_TRUE(Control<QLabel>(f, "LabelComentario")->text().startsWith(QStringLiteral("BIEN")))
             << linea.toStdString() << ": " << editor->TextoDefinicion->text().toStdString() << " -> "
@@ -253,7 +253,8 @@ TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
     const QString linea = QStringLiteral("4  ") + barra + QStringLiteral(" 6.00  L0.2  L0.3  ");
     EXPECT_EQ(Control<QLabel>(f, "LabelNota")->text(), linea);
     EXPECT_EQ(editor->TextoDefinicion->text(), linea);
-    EXPECT_TRUE(editor->LabelMensaje->text().startsWith(QStringLiteral("BIEN"))) << editor->LabelMensaje->text().toStdString();
+    EXPECT_TRUE(editor->LabelMensaje->text().startsWith(QStringLiteral("BIEN")))
+        << editor->LabelMensaje->text().toStdString();
 
     // Enter in the last used box accepts the line into the element.
     const int16_t e = editor->ElementoActual;
@@ -281,7 +282,8 @@ TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
 
 TEST_F(CatalogoFiguras, FiguraPolilineaOfreceSusVariablesYComponeLaLinea) {
     // A polyline entry: its tokens carry the placeholders the user fills in.
-    ASSERT_TRUE(QFile::copy(QDir(programa).filePath(QStringLiteral("FP/barra.grf")), QDir(programa).filePath(QStringLiteral("FP/poli.grf"))));
+    ASSERT_TRUE(QFile::copy(QDir(programa).filePath(QStringLiteral("FP/barra.grf")),
+                            QDir(programa).filePath(QStringLiteral("FP/poli.grf"))));
     QFile archivo(catalogo);
     ASSERT_TRUE(archivo.open(QIODevice::Append));
     archivo.write("poli P U aX bY -aX U\r\n");
@@ -294,9 +296,12 @@ TEST_F(CatalogoFiguras, FiguraPolilineaOfreceSusVariablesYComponeLaLinea) {
     const char* titulos[] = {"U=", "a=", "b="};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
-        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("LabelVariable_%1").arg(k))->text(), QString::fromLatin1(titulos[k - 1])) << k;
+        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("LabelVariable_%1").arg(k))->text(),
+                  QString::fromLatin1(titulos[k - 1]))
+            << k;
     }
-    for (int k = 4; k <= 8; ++k) EXPECT_TRUE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
+    for (int k = 4; k <= 8; ++k)
+        EXPECT_TRUE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
     EXPECT_EQ(Control<QComboBox>(f, "ComboVariable_1")->currentText(), QStringLiteral("Estándar"));
 
     auto* diametros = Control<QComboBox>(f, "ComboDiametros");

@@ -10,6 +10,7 @@
 
 #include "comun/CatalogoPrueba.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "plataforma/SuperficieImpresion.h"
 
 class PruebaInformes : public PruebaKestra {
@@ -45,7 +46,3 @@ void PonerBarra(int k, const QString& nombre, float diametro, float peso);
 void PonerMalla(int k, const QString& nombre, float pesoMetroCuadrado);
 // Element e of a list slot with name, quantity and lines; raises the slot's count to e.
 void PonerElemento(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas);
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

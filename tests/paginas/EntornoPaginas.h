@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "plataforma/SuperficieImpresion.h"
 
 class PruebaPaginas : public PruebaKestra {
@@ -44,7 +45,3 @@ void PonerBarraPaginas(int k, const QString& nombre, float diametro, float peso,
 void PonerMallaPaginas(int k, const QString& nombre, float pesoMetroCuadrado);
 // Element e of a list slot with name, quantity and lines; raises the slot's count to e.
 void PonerElementoPaginas(int lista, int e, const QString& nombre, int32_t cantidad, const QStringList& lineas);
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 
-#include "cartilla/Cartilla.h"
 #include "EntornoPaginas.h"
+#include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Edicion.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "paginas/EncabezadosEdicion.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/CarpetaPrograma.h"
@@ -27,7 +27,7 @@ protected:
     }
 };
 
-double Cm(double twips) {
+double CmEdicion(double twips) {
     return twips / 1440.0 * 2.54;
 }
 
@@ -39,14 +39,14 @@ TEST_F(PruebasEncabezadosEdicion, LaCajaDelPedidoPorRgbOPorOmision) {
         QByteArray margenes, rgb;  // empty: no file
         double izquierda, arriba, ancho;
     };
-    const double izquierda0 = Cm(3969), arriba0 = Cm(454), ancho0 = Cm(6917);
+    const double izquierda0 = CmEdicion(3969), arriba0 = CmEdicion(454), ancho0 = CmEdicion(6917);
     const Caso casos[] = {
         {"sin archivos", "", "", izquierda0, arriba0, ancho0},
         {"rgb sin margenes no se lee", "", "1000 2000 3000 4", izquierda0, arriba0, ancho0},
         {"margenes sin rgb", "1 2 3 4", "", izquierda0, arriba0, ancho0},
         {"rgb corto", "1 2 3 4", "1000 2000", izquierda0, arriba0, ancho0},
         {"rgb con los valores por omision", "1 2 3 4", "454 3969 6917 5.2", izquierda0, arriba0, ancho0},
-        {"rgb mueve la caja", "1 2 3 4", "1000, 2000\r\n3000 4", Cm(2000), Cm(1000), Cm(3000)},
+        {"rgb mueve la caja", "1 2 3 4", "1000, 2000\r\n3000 4", CmEdicion(2000), CmEdicion(1000), CmEdicion(3000)},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -72,7 +72,7 @@ TEST_F(PruebasEncabezadosEdicion, LaCajaDelPedidoPorRgbOPorOmision) {
         s.FontSize(11);
         s.FontBold(true);
         s.FontUnderline(true);
-        EXPECT_NEAR(fecha->x + Cm(s.TextWidth(QStringLiteral("Fecha entrega"))), 16.3, 0.01);
+        EXPECT_NEAR(fecha->x + CmEdicion(s.TextWidth(QStringLiteral("Fecha entrega"))), 16.3, 0.01);
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(PruebasEncabezadosEdicion, LaCajaPorOmisionAlcanzaParaSusCincoRenglones) 
     ASSERT_TRUE(digito);
     s.FontSize(11);
     s.FontBold(true);
-    EXPECT_LE(digito->y + Cm(s.TextHeight(QStringLiteral("A"))), cajas[0].y2 + 1e-3);
+    EXPECT_LE(digito->y + CmEdicion(s.TextHeight(QStringLiteral("A"))), cajas[0].y2 + 1e-3);
 }
 
 TEST_F(PruebasEncabezadosEdicion, LosValoresSeReducenAlAnchoDeSuCampo) {
@@ -107,7 +107,7 @@ TEST_F(PruebasEncabezadosEdicion, LosValoresSeReducenAlAnchoDeSuCampo) {
     const double ancho10 = s.TextWidth(Cabeceras[1].NombreObra);
     EXPECT_NEAR(obra->tamano, 10 * CmATwips(7.0f) / ancho10, 1e-6);
     s.FontSize(obra->tamano);
-    EXPECT_NEAR(Cm(s.TextWidth(Cabeceras[1].NombreObra)), 7.0, 0.05);
+    EXPECT_NEAR(CmEdicion(s.TextWidth(Cabeceras[1].NombreObra)), 7.0, 0.05);
     // The fixed place: left 10 cm, top 0.8 cm, 9.8 cm wide, 5.2 rows of 0.6 cm high.
     const auto cajas = CajasDePagina(s, 1);
     ASSERT_EQ(cajas.size(), 1u);

@@ -9,15 +9,15 @@
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/Recalculo.h"
+#include "cartilla/VistaActual.h"
 #include "catalogos/Barras.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/NotasDeLinea.h"
 #include "paginas/NumeracionYPDF.h"
 #include "plataforma/Dialogos.h"
-#include "cartilla/VistaActual.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class PruebasNotasYNumeracion : public PruebaPaginas {};
 const QString NotaPelos = QStringLiteral("   -***- Los pelos fueron recalculados para producción");
 const QString NotaTransporte = QStringLiteral("   ¡El transporte genera sobrecostos o no se puede hacer!");
 
-QString TextoDePdf(const QString& ruta) {
+QString TextoDePdfNotas(const QString& ruta) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
     p.waitForFinished(30000);
@@ -129,8 +129,7 @@ TEST_F(PruebasNotasYNumeracion, NumeracionDeTodoElDocumento) {
     t.NewPage();
     t.NewPage();
     NumerarPaginas(t);
-    for (int p = 1; p <= 3; ++p)
-        EXPECT_EQ(SoloTextos(t, p), QStringList{QStringLiteral("PÁGINA:  %1  de  3").arg(p)});
+    for (int p = 1; p <= 3; ++p) EXPECT_EQ(SoloTextos(t, p), QStringList{QStringLiteral("PÁGINA:  %1  de  3").arg(p)});
 }
 
 TEST_F(PruebasNotasYNumeracion, NumeracionPorGrupoDeDocumentos) {
@@ -163,7 +162,7 @@ TEST_F(PruebasNotasYNumeracion, ExportarPdfEscribeElArchivoYPreguntaSiVerlo) {
     const QString ruta = sinExtension + QStringLiteral(".pdf");
     EXPECT_EQ(ArchivoPDF, ruta);
     ASSERT_TRUE(QFile::exists(ruta));
-    EXPECT_TRUE(TextoDePdf(ruta).contains(QStringLiteral("LISTA DE PRUEBA")));
+    EXPECT_TRUE(TextoDePdfNotas(ruta).contains(QStringLiteral("LISTA DE PRUEBA")));
     const QStringList mostrados = dialogos.TextosMostrados();
     ASSERT_EQ(mostrados.size(), 2);
     EXPECT_EQ(mostrados[1], QStringLiteral("Desea ver el archivo"));

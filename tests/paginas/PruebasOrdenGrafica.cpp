@@ -10,25 +10,25 @@
 #include "EntornoPaginas.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/Recalculo.h"
-#include "archivos/SesionDeListas.h"
 #include "cartilla/TablaListado.h"
 #include "cartilla/TituloListado.h"
+#include "cartilla/VistaActual.h"
 #include "catalogos/Barras.h"
+#include "catalogos/VariablesImpresion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
-#include "catalogos/VariablesImpresion.h"
-#include "cartilla/ComposicionListados.h"
 #include "paginas/EncabezadoPagina.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/NumeracionYPDF.h"
 #include "paginas/OrdenGrafica.h"
 #include "plataforma/CarpetaPrograma.h"
-#include "cartilla/VistaActual.h"
 
 namespace {
 
@@ -47,14 +47,14 @@ std::vector<ComandoDibujo> Lineas(const SuperficieImpresion& s, int pagina) {
     return r;
 }
 
-QString TextoDePdf(const QString& ruta) {
+QString TextoDePdfOrden(const QString& ruta) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
 }
 
-void EnOrden(const QString& texto, const QStringList& buscados) {
+void EnOrdenGrafica(const QString& texto, const QStringList& buscados) {
     qsizetype desde = 0;
     for (const QString& b : buscados) {
         const qsizetype i = texto.indexOf(b.simplified(), desde);
@@ -64,8 +64,7 @@ void EnOrden(const QString& texto, const QStringList& buscados) {
 }
 
 // A hand-made list: rows with their text, catalogue index and height, and the given columns.
-void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, const QStringList& columnas,
-             float ancho) {
+void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, const QStringList& columnas, float ancho) {
     Filas.NumeroFilas = int16_t(filas.size());
     TablaListado.Dimensionar(int(filas.size()), ColumnaOculta);
     TablaListado.NumeroFilasTabla = int16_t(filas.size());
@@ -249,10 +248,10 @@ TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobla
         QFile::remove(muestra);
         QFile::copy(ruta, muestra);
     }
-    const QString texto = TextoDePdf(ruta);
-    EnOrden(texto, {QStringLiteral("Lista de barras"), QStringLiteral("Peso total barras"),
-                    QStringLiteral("Lista de mallas M-131"), QStringLiteral("PESO TOTAL ="),
-                    QStringLiteral("OPERARIO"), QStringLiteral("COLADAS / PROVEEDOR")});
+    const QString texto = TextoDePdfOrden(ruta);
+    EnOrdenGrafica(texto, {QStringLiteral("Lista de barras"), QStringLiteral("Peso total barras"),
+                           QStringLiteral("Lista de mallas M-131"), QStringLiteral("PESO TOTAL ="),
+                           QStringLiteral("OPERARIO"), QStringLiteral("COLADAS / PROVEEDOR")});
     EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA")));
     EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(s.PageCount())));
 }
@@ -437,7 +436,7 @@ TEST_F(PruebasOrdenGrafica, UnaCartillaConPasajuntasPilotesYConectoresEnPdf) {
         QFile::remove(muestra);
         QFile::copy(ruta, muestra);
     }
-    const QString texto = TextoDePdf(ruta);
+    const QString texto = TextoDePdfOrden(ruta);
     EXPECT_EQ(texto.count(QStringLiteral("Pasajuntas de transferencia")), 1) << texto.toStdString();
     EXPECT_EQ(texto.count(QStringLiteral("Pilotes")), 1);
     EXPECT_EQ(texto.count(QStringLiteral("Conectores de cortante estándar")), 1);
@@ -454,8 +453,8 @@ TEST_F(PruebasOrdenGrafica, ElSubtituloDelBloqueSiguienteNoCaeSobreElTotalDeBasc
     PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
     FormatosPagina[0].ImprimirSubtotales = -1;
     FormatosPagina[0].AlturaFilaTitulos = 1;
-    Listado({{QStringLiteral("3/8 2"), 1, 1.0f}, {QStringLiteral("M M-131 2.35X6"), 1, 1.0f}},
-            {"DIAGRAMA", "CANTIDAD"}, 4);
+    Listado({{QStringLiteral("3/8 2"), 1, 1.0f}, {QStringLiteral("M M-131 2.35X6"), 1, 1.0f}}, {"DIAGRAMA", "CANTIDAD"},
+            4);
     SubtotalPesoBarras[1] = 10;
     SubtotalPesoBasculaBarras[1] = 9;
     SubtotalPesoMallas[1] = 5;

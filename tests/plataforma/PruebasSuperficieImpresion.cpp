@@ -19,13 +19,13 @@ namespace {
 
 class Superficie : public PruebaKestra {};
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiSuperficie = 3.14159265358979;
 
 // Arial's advance widths and vertical metrics in font units (2048 to the em), which the installed
 // metric-compatible stand-in must reproduce.
 constexpr double kUnidadesPorEm = 2048;
 
-void Escribir(const QString& ruta, const QByteArray& contenido) {
+void EscribirArchivo(const QString& ruta, const QByteArray& contenido) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(contenido);
@@ -39,7 +39,7 @@ QByteArray BytesDeImagen(const QImage& imagen, const char* formato) {
     return bytes;
 }
 
-bool Oscuro(const QImage& imagen, int x, int y) {
+bool OscuroSuperficie(const QImage& imagen, int x, int y) {
     if (x < 0 || y < 0 || x >= imagen.width() || y >= imagen.height()) return false;
     return qGray(imagen.pixel(x, y)) < 128;
 }
@@ -175,7 +175,7 @@ TEST_F(Superficie, TextoGiradoGiraAlrededorDeSuEsquinaSuperiorIzquierda) {
     auto tinta = [&](double x0, double y0, double x1, double y1) {
         int n = 0;
         for (int y = int(y0 / 20); y < int(y1 / 20); ++y)
-            for (int x = int(x0 / 20); x < int(x1 / 20); ++x) n += Oscuro(imagen, x, y);
+            for (int x = int(x0 / 20); x < int(x1 / 20); ++x) n += OscuroSuperficie(imagen, x, y);
         return n;
     };
     EXPECT_GT(tinta(5000, 8000 - ancho, 5000 + linea, 8000), 20);
@@ -200,8 +200,8 @@ TEST_F(Superficie, CajasConEsquinasEnCualquierOrdenYRelleno) {
     EXPECT_EQ(imagen(4320, 2880, 1440, 1440, bsTransparent), normal);
     EXPECT_EQ(imagen(1440, 2880, 4320, 1440, bsTransparent), normal);
     // The outline is at 72, 72 .. 216, 144 pixels; the inside stays white unless filled.
-    EXPECT_TRUE(Oscuro(normal, 72, 100));
-    EXPECT_TRUE(Oscuro(normal, 216, 100));
+    EXPECT_TRUE(OscuroSuperficie(normal, 72, 100));
+    EXPECT_TRUE(OscuroSuperficie(normal, 216, 100));
     EXPECT_EQ(normal.pixelColor(140, 108), QColor(Qt::white));
     const QImage lleno = imagen(1440, 1440, 4320, 2880, bsSolid);
     EXPECT_EQ(lleno.pixelColor(140, 108), QColor(0, 0, 255));
@@ -217,8 +217,8 @@ TEST_F(Superficie, CajasConEsquinasEnCualquierOrdenYRelleno) {
     r.PenWidth(30);
     r.DrawRectangle(1440, 1440, 4320, 2880, 400);
     const QImage redondeada = r.ImagenDePagina(1, 72);
-    EXPECT_FALSE(Oscuro(redondeada, 72, 72));
-    EXPECT_TRUE(Oscuro(redondeada, 72, 108));
+    EXPECT_FALSE(OscuroSuperficie(redondeada, 72, 72));
+    EXPECT_TRUE(OscuroSuperficie(redondeada, 72, 108));
 }
 
 TEST_F(Superficie, ArcosEnSentidoContrarioALasAgujasSobreElPapel) {
@@ -236,15 +236,15 @@ TEST_F(Superficie, ArcosEnSentidoContrarioALasAgujasSobreElPapel) {
         SuperficieImpresion s;
         s.StartDoc();
         s.PenWidth(40);
-        s.DrawCircle(2880, 2880, 1440, c.inicio * kPi / 180, c.fin * kPi / 180);
+        s.DrawCircle(2880, 2880, 1440, c.inicio * kPiSuperficie / 180, c.fin * kPiSuperficie / 180);
         ASSERT_EQ(s.Comandos(1).size(), 1u);
         EXPECT_EQ(s.Comandos(1)[0].tipo, TipoComando::Arco);
-        EXPECT_NEAR(s.Comandos(1)[0].barrido * 180 / kPi, c.barrido, 1e-6) << c.inicio << " " << c.fin;
+        EXPECT_NEAR(s.Comandos(1)[0].barrido * 180 / kPiSuperficie, c.barrido, 1e-6) << c.inicio << " " << c.fin;
         const QImage imagen = s.ImagenDePagina(1, 72);
         // The point at angle a lies at (cx + r cos a, cy - r sin a): 72 pixels from the centre.
         auto punto = [&](double grados) {
-            const double a = grados * kPi / 180;
-            return Oscuro(imagen, qRound(144 + 72 * std::cos(a)), qRound(144 - 72 * std::sin(a)));
+            const double a = grados * kPiSuperficie / 180;
+            return OscuroSuperficie(imagen, qRound(144 + 72 * std::cos(a)), qRound(144 - 72 * std::sin(a)));
         };
         EXPECT_TRUE(punto(c.dentro)) << c.inicio << " " << c.fin;
         EXPECT_FALSE(punto(c.fuera)) << c.inicio << " " << c.fin;
@@ -324,10 +324,10 @@ TEST_F(Superficie, ImagenesSeLeenPorSuContenido) {
     const QString carpeta = CarpetaTemporal();
     QImage muestra(40, 20, QImage::Format_RGB32);
     muestra.fill(QColor(200, 10, 10));
-    Escribir(carpeta + "/agua.dat", BytesDeImagen(muestra, "PNG"));
-    Escribir(carpeta + "/ETIQUETASPRODUCCION.LOGO", BytesDeImagen(muestra, "JPG"));
-    Escribir(carpeta + "/FondoGenerales1.jpg", BytesDeImagen(muestra, "BMP"));
-    Escribir(carpeta + "/roto.jpg", "esto no es una imagen");
+    EscribirArchivo(carpeta + "/agua.dat", BytesDeImagen(muestra, "PNG"));
+    EscribirArchivo(carpeta + "/ETIQUETASPRODUCCION.LOGO", BytesDeImagen(muestra, "JPG"));
+    EscribirArchivo(carpeta + "/FondoGenerales1.jpg", BytesDeImagen(muestra, "BMP"));
+    EscribirArchivo(carpeta + "/roto.jpg", "esto no es una imagen");
     for (const char* nombre : {"agua.dat", "ETIQUETASPRODUCCION.LOGO", "FondoGenerales1.jpg"}) {
         const QImage leida = CargarImagen(carpeta + "/" + nombre);
         EXPECT_EQ(leida.size(), QSize(40, 20)) << nombre;
@@ -485,7 +485,7 @@ TEST_F(Superficie, PDFNoEscritoSeInforma) {
     EXPECT_FALSE(error.isEmpty());
     // A successful write replaces the previous file.
     const QString ruta = CarpetaTemporal() + "/bien.pdf";
-    Escribir(ruta, "anterior");
+    EscribirArchivo(ruta, "anterior");
     EXPECT_TRUE(s.EscribirPDF(ruta, &error)) << error.toStdString();
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -520,8 +520,7 @@ TEST_F(Superficie, CadaPaginaTerminadaSeAvisaConSuDibujoCompleto) {
     s.StartOverlay(1);
     s.Print("1 de 3");
     s.EndOverlay();
-    const std::vector<std::pair<int, QStringList>> esperados = {
-        {1, {"uno", "uno bis"}}, {2, {"dos"}}, {3, {"tres"}}};
+    const std::vector<std::pair<int, QStringList>> esperados = {{1, {"uno", "uno bis"}}, {2, {"dos"}}, {3, {"tres"}}};
     EXPECT_EQ(avisos, esperados);
     // A document that is ended and started afresh counts from nothing.
     avisos.clear();
@@ -544,8 +543,11 @@ TEST_F(Superficie, ElAnchoDeUnTextoDependeDeTodaLaFuenteAunqueSeMidaDeNuevo) {
         const char* nombre;
         double tamano;
         bool negrita, cursiva;
-    } casos[] = {{"Arial", 10, false, false}, {"Arial", 12, false, false}, {"Arial", 10, true, false},
-                 {"Times New Roman", 10, false, false}, {"Courier New", 10, false, false}};
+    } casos[] = {{"Arial", 10, false, false},
+                 {"Arial", 12, false, false},
+                 {"Arial", 10, true, false},
+                 {"Times New Roman", 10, false, false},
+                 {"Courier New", 10, false, false}};
     const QStringList textos = {"WWW mmm", "Hello", "1234.50", "WWW mmm\rii"};
     const auto medir = [&](const Caso& c, const QString& t) {
         s.FontName(c.nombre);

@@ -21,7 +21,8 @@
 
 namespace {
 
-void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier, const QString& texto = {}) {
+void TeclaEsquema(QWidget* w, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier,
+                  const QString& texto = {}) {
     QKeyEvent pulsada(QEvent::KeyPress, tecla, modificadores, texto);
     QApplication::sendEvent(w, &pulsada);
     QKeyEvent soltada(QEvent::KeyRelease, tecla, modificadores, texto);
@@ -29,9 +30,9 @@ void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers modificadores = Qt::NoMo
 }
 
 // Replaces the text of a box as the user does: everything selected, then typed key by key.
-void Teclear(QWidget* w, const QString& texto) {
-    Tecla(w, Qt::Key_A, Qt::ControlModifier);
-    for (const QChar c : texto) Tecla(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
+void TeclearEsquema(QWidget* w, const QString& texto) {
+    TeclaEsquema(w, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar c : texto) TeclaEsquema(w, c.toUpper().unicode(), Qt::NoModifier, QString(c));
 }
 
 void Raton(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones) {
@@ -40,7 +41,7 @@ void Raton(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones) {
     QApplication::sendEvent(w, &e);
 }
 
-void Clic(QWidget* w) {
+void ClicEsquema(QWidget* w) {
     Raton(w, QEvent::MouseButtonPress, QPointF(w->rect().center()), Qt::LeftButton);
     Raton(w, QEvent::MouseButtonRelease, QPointF(w->rect().center()), Qt::NoButton);
 }
@@ -104,15 +105,15 @@ TEST_F(FormaEsquemaPrueba, ReferenciaConEspacioNoSeAcepta) {
 TEST_F(FormaEsquemaPrueba, EtiquetasArrastradasQuedanEnElEsquema) {
     EsquemaPredefinido f;
     f.show();
-    Teclear(f.TextoReferencia, QStringLiteral("u30"));
+    TeclearEsquema(f.TextoReferencia, QStringLiteral("u30"));
     Celda(f.VsVariables, 0, 0, "A");
     Celda(f.VsVariables, 0, 1, "0.3");
     Celda(f.VsVariables, 1, 0, "B");
     Celda(f.VsVariables, 1, 1, "0.5");
-    Clic(f.ComAplicar);
-    Teclear(f.TextoPolilinea, QStringLiteral("AY BX -AY"));
+    ClicEsquema(f.ComAplicar);
+    TeclearEsquema(f.TextoPolilinea, QStringLiteral("AY BX -AY"));
     ASSERT_EQ(f.LabelPOlilinea->text(), QStringLiteral("BIEN"));
-    Clic(f.ComAceptarEsquema);
+    ClicEsquema(f.ComAceptarEsquema);
     ASSERT_EQ(NumeroEsquemas, 1);
 
     // A new variable's label starts at 0.5, 0.5: at the drawing's origin. The pixel where a pointer
@@ -147,7 +148,7 @@ TEST_F(FormaEsquemaPrueba, EtiquetasArrastradasQuedanEnElEsquema) {
     // The positions are those the scheme file stores.
     const QString ruta = QDir(CarpetaTemporal()).filePath(QStringLiteral("U30.esq"));
     dialogos.ResponderArchivo(ruta);
-    Clic(f.ComGuardar);
+    ClicEsquema(f.ComGuardar);
     QFile archivo(ruta);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(),

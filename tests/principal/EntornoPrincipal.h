@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 
 class PruebaPrincipal : public PruebaKestra {
 protected:
@@ -27,5 +28,3 @@ void PonerElementoPrincipal(int e, const QString& nombre, int16_t cantidad, cons
 void DefinirBarraPrincipal();
 // Reverses the control-line scrambler (character k lowered by (k + key) mod 7).
 QString DescifrarLineaControl(const QString& texto, int clave);
-
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }

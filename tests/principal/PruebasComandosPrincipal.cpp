@@ -1,10 +1,10 @@
 // The main window's file, unit and exit commands and the start-up helpers, run without windows on a
 // temporary copy of the shipped program folder.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
@@ -12,10 +12,11 @@
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
-#include "catalogos/Mallas.h"
-#include "comun/ProcesoLimitado.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/Edicion.h"
@@ -24,8 +25,6 @@
 #include "plataforma/Terminar.h"
 #include "principal/ComandosCartilla.h"
 #include "principal/ComandosPrincipal.h"
-
-inline void PrintTo(const QString& texto, std::ostream* os) { *os << '"' << texto.toStdString() << '"'; }
 
 namespace {
 
@@ -91,7 +90,8 @@ protected:
         for (int e = 1; e <= NumeroElementos[0]; ++e) {
             const ElementoCartilla& el = Elementos(0, e);
             QString t = el.Nombre + QStringLiteral(" |");
-            for (int i = 1; i <= el.NumeroLineas; ++i) t += QStringLiteral(" ") + el.Lineas[static_cast<size_t>(i)] + QStringLiteral(" |");
+            for (int i = 1; i <= el.NumeroLineas; ++i)
+                t += QStringLiteral(" ") + el.Lineas[static_cast<size_t>(i)] + QStringLiteral(" |");
             c << t;
         }
         return c;
@@ -144,7 +144,8 @@ TEST_F(ComandosPrincipal, LaAsociacionRegistraElTipoKvzParaElUsuario) {
     EXPECT_TRUE(entrada.contains(QStringLiteral("MimeType=application/x-kestra-kvz;\n")));
     EXPECT_TRUE(entrada.contains(QStringLiteral("Name=Listas de Figuración KESTRA\n")));
     // The program quoted, the file handed over as one argument.
-    EXPECT_TRUE(entrada.contains(QRegularExpression(QStringLiteral("\nExec=\"[^\"\n]+\" %f\n")))) << entrada.toStdString();
+    EXPECT_TRUE(entrada.contains(QRegularExpression(QStringLiteral("\nExec=\"[^\"\n]+\" %f\n"))))
+        << entrada.toStdString();
     EXPECT_TRUE(mime.contains(QStringLiteral("type=\"application/x-kestra-kvz\"")));
     EXPECT_TRUE(mime.contains(QStringLiteral("pattern=\"*.kvz\" case-sensitive=\"false\"")));
     EXPECT_TRUE(mime.contains(QStringLiteral("Archivos de tipo Listas de Figuración KESTRA")));
@@ -193,7 +194,7 @@ TEST_F(ComandosPrincipal, UnGuardadoFallidoAlSalirDejaElProgramaAbiertoConSusCam
     const QStringList antes = Contenido();
     dialogos.ResponderMensaje(vbYes);  // save the changes
     dialogos.ResponderArchivo(Ruta(QStringLiteral("no/existe/la/carpeta/torre.kvz")));
-    dialogos.ResponderMensaje(vbOK);  // the writer's message
+    dialogos.ResponderMensaje(vbOK);     // the writer's message
     EXPECT_TRUE(MDIForm_QueryUnload());  // the window stays open
     EXPECT_TRUE(CambiosSinGuardar);
     EXPECT_TRUE(ArchivoCartilla.isEmpty());
@@ -203,7 +204,8 @@ TEST_F(ComandosPrincipal, UnGuardadoFallidoAlSalirDejaElProgramaAbiertoConSusCam
 
 TEST_F(ComandosPrincipal, SalirSinGuardarEscribeLosUltimosArchivosYTermina) {
     CartillaDePrueba();
-    for (const char* n : {"/ultimo.brr", "/ultimo.mll", "/ultimo.KstImp"}) QFile::remove(programa + QString::fromLatin1(n));
+    for (const char* n : {"/ultimo.brr", "/ultimo.mll", "/ultimo.KstImp"})
+        QFile::remove(programa + QString::fromLatin1(n));
     dialogos.ResponderMensaje(vbNo);
     EXPECT_THROW(MDIForm_QueryUnload(), ProgramaTerminado);
     for (const char* n : {"/ultimo.brr", "/ultimo.mll", "/ultimo.KstImp"})
@@ -289,7 +291,8 @@ TEST_F(ComandosPrincipal, AbrirLeeLasCartillasDeTexto) {
             dialogos.ResponderMensaje(vbOK);  // its element without lines
         }
         ArchivoAbrir_Click();
-        EXPECT_GE(NumeroElementos[0], 1) << nombre << " " << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_GE(NumeroElementos[0], 1) << nombre << " "
+                                         << dialogos.TextosMostrados().join(QStringLiteral(" / ")).toStdString();
         EXPECT_EQ(ArchivoCartilla, ruta);
         EXPECT_EQ(titulo, ruta);
         EXPECT_FALSE(CambiosSinGuardar);
@@ -435,8 +438,10 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
         }
         dialogos.Limpiar();
         dialogos.ResponderMensaje(vbNo);  // do not save the changes
-        if (c.desdeLineaDeComandos) RutaLineaComandos = mala;
-        else dialogos.ResponderArchivo(mala);
+        if (c.desdeLineaDeComandos)
+            RutaLineaComandos = mala;
+        else
+            dialogos.ResponderArchivo(mala);
         dialogos.ResponderMensaje(vbOK);  // the reader's message
         ArchivoAbrir_Click();
         EXPECT_TRUE(ErrorCompartido) << k;
@@ -448,7 +453,8 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
         EXPECT_TRUE(RutaLineaComandos.isEmpty()) << k;
         // The question, the open dialog unless the path came from the command line, the reader's message.
         ASSERT_EQ(dialogos.TextosMostrados().size(), c.desdeLineaDeComandos ? 2 : 3) << k;
-        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala)) << dialogos.TextosMostrados().last().toStdString();
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala))
+            << dialogos.TextosMostrados().last().toStdString();
         // The file is named once, and nothing of its bytes reaches the message.
         EXPECT_EQ(dialogos.TextosMostrados().last().count(mala), 1) << k;
         const QString mensaje = dialogos.TextosMostrados().last();
@@ -470,7 +476,7 @@ TEST_F(ComandosPrincipal, NuevoSeDetieneSiLaCartillaNoSePudoGuardar) {
     };
     const Caso casos[] = {
         {vbCancel, nullptr, false},
-        {vbYes, "", false},                     // Save As cancelled
+        {vbYes, "", false},                      // Save As cancelled
         {vbYes, "no/hay/carpeta/x.kvz", false},  // the write failed
         {vbNo, nullptr, true},
     };
@@ -505,7 +511,9 @@ TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
     const QStringList antes = Contenido();
     const float pesoMetro = Barras[1].W[1];
     QStringList marcas;
-    Ventanas().MarcarItem = [&marcas](const QString& item, bool m) { marcas << item + (m ? QStringLiteral("+") : QStringLiteral("-")); };
+    Ventanas().MarcarItem = [&marcas](const QString& item, bool m) {
+        marcas << item + (m ? QStringLiteral("+") : QStringLiteral("-"));
+    };
     libras_Click();
     EXPECT_TRUE(PesoEnLibras);
     EXPECT_NE(Barras[1].W[1], pesoMetro);
@@ -533,7 +541,8 @@ TEST_F(ComandosPrincipal, LasUnidadesVanYVuelvenConLasMismasLineas) {
     EXPECT_NEAR(AnchoEstandarMallas, 2.35, 1e-5);
     // Lengths come back to metres with every line as it was.
     EXPECT_EQ(Contenido(), antes);
-    EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+", "pies-"}));
+    EXPECT_EQ(marcas, QStringList({"kilogramos-", "libras+", "kilogramos+", "libras-", "metros-", "pies+", "metros+",
+                                   "pies-"}));
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());  // the menu commands show no notice
 }
 
@@ -545,8 +554,8 @@ TEST_F(ComandosPrincipal, GuardarEnPiesYLibrasAvisaYDejaLaCartillaEnMetros) {
     dialogos.ResponderMensaje(vbOK);
     SeleccionarKilogramos(-1);
     SeleccionarMetros(-1);
-    EXPECT_EQ(dialogos.TextosMostrados(), QStringList({"Las unidades fueron cambiadas a KILOGRAMOS",
-                                                       "Las unidades fueron cambiadas a METROS"}));
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList({"Las unidades fueron cambiadas a KILOGRAMOS", "Las unidades fueron cambiadas a METROS"}));
     dialogos.Limpiar();
     SeleccionarKilogramos(-1);  // already in kilograms: nothing
     SeleccionarMetros(-1);
@@ -582,13 +591,12 @@ TEST_F(ComandosPrincipal, LaBarraDeLaCartillaSeBuscaPorDiametroResistenciaYNombr
     };
     // Working types: 1 "N12" 12 mm Fy 420, 2 "M12" 12.2 mm Fy 420, 3 "N16" 16 mm Fy 520.
     const Caso casos[] = {
-        {"m12", 12.1f, 0, 0, 2},  // two candidates: the one sharing a name (case aside)
-        {"X", 12.1f, 0, 0, 0},    // two candidates, no name shared
-        {"X", 16.0f, 0, 0, 3},    // one candidate
-        {"X", 16.0f, 420, 0, 0},  // Fy must be equal
-        {"N16", 16.2f, 520, -1, 3},
-        {"X", 16.0f, 520, -1, 0},  // by name only
-        {"N12", 12.4f, 0, 0, 2},   // 12.4 - 12.0 > 0.3: only the 12.2 type qualifies
+        {"m12", 12.1f, 0, 0, 2},                               // two candidates: the one sharing a name (case aside)
+        {"X", 12.1f, 0, 0, 0},                                 // two candidates, no name shared
+        {"X", 16.0f, 0, 0, 3},                                 // one candidate
+        {"X", 16.0f, 420, 0, 0},                               // Fy must be equal
+        {"N16", 16.2f, 520, -1, 3}, {"X", 16.0f, 520, -1, 0},  // by name only
+        {"N12", 12.4f, 0, 0, 2},                               // 12.4 - 12.0 > 0.3: only the 12.2 type qualifies
     };
     barra(Barras[1], "N12", 12.0f, 420);
     barra(Barras[2], "M12", 12.2f, 420);
@@ -597,7 +605,8 @@ TEST_F(ComandosPrincipal, LaBarraDeLaCartillaSeBuscaPorDiametroResistenciaYNombr
     for (const Caso& c : casos) {
         barra(BarrasCartilla[1], c.nombreCartilla, c.diametro, c.fy);
         NumeroBarrasCartilla = 1;
-        EXPECT_EQ(BarraListasSegunDiametroImportado(1, c.porNombre), c.esperado) << c.nombreCartilla << " " << c.diametro;
+        EXPECT_EQ(BarraListasSegunDiametroImportado(1, c.porNombre), c.esperado)
+            << c.nombreCartilla << " " << c.diametro;
     }
     // The schedule's hooks override the matched working type's only.
     barra(BarrasCartilla[1], "N16", 16.0f, 520);
@@ -652,16 +661,16 @@ TEST_F(ComandosPrincipal, ElArranqueTomaColorYJoistDeLaCarpetaDelPrograma) {
     const QString archivos = programa + QStringLiteral("/scandisk/cookies/datos/files");
     ASSERT_TRUE(QDir().mkpath(archivos));
     struct Caso {
-        const char* rgb;   // nullptr: no colour file
+        const char* rgb;  // nullptr: no colour file
         bool sinJoistCompuestos;
-        int color;         // -1: the colour is not set
+        int color;  // -1: the colour is not set
         bool joist;
     };
     const Caso casos[] = {
         {"10 20,\r\n30\r\n", false, 0x0a141e, true},
         {"300,-5,7", false, 0xff0007, true},  // composed within 0..255
-        {"12, abc", false, -1, true},          // not three numbers: the colour stays
-        {nullptr, true, -1, false},            // one joist table missing: the item is disabled
+        {"12, abc", false, -1, true},         // not three numbers: the colour stays
+        {nullptr, true, -1, false},           // one joist table missing: the item is disabled
     };
     for (const Caso& c : casos) {
         QFile::remove(archivos + QStringLiteral("/rgb.txt"));
@@ -761,8 +770,8 @@ TEST_F(ComandosPrincipal, UnGuardadoEnDiscoLlenoDejaElArchivoYLaMarcaDeCambios) 
         return QByteArray(CambiosSinGuardar ? "con cambios|" : "sin cambios|") +
                dialogos.TextosMostrados().join(QLatin1Char('|')).toUtf8();
     });
-    EXPECT_TRUE(QString::fromUtf8(respuesta).startsWith(QStringLiteral("con cambios|No fue posible guardar el archivo ") +
-                                                         ruta + QStringLiteral("\r")))
+    EXPECT_TRUE(QString::fromUtf8(respuesta).startsWith(
+        QStringLiteral("con cambios|No fue posible guardar el archivo ") + ruta + QStringLiteral("\r")))
         << respuesta.toStdString();
     EXPECT_EQ(bytes(), previo);
 }

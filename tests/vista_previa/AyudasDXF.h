@@ -19,10 +19,8 @@ QStringList LineasDeArchivoDXF(const QString& ruta);
 QJsonArray EntidadesSegunEzdxf(const QString& ruta, QString* error = nullptr);
 
 #include <ostream>
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
+#include "comun/ImprimirTexto.h"
 // One entity of a DXF file as written: its kind and its group pairs in order.
 struct EntidadDXF {
     QString tipo;

@@ -2,22 +2,22 @@
 // zoom, view choice and the PDF of the view shown.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QCheckBox>
-#include <QMenuBar>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
-#include "catalogos/VariablesImpresion.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
+#include "catalogos/VariablesImpresion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
 #include "paginas/EntornoPaginas.h"
@@ -52,7 +52,7 @@ protected:
     }
 };
 
-QString TextoDePdf(const QString& ruta) {
+QString TextoDePdfVista(const QString& ruta) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
     p.waitForFinished(60000);
@@ -108,7 +108,7 @@ TEST_F(VentanaVistaPrevia, PaginasZoomVistaYPdfDeLaCartillaDeEjemplo) {
     dialogos.ResponderMensaje(vbNo);
     Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
     ASSERT_TRUE(QFile::exists(ruta));
-    const QString texto = TextoDePdf(ruta);
+    const QString texto = TextoDePdfVista(ruta);
     EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA"))) << texto.left(400).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("VIGA V-101 (30x45)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(forma.Superficie().PageCount())));
