@@ -34,8 +34,13 @@ bool CargarImagenLogo(const QString& ruta);
 
 // The holder whose picture the lists of an edition print as their logo (empty: no logo). Production
 // editions (EdicionProduccion or EdicionDosBodegas) and the others choose from different holders;
-// some editions first fill a holder from "small.dat" or "standard.dat" of the layout folder.
-QString SoporteLogoDeEdicion(const Edicion& edicion);
+// some editions first fill ImagenPelluxEstandar from "small.dat" or "standard.dat" of the layout
+// folder, and without that file the holder chosen loses its picture. `sinLogotipo` is set for a
+// production edition that has no logo of its own (the renderer says "error de logotipo").
+QString SoporteLogoDeEdicion(const Edicion& edicion, bool* sinLogotipo = nullptr);
+// The holder of the weight-summary page that production editions print ahead of their lists; empty
+// where that page takes the rendering's own logo.
+QString SoporteLogoResumenPrevio(const Edicion& edicion);
 // Hands the holders the edition uses to the page and label builders: the logo (or the edition's
 // background logos by sub-code), the watermarks and the label logo ImagenEtiquetasX.
 void EntregarSoportesImagen(const Edicion& edicion);
