@@ -286,9 +286,21 @@ TEST_F(VistasDeSalida, LogoDeCadaEdicion) {
         e.Arvela = n == "Arvela";
         e.Brontal = n == "Brontal";
         e.EdicionProduccion = c.produccion;
+        // The holder filled at window start keeps its picture unless the edition's file is missing.
+        QImage x(10, 10, QImage::Format_RGB32);
+        x.fill(Qt::gray);
+        Soporte(QStringLiteral("ImagenConLogoX")).Imagen = x;
         bool error = false;
         EXPECT_EQ(SoporteLogoDeEdicion(e, &error), QString::fromLatin1(c.soporte)) << c.edicion << c.produccion;
         EXPECT_EQ(error, c.error) << c.edicion << c.produccion;
+        const QSize tamano = Soporte(QStringLiteral("ImagenConLogoX")).Imagen.size();
+        EXPECT_EQ(tamano, n == "Curvane" && c.produccion ? QSize(0, 0) : QSize(10, 10)) << c.edicion << c.produccion;
+        const QImage& estandar = Soporte(QStringLiteral("ImagenPelluxEstandar")).Imagen;
+        if (n == "QW" && c.produccion) {
+            EXPECT_EQ(estandar.size(), QSize(40, 20)) << "small.dat";
+        } else if (QString::fromLatin1(c.soporte) == QStringLiteral("ImagenPelluxEstandar") && n != "Pellux") {
+            EXPECT_TRUE(estandar.isNull()) << c.edicion << ": without standard.dat the picture is removed";
+        }
     }
 }
 
