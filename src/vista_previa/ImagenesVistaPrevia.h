@@ -23,11 +23,12 @@ std::vector<SoporteImagen>& SoportesImagen();
 // The holder of that name; a scratch empty holder when there is none.
 SoporteImagen& Soporte(const QString& nombre);
 
-// What the window does with its holders when it loads: every other holder takes the layout folder's
-// picture named after it ("doravel.dat") when the installation put one there; "small.dat" of the
-// layout folder goes into ImagenConLogoX and "tag.dat" into ImagenEtiquetasX when those files exist; ImagenEtiquetasX then
-// takes the size its picture reports (0 x 0 without a picture); ImagenLogo is loaded from the list
-// logo file in force when it is empty. A file that is not a picture leaves its holder empty.
+// What the window does with its holders when it loads: every other holder takes the layout
+// folder's picture named after it ("doravel.dat") when the installation put one there; "small.dat"
+// goes into ImagenConLogoX and "tag.dat" into ImagenEtiquetasX when those files exist;
+// ImagenEtiquetasX then takes the size its picture reports (0 x 0 without a picture); ImagenLogo is
+// loaded from the list logo file in force when it is empty. A file that is not a picture leaves its
+// holder empty.
 void CargarSoportesImagen();
 // Loads the list logo file into ImagenLogo; false when it is not a picture (the holder keeps its
 // picture).
