@@ -23,9 +23,9 @@ std::array<DatosCotizacion, 1> PreciosDeLaCartilla;
 DatosCotizacion PreciosCotizacion;
 QString RutaUltimos;
 
-namespace {
-
 QString MonedaPorOmision() { return EdicionActiva.Curvane ? QStringLiteral("RD") : QStringLiteral("$"); }
+
+namespace {
 
 bool ListaNumerada(int16_t lista) {
     return lista >= 0 && lista <= MaxNumerosDeCartillas && NumerosDeCartillas[size_t(lista)] >= 1;

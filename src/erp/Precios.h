@@ -29,6 +29,8 @@ struct DatosCotizacion {
 // while it has no list number (a quotation).
 extern std::array<DatosCotizacion, 1> PreciosDeLaCartilla;
 extern DatosCotizacion PreciosCotizacion;
+// The currency of a price record that names none: "RD" in the Curvane edition, else "$".
+QString MonedaPorOmision();
 // Path of the last-prices file ("\precios\Ultimos.precio" in the current data folder).
 extern QString RutaUltimos;
 

@@ -31,6 +31,7 @@
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/TextoVB.h"
 
+LogosDeEtiquetasPedido LogosEtiquetasPedido;
 float XEtiquetaPedido = 5.0f;
 float YEtiquetaPedido = -8.8f;
 
@@ -92,28 +93,39 @@ void TextoAbajo(SuperficieImpresion& s, const QString& texto, float ancho, doubl
     estilo.Tamano = anterior;
 }
 
-// The order labels' logo by edition; none for the editions whose picture this installation lacks.
+// The order labels' logo by edition, stretched into the picture rectangle already set; an edition
+// without a picture, or a holder that has none, leaves the place empty.
 void LogoDePedido(SuperficieImpresion& s, float x, float y) {
     const Edicion& e = Ed();
-    const ImagenesDeEtiquetas& im = ImagenesEtiquetas;
-    if (e.Quillon)
-        DibujarImagen(s, im.ImagenQuillonEtiquetas);
-    else if (e.Marbeta)
-        DibujarImagen(s, im.ImageNeTIQUETASMaBe);
-    else if (e.Pellux)
-        DibujarImagen(s, im.ImageNeTIQUETASpellux);
-    else if (e.EdicionGrupoC || e.Cardal || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar || e.Halvern ||
-             e.Dravon || e.Vimbre || e.Brontal)
-        DibujarImagen(s, im.ImagenEtiquetasX);
-    else if (e.Quenzel)
-        DibujarImagen(s, im.ImagenEtiquetasQuenzel);
-    else if (e.Krastel && LogoEnEtiquetas != 0) {
+    const LogosDeEtiquetasPedido& im = LogosEtiquetasPedido;
+    const QImage* logo = nullptr;
+    if (e.Ulmeta && LogoEnEtiquetas != 0) {
+        if (e.SubCodigo == 0)
+            logo = &im.doravel;
+        else if (e.SubCodigo > 0 && size_t(e.SubCodigo) < im.ImagenUlmeta1.size())
+            logo = &im.ImagenUlmeta1[size_t(e.SubCodigo)];
+    } else if (e.Krastel && LogoEnEtiquetas != 0) {
         const double izquierda = T(x + 1.2f), arriba = T(y + 0.1f);
         s.X1(izquierda);
         s.Y1(arriba);
         s.X2(izquierda + T(2.5f));
         s.Y2(arriba + T(1.5f));
+        logo = &im.ImagenKrastel;
+    } else if (e.Quillon) {
+        logo = &ImagenesEtiquetas.ImagenQuillonEtiquetas.Imagen;
+    } else if (e.Vastrel) {
+        logo = &im.ImagenVastrel;
+    } else if (e.Marbeta) {
+        logo = &im.ImagenMaBe;
+    } else if (e.Pellux) {
+        logo = &im.ImagenPellux;
+    } else if (e.EdicionGrupoC || e.Cardal || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
+               e.Halvern || e.Dravon || e.Vimbre || e.Brontal) {
+        logo = &im.ImagenX;
+    } else if (e.Quenzel) {
+        logo = &im.ImagenQuenzel;
     }
+    if (logo && !logo->isNull()) s.Picture(*logo);
 }
 
 // The mark box " E " or " S " with its top-left corner in twips, `m` across and `n` down.
@@ -312,16 +324,11 @@ void ImprimirEtiquetasVerticales(SuperficieImpresion& s, int16_t lista, bool num
     }
     auto& v = f.Valores;
     const bool conLogo = LogoEnEtiquetas != 0 && v[7][2] > 0 && v[7][3] > 0;
-    const QString rutaLogo = ArchivoDeDatos(QStringLiteral("tagvertical.dat"));
+    // A missing picture only leaves its place empty: the labels print without it.
     QImage logo;
     {
-        const QString ruta = BuscarSinMayusculas(rutaLogo);
+        const QString ruta = BuscarSinMayusculas(ArchivoDeDatos(QStringLiteral("tagvertical.dat")));
         if (!ruta.isEmpty() && QFileInfo(ruta).isFile()) logo = CargarImagen(ruta);
-    }
-    if (conLogo && logo.isNull()) {
-        MsgBox(QStringLiteral("No se puede leer el logo de las etiquetas ") + rutaLogo + QStringLiteral("."),
-               vbExclamation, QStringLiteral("Etiquetas verticales"));
-        return;
     }
     QImage auxiliar;
     {

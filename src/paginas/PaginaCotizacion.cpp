@@ -5,14 +5,15 @@
 #include <QLocale>
 #include <algorithm>
 
-#include "entorno/Consecutivos.h"
-#include "entorno/DirectorioDatos.h"
 #include "cartilla/TituloListado.h"
-#include "entorno/Edicion.h"
+#include "cartilla/TotalesPeso.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "erp/Precios.h"
 #include "paginas/ModeloPagina.h"
-#include "cartilla/TotalesPeso.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/TextoVB.h"
@@ -44,6 +45,19 @@ float AltoFirmas(SuperficieImpresion& s) {
 }
 
 }  // namespace
+
+HojaCotizacion HojaDeCotizacion(const DatosCotizacion& precios) {
+    HojaCotizacion hoja;
+    const int n = std::clamp<int>(precios.NumeroItems, 0, MaxItemsPrecio);
+    for (size_t i = 1; i <= size_t(n); ++i)
+        hoja.Partidas.push_back(
+            {precios.Cantidad[i], precios.Unidad[i], precios.Codigo[i], precios.Descripcion[i], precios.Precio[i]});
+    hoja.PorcentajeIVA = precios.PorcentajeIVA;
+    hoja.PorcentajeRetencion = precios.PorcentajeRetencion;
+    hoja.FormaDePago = precios.FormaDePago < 1 ? int16_t(200) : precios.FormaDePago;
+    hoja.Moneda = precios.Moneda.isEmpty() ? MonedaPorOmision() : precios.Moneda;
+    return hoja;
+}
 
 QString TextoFormaDePago(int16_t codigo) {
     switch (codigo) {

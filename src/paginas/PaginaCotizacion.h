@@ -7,6 +7,7 @@
 #include <vector>
 
 class SuperficieImpresion;
+struct DatosCotizacion;
 
 // One priced item of the price sheet.
 struct PartidaCotizacion {
@@ -25,6 +26,11 @@ struct HojaCotizacion {
     int16_t FormaDePago = 200;      // 200 cash, 201 advance, 202 on delivery, 208, 215, 230, 260 days, 222 credit
     QString Moneda = QStringLiteral("$");
 };
+
+// The sheet of a priced list: entries 1 to the item count of the price record, in entry order, with
+// its rates, payment terms (a code below 1 is cash, 200, as the price-sheet reader takes it) and
+// currency (the edition's own when the record names none).
+HojaCotizacion HojaDeCotizacion(const DatosCotizacion& precios);
 
 // The payment-terms line of a payment code; empty for a code the price sheets do not use.
 QString TextoFormaDePago(int16_t codigo);

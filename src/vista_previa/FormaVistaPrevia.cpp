@@ -478,6 +478,8 @@ void FormaVistaPrevia::OpcionVista_MouseUp(int16_t vista) {
     const bool resumen = VistaActual == 1 || VistaActual == 9;
     ComArchivo->setEnabled(resumen);
     ComColada->setEnabled(resumen);
+    // The dispatch package goes with the dispatch table, the one view that writes its rows.
+    ComDespacho->setVisible(VistaActual == 2);
     ComDespacho->setEnabled(VistaActual == 2);
     ComDXF->setVisible(VistaActual == 2);
     ComImprimirZebra->setVisible(VistaActual == 5 && EtiquetasVerticalContinuo != 0);
@@ -500,7 +502,7 @@ void FormaVistaPrevia::AnteriorResize() {
     ChAgrupar->setVisible(false);
     // The heat numbers and suppliers go with the weight summary, where the command is enabled.
     ComColada->setVisible(true);
-    ComDespacho->setVisible(false);
+    ComDespacho->setVisible(VistaActual == 2);
     ComArchivo->setVisible(true);
     ComCortes->setVisible(e.EdicionProduccion);
     ChCortarMallas->setVisible(false);

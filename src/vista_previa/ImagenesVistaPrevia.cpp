@@ -2,6 +2,7 @@
 
 #include "archivos/SesionDeListas.h"
 #include "entorno/Edicion.h"
+#include "paginas/EtiquetasPedido.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/Rutas.h"
@@ -94,6 +95,16 @@ bool CargarImagenLogo(const QString& ruta) {
 }
 
 void CargarSoportesImagen() {
+    // The customers' own pictures are not shipped: a holder takes the layout folder's picture named
+    // after it ("doravel.dat", "ImagenUlmeta1_0.dat") when the installation put one there. The three
+    // holders filled below follow their own files.
+    for (SoporteImagen& h : SoportesImagen()) {
+        if (h.Nombre == QLatin1String("ImagenLogo") || h.Nombre == QLatin1String("ImagenConLogoX") ||
+            h.Nombre == QLatin1String("ImagenEtiquetasX"))
+            continue;
+        const QImage imagen = ImagenDeDiseno(h.Nombre + QStringLiteral(".dat"));
+        if (!imagen.isNull()) h.Imagen = imagen;
+    }
     const QImage logo = ImagenDeDiseno(QStringLiteral("small.dat"));
     if (!logo.isNull()) Soporte(QStringLiteral("ImagenConLogoX")).Imagen = logo;
     SoporteImagen& etiquetas = Soporte(QStringLiteral("ImagenEtiquetasX"));
@@ -106,13 +117,20 @@ void CargarSoportesImagen() {
         CargarImagenLogo(ArchivoLogo);
 }
 
-QString SoporteLogoDeEdicion(const Edicion& e) {
-    // The holder of QW, Curvane and Oxtal (and of Quenzel without production) takes the layout
-    // folder's picture when it exists; without it the logo is empty.
-    const auto conArchivo = [](const char* archivo) {
+QString SoporteLogoDeEdicion(const Edicion& e, bool* sinLogotipo) {
+    if (sinLogotipo) *sinLogotipo = false;
+    // ImagenPelluxEstandar takes the layout folder's picture when the file is there; without it the
+    // holder named (ImagenPelluxEstandar, or ImagenConLogoX) loses its picture for the rest of the
+    // run.
+    const auto conArchivo = [](const char* archivo, const char* sinArchivo) {
         const QImage imagen = ImagenDeDiseno(QString::fromLatin1(archivo));
-        Soporte(QStringLiteral("ImagenPelluxEstandar")).Imagen = imagen;
-        return imagen.isNull() ? QString() : QStringLiteral("ImagenPelluxEstandar");
+        if (!imagen.isNull()) {
+            Soporte(QStringLiteral("ImagenPelluxEstandar")).Imagen = imagen;
+            return QStringLiteral("ImagenPelluxEstandar");
+        }
+        const QString holder = QString::fromLatin1(sinArchivo);
+        Soporte(holder).Imagen = QImage();
+        return holder;
     };
     if (e.EdicionProduccion || e.EdicionDosBodegas) {
         if (e.Vastrel) return QStringLiteral("ImagenConLogoVastrel");
@@ -121,14 +139,29 @@ QString SoporteLogoDeEdicion(const Edicion& e) {
         if (e.Marbeta) return QStringLiteral("ImagenConLogoMABE");
         if (e.Pellux) return QStringLiteral("ImagenConLogoPellux");
         if (e.Ostrine || e.Torvalle || e.Tesmar) return QStringLiteral("ImagenConLogoX");
-        if (e.QW) return conArchivo("small.dat");
-        if (e.Curvane || e.Oxtal) return conArchivo("standard.dat");
+        if (e.QW) return conArchivo("small.dat", "ImagenConLogoX");
+        if (e.Curvane || e.Oxtal) return conArchivo("standard.dat", "ImagenConLogoX");
         if (e.Halvern || e.Dravon) return QStringLiteral("ImagenConLogoX");
+        if (e.Krastel || e.Quillon || e.Ulmeta) return QString();
+        if (sinLogotipo) *sinLogotipo = true;
         return QString();
     }
     if (e.Vastrel) return QStringLiteral("ImagenVastrelEstandar");
-    if (e.Quenzel) return conArchivo("standard.dat");
     if (e.Marbeta) return QStringLiteral("ImagenMaBeEstandar");
+    if (e.Pellux) return QStringLiteral("ImagenPelluxEstandar");
+    if (e.Quenzel || e.QW || e.Ostrine || e.Torvalle || e.Curvane || e.Tesmar || e.Halvern || e.Dravon || e.Vimbre ||
+        e.Brontal || e.Oxtal)
+        return conArchivo("standard.dat", "ImagenPelluxEstandar");
+    return QString();
+}
+
+QString SoporteLogoResumenPrevio(const Edicion& e) {
+    if (e.Marbeta) return QStringLiteral("ImagenConLogoMABE");
+    if (e.Pellux) return QStringLiteral("ImagenConLogoPellux");
+    if (e.QW || e.Vimbre || e.Brontal || e.Ostrine || e.Torvalle || e.Oxtal || e.Curvane || e.Tesmar || e.Halvern ||
+        e.Dravon)
+        return QStringLiteral("ImagenConLogoX");
+    if (e.Quenzel) return QStringLiteral("ImagenConLogoquenzel");
     return QString();
 }
 
@@ -151,6 +184,29 @@ void EntregarSoportesImagen(const Edicion& e) {
     if (e.Marbeta) im.MarcaDeAgua = Soporte(QStringLiteral("ImagenAguaMaBe")).Imagen;
     if (e.Pellux) im.MarcaDeAgua = Soporte(QStringLiteral("ImagenAguaPellux")).Imagen;
     if (e.Ostrine) im.MarcaDeAgua = Soporte(QStringLiteral("ImagenAguaOstrine")).Imagen;
-    const SoporteImagen& x = Soporte(QStringLiteral("ImagenEtiquetasX"));
-    ImagenesEtiquetas.ImagenEtiquetasX = {x.Imagen, double(x.Ancho), double(x.Alto)};
+    // The label builders take the label holders with their pictures and sizes.
+    const auto etiqueta = [](const char* nombre) {
+        const SoporteImagen& h = Soporte(QString::fromLatin1(nombre));
+        return ImagenEtiqueta{h.Imagen, double(h.Ancho), double(h.Alto)};
+    };
+    ImagenesDeEtiquetas& et = ImagenesEtiquetas;
+    et.ImagenEtiquetasX = etiqueta("ImagenEtiquetasX");
+    et.LogoUlmetaRotado = {etiqueta("LogoUlmetaRotado_0"), etiqueta("LogoUlmetaRotado_1")};
+    et.LogoKrastelRotado = etiqueta("LogoKrastelRotado");
+    et.ImageNeTIQUETASMaBe = etiqueta("ImageNeTIQUETASmAbE");
+    et.ImageNeTIQUETASpellux = etiqueta("ImageNeTIQUETASpellux");
+    et.ImagenQuillonEtiquetas = etiqueta("ImagenQuillonEtiquetas");
+    et.ImagenEtiquetasQuenzel = etiqueta("ImagenEtiquetasQuenzel");
+    et.ImagenVastrelEtiquetas = etiqueta("VastrelEtiquetas");
+    LogosDeEtiquetasPedido& pedido = LogosEtiquetasPedido;
+    const auto imagen = [](const QString& nombre) { return Soporte(nombre).Imagen; };
+    pedido.doravel = imagen(QStringLiteral("doravel"));
+    for (size_t i = 0; i < pedido.ImagenUlmeta1.size(); ++i)
+        pedido.ImagenUlmeta1[i] = imagen(QStringLiteral("ImagenUlmeta1_%1").arg(i));
+    pedido.ImagenKrastel = imagen(QStringLiteral("ImagenKrastel"));
+    pedido.ImagenVastrel = imagen(QStringLiteral("ImagenVastrel"));
+    pedido.ImagenMaBe = imagen(QStringLiteral("ImagenMABE"));
+    pedido.ImagenPellux = imagen(QStringLiteral("ImagenPellux"));
+    pedido.ImagenX = imagen(QStringLiteral("ImagenX"));
+    pedido.ImagenQuenzel = imagen(QStringLiteral("ImagenQuenzel"));
 }

@@ -23,10 +23,12 @@ std::vector<SoporteImagen>& SoportesImagen();
 // The holder of that name; a scratch empty holder when there is none.
 SoporteImagen& Soporte(const QString& nombre);
 
-// What the window does with its holders when it loads: "small.dat" of the layout folder into
-// ImagenConLogoX and "tag.dat" into ImagenEtiquetasX when those files exist; ImagenEtiquetasX then
-// takes the size its picture reports (0 x 0 without a picture); ImagenLogo is loaded from the list
-// logo file in force when it is empty. A file that is not a picture leaves its holder empty.
+// What the window does with its holders when it loads: every other holder takes the layout
+// folder's picture named after it ("doravel.dat") when the installation put one there; "small.dat"
+// goes into ImagenConLogoX and "tag.dat" into ImagenEtiquetasX when those files exist;
+// ImagenEtiquetasX then takes the size its picture reports (0 x 0 without a picture); ImagenLogo is
+// loaded from the list logo file in force when it is empty. A file that is not a picture leaves its
+// holder empty.
 void CargarSoportesImagen();
 // Loads the list logo file into ImagenLogo; false when it is not a picture (the holder keeps its
 // picture).
@@ -34,8 +36,13 @@ bool CargarImagenLogo(const QString& ruta);
 
 // The holder whose picture the lists of an edition print as their logo (empty: no logo). Production
 // editions (EdicionProduccion or EdicionDosBodegas) and the others choose from different holders;
-// some editions first fill a holder from "small.dat" or "standard.dat" of the layout folder.
-QString SoporteLogoDeEdicion(const Edicion& edicion);
+// some editions first fill ImagenPelluxEstandar from "small.dat" or "standard.dat" of the layout
+// folder, and without that file the holder chosen loses its picture. `sinLogotipo` is set for a
+// production edition that has no logo of its own (the renderer says "error de logotipo").
+QString SoporteLogoDeEdicion(const Edicion& edicion, bool* sinLogotipo = nullptr);
+// The holder of the weight-summary page that production editions print ahead of their lists; empty
+// where that page takes the rendering's own logo.
+QString SoporteLogoResumenPrevio(const Edicion& edicion);
 // Hands the holders the edition uses to the page and label builders: the logo (or the edition's
 // background logos by sub-code), the watermarks and the label logo ImagenEtiquetasX.
 void EntregarSoportesImagen(const Edicion& edicion);

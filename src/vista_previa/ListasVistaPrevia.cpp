@@ -23,6 +23,8 @@
 #include "entorno/Edicion.h"
 #include "erp/Precios.h"
 #include "paginas/EtiquetasBarras.h"
+#include "paginas/EtiquetasPedido.h"
+#include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/NumeracionYPDF.h"
 #include "paginas/OrdenGrafica.h"
@@ -31,9 +33,11 @@
 #include "paginas/ResumenPesos.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/ExportacionDXF.h"
+#include "vista_previa/ImagenesVistaPrevia.h"
 #include "vista_previa/ReglasOpcionesImpresion.h"
 
 int16_t VistaActual = 0;
@@ -68,11 +72,19 @@ std::array<bool, 4> ParcialesElegidos(bool soloUno) {
     return r;
 }
 
-// The picture the page builders print as the logo: the edition's logo where the edition has one.
+// The picture the page builders print as the logo, chosen afresh at every rendering: a production
+// edition without a logo of its own is told so and renders without one.
 QImage LogoDeLaVista(const Edicion& e) {
-    const bool conLogo = e.Vastrel || e.Brontal || e.Vimbre || e.Quenzel || e.Marbeta || e.Pellux || e.Ostrine ||
-                         e.Torvalle || e.Tesmar || e.QW || e.Curvane || e.Oxtal || e.Halvern || e.Dravon;
-    return conLogo ? ImagenesDeEdicion.Logo(e.SubCodigo) : QImage();
+    bool sinLogotipo = false;
+    const QString soporte = SoporteLogoDeEdicion(e, &sinLogotipo);
+    if (sinLogotipo) MsgBox(QStringLiteral("error de logotipo"), vbOKOnly);
+    return soporte.isEmpty() ? QImage() : Soporte(soporte).Imagen;
+}
+
+// The logo of the weight-summary page ahead of a list: the edition's own, or the rendering's.
+QImage LogoDelResumenPrevio(const Edicion& e, const QImage& logo) {
+    const QString soporte = SoporteLogoResumenPrevio(e);
+    return soporte.isEmpty() ? logo : Soporte(soporte).Imagen;
 }
 
 // Keeps a value and puts it back when the scope ends, also when a builder throws.
@@ -232,7 +244,7 @@ bool actualizar_listas_22(SuperficieImpresion& vs1, bool EscribirDespacho) {
             o.ConEstandar = vista == 2 || vista == 10 || (vista == 1000 && parcialesOrden[2]);
             o.ConMallas = vista == 2 || vista == 11 || (vista == 1000 && parcialesOrden[3]);
             o.SepararPorPeso = e.Vimbre;
-            ImprimirResumenDePesos(vs1, logo, lista, o);
+            ImprimirResumenDePesos(vs1, LogoDelResumenPrevio(e, logo), lista, o);
             PaginasPorDocumento[size_t(ContadorDocumentos)] = 1;
             break;
         }
@@ -257,16 +269,31 @@ bool actualizar_listas_22(SuperficieImpresion& vs1, bool EscribirDespacho) {
             CrearPaginasDeEtiquetas(vs1, {lista}, v, QString());
             break;
         }
-        case PasoVista::EtiquetasMallas: ImprimirEtiquetasMallas(vs1, lista, true); break;
         case PasoVista::EtiquetasVerticales:
         case PasoVista::EtiquetasPedido:
-            // The continuous label printers of these editions are not part of this build.
+        case PasoVista::EtiquetasMallas: {
+            // Continuous labels: the sheet count and the place of the last label start afresh, so the
+            // first order label opens a row at the top of the page.
+            Guardar<int16_t> codigos(ImprimirCodigosDeBarras), ubicar(formato.UbicarRefuerzo);
+            if (vista == 15) ImprimirCodigosDeBarras = formato.UbicarRefuerzo = 0;
+            NumeroEtiquetaEnHoja = 1;
+            NumeroHojaEtiquetas = 1;
+            IniciarEtiquetasPedido();
+            if (paso == PasoVista::EtiquetasVerticales)
+                ImprimirEtiquetasVerticales(vs1, lista, true, false, false);
+            else if (paso == PasoVista::EtiquetasPedido)
+                ImprimirEtiquetasPedido(vs1, lista, true);
+            else
+                ImprimirEtiquetasMallas(vs1, lista, true);
             break;
+        }
         case PasoVista::Cotizacion:
             ErrorCompartido = false;
             CalcularPreciosDeLaLista(lista, 0, 1);
             if (ErrorCompartido) return false;  // the pricing told the user why
-            ImprimirCotizacion(vs1, logo, lista, 0, HojaCotizacion{});
+            // The page reads the record the pricing just filled, quantities included: the one the
+            // quotation file is written from.
+            ImprimirCotizacion(vs1, logo, lista, 0, HojaDeCotizacion(PreciosDeLaCartilla[0]));
             break;
         case PasoVista::RecalcularFilas: {
             ActualizarListas(lista, 0, 0, 0, 0, 0);

@@ -222,19 +222,21 @@ TEST_F(PruebasEtiquetasVerticales, ArchivoDeFormatoQueFaltaOEsCorto) {
     }
 }
 
-TEST_F(PruebasEtiquetasVerticales, LogoQueFaltaSeAvisaYElQueHaySeDibuja) {
+TEST_F(PruebasEtiquetasVerticales, LogoQueFaltaDejaSuLugarVacioYElQueHaySeDibuja) {
     FormatoComun();
     Lineas(0, 1);
     LogoEnEtiquetas = -1;
-    dialogos.ResponderMensaje(1);
     {
+        // Without "tagvertical.dat" the label prints all the same, without a picture and without a word.
         SuperficieImpresion s;
         s.StartDoc();
         ImprimirEtiquetasVerticales(s, 0, true, false, false);
-        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
-        EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("tagvertical.dat")));
-        EXPECT_TRUE(TextosDePagina(s, 1).isEmpty());
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+        EXPECT_EQ(TodosLosTextos(s).count(QStringLiteral("OBRA NORTE")), 1);
+        EXPECT_EQ(Alturas(s, 1).size(), 1u);
+        EXPECT_TRUE(ComandosDeTipo(s, 1, TipoComando::Imagen).empty());
     }
+    IniciarEtiquetasPedido();
     QImage logo(40, 40, QImage::Format_RGB32);
     logo.fill(Qt::red);
     ASSERT_TRUE(logo.save(Carpeta() + QStringLiteral("/tagvertical.dat"), "PNG"));
@@ -295,6 +297,88 @@ TEST_F(PruebasEtiquetasVerticales, LeeLosNueveRenglones) {
     EXPECT_FLOAT_EQ(v.Valores[3][0], 5);
     EXPECT_FLOAT_EQ(v.Valores[3][1], 6);
     EXPECT_FLOAT_EQ(v.Valores[9][0], 12);
+}
+
+TEST_F(PruebasEtiquetasPedido, LogoDeLasEtiquetasDePedidoPorEdicion) {
+    // Each holder gets a picture of its own size, so the one drawn tells which holder it was.
+    const auto imagen = [](int ancho) {
+        QImage i(ancho, 10, QImage::Format_RGB32);
+        i.fill(Qt::black);
+        return i;
+    };
+    LogosDeEtiquetasPedido& l = LogosEtiquetasPedido;
+    l = LogosDeEtiquetasPedido{};
+    l.doravel = imagen(11);
+    l.ImagenUlmeta1[1] = imagen(12);
+    l.ImagenKrastel = imagen(13);
+    l.ImagenVastrel = imagen(14);
+    l.ImagenMaBe = imagen(15);
+    l.ImagenPellux = imagen(16);
+    l.ImagenX = imagen(17);
+    l.ImagenQuenzel = imagen(18);
+    ImagenesEtiquetas.ImagenQuillonEtiquetas.Imagen = imagen(19);
+    struct Caso {
+        const char* edicion;
+        int16_t subcodigo;
+        bool logoEnEtiquetas;
+        int ancho;          // width of the picture drawn; 0 none
+        double x, y, w, h;  // its rectangle from the label's corner (cm)
+    };
+    const Caso casos[] = {
+        {"Ulmeta", 0, true, 11, 0.7, 0.1, 4.0, 1.2},
+        {"Ulmeta", 1, true, 12, 0.7, 0.1, 4.0, 1.2},
+        {"Ulmeta", 0, false, 0, 0, 0, 0, 0},
+        {"Krastel", 0, true, 13, 1.2, 0.1, 2.5, 1.5},
+        {"Krastel", 0, false, 0, 0, 0, 0, 0},
+        {"Quillon", 0, false, 19, 0.7, 0.1, 4.0, 1.2},
+        {"Vastrel", 0, false, 14, 0.7, 0.1, 4.0, 1.2},
+        {"Marbeta", 0, false, 15, 0.7, 0.1, 4.0, 1.2},
+        {"Pellux", 0, false, 16, 0.7, 0.1, 4.0, 1.2},
+        {"Torvalle", 0, false, 17, 0.7, 0.1, 4.0, 1.2},
+        {"Vimbre", 0, false, 17, 0.4 + 0.7, 0.1, 4.0, 1.2},
+        {"Quenzel", 0, false, 18, 0.7, 0.1, 4.0, 1.2},
+        {"Arvela", 0, true, 0, 0, 0, 0, 0},
+    };
+    Lineas(0, 1);
+    for (const Caso& c : casos) {
+        const QString n = QString::fromLatin1(c.edicion);
+        Edicion e;
+        e.Ulmeta = n == "Ulmeta";
+        e.Krastel = n == "Krastel";
+        e.Quillon = n == "Quillon";
+        e.Vastrel = n == "Vastrel";
+        e.Marbeta = n == "Marbeta";
+        e.Pellux = n == "Pellux";
+        e.Torvalle = n == "Torvalle";
+        e.Vimbre = n == "Vimbre";
+        e.Quenzel = n == "Quenzel";
+        e.Arvela = n == "Arvela";
+        e.SubCodigo = c.subcodigo;
+        EdicionActiva = e;
+        LogoEnEtiquetas = c.logoEnEtiquetas ? -1 : 0;
+        IniciarEtiquetasPedido();
+        SuperficieImpresion s;
+        s.StartDoc();
+        ImprimirEtiquetasPedido(s, 0, true);
+        const int pagina = s.PageCount();
+        const std::vector<ComandoDibujo> dibujadas = ComandosDeTipo(s, pagina, TipoComando::Imagen);
+        EXPECT_EQ(TodosLosTextos(s).count(QStringLiteral("OBRA NORTE")), 1) << c.edicion;
+        if (c.ancho == 0) {
+            EXPECT_TRUE(dibujadas.empty()) << c.edicion;
+            continue;
+        }
+        ASSERT_EQ(dibujadas.size(), 1u) << c.edicion;
+        const ComandoDibujo& d = dibujadas[0];
+        EXPECT_EQ(d.imagen.width(), c.ancho) << c.edicion;
+        // The label's corner: x 0 (0.4 in the Vimbre edition) on the first row of its page.
+        const double y0 = e.Vimbre ? 0 : 0.51;
+        EXPECT_NEAR(Cm(d.x1), c.x, 0.01) << c.edicion;
+        EXPECT_NEAR(Cm(d.y1), y0 + c.y, 0.01) << c.edicion;
+        EXPECT_NEAR(Cm(d.x2 - d.x1), c.w, 0.01) << c.edicion;
+        EXPECT_NEAR(Cm(d.y2 - d.y1), c.h, 0.01) << c.edicion;
+    }
+    l = LogosDeEtiquetasPedido{};
+    ImagenesEtiquetas.ImagenQuillonEtiquetas.Imagen = QImage();
 }
 
 TEST_F(PruebasEtiquetasPedido, MarcoDeEtiquetaDeCargue) {
