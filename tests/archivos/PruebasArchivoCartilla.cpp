@@ -839,7 +839,7 @@ TEST_F(PruebasArchivoCartilla, UnDiscoLlenoAlGuardarDejaElArchivoAnteriorYDiceLa
         });
         EXPECT_EQ(QString::fromUtf8(respuesta),
                   QStringLiteral("error|No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
-                      qt_error_string(EFBIG))
+                      QStringLiteral("El archivo es demasiado grande"))
             << "límite " << limite;
         EXPECT_EQ(LeerBytes(ArchivoCartilla), previo) << "límite " << limite;
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("obra.kvz")});
