@@ -6,6 +6,7 @@
 
 #include "catalogos/Ayudas.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 
@@ -14,6 +15,7 @@ std::array<float, MaxVerticesDXF + 1> YVertice{};
 std::array<float, MaxVerticesDXF + 1> AnguloVertice{};
 QString ArchivoDXF;
 bool DXFCancelado = false;
+const QString EstiloEstandarDXF = QStringLiteral("STANDARD");
 
 namespace {
 constexpr double PiDXF = 3.14159265358979;
@@ -33,15 +35,22 @@ QString NumeroDXF(double valor) {
 
 bool SalidaDXF::Abrir(const QString& ruta, bool agregar) {
     Descartar();
+    error_.clear();
     QByteArray previo;
     if (agregar) {
         QFile f(ruta);
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) return false;
+            if (!f.open(QIODevice::ReadOnly)) {
+                error_ = MotivoDeArchivo(f);
+                return false;
+            }
             previo = f.readAll();
         }
     }
-    if (!escritor_.Abrir(ruta)) return false;
+    if (!escritor_.Abrir(ruta)) {
+        error_ = escritor_.Error();
+        return false;
+    }
     abierta_ = true;
     if (!previo.isEmpty()) escritor_.Escribir(DesdeWindows1252(previo));
     return true;
@@ -136,6 +145,8 @@ void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QS
               const QString& capa, float altura, const QString& justificacion, float rotacion, float z,
               int16_t subrayado) {
     const QString escrito = ReemplaceCaracter(248, texto);
+    // A text with nothing to show is left out: CAD programs list it as a fault and it draws nothing.
+    if (escrito.trimmed().isEmpty()) return;
     archivo.Linea(QStringLiteral("  0"));
     archivo.Linea(QStringLiteral("TEXT"));
     archivo.Linea(QStringLiteral("  8"));
@@ -153,7 +164,9 @@ void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QS
     archivo.Linea(QStringLiteral(" 50"));
     archivo.Numero(rotacion);
     archivo.Linea(QStringLiteral("  7"));
-    archivo.Linea(estilo);
+    // Settings that name no style get the standard one, which every drawing holds; an empty name
+    // is a fault that CAD programs repair or refuse.
+    archivo.Linea(estilo.trimmed().isEmpty() ? EstiloEstandarDXF : estilo);
     QString codigo;
     if (justificacion == QLatin1String("C")) codigo = QStringLiteral("  1");
     if (justificacion == QLatin1String("R")) codigo = QStringLiteral("  2");

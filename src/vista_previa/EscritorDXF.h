@@ -15,7 +15,7 @@
 class SalidaDXF {
 public:
     // Opens the drawing anew, or with agregar set keeps what the file already holds and goes on
-    // after it. False when it cannot be opened.
+    // after it. False when it cannot be opened; Error() then says why.
     bool Abrir(const QString& ruta, bool agregar);
     void Linea(const QString& texto);
     void Numero(float valor);   // single precision: 7 significant digits
@@ -24,10 +24,11 @@ public:
     bool Cerrar();
     void Descartar();
     bool Abierta() const { return abierta_; }
-    QString Error() const { return escritor_.Error(); }
+    QString Error() const { return error_.isEmpty() ? escritor_.Error() : error_; }
 
 private:
     EscritorTexto escritor_;
+    QString error_;
     bool abierta_ = false;
 };
 
@@ -45,13 +46,16 @@ extern std::array<float, MaxVerticesDXF + 1> AnguloVertice;
 // Path of the DXF file, kept between exports; set when the last dialog gave no file.
 extern QString ArchivoDXF;
 extern bool DXFCancelado;
+// The text style every DXF drawing defines, written for texts whose settings name none.
+extern const QString EstiloEstandarDXF;
 
 // A POLYLINE with the vertices 1..vertices of the vertex buffer and its SEQEND. Only the sign of
 // sentido is used: it turns every arc. A vertex count outside 0..1001 writes no vertex.
 void PolilineaDXF(SalidaDXF& archivo, const QString& capa, float sentido, int16_t cerrada, int16_t vertices,
                   float ancho, float espesor, float elevacion, double extrusionX, double extrusionY, double extrusionZ);
 // A TEXT; the diameter sign becomes "%%c". justificacion "L", "C", "R", "M" or anything else (no
-// horizontal justification); the second alignment point is written unless it is "L".
+// horizontal justification); the second alignment point is written unless it is "L". A text that
+// is empty or only blanks is not written; an empty style name is written as EstiloEstandarDXF.
 void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QString& texto, const QString& estilo,
               const QString& capa, float altura, const QString& justificacion, float rotacion, float z,
               int16_t subrayado);

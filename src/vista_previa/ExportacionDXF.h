@@ -20,7 +20,8 @@ float FactorAnchoLetraDXF(float tamano);
 float AnchoTextoDXF(const QString& texto, float tamano);
 
 // Opens ArchivoDXF (appending with agregar set) and writes the head of the ENTITIES section. When it
-// cannot be opened: "El archivo DXF puede estar abierto", HuboError set, false.
+// cannot be opened: "No se pudo crear el archivo DXF " with the path and the system's reason,
+// HuboError set, false.
 bool EncabezadoDXF(SalidaDXF& archivo, int16_t agregar);
 // Writes the tail and closes the file; false when the file could not be completed.
 bool FinalDXF(SalidaDXF& archivo);

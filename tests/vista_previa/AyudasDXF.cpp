@@ -60,6 +60,28 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(salida).array();
 }
 
+QJsonObject AuditoriaEzdxf(const QString& ruta, QString* error) {
+    static const char* guion = R"PY(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+vacios = sum(1 for e in doc.modelspace() if e.dxftype() == "TEXT" and not e.dxf.text.strip())
+print(json.dumps({"arreglos": [f.message for f in auditor.fixes],
+                  "errores": [f.message for f in auditor.errors],
+                  "estilos": [s.dxf.name for s in doc.styles],
+                  "textosVacios": vacios}))
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(guion), ruta});
+    p.waitForFinished(120000);
+    const QByteArray salida = p.readAllStandardOutput();
+    if (p.exitCode() != 0) {
+        if (error) *error = QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(salida).object();
+}
+
 #include "plataforma/TextoVB.h"
 
 QString EntidadDXF::Valor(const char* codigo) const {

@@ -2,6 +2,7 @@
 // Test support of the DXF drawing: writing into a temporary file and reading its lines back, and
 // reading a drawing with the ezdxf package of the system's Python.
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,11 @@ QStringList LineasDeArchivoDXF(const QString& ruta);
 // x2, y2; polylines: cerrada, ancho, vertices [[x, y, bulge], ...]). Empty when ezdxf refuses it,
 // with the reason in `error`.
 QJsonArray EntidadesSegunEzdxf(const QString& ruta, QString* error = nullptr);
+// ezdxf's audit of the drawing: "arreglos" and "errores" (the messages of what it had to repair
+// and of what it could not), "estilos" (the text styles the drawing holds once read) and
+// "textosVacios" (TEXT entities with nothing to show). Empty when ezdxf refuses the file, with the
+// reason in `error`.
+QJsonObject AuditoriaEzdxf(const QString& ruta, QString* error = nullptr);
 
 #include <ostream>
 inline void PrintTo(const QString& texto, std::ostream* os) {
