@@ -1,10 +1,11 @@
 #pragma once
 // The DXF writer: polylines with their vertices and bulges, texts and lines put into an open DXF
-// drawing that holds only an ENTITIES section (layers and the text style are named, not defined),
-// and the dialog that chooses the file. Every item is a group-code line and a value line; numbers
-// are written in their printed form (a blank or "-", the digits, a blank), so that the same
-// drawing always gives the same bytes.
+// drawing of an ENTITIES section (layers are named, not defined) preceded by the table of the text
+// styles its texts name, and the dialog that chooses the file. Every item is a group-code line and a value line;
+// numbers are written in their printed form (a blank or "-", the digits, a blank), so that the same drawing always
+// gives the same bytes.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -18,6 +19,12 @@ public:
     // after it. False when it cannot be opened; Error() then says why.
     bool Abrir(const QString& ruta, bool agregar);
     void Linea(const QString& texto);
+    // Marks the place of the table of text styles: when the drawing is completed, a TABLES section
+    // defining every style named by the texts written after the mark goes there (nothing when no
+    // text was written). Without a mark no table is written.
+    void LugarDeEstilos();
+    // A text style named by a text of the drawing.
+    void UsarEstilo(const QString& nombre);
     void Numero(float valor);   // single precision: 7 significant digits
     void Numero(double valor);  // double precision: 15 significant digits
     // Completes the file; false when anything failed (the previous file is kept).
@@ -29,6 +36,9 @@ public:
 private:
     EscritorTexto escritor_;
     QString error_;
+    bool conEstilos_ = false;
+    QString despuesDeEstilos_;  // the lines after the mark, kept until the styles are known
+    QStringList estilos_;       // in the order of first use
     bool abierta_ = false;
 };
 

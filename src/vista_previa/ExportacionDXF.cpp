@@ -106,6 +106,8 @@ bool EncabezadoDXF(SalidaDXF& archivo, int16_t agregar) {
         archivo.Descartar();
         return false;
     }
+    // The table of the text styles the drawing names goes before its entities.
+    archivo.LugarDeEstilos();
     archivo.Linea(QStringLiteral("  0"));
     archivo.Linea(QStringLiteral("SECTION"));
     archivo.Linea(QStringLiteral("  2"));

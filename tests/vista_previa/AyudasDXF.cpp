@@ -104,7 +104,22 @@ bool EntidadDXF::Tiene(const char* codigo) const {
 
 QList<EntidadDXF> EntidadesDXF(const QStringList& lineas) {
     QList<EntidadDXF> r;
-    for (int i = 0; i + 1 < lineas.size(); i += 2) {
+    // A whole drawing: only its ENTITIES section (the tables before it are no entities).
+    int desde = 0;
+    int hasta = int(lineas.size());
+    for (int i = 0; i + 3 < lineas.size(); i += 2) {
+        if (lineas[i + 1] == QLatin1String("SECTION") && lineas[i + 3] == QLatin1String("ENTITIES")) {
+            desde = i;
+            for (int j = i; j + 1 < lineas.size(); j += 2) {
+                if (lineas[j] == QLatin1String("  0") && lineas[j + 1] == QLatin1String("ENDSEC")) {
+                    hasta = j + 2;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    for (int i = desde; i + 1 < hasta; i += 2) {
         if (lineas[i] == QLatin1String("  0")) {
             r.append(EntidadDXF{lineas[i + 1], {}});
         } else if (!r.isEmpty()) {

@@ -38,6 +38,7 @@ struct EntidadDXF {
     double Numero(const char* codigo) const;
     bool Tiene(const char* codigo) const;
 };
-// The entities between the section head and its end; VERTEX and SEQEND are entities of their own.
+// The entities between the ENTITIES section's head and its end (the whole list when the lines hold
+// no section head); VERTEX and SEQEND are entities of their own.
 QList<EntidadDXF> EntidadesDXF(const QStringList& lineas);
 QList<EntidadDXF> EntidadesDeTipo(const QList<EntidadDXF>& todas, const QString& tipo, const QString& capa = {});

@@ -227,7 +227,15 @@ TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {
     EXPECT_EQ(ValorAuxiliar.toInt(), int(vbNo));
     const QStringList lineas = LineasDeArchivoDXF(ruta);
     ASSERT_GE(lineas.size(), 8);
-    EXPECT_EQ(lineas.mid(0, 4), QStringList({"  0", "SECTION", "  2", "ENTITIES"}));
+    // The styles the texts name are defined in the table before the entities, the cells' first.
+    EXPECT_EQ(lineas.mid(0, 8), QStringList({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "STYLE"}));
+    EXPECT_EQ(lineas.mid(10, 20),
+              QStringList({"  0", "STYLE", "  2", "Reglilla100", " 70", "0", " 40", "0.0", " 41", "1.0", " 50", "0.0",
+                           " 71", "0", " 42", "0.2", "  3", "Reglilla100.ttf", "  4", ""}));
+    const int entidades = int(lineas.indexOf(QStringLiteral("ENTITIES")));
+    ASSERT_GT(entidades, 30);
+    EXPECT_EQ(lineas.mid(entidades - 7, 8),
+              QStringList({"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}));
     EXPECT_EQ(lineas.mid(lineas.size() - 4), QStringList({"  0", "ENDSEC", "  0", "EOF"}));
     const auto e = EntidadesDXF(lineas);
 
@@ -267,6 +275,36 @@ TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {
     const auto primera = EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Titulos"))[0];
     EXPECT_NEAR(primera.Numero(" 20"), 19.4, 1e-5);
     EXPECT_NEAR(primera.Numero(" 10"), 0, 1e-6);
+}
+
+TEST_F(PruebaExportacionDXF, CadaEstiloNombradoQuedaDefinidoYUnLectorNoReparaNada) {
+    PonerTabla(QStringLiteral("[ 4 En V-1 ]."), QStringLiteral("[ 2 En C-1 ]."));
+    // Titles with no style in the settings; cells and locations name one style in two letter cases.
+    EstilosTexto[4].EstiloDXF = QString();
+    EstilosTexto[5].EstiloDXF = QStringLiteral("arial");
+    EstilosTexto[7].EstiloDXF = QStringLiteral("ARIAL");
+    const QString ruta = Exportar();
+    const QStringList lineas = LineasDeArchivoDXF(ruta);
+    QStringList definidos;
+    for (int i = 0; i + 3 < lineas.size() && lineas[i + 1] != QLatin1String("ENTITIES"); i += 2) {
+        if (lineas[i] == QLatin1String("  0") && lineas[i + 1] == QLatin1String("STYLE") &&
+            lineas[i + 2] == QLatin1String("  2"))
+            definidos << lineas[i + 3];
+    }
+    EXPECT_EQ(definidos, QStringList({"STANDARD", "arial"}));
+    const auto textos = EntidadesDeTipo(EntidadesDXF(lineas), QStringLiteral("TEXT"));
+    ASSERT_FALSE(textos.isEmpty());
+    for (const auto& t : textos) {
+        EXPECT_TRUE(definidos.contains(t.Valor("  7"), Qt::CaseInsensitive)) << t.Valor("  7").toStdString();
+        EXPECT_FALSE(t.Valor("  1").trimmed().isEmpty());
+    }
+    EXPECT_EQ(EntidadesDeTipo(EntidadesDXF(lineas), QStringLiteral("TEXT"), QStringLiteral("Titulos"))[0].Valor("  7"),
+              QStringLiteral("STANDARD"));
+    QString error;
+    const QJsonObject auditoria = AuditoriaEzdxf(ruta, &error);
+    ASSERT_FALSE(auditoria.isEmpty()) << error.toStdString();
+    EXPECT_EQ(auditoria[QStringLiteral("arreglos")].toArray(), QJsonArray());
+    EXPECT_EQ(auditoria[QStringLiteral("errores")].toArray(), QJsonArray());
 }
 
 TEST_F(PruebaExportacionDXF, SinUbicarRefuerzoLasCeldasDeUbicacionQuedanVaciasConSusSeparadores) {
