@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +26,7 @@
 #include "editores/FormasABCD.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
+#include "plataforma/ArchivoTexto.h"
 #include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
@@ -185,6 +186,37 @@ TEST_F(CatalogoFiguras, CadaFiguraDelCatalogoDaUnaLineaValida) {
     EXPECT_EQ(Control<QComboBox>(f, "ComboVariable_3")->currentText(), QStringLiteral("Estándar"));
 }
 
+TEST_F(CatalogoFiguras, CatalogoDanadoMuestraLoLegibleYNoEscribeEnLaTerminal) {
+    // The shipped catalogue with a damaged tail: zero bytes and stray control bytes.
+    const QByteArray sano = Lea(catalogo);
+    ASSERT_FALSE(sano.isEmpty());
+    {
+        QFile f(catalogo);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray("\0\0\0\0\r\n\x01\x02\x03 x\r\n\0\0", 15));
+    }
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& texto) { avisos << texto; });
+    dialogos.ResponderMensaje(vbOK);
+    FormaFiguras* f = Abrir();
+    qInstallMessageHandler(anterior);
+    ASSERT_NE(f, nullptr);
+    // Every figure of the good lines is shown, the damaged file is named once, the terminal is quiet.
+    int legibles = 0;
+    for (const QString& l : LineasDeBytes(sano))
+        if (QFile::exists(QDir(programa).filePath(QStringLiteral("FP/") + l.section(QLatin1Char(' '), 0, 0) +
+                                                  QStringLiteral(".grf"))))
+            ++legibles;
+    EXPECT_GT(legibles, 0);
+    EXPECT_EQ(f->NumeroFiguras(), legibles);
+    ASSERT_EQ(dialogos.TextosMostrados().filter(QStringLiteral("dañado")).size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados().filter(QStringLiteral("dañado"))[0].contains(QStringLiteral("f.dat")));
+    for (const QString& a : avisos)
+        EXPECT_FALSE(a.contains(QStringLiteral("filename"), Qt::CaseInsensitive)) << a.toStdString();
+}
+
 TEST_F(CatalogoFiguras, OrganizarIconosYGuardarElCatalogo) {
     // An entry without its icon is not shown, yet stays in the file.
     QFile archivo(catalogo);
@@ -253,7 +285,8 @@ TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
     const QString linea = QStringLiteral("4  ") + barra + QStringLiteral(" 6.00  L0.2  L0.3  ");
     EXPECT_EQ(Control<QLabel>(f, "LabelNota")->text(), linea);
     EXPECT_EQ(editor->TextoDefinicion->text(), linea);
-    EXPECT_TRUE(editor->LabelMensaje->text().startsWith(QStringLiteral("BIEN"))) << editor->LabelMensaje->text().toStdString();
+    EXPECT_TRUE(editor->LabelMensaje->text().startsWith(QStringLiteral("BIEN")))
+        << editor->LabelMensaje->text().toStdString();
 
     // Enter in the last used box accepts the line into the element.
     const int16_t e = editor->ElementoActual;
@@ -281,7 +314,8 @@ TEST_F(CatalogoFiguras, EsquemaABCDSeConvierteYSeAceptaConEnter) {
 
 TEST_F(CatalogoFiguras, FiguraPolilineaOfreceSusVariablesYComponeLaLinea) {
     // A polyline entry: its tokens carry the placeholders the user fills in.
-    ASSERT_TRUE(QFile::copy(QDir(programa).filePath(QStringLiteral("FP/barra.grf")), QDir(programa).filePath(QStringLiteral("FP/poli.grf"))));
+    ASSERT_TRUE(QFile::copy(QDir(programa).filePath(QStringLiteral("FP/barra.grf")),
+                            QDir(programa).filePath(QStringLiteral("FP/poli.grf"))));
     QFile archivo(catalogo);
     ASSERT_TRUE(archivo.open(QIODevice::Append));
     archivo.write("poli P U aX bY -aX U\r\n");
@@ -294,9 +328,12 @@ TEST_F(CatalogoFiguras, FiguraPolilineaOfreceSusVariablesYComponeLaLinea) {
     const char* titulos[] = {"U=", "a=", "b="};
     for (int k = 1; k <= 3; ++k) {
         EXPECT_FALSE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
-        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("LabelVariable_%1").arg(k))->text(), QString::fromLatin1(titulos[k - 1])) << k;
+        EXPECT_EQ(Control<QLabel>(f, QStringLiteral("LabelVariable_%1").arg(k))->text(),
+                  QString::fromLatin1(titulos[k - 1]))
+            << k;
     }
-    for (int k = 4; k <= 8; ++k) EXPECT_TRUE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
+    for (int k = 4; k <= 8; ++k)
+        EXPECT_TRUE(Control<QComboBox>(f, QStringLiteral("ComboVariable_%1").arg(k))->isHidden()) << k;
     EXPECT_EQ(Control<QComboBox>(f, "ComboVariable_1")->currentText(), QStringLiteral("Estándar"));
 
     auto* diametros = Control<QComboBox>(f, "ComboDiametros");
