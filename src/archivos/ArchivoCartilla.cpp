@@ -37,6 +37,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -485,7 +486,8 @@ bool AbrirCartillaDeBytes(const QByteArray& bytes, const QString& nombre) {
 bool AbrirArchivoCartillaLectura(const QString& ruta) {
     QFile archivo(RutaLocal(ruta));
     if (!archivo.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta);
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") +
+               MotivoDeArchivo(archivo));
         return false;
     }
     const QByteArray bytes = archivo.readAll();

@@ -25,6 +25,7 @@
 #include "entorno/Consecutivos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -396,7 +397,7 @@ void AplicarBloques(const CartillaBloques& c) {
 bool LeerBytesArchivo(const QString& ruta, QByteArray& bytes) {
     QFile f(BuscarSinMayusculas(ruta).isEmpty() ? RutaLocal(ruta) : BuscarSinMayusculas(ruta));
     if (!f.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta);
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + MotivoDeArchivo(f));
         return false;
     }
     bytes = f.readAll();

@@ -25,6 +25,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -43,7 +44,8 @@ bool LeerBytes(QByteArray& bytes) {
     const QString existente = BuscarSinMayusculas(ArchivoImportacion);
     QFile f(existente.isEmpty() ? RutaLocal(ArchivoImportacion) : existente);
     if (!f.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ArchivoImportacion);
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ArchivoImportacion + QStringLiteral("\r") +
+               MotivoDeArchivo(f));
         ErrorCompartido = true;
         return false;
     }

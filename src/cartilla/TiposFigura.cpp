@@ -4,6 +4,7 @@
 
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -49,17 +50,20 @@ void LeerValores(const QString& ruta, std::array<float, N>& valores, bool (*esEn
     }
 }
 
+// A failed write keeps the former file and is reported like every other settings file, with the
+// system's reason.
 template <size_t N>
-void GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int)) {
+bool GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int)) {
     EscritorTexto escritor;
-    if (!escritor.Abrir(ruta)) {
-        return;
+    if (escritor.Abrir(ruta)) {
+        for (size_t i = 1; i < N; ++i) {
+            const QString texto = esEntero(static_cast<int>(i)) ? Str(CInt(valores[i])) : Str(valores[i]);
+            escritor.EscribirLinea(texto + QLatin1Char(' '));
+        }
+        if (escritor.Cerrar()) return true;
     }
-    for (size_t i = 1; i < N; ++i) {
-        const QString texto = esEntero(static_cast<int>(i)) ? Str(CInt(valores[i])) : Str(valores[i]);
-        escritor.EscribirLinea(texto + QLatin1Char(' '));
-    }
-    escritor.Cerrar();
+    MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ruta + QStringLiteral("\r") + escritor.Error());
+    return false;
 }
 
 bool EsEnteroABCD(int posicion) {
@@ -93,8 +97,8 @@ void LeerUltimaFigura(bool usarOmision) {
     LeerValores(ruta, ValoresUltimaFigura, EsEnteroUltimaFigura);
 }
 
-void GuardarUltimaFigura() {
-    GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura);
+bool GuardarUltimaFigura() {
+    return GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura);
 }
 
 void LeerUltimoABCD() {
@@ -105,6 +109,6 @@ void LeerUltimoABCD() {
     }
 }
 
-void GuardarUltimoABCD() {
-    GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD);
+bool GuardarUltimoABCD() {
+    return GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD);
 }

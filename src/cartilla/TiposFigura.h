@@ -22,10 +22,11 @@ extern std::array<float, NumeroValoresUltimoABCD + 1> ValoresUltimoABCD;
 // Fills ValoresUltimaFigura from ultimo.fig, or with the defaults when the file is missing or
 // usarOmision is set. File errors are ignored: values not read keep what they held.
 void LeerUltimaFigura(bool usarOmision);
-// Writes ValoresUltimaFigura to ultimo.fig, one value a line; a failed write keeps the former file.
-void GuardarUltimaFigura();
+// Writes ValoresUltimaFigura to ultimo.fig, one value a line; a failed write keeps the former file,
+// shows "No fue posible guardar el archivo " with the path and the reason, and answers false.
+bool GuardarUltimaFigura();
 // Fills ValoresUltimoABCD from ultimoABCD.fig; the defaults when the file is missing, and for the
 // values a short file does not give.
 void LeerUltimoABCD();
-// Writes ValoresUltimoABCD to ultimoABCD.fig; a failed write keeps the former file.
-void GuardarUltimoABCD();
+// Writes ValoresUltimoABCD to ultimoABCD.fig; a failed write is kept and reported the same way.
+bool GuardarUltimoABCD();

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 
@@ -12,6 +13,15 @@ QString Existente(const QString& ruta) {
     const QString encontrada = BuscarSinMayusculas(ruta);
     if (!encontrada.isEmpty()) return encontrada;
     return QFileInfo::exists(ruta) ? ruta : QString();
+}
+
+// A line that holds control characters (a NUL, a stray byte of a file cut or overwritten) is not
+// an entry someone wrote: it names no picture and is never turned into a path.
+bool LineaDanada(const QString& linea) {
+    for (QChar c : linea) {
+        if (c != u'\t' && c.category() == QChar::Other_Control) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -27,6 +37,11 @@ bool LeerCatalogoIconos(const QString& archivo, const QString& carpeta, const QS
             catalogo.Ocultas << linea;
             continue;
         }
+        if (LineaDanada(linea)) {
+            ++catalogo.LineasDanadas;
+            catalogo.Ocultas << linea;
+            continue;
+        }
         int16_t n = 0;
         SepareCampos(linea, n);
         const QString nombre = n >= 1 ? CamposTexto[1] : QString();
@@ -38,6 +53,12 @@ bool LeerCatalogoIconos(const QString& archivo, const QString& carpeta, const QS
         const QString vista = Existente(UnirRuta(carpeta, QStringLiteral("X") + nombre + extension));
         catalogo.Entradas.push_back(EntradaIcono{linea, icono, vista.isEmpty() ? icono : vista});
     }
+    if (catalogo.LineasDanadas > 0)
+        MsgBox(QStringLiteral("El archivo ") + archivo + QStringLiteral("  está dañado: ") +
+               QString::number(catalogo.LineasDanadas) +
+               (catalogo.LineasDanadas == 1 ? QStringLiteral(" línea no se pudo leer")
+                                            : QStringLiteral(" líneas no se pudieron leer")) +
+               QStringLiteral(", se muestran las figuras que sí se leyeron"));
     return true;
 }
 

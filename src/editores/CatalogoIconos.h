@@ -11,15 +11,16 @@
 #include <vector>
 
 struct EntradaIcono {
-    QString Linea;   // the catalogue line exactly as read
-    QString Icono;   // path of the icon picture
-    QString Vista;   // path of the preview picture (the icon when it has none)
+    QString Linea;  // the catalogue line exactly as read
+    QString Icono;  // path of the icon picture
+    QString Vista;  // path of the preview picture (the icon when it has none)
 };
 
 struct CatalogoIconos {
-    QString Archivo;                    // full path of the catalogue file
-    std::vector<EntradaIcono> Entradas; // shown entries, in grid order
-    QStringList Ocultas;                // lines not shown, in file order
+    QString Archivo;                     // full path of the catalogue file
+    std::vector<EntradaIcono> Entradas;  // shown entries, in grid order
+    QStringList Ocultas;                 // lines not shown, in file order
+    int LineasDanadas = 0;               // lines with control characters: kept, never shown
     bool Reordenado = false;
 };
 
@@ -27,7 +28,9 @@ constexpr int CapacidadFiguras = 200;
 constexpr int CapacidadABCD = 300;
 
 // Reads the catalogue file; icons are carpeta\<field 1><extension>, previews carpeta\X<field
-// 1><extension>. False (and an empty catalogue) when the file cannot be read.
+// 1><extension>. False (and an empty catalogue) when the file cannot be read. A damaged file (lines
+// with control characters) shows what can be read and says so once, naming the file; its damaged
+// lines are kept among the lines not shown and build no path.
 bool LeerCatalogoIconos(const QString& archivo, const QString& carpeta, const QString& extension, int capacidad,
                         CatalogoIconos& catalogo);
 // Swaps two shown entries (1-based, as the grid counts them); marks the catalogue rearranged.

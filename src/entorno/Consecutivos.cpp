@@ -89,9 +89,13 @@ bool PidaConsecutivo(int32_t paso) {
                      QStringLiteral("  no existe o no es accesible, no es posible obtener el consecutivo"));
     // Read and rewrite under one lock, so two installations never hand out the same number.
     CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
-    if (!candado.Tomado())
+    if (candado.EnUsoPorOtro())
         return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
                      QStringLiteral("  está en uso por otro usuario, intente de nuevo"));
+    // A lock that could not even be written (a full or read-only disk) is no other user's doing.
+    if (!candado.Tomado())
+        return Fallo(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ") + ruta +
+                     QStringLiteral("\r") + candado.Motivo());
     int32_t numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
     if (ExisteArchivo(ruta) && !LeerSiguienteNumero(ruta, numero))
         return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +

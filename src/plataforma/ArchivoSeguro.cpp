@@ -1,12 +1,14 @@
 #include "plataforma/ArchivoSeguro.h"
 
+#include "plataforma/MotivosError.h"
+
+#include <unistd.h>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QtGlobal>
 #include <cerrno>
 #include <optional>
-#include <unistd.h>
 
 // QSaveFile alone is not enough: its commit() only looks at the errors of write() calls, so a
 // buffered tail whose final flush fails (a full disk) is renamed over the target cut short, and a
@@ -45,7 +47,7 @@ bool ReemplazoArchivo::Abrir(const QString& ruta, QString* error) {
     // is a failure, and the previous file stays.
     archivo.setDirectWriteFallback(false);
     if (!archivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        Motivo(error, archivo.errorString());
+        Motivo(error, MotivoDeArchivo(archivo));
         p_->archivo.reset();
         return false;
     }
@@ -64,7 +66,7 @@ bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
     while (faltan > 0) {
         const qint64 escritos = archivo.write(datos, faltan);
         if (escritos <= 0) {
-            Motivo(error, archivo.errorString());
+            Motivo(error, MotivoDeArchivo(archivo));
             Descartar();
             return false;
         }
@@ -72,7 +74,7 @@ bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
         faltan -= escritos;
     }
     if (archivo.error() != QFileDevice::NoError) {
-        Motivo(error, archivo.errorString());
+        Motivo(error, MotivoDeArchivo(archivo));
         Descartar();
         return false;
     }
@@ -80,12 +82,12 @@ bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
     const int causa = errno;
     if (sincronizado != 0 && causa != EINVAL && causa != EROFS) {
         // EINVAL and EROFS only say the file system cannot sync; anything else lost data.
-        Motivo(error, qt_error_string(causa));
+        Motivo(error, MotivoDelSistema(causa));
         Descartar();
         return false;
     }
     if (!archivo.commit()) {
-        Motivo(error, archivo.errorString());
+        Motivo(error, MotivoDeArchivo(archivo));
         p_->archivo.reset();  // commit removed the temporary file
         return false;
     }
@@ -109,12 +111,12 @@ bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString
 bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString* error) {
     QFile archivo(origen);
     if (!archivo.open(QIODevice::ReadOnly)) {
-        Motivo(error, archivo.errorString());
+        Motivo(error, MotivoDeArchivo(archivo));
         return false;
     }
     const QByteArray contenido = archivo.readAll();
     if (archivo.error() != QFileDevice::NoError) {
-        Motivo(error, archivo.errorString());
+        Motivo(error, MotivoDeArchivo(archivo));
         return false;
     }
     return ReemplazarArchivo(destino, contenido, error);
@@ -124,17 +126,38 @@ struct CandadoArchivo::Privado {
     explicit Privado(const QString& ruta) : candado(ruta + QStringLiteral(".lock")) {}
     QLockFile candado;
     bool tomado = false;
+    int causa = 0;  // the system error left by a lock file that could not be written
 };
 
 CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos)
     : p_(std::make_unique<Privado>(rutaArchivo)) {
     // A lock left by a process that died is taken over after this long.
     p_->candado.setStaleLockTime(60000);
+    // QLockFile tells only "held by another", "no permission" or "unknown" (a full disk among them);
+    // the system error of the failed creation or write is still in errno when tryLock returns, and
+    // gives the real reason.
+    errno = 0;
     p_->tomado = p_->candado.tryLock(esperaMilisegundos);
+    p_->causa = errno;
 }
 
 CandadoArchivo::~CandadoArchivo() {
     if (p_->tomado) p_->candado.unlock();
 }
 
-bool CandadoArchivo::Tomado() const { return p_->tomado; }
+bool CandadoArchivo::Tomado() const {
+    return p_->tomado;
+}
+
+bool CandadoArchivo::EnUsoPorOtro() const {
+    return !p_->tomado && p_->candado.error() == QLockFile::LockFailedError;
+}
+
+QString CandadoArchivo::Motivo() const {
+    if (p_->tomado) return QString();
+    if (EnUsoPorOtro()) return QStringLiteral("El archivo está en uso por otro usuario");
+    if (p_->causa != 0 && p_->causa != EEXIST) return MotivoDelSistema(p_->causa);
+    if (p_->candado.error() == QLockFile::PermissionError)
+        return QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo");
+    return QStringLiteral("No fue posible crear el archivo de bloqueo ") + p_->candado.fileName();
+}

@@ -36,7 +36,9 @@ private:
 };
 
 // A lock on a shared file (a lock file beside it). Taken on construction, waiting up to the given
-// time; released on destruction. Tomado() says whether it was taken.
+// time; released on destruction. Tomado() says whether it was taken. When it was not, EnUsoPorOtro()
+// tells a lock held by someone else from a lock file that could not be written (a full or read-only
+// disk, no rights on the folder), and Motivo() gives the reason in Spanish.
 class CandadoArchivo {
 public:
     explicit CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos = 10000);
@@ -44,6 +46,8 @@ public:
     CandadoArchivo(const CandadoArchivo&) = delete;
     CandadoArchivo& operator=(const CandadoArchivo&) = delete;
     bool Tomado() const;
+    bool EnUsoPorOtro() const;
+    QString Motivo() const;
 
 private:
     struct Privado;

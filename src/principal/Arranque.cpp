@@ -35,6 +35,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -317,7 +318,7 @@ bool EscribirAplicacionPredeterminada(const QString& mime, const QString& entrad
     QFile archivo(ruta);
     if (archivo.exists()) {
         if (!archivo.open(QIODevice::ReadOnly)) {
-            motivo = ruta + QStringLiteral(": ") + archivo.errorString();
+            motivo = ruta + QStringLiteral(": ") + MotivoDeArchivo(archivo);
             return false;
         }
         lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'));

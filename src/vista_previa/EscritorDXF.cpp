@@ -6,6 +6,7 @@
 
 #include "catalogos/Ayudas.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 
@@ -14,6 +15,7 @@ std::array<float, MaxVerticesDXF + 1> YVertice{};
 std::array<float, MaxVerticesDXF + 1> AnguloVertice{};
 QString ArchivoDXF;
 bool DXFCancelado = false;
+const QString EstiloEstandarDXF = QStringLiteral("STANDARD");
 
 namespace {
 constexpr double PiDXF = 3.14159265358979;
@@ -33,22 +35,47 @@ QString NumeroDXF(double valor) {
 
 bool SalidaDXF::Abrir(const QString& ruta, bool agregar) {
     Descartar();
+    error_.clear();
+    conEstilos_ = false;
+    despuesDeEstilos_.clear();
+    estilos_.clear();
     QByteArray previo;
     if (agregar) {
         QFile f(ruta);
         if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) return false;
+            if (!f.open(QIODevice::ReadOnly)) {
+                error_ = MotivoDeArchivo(f);
+                return false;
+            }
             previo = f.readAll();
         }
     }
-    if (!escritor_.Abrir(ruta)) return false;
+    if (!escritor_.Abrir(ruta)) {
+        error_ = escritor_.Error();
+        return false;
+    }
     abierta_ = true;
     if (!previo.isEmpty()) escritor_.Escribir(DesdeWindows1252(previo));
     return true;
 }
 
 void SalidaDXF::Linea(const QString& texto) {
-    if (abierta_) escritor_.EscribirLinea(texto);
+    if (!abierta_) return;
+    if (conEstilos_) {
+        despuesDeEstilos_.append(texto);
+        despuesDeEstilos_.append(QStringLiteral("\r\n"));
+    } else {
+        escritor_.EscribirLinea(texto);
+    }
+}
+
+void SalidaDXF::LugarDeEstilos() {
+    if (abierta_) conEstilos_ = true;
+}
+
+void SalidaDXF::UsarEstilo(const QString& nombre) {
+    // Table names are compared without regard to letter case, as CAD programs do.
+    if (!estilos_.contains(nombre, Qt::CaseInsensitive)) estilos_.append(nombre);
 }
 
 void SalidaDXF::Numero(float valor) {
@@ -62,12 +89,40 @@ void SalidaDXF::Numero(double valor) {
 bool SalidaDXF::Cerrar() {
     if (!abierta_) return false;
     abierta_ = false;
+    if (conEstilos_) {
+        // Every style a text names is defined, so that no reader has to repair or refuse a text:
+        // the standard one with the standard font, the others with the TrueType font of their name
+        // (a reader without it puts its own in its place).
+        if (!estilos_.isEmpty()) {
+            const auto linea = [this](const QString& t) { escritor_.EscribirLinea(t); };
+            for (const char* l : {"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "STYLE", " 70"})
+                linea(QString::fromLatin1(l));
+            linea(QString::number(estilos_.size()));
+            for (const QString& estilo : estilos_) {
+                const bool estandar = estilo.compare(EstiloEstandarDXF, Qt::CaseInsensitive) == 0;
+                for (const char* l : {"  0", "STYLE", "  2"}) linea(QString::fromLatin1(l));
+                linea(estilo);
+                for (const char* l :
+                     {" 70", "0", " 40", "0.0", " 41", "1.0", " 50", "0.0", " 71", "0", " 42", "0.2", "  3"})
+                    linea(QString::fromLatin1(l));
+                linea(estandar ? QStringLiteral("txt") : estilo + QStringLiteral(".ttf"));
+                linea(QStringLiteral("  4"));
+                linea(QString());
+            }
+            for (const char* l : {"  0", "ENDTAB", "  0", "ENDSEC"}) linea(QString::fromLatin1(l));
+        }
+        escritor_.Escribir(despuesDeEstilos_);
+        despuesDeEstilos_.clear();
+        conEstilos_ = false;
+    }
     return escritor_.Cerrar();
 }
 
 void SalidaDXF::Descartar() {
     if (!abierta_) return;
     abierta_ = false;
+    conEstilos_ = false;
+    despuesDeEstilos_.clear();
     escritor_.Descartar();
 }
 
@@ -136,6 +191,8 @@ void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QS
               const QString& capa, float altura, const QString& justificacion, float rotacion, float z,
               int16_t subrayado) {
     const QString escrito = ReemplaceCaracter(248, texto);
+    // A text with nothing to show is left out: CAD programs list it as a fault and it draws nothing.
+    if (escrito.trimmed().isEmpty()) return;
     archivo.Linea(QStringLiteral("  0"));
     archivo.Linea(QStringLiteral("TEXT"));
     archivo.Linea(QStringLiteral("  8"));
@@ -153,7 +210,11 @@ void TextoDXF(SalidaDXF& archivo, float x2, float y2, float x, float y, const QS
     archivo.Linea(QStringLiteral(" 50"));
     archivo.Numero(rotacion);
     archivo.Linea(QStringLiteral("  7"));
-    archivo.Linea(estilo);
+    // Settings that name no style get the standard one, which every drawing holds; an empty name
+    // is a fault that CAD programs repair or refuse.
+    const QString nombreEstilo = estilo.trimmed().isEmpty() ? EstiloEstandarDXF : estilo;
+    archivo.Linea(nombreEstilo);
+    archivo.UsarEstilo(nombreEstilo);
     QString codigo;
     if (justificacion == QLatin1String("C")) codigo = QStringLiteral("  1");
     if (justificacion == QLatin1String("R")) codigo = QStringLiteral("  2");

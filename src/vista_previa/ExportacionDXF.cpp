@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
-#include "cartilla/ComposicionListados.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
 #include "plataforma/TextoVB.h"
@@ -97,11 +97,17 @@ float AnchoTextoDXF(const QString& texto, float tamano) {
 
 bool EncabezadoDXF(SalidaDXF& archivo, int16_t agregar) {
     if (!archivo.Abrir(ArchivoDXF, agregar != 0)) {
-        MsgBox(QStringLiteral("El archivo DXF puede estar abierto"), vbOKOnly);
+        // The system's reason says what went wrong (no such folder, no rights, a full disk); a
+        // guess that the file is open elsewhere would send the user looking in the wrong place.
+        MsgBox(
+            QStringLiteral("No se pudo crear el archivo DXF ") + ArchivoDXF + QStringLiteral("\r\n") + archivo.Error(),
+            vbOKOnly);
         HuboError = -1;
         archivo.Descartar();
         return false;
     }
+    // The table of the text styles the drawing names goes before its entities.
+    archivo.LugarDeEstilos();
     archivo.Linea(QStringLiteral("  0"));
     archivo.Linea(QStringLiteral("SECTION"));
     archivo.Linea(QStringLiteral("  2"));

@@ -19,8 +19,10 @@ float FactorAnchoLetraDXF(float tamano);
 // being blanks, ".", ",", "(", ")", "[" and "]".
 float AnchoTextoDXF(const QString& texto, float tamano);
 
-// Opens ArchivoDXF (appending with agregar set) and writes the head of the ENTITIES section. When it
-// cannot be opened: "El archivo DXF puede estar abierto", HuboError set, false.
+// Opens ArchivoDXF (appending with agregar set), marks the place of the table of text styles and
+// writes the head of the ENTITIES section. When it
+// cannot be opened: "No se pudo crear el archivo DXF " with the path and the system's reason,
+// HuboError set, false.
 bool EncabezadoDXF(SalidaDXF& archivo, int16_t agregar);
 // Writes the tail and closes the file; false when the file could not be completed.
 bool FinalDXF(SalidaDXF& archivo);

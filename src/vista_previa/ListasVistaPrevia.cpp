@@ -35,6 +35,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/ExportacionDXF.h"
 #include "vista_previa/ImagenesVistaPrevia.h"
@@ -381,7 +382,7 @@ bool EscribirEnArchivoDeDespacho(int16_t lista, QString* error) {
     QFile anterior(ArchivoDespacho);
     if (anterior.exists()) {
         if (!anterior.open(QIODevice::ReadOnly)) {
-            if (error) *error = anterior.errorString();
+            if (error) *error = MotivoDeArchivo(anterior);
             return false;
         }
         contenido = anterior.readAll();

@@ -9,6 +9,7 @@
 #include "EntornoArchivoCartilla.h"
 #include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CartillaTexto.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
@@ -101,6 +102,31 @@ TEST_F(PruebasArchivoCartilla, CadaRegistroLlevaPosicionSiguienteLongitudYTextoY
     for (int k = 0; k < 3; ++k) {
         EXPECT_EQ(LeerRegistro(), QStringLiteral("FINALDEARCHIVORANDOM"));
         EXPECT_EQ(PosicionArchivo, 27.0);
+    }
+}
+
+TEST_F(PruebasArchivoCartilla, UnaCartillaQueNoSePuedeAbrirDiceLaCausaEnEspanol) {
+    const QString carpeta = CarpetaTemporal() + QStringLiteral("/obra.kvz");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const struct {
+        QString ruta;
+        QString motivo;
+    } casos[] = {
+        {CarpetaTemporal() + QStringLiteral("/no_esta.kvz"), QStringLiteral("No existe el archivo o la carpeta")},
+        {carpeta, QStringLiteral("Es una carpeta, no un archivo")},
+    };
+    for (const auto& c : casos) {
+        // The binary reader and the text reader say the same.
+        for (int lector = 0; lector < 2; ++lector) {
+            dialogos.Limpiar();
+            dialogos.ResponderMensaje(vbOK);
+            ArchivoCartilla = c.ruta;
+            EXPECT_FALSE(lector == 0 ? AbrirArchivoCartillaLectura(c.ruta) : AbrirCartillaTexto());
+            EXPECT_EQ(dialogos.TextosMostrados(),
+                      QStringList{QStringLiteral("No fue posible abrir el archivo ") + c.ruta + QStringLiteral("\r") +
+                                  c.motivo})
+                << lector;
+        }
     }
 }
 
@@ -839,7 +865,7 @@ TEST_F(PruebasArchivoCartilla, UnDiscoLlenoAlGuardarDejaElArchivoAnteriorYDiceLa
         });
         EXPECT_EQ(QString::fromUtf8(respuesta),
                   QStringLiteral("error|No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
-                      qt_error_string(EFBIG))
+                      QStringLiteral("El archivo es demasiado grande"))
             << "límite " << limite;
         EXPECT_EQ(LeerBytes(ArchivoCartilla), previo) << "límite " << limite;
         EXPECT_EQ(QDir(carpeta).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("obra.kvz")});

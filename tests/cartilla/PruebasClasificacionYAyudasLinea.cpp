@@ -9,7 +9,9 @@
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/MedidasFigura.h"
 #include "cartilla/TiposFigura.h"
+#include "comun/ProcesoLimitado.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 
 using PruebaClasificacion = PruebaInterprete;
 
@@ -438,6 +440,35 @@ TEST_F(PruebaClasificacion, LastUsedFigureFiles) {
     EXPECT_FLOAT_EQ(ValoresUltimoABCD[12], 0.75f);
     EXPECT_FLOAT_EQ(ValoresUltimoABCD[6], 2);
     EXPECT_FLOAT_EQ(ValoresUltimoABCD[2], 5220);
+}
+
+TEST_F(PruebaClasificacion, LastUsedFigureFilesReportAFailedWrite) {
+    const QString carpeta = UsarCarpetaProgramaTemporal();
+    for (const char* nombre : {"ultimo.fig", "ultimoABCD.fig"}) {
+        const QString ruta = carpeta + QLatin1Char('/') + QLatin1String(nombre);
+        {
+            EscritorTexto escritor;
+            ASSERT_TRUE(escritor.Abrir(ruta));
+            escritor.EscribirLinea(QStringLiteral(" 1000 "));
+            ASSERT_TRUE(escritor.Cerrar());
+        }
+        // No file may grow past 16 bytes, as on a full disk: the write fails, says why and keeps
+        // the former file.
+        const bool abcd = QLatin1String(nombre) == QLatin1String("ultimoABCD.fig");
+        const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(16, [&] {
+            dialogos.ResponderMensaje(vbOK);
+            const bool escrito = abcd ? GuardarUltimoABCD() : GuardarUltimaFigura();
+            return ((escrito ? QStringLiteral("<escrito>") : QString()) + dialogos.TextosMostrados().join(u'|'))
+                .toUtf8();
+        }));
+        EXPECT_TRUE(mostrado.startsWith(QStringLiteral("No fue posible guardar el archivo ")))
+            << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.endsWith(QLatin1String(nombre) + QStringLiteral("\rEl archivo es demasiado grande")))
+            << mostrado.toStdString();
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(" 1000 \r\n"));
+    }
 }
 
 TEST_F(PruebaClasificacion, DrawingPreferencesFile) {

@@ -6,10 +6,12 @@
 #include <algorithm>
 
 #include "comun/EntornoDirectorio.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
 
@@ -276,4 +278,21 @@ TEST_F(PruebasConsecutivos, TwoProcessesDrawingAtOnceNeverShareANumber) {
     for (int i = 1; i <= 80; ++i) esperados << i;
     EXPECT_EQ(numeros, esperados);
     EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 81 ")});
+}
+
+TEST_F(PruebasConsecutivos, LockThatCannotBeWrittenReportsTheRealCause) {
+    Escribir(Secuencia(0, 0), {QStringLiteral(" 41 ")});
+    // No file may grow (as on a full disk): the lock file itself cannot be written. Nobody else holds
+    // the numbering, so the message must not say so; it gives the system's reason instead.
+    const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(0, [&] {
+        dialogos.ResponderMensaje(vbOK);
+        const bool numerado = PidaConsecutivo(1);
+        return ((numerado ? QStringLiteral("<numerado>") : QString()) + dialogos.TextosMostrados().join(u'|')).toUtf8();
+    }));
+    EXPECT_FALSE(mostrado.contains(QStringLiteral("en uso por otro usuario"))) << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ")))
+        << mostrado.toStdString();
+    EXPECT_TRUE(mostrado.endsWith(QStringLiteral("Secuencia.dat\rEl archivo es demasiado grande")))
+        << mostrado.toStdString();
+    EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 41 ")});
 }

@@ -12,6 +12,8 @@
 #include "editores/CatalogoIconos.h"
 #include "editores/LineasABCD.h"
 #include "entorno/Compartido.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/DialogosGuionados.h"
 
 namespace {
 
@@ -87,6 +89,45 @@ TEST_F(CatalogoIconosPrueba, EscrituraFallidaConservaElArchivo) {
     ASSERT_TRUE(LeerCatalogoIconos(archivo, fp, QStringLiteral(".grf"), CapacidadFiguras, d));
     IntercambieEntradas(d, 0, 9);
     EXPECT_FALSE(d.Reordenado);
+}
+
+TEST_F(CatalogoIconosPrueba, CatalogoDanadoMuestraLoLegibleYLoDiceUnaVez) {
+    // A catalogue cut and overwritten: NUL bytes, stray control bytes and a line of binary garbage
+    // among the good lines.
+    Escriba(archivo, QByteArray("uno B L L\n", 10) + QByteArray("\0\0\0\0 \0\0\n", 8) + "tres C G\n" +
+                         QByteArray("c\x01\x02in\x7f\xff\x81"
+                                    "co P\n",
+                                    13) +
+                         "cinco P\n" + QByteArray("\0\0\0\0\0\0\0\0", 8));
+    DialogosGuionados dialogos;
+    EstablecerDialogos(&dialogos);
+    dialogos.ResponderMensaje(vbOK);
+    // Qt must print nothing (a path with a NUL is "Broken filename passed to function").
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& texto) { avisos << texto; });
+    CatalogoIconos c;
+    const bool leido = LeerCatalogoIconos(archivo, fp, QStringLiteral(".grf"), CapacidadFiguras, c);
+    qInstallMessageHandler(anterior);
+    EstablecerDialogos(nullptr);
+    EXPECT_TRUE(leido);
+    EXPECT_EQ(avisos, QStringList());
+    // What can be read is shown.
+    ASSERT_EQ(c.Entradas.size(), 3u);
+    EXPECT_EQ(c.Entradas[0].Linea, QStringLiteral("uno B L L"));
+    EXPECT_EQ(c.Entradas[1].Linea, QStringLiteral("tres C G"));
+    EXPECT_EQ(c.Entradas[2].Linea, QStringLiteral("cinco P"));
+    EXPECT_EQ(c.LineasDanadas, 3);
+    // One message naming the file.
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(archivo)) << dialogos.TextosMostrados()[0].toStdString();
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("dañado")));
+    EXPECT_TRUE(dialogos.Inesperados().isEmpty());
+    // The damaged lines are kept: arranging the icons writes them back after the shown ones.
+    IntercambieEntradas(c, 1, 2);
+    ASSERT_TRUE(GuardarCatalogoIconos(c));
+    EXPECT_EQ(LineasDeBytes(Lea(archivo)).size(), 6);
 }
 
 TEST(CatalogoIconos, EntradaEditorPorNombrePropio) {

@@ -27,6 +27,7 @@
 #include "editores/FormasABCD.h"
 #include "elementos/Elementos.h"
 #include "elementos/FormaElemento.h"
+#include "plataforma/ArchivoTexto.h"
 #include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
@@ -183,6 +184,37 @@ TEST_F(CatalogoFiguras, CadaFiguraDelCatalogoDaUnaLineaValida) {
     EXPECT_TRUE(Control<QComboBox>(f, "ComboVariable_0")->isHidden());
     EXPECT_EQ(Control<QLabel>(f, "LabelVariable_2")->text(), QStringLiteral("h="));
     EXPECT_EQ(Control<QComboBox>(f, "ComboVariable_3")->currentText(), QStringLiteral("Estándar"));
+}
+
+TEST_F(CatalogoFiguras, CatalogoDanadoMuestraLoLegibleYNoEscribeEnLaTerminal) {
+    // The shipped catalogue with a damaged tail: zero bytes and stray control bytes.
+    const QByteArray sano = Lea(catalogo);
+    ASSERT_FALSE(sano.isEmpty());
+    {
+        QFile f(catalogo);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write(QByteArray("\0\0\0\0\r\n\x01\x02\x03 x\r\n\0\0", 15));
+    }
+    static QStringList avisos;
+    avisos.clear();
+    const QtMessageHandler anterior =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& texto) { avisos << texto; });
+    dialogos.ResponderMensaje(vbOK);
+    FormaFiguras* f = Abrir();
+    qInstallMessageHandler(anterior);
+    ASSERT_NE(f, nullptr);
+    // Every figure of the good lines is shown, the damaged file is named once, the terminal is quiet.
+    int legibles = 0;
+    for (const QString& l : LineasDeBytes(sano))
+        if (QFile::exists(QDir(programa).filePath(QStringLiteral("FP/") + l.section(QLatin1Char(' '), 0, 0) +
+                                                  QStringLiteral(".grf"))))
+            ++legibles;
+    EXPECT_GT(legibles, 0);
+    EXPECT_EQ(f->NumeroFiguras(), legibles);
+    ASSERT_EQ(dialogos.TextosMostrados().filter(QStringLiteral("dañado")).size(), 1);
+    EXPECT_TRUE(dialogos.TextosMostrados().filter(QStringLiteral("dañado"))[0].contains(QStringLiteral("f.dat")));
+    for (const QString& a : avisos)
+        EXPECT_FALSE(a.contains(QStringLiteral("filename"), Qt::CaseInsensitive)) << a.toStdString();
 }
 
 TEST_F(CatalogoFiguras, OrganizarIconosYGuardarElCatalogo) {

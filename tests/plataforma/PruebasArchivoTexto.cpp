@@ -261,7 +261,7 @@ TEST_F(ArchivoTexto, EscritorEnUnDiscoLlenoConservaElArchivoAnteriorYDiceLaCausa
     };
     for (const long limite : {0L, 10L, 520L, 1039L}) {
         EXPECT_EQ(QString::fromUtf8(EnProcesoConLimiteDeArchivo(limite, escribir)),
-                  QStringLiteral("falló|") + qt_error_string(EFBIG))
+                  QStringLiteral("falló|El archivo es demasiado grande"))
             << "límite " << limite;
         EXPECT_EQ(Contenido(ruta), previo) << "límite " << limite;
         EXPECT_EQ(ArchivosEn(carpeta), QStringList{"preferencias.txt"});
@@ -284,7 +284,8 @@ TEST_F(ArchivoTexto, ReemplazoYCopiaEnUnDiscoLlenoConservanElArchivoAnterior) {
         const bool r2 = CopiarArchivoSeguro(origen, ruta, &e2);
         return QByteArray(r1 || r2 ? "escribió" : "falló") + "|" + e1.toUtf8() + "|" + e2.toUtf8();
     });
-    const QString causa = qt_error_string(EFBIG);
+    // The system's reason, in Spanish.
+    const QString causa = QStringLiteral("El archivo es demasiado grande");
     EXPECT_EQ(QString::fromUtf8(respuesta), "falló|" + causa + "|" + causa);
     EXPECT_EQ(Contenido(ruta), "anterior\r\n");
     EXPECT_EQ(ArchivosEn(carpeta), QStringList({"clientes.txt", "origen.txt"}));

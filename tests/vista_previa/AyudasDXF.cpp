@@ -60,6 +60,28 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(salida).array();
 }
 
+QJsonObject AuditoriaEzdxf(const QString& ruta, QString* error) {
+    static const char* guion = R"PY(
+import sys, json, ezdxf
+doc = ezdxf.readfile(sys.argv[1])
+auditor = doc.audit()
+vacios = sum(1 for e in doc.modelspace() if e.dxftype() == "TEXT" and not e.dxf.text.strip())
+print(json.dumps({"arreglos": [f.message for f in auditor.fixes],
+                  "errores": [f.message for f in auditor.errors],
+                  "estilos": [s.dxf.name for s in doc.styles],
+                  "textosVacios": vacios}))
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(guion), ruta});
+    p.waitForFinished(120000);
+    const QByteArray salida = p.readAllStandardOutput();
+    if (p.exitCode() != 0) {
+        if (error) *error = QString::fromUtf8(p.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(salida).object();
+}
+
 #include "plataforma/TextoVB.h"
 
 QString EntidadDXF::Valor(const char* codigo) const {
@@ -82,7 +104,22 @@ bool EntidadDXF::Tiene(const char* codigo) const {
 
 QList<EntidadDXF> EntidadesDXF(const QStringList& lineas) {
     QList<EntidadDXF> r;
-    for (int i = 0; i + 1 < lineas.size(); i += 2) {
+    // A whole drawing: only its ENTITIES section (the tables before it are no entities).
+    int desde = 0;
+    int hasta = int(lineas.size());
+    for (int i = 0; i + 3 < lineas.size(); i += 2) {
+        if (lineas[i + 1] == QLatin1String("SECTION") && lineas[i + 3] == QLatin1String("ENTITIES")) {
+            desde = i;
+            for (int j = i; j + 1 < lineas.size(); j += 2) {
+                if (lineas[j] == QLatin1String("  0") && lineas[j + 1] == QLatin1String("ENDSEC")) {
+                    hasta = j + 2;
+                    break;
+                }
+            }
+            break;
+        }
+    }
+    for (int i = desde; i + 1 < hasta; i += 2) {
         if (lineas[i] == QLatin1String("  0")) {
             r.append(EntidadDXF{lineas[i + 1], {}});
         } else if (!r.isEmpty()) {

@@ -2,6 +2,7 @@
 // Test support of the DXF drawing: writing into a temporary file and reading its lines back, and
 // reading a drawing with the ezdxf package of the system's Python.
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -17,6 +18,11 @@ QStringList LineasDeArchivoDXF(const QString& ruta);
 // x2, y2; polylines: cerrada, ancho, vertices [[x, y, bulge], ...]). Empty when ezdxf refuses it,
 // with the reason in `error`.
 QJsonArray EntidadesSegunEzdxf(const QString& ruta, QString* error = nullptr);
+// ezdxf's audit of the drawing: "arreglos" and "errores" (the messages of what it had to repair
+// and of what it could not), "estilos" (the text styles the drawing holds once read) and
+// "textosVacios" (TEXT entities with nothing to show). Empty when ezdxf refuses the file, with the
+// reason in `error`.
+QJsonObject AuditoriaEzdxf(const QString& ruta, QString* error = nullptr);
 
 #include <ostream>
 
@@ -30,6 +36,7 @@ struct EntidadDXF {
     double Numero(const char* codigo) const;
     bool Tiene(const char* codigo) const;
 };
-// The entities between the section head and its end; VERTEX and SEQEND are entities of their own.
+// The entities between the ENTITIES section's head and its end (the whole list when the lines hold
+// no section head); VERTEX and SEQEND are entities of their own.
 QList<EntidadDXF> EntidadesDXF(const QStringList& lineas);
 QList<EntidadDXF> EntidadesDeTipo(const QList<EntidadDXF>& todas, const QString& tipo, const QString& capa = {});

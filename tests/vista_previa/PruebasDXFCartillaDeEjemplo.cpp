@@ -11,16 +11,16 @@
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "archivos/CatalogosEdicion.h"
-#include "entorno/DirectorioDatos.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/FilasListado.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/TablaListado.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
-#include "cartilla/ComposicionListados.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/ExportacionDXF.h"
@@ -180,4 +180,19 @@ TEST_F(PruebaDXFEjemplo, LaCartillaDeEjemploSeLeeConUnLectorComun) {
     QStringList textos;
     for (const EntidadDXF& e : EntidadesDeTipo(escritas, QStringLiteral("TEXT"))) textos << e.Valor("  1");
     for (int r = 1; r <= filas; ++r) EXPECT_TRUE(textos.contains(TablaListado.Texto(r, cantidad))) << r;
+
+    // A common reader finds nothing to repair: every text names a style the drawing holds (the
+    // shipped settings name none, so the standard one) and no text is empty.
+    const QJsonObject auditoria = AuditoriaEzdxf(ruta, &error);
+    ASSERT_FALSE(auditoria.isEmpty()) << error.toStdString();
+    const QJsonArray arreglos = auditoria[QStringLiteral("arreglos")].toArray();
+    EXPECT_TRUE(arreglos.isEmpty()) << arreglos.size() << " " << arreglos.first().toString().toStdString();
+    EXPECT_TRUE(auditoria[QStringLiteral("errores")].toArray().isEmpty());
+    EXPECT_EQ(auditoria[QStringLiteral("textosVacios")].toInt(), 0);
+    QStringList estilos;
+    for (const QJsonValue& v : auditoria[QStringLiteral("estilos")].toArray()) estilos << v.toString().toUpper();
+    for (const EntidadDXF& e : EntidadesDeTipo(escritas, QStringLiteral("TEXT"))) {
+        ASSERT_TRUE(estilos.contains(e.Valor("  7").toUpper())) << e.Valor("  7").toStdString();
+        ASSERT_FALSE(e.Valor("  1").trimmed().isEmpty());
+    }
 }

@@ -156,6 +156,36 @@ TEST_F(PruebaEscritorDXF, SignoDeDiametroYSubrayado) {
     }
 }
 
+TEST_F(PruebaEscritorDXF, TextoSinEstiloOVacio) {
+    const struct {
+        const char* texto;
+        const char* estilo;
+        int16_t subrayado;
+        QStringList lineas;  // the style lines, or none when nothing is written
+    } casos[] = {
+        // Settings that name no style give the standard style.
+        {"Hola", "", 0, {"  7", "STANDARD"}},
+        {"Hola", "  ", 0, {"  7", "STANDARD"}},
+        {"Hola", "arial", 0, {"  7", "arial"}},
+        // A text with nothing to show is not written, underlined or not.
+        {"", "arial", 0, {}},
+        {"   ", "", 0, {}},
+        {"", "arial", -1, {}},
+    };
+    for (const auto& c : casos) {
+        const QStringList l = LineasEscritas(CarpetaTemporal(), [&](SalidaDXF& a) {
+            TextoDXF(a, 0, 0, 0, 0, QString::fromLatin1(c.texto), QString::fromLatin1(c.estilo), QStringLiteral("0"), 1,
+                     QStringLiteral("L"), 0, 0, c.subrayado);
+        });
+        if (c.lineas.isEmpty()) {
+            EXPECT_TRUE(l.isEmpty()) << c.texto;
+        } else {
+            ASSERT_EQ(l.size(), 18) << c.estilo;
+            EXPECT_EQ(l.mid(16), c.lineas) << c.estilo;
+        }
+    }
+}
+
 TEST_F(PruebaEscritorDXF, Linea) {
     const QStringList l = LineasEscritas(
         CarpetaTemporal(), [](SalidaDXF& a) { LineaDXF(a, 0, 20, 12.5f, -0.25f, QStringLiteral("cotas")); });

@@ -288,7 +288,8 @@ TEST_F(PruebaEsquemasDXF, BocetoDeMalla) {
         const auto bloque = EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Bloque"));
         QStringList b;
         for (const auto& x : bloque) b << x.Valor("  1");
-        EXPECT_EQ(b, QStringList({"Long.", "6mm/.15", "", "Trans.", "5.5mm/.15"}));
+        // The blank line between the two directions is a gap, not a text.
+        EXPECT_EQ(b, QStringList({"Long.", "6mm/.15", "Trans.", "5.5mm/.15"}));
         EXPECT_NEAR(bloque[0].Numero(" 10"), 8, 1e-5);
     }
 }

@@ -10,12 +10,12 @@
 #include <csignal>
 
 #include "AyudasDXF.h"
+#include "cartilla/ComposicionListados.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
-#include "cartilla/ComposicionListados.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/ExportacionDXF.h"
@@ -199,18 +199,16 @@ TEST_F(PruebaExportacionDXF, PartesDeUbicacionLadoALado) {
 }
 
 TEST_F(PruebaExportacionDXF, ParteEnColumnaMasEstrechaQueElMargenQuedaVacia) {
-    // Columns of negative width would cut a part to a negative length: it is written empty.
+    // Columns of negative width would cut a part to a negative length: nothing is left of it, and an
+    // empty text is not written.
     const auto textos = TextosDeCelda(QStringLiteral("[ABC].[DE]."), Estilo(10, 0.1f, 0, "U"), 0.1f, -1, 2);
-    ASSERT_EQ(textos.size(), 2);
-    EXPECT_EQ(textos[0].Valor("  1"), QString());
-    EXPECT_EQ(textos[1].Valor("  1"), QString());
+    EXPECT_TRUE(textos.isEmpty());
 }
 
 TEST_F(PruebaExportacionDXF, UbicacionCorrida) {
-    // An empty location gives one empty text.
+    // An empty location writes no text.
     auto textos = TextosDeCelda(QString(), Estilo(10, 0, 0, "U"), 3, -1, 0);
-    ASSERT_EQ(textos.size(), 1);
-    EXPECT_EQ(textos[0].Valor("  1"), QString());
+    EXPECT_TRUE(textos.isEmpty());
     // Lines end at the letter whose estimated width reaches the inner width (5 letters of 0.17142
     // reach 0.8): "ABCDE", "FGHIJ", then the rest, centred around the middle of the cell.
     textos = TextosDeCelda(QStringLiteral("ABCDEFGHIJKL"), Estilo(10, 0.1f, 0, "U"), 1.0f, -1, 0);
@@ -229,7 +227,15 @@ TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {
     EXPECT_EQ(ValorAuxiliar.toInt(), int(vbNo));
     const QStringList lineas = LineasDeArchivoDXF(ruta);
     ASSERT_GE(lineas.size(), 8);
-    EXPECT_EQ(lineas.mid(0, 4), QStringList({"  0", "SECTION", "  2", "ENTITIES"}));
+    // The styles the texts name are defined in the table before the entities, the cells' first.
+    EXPECT_EQ(lineas.mid(0, 8), QStringList({"  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "STYLE"}));
+    EXPECT_EQ(lineas.mid(10, 20),
+              QStringList({"  0", "STYLE", "  2", "Reglilla100", " 70", "0", " 40", "0.0", " 41", "1.0", " 50", "0.0",
+                           " 71", "0", " 42", "0.2", "  3", "Reglilla100.ttf", "  4", ""}));
+    const int entidades = int(lineas.indexOf(QStringLiteral("ENTITIES")));
+    ASSERT_GT(entidades, 30);
+    EXPECT_EQ(lineas.mid(entidades - 7, 8),
+              QStringList({"  0", "ENDTAB", "  0", "ENDSEC", "  0", "SECTION", "  2", "ENTITIES"}));
     EXPECT_EQ(lineas.mid(lineas.size() - 4), QStringList({"  0", "ENDSEC", "  0", "EOF"}));
     const auto e = EntidadesDXF(lineas);
 
@@ -262,13 +268,43 @@ TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {
     for (const auto& t : EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Ubicacion")))
         ubicaciones << t.Valor("  1");
     EXPECT_EQ(titulos, QStringList({"Cant.", "Figura", "Ubicación", "Peso"}));
-    // The figure cell of a data row has its (empty) text; the hidden column's texts are gone.
-    EXPECT_EQ(celdas, QStringList({"4", "", "7.5", "12", "", "7.5"}));
-    EXPECT_EQ(ubicaciones, QStringList({"[ 4 En V-1 ].", ""}));
+    // The empty figure cells and the empty location get no text; the hidden column's texts are gone.
+    EXPECT_EQ(celdas, QStringList({"4", "7.5", "12", "7.5"}));
+    EXPECT_EQ(ubicaciones, QStringList({"[ 4 En V-1 ]."}));
     // The title of row heights 1: baseline 20 - 0.5 - 0.1; the first cell at its left edge.
     const auto primera = EntidadesDeTipo(e, QStringLiteral("TEXT"), QStringLiteral("Titulos"))[0];
     EXPECT_NEAR(primera.Numero(" 20"), 19.4, 1e-5);
     EXPECT_NEAR(primera.Numero(" 10"), 0, 1e-6);
+}
+
+TEST_F(PruebaExportacionDXF, CadaEstiloNombradoQuedaDefinidoYUnLectorNoReparaNada) {
+    PonerTabla(QStringLiteral("[ 4 En V-1 ]."), QStringLiteral("[ 2 En C-1 ]."));
+    // Titles with no style in the settings; cells and locations name one style in two letter cases.
+    EstilosTexto[4].EstiloDXF = QString();
+    EstilosTexto[5].EstiloDXF = QStringLiteral("arial");
+    EstilosTexto[7].EstiloDXF = QStringLiteral("ARIAL");
+    const QString ruta = Exportar();
+    const QStringList lineas = LineasDeArchivoDXF(ruta);
+    QStringList definidos;
+    for (int i = 0; i + 3 < lineas.size() && lineas[i + 1] != QLatin1String("ENTITIES"); i += 2) {
+        if (lineas[i] == QLatin1String("  0") && lineas[i + 1] == QLatin1String("STYLE") &&
+            lineas[i + 2] == QLatin1String("  2"))
+            definidos << lineas[i + 3];
+    }
+    EXPECT_EQ(definidos, QStringList({"STANDARD", "arial"}));
+    const auto textos = EntidadesDeTipo(EntidadesDXF(lineas), QStringLiteral("TEXT"));
+    ASSERT_FALSE(textos.isEmpty());
+    for (const auto& t : textos) {
+        EXPECT_TRUE(definidos.contains(t.Valor("  7"), Qt::CaseInsensitive)) << t.Valor("  7").toStdString();
+        EXPECT_FALSE(t.Valor("  1").trimmed().isEmpty());
+    }
+    EXPECT_EQ(EntidadesDeTipo(EntidadesDXF(lineas), QStringLiteral("TEXT"), QStringLiteral("Titulos"))[0].Valor("  7"),
+              QStringLiteral("STANDARD"));
+    QString error;
+    const QJsonObject auditoria = AuditoriaEzdxf(ruta, &error);
+    ASSERT_FALSE(auditoria.isEmpty()) << error.toStdString();
+    EXPECT_EQ(auditoria[QStringLiteral("arreglos")].toArray(), QJsonArray());
+    EXPECT_EQ(auditoria[QStringLiteral("errores")].toArray(), QJsonArray());
 }
 
 TEST_F(PruebaExportacionDXF, SinUbicarRefuerzoLasCeldasDeUbicacionQuedanVaciasConSusSeparadores) {
@@ -290,11 +326,31 @@ TEST_F(PruebaExportacionDXF, DialogoCanceladoNoEscribeNada) {
 
 TEST_F(PruebaExportacionDXF, ArchivoQueNoSePuedeAbrirNoImpideLaSiguienteExportacion) {
     PonerTabla(QString(), QString());
-    dialogos.ResponderArchivo(CarpetaTemporal() + QStringLiteral("/no/existe/plano.dxf"));
-    dialogos.ResponderMensaje(vbOK);
-    ExportarListaDXF(nullptr);
-    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("El archivo DXF puede estar abierto"));
-    EXPECT_EQ(HuboError, -1);
+    // The message gives the real reason, not a guess that the file is open elsewhere.
+    const QString archivo = CarpetaTemporal() + QStringLiteral("/archivo.txt");
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QDir().mkpath(CarpetaTemporal() + QStringLiteral("/carpeta.dxf"));
+    const struct {
+        QString ruta;
+        QString motivo;
+    } casos[] = {
+        {CarpetaTemporal() + QStringLiteral("/no/existe/plano.dxf"),
+         QStringLiteral("No existe el archivo o la carpeta")},
+        {archivo + QStringLiteral("/plano.dxf"), QStringLiteral("Una parte de la ruta no es una carpeta")},
+        {CarpetaTemporal() + QStringLiteral("/carpeta.dxf"), QStringLiteral("Es una carpeta, no un archivo")},
+    };
+    for (const auto& c : casos) {
+        HuboError = 0;
+        dialogos.ResponderArchivo(c.ruta);
+        dialogos.ResponderMensaje(vbOK);
+        ExportarListaDXF(nullptr);
+        EXPECT_EQ(dialogos.TextosMostrados().last(),
+                  QStringLiteral("No se pudo crear el archivo DXF ") + c.ruta + QStringLiteral("\r\n") + c.motivo);
+        EXPECT_EQ(HuboError, -1);
+    }
 
     HuboError = 0;
     const QString ruta = Exportar();
@@ -324,7 +380,8 @@ TEST_F(PruebaExportacionDXF, UnaExportacionQueFallaDejaElArchivoAnterior) {
     setrlimit(RLIMIT_FSIZE, &previo);
     signal(SIGXFSZ, senal);
     ASSERT_FALSE(dialogos.TextosMostrados().isEmpty());
-    EXPECT_TRUE(dialogos.TextosMostrados().last().startsWith(QStringLiteral("No se pudo escribir el archivo DXF ")));
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("No se pudo escribir el archivo DXF ") + ruta +
+                                                     QStringLiteral("\r\nEl archivo es demasiado grande"));
     EXPECT_EQ(HuboError, -1);
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
