@@ -913,10 +913,16 @@ void FormaElemento::cOMsALIR_Click() {
 
 void FormaElemento::lleneDefinicion() {
     if (CargandoPartes) return;
-    TextoDefinicion->setText(
-        ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(), TextoDiametro->text(),
-                                  TextoDimensiones->text(), TextoFinales->text(), ComplementoLinea},
-                      EsPolilinea));
+    // The separators of empty leading parts are not put before the line: with every part empty the
+    // box stays empty, and what the user types starts at its beginning.
+    QString linea = ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(), TextoDiametro->text(),
+                                              TextoDimensiones->text(), TextoFinales->text(), ComplementoLinea},
+                                  EsPolilinea);
+    qsizetype blancos = 0;
+    while (blancos < linea.size() && linea[blancos] == QLatin1Char(' ')) ++blancos;
+    linea.remove(0, blancos);
+    if (linea.trimmed().isEmpty()) linea.clear();
+    TextoDefinicion->setText(linea);
 }
 
 void FormaElemento::LimpiarLista() {

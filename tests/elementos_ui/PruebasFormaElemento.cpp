@@ -400,6 +400,42 @@ TEST_F(EditorElementos, ElementosNuevosCopiadosRenombradosYEliminados) {
     EXPECT_EQ(Elementos(0, 0).NumeroLineas, 0);
 }
 
+TEST_F(EditorElementos, LaPrimeraLineaEscritaSeGuardaSinBlancosDelante) {
+    // Both roads to a first line: "Adicionar" on an element, and naming a new element.
+    for (const bool elementoNuevo : {false, true}) {
+        SCOPED_TRACE(elementoNuevo);
+        FormaElemento* f = AbrirEjemplo();
+        ASSERT_NE(f, nullptr);
+        auto* texto = Control<QLineEdit>(f, "TextoDefinicion");
+        int e = 2;
+        if (elementoNuevo) {
+            Pulsar(f, "ComAdicionarElemento");
+            e = NumeroElementos[0];
+            auto* nombre = Control<QLineEdit>(f, "textonombreelementoo");
+            Escribir(nombre, QStringLiteral("ZAPATA Z1"));
+            Tecla(nombre, Qt::Key_Return, QStringLiteral("\r"));
+        } else {
+            ClicEnFila(Control<QListWidget>(f, "ListaElementos"), 1);
+            Pulsar(f, "ComAdicionarLineaDefinicion");
+        }
+        ASSERT_TRUE(f->PanelAbierto());
+        ASSERT_EQ(f->ElementoActual, e);
+        // The box starts empty, and the line typed into it is stored as typed.
+        EXPECT_EQ(texto->text(), QString());
+        const QStringList antes = LineasDe(e);
+        texto->setFocus();
+        Escribir(texto, QStringLiteral("12 3/8 6 L L"));
+        ASSERT_EQ(f->LabelMensaje->text(), QStringLiteral("BIEN"));
+        Tecla(texto, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(LineasDe(e), antes + QStringList{QStringLiteral("12 3/8 6 L L")});
+        EXPECT_EQ(Control<QListWidget>(f, "ListaRefuerzo")->item(antes.size())->text(), QStringLiteral("12 3/8 6 L L"));
+        // A figure chosen before the quantity puts no blank before the line either.
+        Escribir(f->TextoFigura, QStringLiteral("E"));
+        EXPECT_TRUE(texto->text().startsWith(QStringLiteral("E "))) << texto->text().toStdString();
+        DescargarBasicakestra();
+    }
+}
+
 TEST_F(EditorElementos, UnaLineaSeComponeDesdeLasListasDeLasPartes) {
     FormaElemento* f = AbrirEjemplo();
     ASSERT_NE(f, nullptr);
