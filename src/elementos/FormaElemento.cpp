@@ -41,6 +41,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/TextoGuardableQt.h"
 
 std::function<void(FormaElemento*)> AlojarFormaElemento;
 
@@ -195,6 +196,8 @@ FormaElemento::FormaElemento(QWidget* padre) : QWidget(padre) {
             ColorTexto(LabelsecuenciaCotizacion[w], t.Color[w]);
         }
     };
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormaElemento::~FormaElemento() {

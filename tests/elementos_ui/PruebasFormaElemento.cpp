@@ -591,6 +591,40 @@ TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
     EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("CABECERA SECUNDARIA"));
 }
 
+TEST_F(EditorElementos, LoQueElArchivoNoGuardaSeRehusaDondeSeEscribe) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    // The element's name and a definition line, typed key by key: the refused character does not
+    // enter the box, and the message names it.
+    struct Caso {
+        const char* caja;
+        QString antes;
+    };
+    for (const Caso& c : {Caso{"textonombreelementoo", QStringLiteral("VIGA ")},
+                          Caso{"TextoDefinicion", QStringLiteral("12 3/8 6 L L ")}}) {
+        SCOPED_TRACE(c.caja);
+        if (QString::fromLatin1(c.caja) == QStringLiteral("TextoDefinicion")) Pulsar(f, "ComAdicionarLineaDefinicion");
+        auto* caja = Control<QLineEdit>(f, c.caja);
+        caja->setFocus();
+        caja->clear();
+        Escribir(caja, c.antes);
+        dialogos.ResponderMensaje(vbOK);
+        Escribir(caja, QStringLiteral("Ω"));
+        EXPECT_EQ(caja->text(), c.antes);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(QStringLiteral("\"Ω\"")))
+            << dialogos.TextosMostrados().last().toStdString();
+    }
+    // The header line given in the input box: refused whole, the header stays.
+    const QString cabecera = Cabecera1;
+    dialogos.ResponderEntrada(QStringLiteral("EDIFICIO 中文"));
+    dialogos.ResponderMensaje(vbOK);
+    Clic(Control<QLabel>(f, "LabeLCabecera1"));
+    EXPECT_EQ(Cabecera1, cabecera);
+    EXPECT_EQ(Control<QLabel>(f, "LabeLCabecera1")->text(), cabecera);
+    EXPECT_TRUE(dialogos.TextosMostrados().last().contains(QStringLiteral("\"中\"")));
+}
+
 TEST_F(EditorElementos, LosEnlacesAbrenLasDireccionesDeLaCarpetaDeMarca) {
     QStringList abiertos;
     FormaElemento* f = AbrirEjemplo();
