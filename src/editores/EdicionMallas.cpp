@@ -14,7 +14,7 @@
 #include "catalogos/LibreriaMallas.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
-#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/TextoVB.h"
 

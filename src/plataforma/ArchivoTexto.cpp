@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/TextoVB.h"
 
 namespace {

@@ -12,12 +12,6 @@ class QIODevice;
 QString DesdeWindows1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray HaciaWindows1252(const QString& texto);
-// The first character of the text that Windows-1252 cannot hold (whole, also when it takes two
-// UTF-16 units); empty when every character can be stored. The windows refuse such a character
-// where it is typed, so that no stored text is changed into "?".
-QString CaracterNoGuardable(const QString& texto);
-// The message that refuses that character, naming it and its code.
-QString MensajeCaracterNoGuardable(const QString& caracter);
 
 // Reads a whole text file into lines (without their ends). False when the file cannot be opened.
 bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas);

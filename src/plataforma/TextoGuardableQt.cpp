@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QValidator>
 
-#include "plataforma/ArchivoTexto.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
 
 namespace {

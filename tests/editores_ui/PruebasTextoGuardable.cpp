@@ -1,6 +1,7 @@
 // Characters the stored files cannot hold are refused where they are typed: in the general-data
 // window, the bar editor's names and the mesh editor's name grid, each found by its object name.
 #include <QApplication>
+#include <QDir>
 #include <functional>
 #include <memory>
 
@@ -16,6 +17,8 @@
 #include "editores/FormaEditarBarra.h"
 #include "editores/FormaEditarMalla.h"
 #include "catalogos/PermisosMallas.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/GrillaWidget.h"
 
@@ -26,6 +29,15 @@ protected:
     void SetUp() override {
         PruebaKestra::SetUp();
         VaciarCatalogosYCartilla();
+        // The general-data window reads the customers of a data folder of the test's own.
+        BodegaActual = 0;
+        CentroActual = 0;
+        for (auto& fila : CarpetasBodega) fila.fill(QString());
+        CarpetaDatosComunes.fill(QString());
+        CarpetaDatosComunes[0] = CarpetaTemporal() + QStringLiteral("/comun");
+        CarpetasBodega[0][0] = CarpetaTemporal() + QStringLiteral("/bodega0");
+        QDir().mkpath(CarpetaDatosComunes[0]);
+        QDir().mkpath(CarpetasBodega[0][0]);
         Cabeceras[0] = DatosGenerales{};
         Mallas[1].Nomenclatura[1] = QStringLiteral("Q188");
         NumeroMallas = 1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/CaracteresGuardables.h"
 
 namespace {
 

@@ -196,6 +196,32 @@ TEST_F(ArranqueVentana, ExistenteAbreLaCartillaDeEjemploYQuedaUnaCaptura) {
     EXPECT_EQ(forma->windowTitle(), copia);
 }
 
+TEST_F(ArranqueVentana, ElEjemploSeAceptaConSusDatosYQuedaEnElEditor) {
+    // The general-data window that the sample brings up is accepted as it comes, with SIGUIENTE.
+    datosGeneralesReloj.stop();
+    QTimer siguiente;
+    int aceptadas = 0;
+    QObject::connect(&siguiente, &QTimer::timeout, [&aceptadas] {
+        auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
+        if (datos == nullptr) return;
+        datos->ComSiguiente->click();
+        if (!datos->isVisible()) ++aceptadas;
+        else datos->reject();
+    });
+    siguiente.start(10);
+    dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
+    siguiente.stop();
+    EXPECT_EQ(aceptadas, 1);
+    // No refusal: the window found every required field.
+    for (const QString& t : dialogos.TextosMostrados())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Debe diligenciar"))) << t.toStdString();
+    auto* editor = forma->findChild<QWidget*>(QStringLiteral("FormaElemento"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(NumeroElementos[0], 5);
+}
+
 TEST_F(ArranqueVentana, UnArchivoQueNoSeLeeDejaLaCartillaYSuEditorComoEstaban) {
     // The shipped sample, opened and saved under a name of its own: the bytes every later save of
     // the same schedule must write.
