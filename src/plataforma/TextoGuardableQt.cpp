@@ -21,7 +21,7 @@ public:
         // handled, so that no dialog opens inside the box's own editing.
         if (!avisoPendiente_) {
             avisoPendiente_ = true;
-            QPointer<const ValidadorGuardable> yo(this);
+            QPointer<ValidadorGuardable> yo(const_cast<ValidadorGuardable*>(this));
             QTimer::singleShot(0, [yo, caracter] {
                 if (yo) yo->avisoPendiente_ = false;
                 MsgBox(MensajeCaracterNoGuardable(caracter));
