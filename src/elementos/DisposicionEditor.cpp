@@ -8,6 +8,7 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
 #include "plataforma/SepareCampos.h"
+#include "plataforma/ArchivoTexto.h"
 #include "plataforma/CaracteresGuardables.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
