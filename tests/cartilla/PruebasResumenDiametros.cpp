@@ -82,7 +82,8 @@ TEST_F(PruebaListados, ResumenDiametrosDaColumnasPropiasALasResistenciasYAlTotal
 
     // The dowel and pile columns keep their weights; the strength sum and the mesh total come after
     // them, each in a column of its own.
-    EXPECT_EQ(Fila(0), QStringList({"Elemento/Diámetro", "3/8", "M188", "PASAJUNTAS", "PILOTES", "Fy=420", "Total Mallas"}));
+    EXPECT_EQ(Fila(0),
+              QStringList({"Elemento/Diámetro", "3/8", "M188", "PASAJUNTAS", "PILOTES", "Fy=420", "Total Mallas"}));
     EXPECT_EQ(Fila(1), QStringList({"E1", "10.0", "4.5", "2.0", ".0", " 10", "4.5"}));
     EXPECT_EQ(Fila(2), QStringList({"E2", "4.0", "2.0", ".0", "6.0", " 4", "2"}));
     EXPECT_EQ(Fila(3), QStringList({"SUMAS", "14.0", "6.5", "2.0", "6.0", "14.0", "6.5"}));

@@ -9,6 +9,7 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/PermisosMallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "editores/EdicionBarras.h"
@@ -16,7 +17,6 @@
 #include "editores/FormaDatosGeneralesTorv.h"
 #include "editores/FormaEditarBarra.h"
 #include "editores/FormaEditarMalla.h"
-#include "catalogos/PermisosMallas.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -59,9 +59,9 @@ TEST_F(TextoGuardable, LasCajasRehusanLoQueLosArchivosNoGuardanYLoNombran) {
     auto datos = [] { return std::unique_ptr<QWidget>(new FormaDatosGeneralesTorv); };
     auto barra = [] { return std::unique_ptr<QWidget>(new FormaEditarBarra); };
     const Caso casos[] = {
-        {"textoNombre", datos},          {"TextoNombreObra", datos},    {"TextoDireccionObra", datos},
-        {"TextOcABECERA1", datos},       {"textoCabecera2", datos},     {"Textonota", datos},
-        {"TextoNomenclatura_1", barra},  {"TextoNomenclatura_2", barra},
+        {"textoNombre", datos},         {"TextoNombreObra", datos},     {"TextoDireccionObra", datos},
+        {"TextOcABECERA1", datos},      {"textoCabecera2", datos},      {"Textonota", datos},
+        {"TextoNomenclatura_1", barra}, {"TextoNomenclatura_2", barra},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caja);
@@ -79,7 +79,8 @@ TEST_F(TextoGuardable, LasCajasRehusanLoQueLosArchivosNoGuardanYLoNombran) {
             EXPECT_EQ(caja->text(), QStringLiteral("VIGA "));
             QApplication::processEvents();
             ASSERT_FALSE(dialogos.TextosMostrados().isEmpty());
-            EXPECT_TRUE(dialogos.TextosMostrados().last().contains(QStringLiteral("\"") + malo.left(1) + QStringLiteral("\"")))
+            EXPECT_TRUE(
+                dialogos.TextosMostrados().last().contains(QStringLiteral("\"") + malo.left(1) + QStringLiteral("\"")))
                 << dialogos.TextosMostrados().last().toStdString();
         }
         // The code page's own letters go in as typed.

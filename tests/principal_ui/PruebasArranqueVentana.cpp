@@ -205,8 +205,10 @@ TEST_F(ArranqueVentana, ElEjemploSeAceptaConSusDatosYQuedaEnElEditor) {
         auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
         if (datos == nullptr) return;
         datos->ComSiguiente->click();
-        if (!datos->isVisible()) ++aceptadas;
-        else datos->reject();
+        if (!datos->isVisible())
+            ++aceptadas;
+        else
+            datos->reject();
     });
     siguiente.start(10);
     dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
@@ -263,7 +265,8 @@ TEST_F(ArranqueVentana, UnArchivoQueNoSeLeeDejaLaCartillaYSuEditorComoEstaban) {
         dialogos.ResponderMensaje(vbOK);  // the reader's message
         forma->Item(QStringLiteral("ArchivoAbrir"))->trigger();
         QApplication::processEvents();
-        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala)) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala))
+            << dialogos.TextosMostrados().join('|').toStdString();
         EXPECT_EQ(forma->windowTitle(), copia);
         // The element editor is there again, showing the schedule that stayed.
         auto* editor = forma->findChild<QWidget*>(QStringLiteral("FormaElemento"));
