@@ -175,7 +175,9 @@ void LlenarResumenDiametros(int16_t lista) {
     for (int i = 1; i <= nf; ++i) {
         t.PonerTexto(0, cResistencias + i, QStringLiteral("Fy=") + FormatearValorResumen(ValoresFy[size_t(i)], 4));
     }
-    t.PonerTexto(0, cTotal, QStringLiteral("Total"));
+    // The last column adds the element's meshes only (and goes with the mesh columns when no
+    // element has meshes): its title says so, so that it is not read as the element's total.
+    t.PonerTexto(0, cTotal, QStringLiteral("Total Mallas"));
 
     for (int e = 1; e <= n; ++e) t.PonerTexto(e, 0, Elementos(slot, e).Nombre.trimmed());
 

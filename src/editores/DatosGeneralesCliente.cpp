@@ -21,6 +21,16 @@ int CampoFaltante(const DatosGenerales& d) {
     return -1;
 }
 
+QString MensajeDatosFaltantes(int campo) {
+    static const char* const nombres[] = {
+        "NIT",         "NOMBRE DEL CLIENTE", "DIRECCION OFICINA", "NOMBRE DE LA OBRA",  "DIRECCION OBRA",
+        "EMAIL",       "TELEFONO OFICINA",   "TELEFONO OBRA",     "CABECERA PRINCIPAL", "CABECERA SECUNDARIA",
+        "DIGITADO POR"};
+    QString mensaje = QStringLiteral("Debe diligenciar los datos relevantes");
+    if (campo >= 0 && campo < 11) mensaje += QStringLiteral(": falta ") + QString::fromLatin1(nombres[campo]);
+    return mensaje;
+}
+
 void LiberarClientes() {
     Clientes.assign(1, DatosGenerales{});
     Clientes.shrink_to_fit();

@@ -14,6 +14,9 @@ QString ReferenciaDatoGeneral(const QString& texto);
 // address, work name, work address, e-mail, office phone, work phone, header 1, header 2, typed
 // by; -1 when none is missing.
 int CampoFaltante(const DatosGenerales& datos);
+// The refusal of incomplete general data, naming the missing field (`campo` as CampoFaltante
+// answers it) by the label the window shows beside its box.
+QString MensajeDatosFaltantes(int campo);
 // Gives back the customer table's memory: only entry 0 stays, and no customer is counted.
 void LiberarClientes();
 // Keeps the general data of the open schedule as a customer and makes its header lines those of

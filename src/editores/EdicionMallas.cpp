@@ -14,6 +14,7 @@
 #include "catalogos/LibreriaMallas.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/TextoVB.h"
 
@@ -164,6 +165,12 @@ QString EditarNomenclaturaMalla(int16_t fila, const QString& texto) {
     TipoMalla& copia = Mallas[0];
     const QString t = LimpiarNomenclaturaMalla(texto);
     const QString anterior = copia.Nomenclatura[I(fila)];
+    // A character the catalogue file cannot hold refuses the name: the row keeps the one it had.
+    const QString noGuardable = CaracterNoGuardable(texto);
+    if (!noGuardable.isEmpty()) {
+        MsgBox(MensajeCaracterNoGuardable(noGuardable));
+        return anterior;
+    }
     // A name that lines of the open schedule use keeps its text. An empty row is used by nothing:
     // it may always receive a name.
     if (t != anterior && !anterior.isEmpty()) {

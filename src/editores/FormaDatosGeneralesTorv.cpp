@@ -18,6 +18,7 @@
 #include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Terminar.h"
+#include "plataforma/TextoGuardableQt.h"
 
 namespace {
 DatosGenerales& Registro() { return Cabeceras[0]; }
@@ -139,6 +140,8 @@ FormaDatosGeneralesTorv::FormaDatosGeneralesTorv(bool ocultarSalir, QWidget* par
                                            : QStringLiteral("PROCESO EN BODEGA DE TREFILACIÓN"));
     adjustSize();
     CentrarFormaB(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormaDatosGeneralesTorv::~FormaDatosGeneralesTorv() {
@@ -204,8 +207,10 @@ void FormaDatosGeneralesTorv::TextoNit_Change() {
 
 void FormaDatosGeneralesTorv::LlenarDatosSegunCliente() {
     const int32_t p = PosicionCliente(TextoNit->text(), QString());
-    const bool hay = p > 0 && p < static_cast<int32_t>(Clientes.size());
-    const DatosGenerales c = hay ? Clientes[static_cast<size_t>(p)] : DatosGenerales{};
+    // A key that no customer has leaves the boxes as they are: they may hold the data of a new
+    // customer, typed before the key or read from the schedule.
+    if (p <= 0 || p >= static_cast<int32_t>(Clientes.size())) return;
+    const DatosGenerales c = Clientes[static_cast<size_t>(p)];
     textoNombre->setText(c.NombreCliente);
     textoTelOficina->setText(c.TelefonoOficina);
     TextoDireccionOficina->setText(c.DireccionOficina);
@@ -217,7 +222,7 @@ void FormaDatosGeneralesTorv::LlenarDatosSegunCliente() {
     TextoPedidoPor->setText(c.PedidoPor);
     TextoDigitadoPor->setText(c.DigitadoPor);
     TextoVendidoPor->setText(c.VendidoPor);
-    if (hay) Textonota->setText(c.Nota);
+    Textonota->setText(c.Nota);
 }
 
 bool FormaDatosGeneralesTorv::EstanLosDatosImportantes() {
@@ -236,7 +241,7 @@ void FormaDatosGeneralesTorv::ComSiguiente_Click() {
         accept();
         return;
     }
-    MsgBox(QStringLiteral("Debe diligenciar los datos relevantes"), vbOKOnly);
+    MsgBox(MensajeDatosFaltantes(CampoFaltante(Registro())), vbOKOnly);
     if (CajaFaltante) CajaFaltante->setFocus();
 }
 

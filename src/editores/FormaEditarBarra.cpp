@@ -19,6 +19,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/GrillaWidget.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/TextoGuardableQt.h"
 
 namespace {
 
@@ -289,6 +290,8 @@ FormaEditarBarra::FormaEditarBarra(QWidget* parent) : QDialog(parent) {
     Barras[0] = Barras[size_t(k)];
     LlenarDatos();
     CentrarForma(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaEditarBarra::LlenarDatos() {

@@ -23,6 +23,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/TextoGuardableQt.h"
 
 namespace {
 constexpr int TwipsPorPixel = 15;
@@ -328,6 +329,8 @@ FormaEditarMalla::FormaEditarMalla(QWidget* parent) : QDialog(parent) {
     FrameNorma->setVisible(e.Quillon);
     Anchura(AnchoSinDetalles);
     CentrarForma(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaEditarMalla::Anchura(int twips) {

@@ -9,6 +9,7 @@
 #include "catalogos/Clientes.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
@@ -203,7 +204,12 @@ QString EditarCabeceraEditor(int cual, const QString& actual) {
     const QString respuesta = InputBox(
         principal ? QStringLiteral("CABECERA PRINCIPAL") : QStringLiteral("CABECERA SECUNDARIA"), QString(), actual);
     QString& cabecera = principal ? Cabecera1 : Cabecera2;
-    if (!respuesta.isEmpty()) cabecera = ReemplaceCaracter(34, respuesta);
+    // A character the schedule file cannot hold refuses the answer: the header stays as it was.
+    const QString noGuardable = CaracterNoGuardable(respuesta);
+    if (!noGuardable.isEmpty())
+        MsgBox(MensajeCaracterNoGuardable(noGuardable));
+    else if (!respuesta.isEmpty())
+        cabecera = ReemplaceCaracter(34, respuesta);
     (principal ? Cabeceras[0].Cabecera1 : Cabeceras[0].Cabecera2) = cabecera;
     return TextoEtiquetaCabecera(cabecera);
 }

@@ -149,7 +149,12 @@ bool AceptarLineaEnElemento(int16_t elemento, bool editando, int16_t& lineaActua
         el.NumeroLineas = static_cast<int16_t>(el.NumeroLineas + 1);
         lineaActual = el.NumeroLineas;
     }
-    AdicionarLineaaelemento(EdicionActiva.Ulmeta ? FormatearLinea(texto, 0, 0) : texto, elemento, lineaActual);
+    // A line is stored from its first character: blanks before it would only indent it in the
+    // lists and the file.
+    qsizetype blancos = 0;
+    while (blancos < texto.size() && texto[blancos] == QLatin1Char(' ')) ++blancos;
+    const QString linea = texto.mid(blancos);
+    AdicionarLineaaelemento(EdicionActiva.Ulmeta ? FormatearLinea(linea, 0, 0) : linea, elemento, lineaActual);
     CambiosSinGuardar = true;
     return true;
 }

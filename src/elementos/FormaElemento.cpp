@@ -41,6 +41,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/TextoGuardableQt.h"
 
 std::function<void(FormaElemento*)> AlojarFormaElemento;
 
@@ -195,6 +196,8 @@ FormaElemento::FormaElemento(QWidget* padre) : QWidget(padre) {
             ColorTexto(LabelsecuenciaCotizacion[w], t.Color[w]);
         }
     };
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormaElemento::~FormaElemento() {
@@ -913,10 +916,16 @@ void FormaElemento::cOMsALIR_Click() {
 
 void FormaElemento::lleneDefinicion() {
     if (CargandoPartes) return;
-    TextoDefinicion->setText(
-        ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(), TextoDiametro->text(),
-                                  TextoDimensiones->text(), TextoFinales->text(), ComplementoLinea},
-                      EsPolilinea));
+    // The separators of empty leading parts are not put before the line: with every part empty the
+    // box stays empty, and what the user types starts at its beginning.
+    QString linea = ComponerLinea(PartesLinea{TextoCantidad->text(), TextoFigura->text(), TextoDiametro->text(),
+                                              TextoDimensiones->text(), TextoFinales->text(), ComplementoLinea},
+                                  EsPolilinea);
+    qsizetype blancos = 0;
+    while (blancos < linea.size() && linea[blancos] == QLatin1Char(' ')) ++blancos;
+    linea.remove(0, blancos);
+    if (linea.trimmed().isEmpty()) linea.clear();
+    TextoDefinicion->setText(linea);
 }
 
 void FormaElemento::LimpiarLista() {

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -60,6 +61,23 @@ QByteArray HaciaWindows1252(const QString& texto) {
         bytes.append(ByteDe(c.unicode()));
     }
     return bytes;
+}
+
+QString CaracterNoGuardable(const QString& texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate()) return texto.mid(i, 2);
+        if (c.isSurrogate()) return QString(c);
+        if (c != u'?' && ByteDe(c.unicode()) == '?') return QString(c);
+    }
+    return QString();
+}
+
+QString MensajeCaracterNoGuardable(const QString& caracter) {
+    const uint codigo = caracter.isEmpty() ? 0 : caracter.toUcs4().value(0);
+    return QStringLiteral("El carácter \"") + caracter + QStringLiteral("\" (U+") +
+           QStringLiteral("%1").arg(codigo, 4, 16, QLatin1Char('0')).toUpper() +
+           QStringLiteral(") no se puede guardar en los archivos del programa; escríbalo de otra forma");
 }
 
 QStringList LineasDeBytes(const QByteArray& bytes) {

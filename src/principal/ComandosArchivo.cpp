@@ -20,6 +20,7 @@
 #include "cartilla/Bodegas.h"
 #include "cartilla/CambioUnidades.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/PreferenciasDibujos.h"
 #include "cartilla/Referencias.h"
@@ -28,6 +29,7 @@
 #include "catalogos/CatalogoPolilineas.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
+#include "catalogos/VariablesImpresion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -105,6 +107,14 @@ struct EstadoCartilla {
     QString serieReferencias;
     TipoPreferenciasDibujo preferencias;
     int16_t ajusteMallas = 0;
+    int16_t columnaPesoBarras = 0;
+    // What the file reader rewrites besides the schedule itself: the schemes, the printed extra
+    // texts (the page caption among them) and whether references are printed.
+    std::array<DatosEsquema, MaxEsquemas + 1> esquemas;
+    int16_t numeroEsquemas = 0;
+    std::array<TituloProyecto, NumeroTextosAdicionales> textosAdicionales;
+    int16_t imprimirReferencias = 0;
+    int16_t bodegaDelArchivo = 0;
     bool cambios = false;
 };
 
@@ -152,6 +162,12 @@ std::unique_ptr<EstadoCartilla> CapturarEstado() {
     s->serieReferencias = SerieReferencias;
     s->preferencias = PreferenciasDibujo;
     s->ajusteMallas = AjusteMallasCartilla;
+    s->columnaPesoBarras = ColumnaPesoBarras;
+    s->esquemas = Esquemas;
+    s->numeroEsquemas = NumeroEsquemas;
+    s->textosAdicionales = TextosAdicionales;
+    s->imprimirReferencias = ImprimirReferencias;
+    s->bodegaDelArchivo = BodegaDelArchivo;
     s->cambios = CambiosSinGuardar;
     return s;
 }
@@ -199,6 +215,12 @@ void RestaurarEstado(const EstadoCartilla& s) {
     SerieReferencias = s.serieReferencias;
     PreferenciasDibujo = s.preferencias;
     AjusteMallasCartilla = s.ajusteMallas;
+    ColumnaPesoBarras = s.columnaPesoBarras;
+    Esquemas = s.esquemas;
+    NumeroEsquemas = s.numeroEsquemas;
+    TextosAdicionales = s.textosAdicionales;
+    ImprimirReferencias = s.imprimirReferencias;
+    BodegaDelArchivo = s.bodegaDelArchivo;
     CambiosSinGuardar = s.cambios;
     LlenarListaFy();
     PonerTitulo(s.titulo);
@@ -378,6 +400,11 @@ void ArchivoAbrir_Click() {
             Llamar(Ventanas().LlenarListaElementos);
             MostrarTituloCartilla();
             MarcarUnidades();
+            // The editor was unloaded for the file; the schedule that stayed is worked on in it again.
+            if (NumeroElementos[0] >= 1) {
+                MostrarVentana(QStringLiteral("FormaElemento"));
+                Llamar(Ventanas().SeleccionarPrimerElemento);
+            }
             ErrorCompartido = true;
             return;
         }

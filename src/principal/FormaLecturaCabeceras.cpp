@@ -12,6 +12,7 @@
 #include "archivos/UltimosArchivos.h"
 #include "catalogos/CatalogoPolilineas.h"
 #include "principal/ComandosPrincipal.h"
+#include "plataforma/TextoGuardableQt.h"
 
 FormaLecturaCabeceras::FormaLecturaCabeceras(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaLecturaCabeceras"));
@@ -36,6 +37,8 @@ FormaLecturaCabeceras::FormaLecturaCabeceras(QWidget* parent) : QDialog(parent) 
         const QRect r = pantalla->availableGeometry();
         move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
     }
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaLecturaCabeceras::resizeEvent(QResizeEvent* evento) {

@@ -20,6 +20,7 @@
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "editores/DatosGeneralesCliente.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -102,9 +103,19 @@ TEST_F(PruebasCartillaDeEjemplo, DISABLED_GenerarCartillaDeEjemplo) {
     ASSERT_TRUE(SumarGrupos());
     Cabecera1 = QStringLiteral("EDIFICIO RESIDENCIAL LOS ALAMOS");
     Cabecera2 = QStringLiteral("VIGAS Y COLUMNAS PISOS 1 Y 2");
+    // Every field the general-data window requires is filled, so the sample is accepted as it opens.
+    Cabeceras[0].Nit = QStringLiteral("900000001-0");
     Cabeceras[0].NombreCliente = QStringLiteral("CONSTRUCTORA DE EJEMPLO");
+    Cabeceras[0].DireccionOficina = QStringLiteral("CARRERA 7 # 70-10 OFICINA 301");
+    Cabeceras[0].DireccionFacturacion = QStringLiteral("CARRERA 7 # 70-10 OFICINA 301");
+    Cabeceras[0].TelefonoOficina = QStringLiteral("601 555 0100");
+    Cabeceras[0].Email = QStringLiteral("compras@constructora.example");
     Cabeceras[0].NombreObra = QStringLiteral("LOS ALAMOS");
     Cabeceras[0].DireccionObra = QStringLiteral("CALLE 10 # 20-30");
+    Cabeceras[0].TelefonoObra = QStringLiteral("601 555 0199");
+    Cabeceras[0].PedidoPor = QStringLiteral("RESIDENTE DE OBRA");
+    Cabeceras[0].Cabecera1 = Cabecera1;
+    Cabeceras[0].Cabecera2 = Cabecera2;
     Cabeceras[0].DigitadoPor = QStringLiteral("KESTRA");
     Cabeceras[0].VendidoPor = QStringLiteral("3");  // a seller number: the file keeps it as a number
     FechaCartilla = {13, 12, 2026};
@@ -133,6 +144,9 @@ TEST_F(PruebasCartillaDeEjemplo, LaCartillaDeEjemploSeAbreSinErrores) {
     ASSERT_EQ(NumeroGrupos, 3);
     EXPECT_EQ(Grupos[1].Cantidad[3], 8);
     EXPECT_EQ(Cabecera1, QStringLiteral("EDIFICIO RESIDENCIAL LOS ALAMOS"));
+    // Its general data hold every field the general-data window requires.
+    EXPECT_EQ(CampoFaltante(Cabeceras[0]), -1);
+    EXPECT_EQ(Cabeceras[0].Email, QStringLiteral("compras@constructora.example"));
     // Written again, the schedule gives the same records (the preferences record also carries the
     // weight totals, which follow the totals' computation).
     auto registros = [](const QByteArray& bytes) {

@@ -82,10 +82,36 @@ TEST_F(PruebaListados, ResumenDiametrosDaColumnasPropiasALasResistenciasYAlTotal
 
     // The dowel and pile columns keep their weights; the strength sum and the mesh total come after
     // them, each in a column of its own.
-    EXPECT_EQ(Fila(0), QStringList({"Elemento/Diámetro", "3/8", "M188", "PASAJUNTAS", "PILOTES", "Fy=420", "Total"}));
+    EXPECT_EQ(Fila(0),
+              QStringList({"Elemento/Diámetro", "3/8", "M188", "PASAJUNTAS", "PILOTES", "Fy=420", "Total Mallas"}));
     EXPECT_EQ(Fila(1), QStringList({"E1", "10.0", "4.5", "2.0", ".0", " 10", "4.5"}));
     EXPECT_EQ(Fila(2), QStringList({"E2", "4.0", "2.0", ".0", "6.0", " 4", "2"}));
     EXPECT_EQ(Fila(3), QStringList({"SUMAS", "14.0", "6.5", "2.0", "6.0", "14.0", "6.5"}));
+}
+
+TEST_F(PruebaListados, LaUltimaColumnaSumaSoloLasMallasYLoDiceSuTitulo) {
+    // A beam with bars of two diameters and a mesh, and a column with bars only.
+    PonerBarraListado(1, QStringLiteral("3/8"), 9.525f, 0.56f, 420);
+    PonerBarraListado(2, QStringLiteral("1/2"), 12.7f, 0.994f, 420);
+    PonerMallaListado(1, QStringLiteral("M188"), 3);
+    ValoresFy[1] = 420;
+    NumeroValoresFy = 1;
+    PonerElementoListado(1, QStringLiteral("VIGA"), 1, {}, 1);
+    PonerElementoListado(2, QStringLiteral("COLUMNA"), 1, {}, 1);
+    DimensionarAcumulados(2);
+    AcumuladoBarras[1][1] = 50;
+    AcumuladoBarras[1][2] = 30;
+    AcumuladoMallasEstandar[1][1] = 175.6f;
+    AcumuladoBarras[2][1] = 80.5f;
+
+    LlenarResumenDiametros(0);
+
+    // Bars by strength: 50 + 30 = 80 for the beam, 80.5 for the column. The last column holds the
+    // meshes: 175.6 for the beam, nothing for the column; titled for what it adds.
+    EXPECT_EQ(Fila(0), QStringList({"Elemento/Diámetro", "3/8", "1/2", "M188", "Fy=420", "Total Mallas"}));
+    EXPECT_EQ(Fila(1), QStringList({"VIGA", "50.0", "30.0", "175.6", " 80", "175.6"}));
+    EXPECT_EQ(Fila(2), QStringList({"COLUMNA", "80.5", ".0", ".0", " 80.5", "0"}));
+    EXPECT_EQ(Fila(3), QStringList({"SUMAS", "130.5", "30.0", "175.6", "160.5", "175.6"}));
 }
 
 TEST_F(PruebaListados, ResumenDiametrosSinMallasNiSegundoElemento) {

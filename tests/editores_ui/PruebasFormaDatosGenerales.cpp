@@ -107,13 +107,15 @@ TEST_F(FormaDatosGeneralesPrueba, LaClaveSeCompletaYLlenaElCliente) {
     nit->insert(QStringLiteral("9"));
     EXPECT_EQ(nit->text(), QStringLiteral("900999"));
     EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Otro"));
-    // A key no customer has empties the customer boxes; the note, headers and reference stay.
+    // A key no customer has leaves every box as it was: nothing typed or read is lost.
     Teclear(f, "TextOREFERENCIA", QStringLiteral("R1"));
     nit->selectAll();
     nit->insert(QStringLiteral(" 7 "));
     EXPECT_EQ(nit->text(), QStringLiteral("7"));
-    EXPECT_TRUE(Cabeceras[0].NombreCliente.isEmpty());
-    EXPECT_TRUE(Cabeceras[0].DigitadoPor.isEmpty());
+    EXPECT_EQ(Cabeceras[0].Nit, QStringLiteral("7"));
+    EXPECT_EQ(Control<QLineEdit>(f, "textoNombre")->text(), QStringLiteral("Otro"));
+    EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Otro"));
+    EXPECT_EQ(Cabeceras[0].DigitadoPor, QStringLiteral("marta"));
     EXPECT_EQ(Cabeceras[0].Nota, QStringLiteral("nota de Otro"));
     EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("CABECERA UNO"));
     EXPECT_EQ(Cabeceras[0].Referencia, QStringLiteral("R1             "));
@@ -129,8 +131,10 @@ TEST_F(FormaDatosGeneralesPrueba, SiguienteExigeLosDatosYGuardaElCliente) {
     Teclear(f, "TextoDireccionObra", QStringLiteral("   "));  // blanks only: missing
     dialogos.ResponderMensaje(vbOK);
     Pulsar(f, "ComSiguiente");
-    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Debe diligenciar los datos relevantes"));
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("Debe diligenciar los datos relevantes: falta DIRECCION OBRA"));
     EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.focusWidget(), Control<QLineEdit>(f, "TextoDireccionObra"));
     EXPECT_EQ(Cabecera1, QStringLiteral("CABECERA UNO"));
 
     Completar(f);
@@ -162,7 +166,7 @@ TEST_F(FormaDatosGeneralesPrueba, LaTeclaEnterAvanzaCopiaLaDireccionYAcepta) {
     // Enter in the note accepts (here refused for the missing data).
     dialogos.ResponderMensaje(vbOK);
     Enter(Control<QLineEdit>(f, "Textonota"));
-    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Debe diligenciar los datos relevantes"));
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Debe diligenciar los datos relevantes: falta NIT"));
 }
 
 TEST_F(FormaDatosGeneralesPrueba, SalirTerminaElProgramaOSeOculta) {
@@ -200,6 +204,41 @@ TEST_F(FormaDatosGeneralesPrueba, ReglasDeLosCampos) {
     d.DigitadoPor = QStringLiteral("  ");
     d.Email.clear();
     EXPECT_EQ(CampoFaltante(d), 5);
+}
+
+TEST_F(FormaDatosGeneralesPrueba, LaNegativaNombraElPrimerDatoQueFalta) {
+    // Each required box left empty, all the others filled: the refusal names that box's label and
+    // the focus goes to it.
+    const std::pair<const char*, const char*> casos[] = {
+        {"TextoNit", "NIT"},
+        {"textoNombre", "NOMBRE DEL CLIENTE"},
+        {"TextoDireccionOficina", "DIRECCION OFICINA"},
+        {"TextoNombreObra", "NOMBRE DE LA OBRA"},
+        {"TextoDireccionObra", "DIRECCION OBRA"},
+        {"TextoEmail", "EMAIL"},
+        {"textoTelOficina", "TELEFONO OFICINA"},
+        {"TextoTelObra", "TELEFONO OBRA"},
+        {"TextOcABECERA1", "CABECERA PRINCIPAL"},
+        {"textoCabecera2", "CABECERA SECUNDARIA"},
+        {"TextoDigitadoPor", "DIGITADO POR"},
+    };
+    for (const auto& [caja, etiqueta] : casos) {
+        SCOPED_TRACE(caja);
+        FormaDatosGeneralesTorv f;
+        f.show();
+        for (const auto& [otra, nombre] : casos) Teclear(f, QString::fromLatin1(otra), QStringLiteral("dato"));
+        Teclear(f, QString::fromLatin1(caja), QString());
+        dialogos.ResponderMensaje(vbOK);
+        Pulsar(f, "ComSiguiente");
+        EXPECT_EQ(dialogos.TextosMostrados().last(),
+                  QStringLiteral("Debe diligenciar los datos relevantes: falta ") + QString::fromLatin1(etiqueta));
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(f.focusWidget(), Control<QLineEdit>(f, caja));
+        // The label beside the box says the same.
+        bool hallada = false;
+        for (QLabel* l : f.findChildren<QLabel*>()) hallada = hallada || l->text() == QString::fromLatin1(etiqueta);
+        EXPECT_TRUE(hallada);
+    }
 }
 
 }  // namespace

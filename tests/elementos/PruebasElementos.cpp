@@ -205,6 +205,14 @@ TEST_F(OperacionesElementos, AceptarUnaLineaAgregaOReemplaza) {
     EXPECT_TRUE(CambiosSinGuardar);
 }
 
+TEST_F(OperacionesElementos, UnaLineaSeGuardaDesdeSuPrimerCaracter) {
+    Cartilla({QStringLiteral("Viga")});
+    int16_t actual = 0;
+    ASSERT_TRUE(AceptarLineaEnElemento(1, false, actual, QStringLiteral("       12 #3 6 L L")));
+    ASSERT_TRUE(AceptarLineaEnElemento(1, false, actual, QStringLiteral(" E #3 .2x.3   ")));
+    EXPECT_EQ(LineasDe(1), (QStringList{QStringLiteral("12 #3 6 L L"), QStringLiteral("E #3 .2x.3   ")}));
+}
+
 TEST_F(OperacionesElementos, LaLinea200EntraYLa201No) {
     Cartilla({QStringLiteral("Viga")});
     ConLineas(1, MaxLineas - 1);

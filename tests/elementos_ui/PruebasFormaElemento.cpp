@@ -396,6 +396,42 @@ TEST_F(EditorElementos, ElementosNuevosCopiadosRenombradosYEliminados) {
     EXPECT_EQ(Elementos(0, 0).NumeroLineas, 0);
 }
 
+TEST_F(EditorElementos, LaPrimeraLineaEscritaSeGuardaSinBlancosDelante) {
+    // Both roads to a first line: "Adicionar" on an element, and naming a new element.
+    for (const bool elementoNuevo : {false, true}) {
+        SCOPED_TRACE(elementoNuevo);
+        FormaElemento* f = AbrirEjemplo();
+        ASSERT_NE(f, nullptr);
+        auto* texto = Control<QLineEdit>(f, "TextoDefinicion");
+        int e = 2;
+        if (elementoNuevo) {
+            Pulsar(f, "ComAdicionarElemento");
+            e = NumeroElementos[0];
+            auto* nombre = Control<QLineEdit>(f, "textonombreelementoo");
+            Escribir(nombre, QStringLiteral("ZAPATA Z1"));
+            Tecla(nombre, Qt::Key_Return, QStringLiteral("\r"));
+        } else {
+            ClicEnFila(Control<QListWidget>(f, "ListaElementos"), 1);
+            Pulsar(f, "ComAdicionarLineaDefinicion");
+        }
+        ASSERT_TRUE(f->PanelAbierto());
+        ASSERT_EQ(f->ElementoActual, e);
+        // The box starts empty, and the line typed into it is stored as typed.
+        EXPECT_EQ(texto->text(), QString());
+        const QStringList antes = LineasDe(e);
+        texto->setFocus();
+        Escribir(texto, QStringLiteral("12 3/8 6 L L"));
+        ASSERT_EQ(f->LabelMensaje->text(), QStringLiteral("BIEN"));
+        Tecla(texto, Qt::Key_Return, QStringLiteral("\r"));
+        EXPECT_EQ(LineasDe(e), antes + QStringList{QStringLiteral("12 3/8 6 L L")});
+        EXPECT_EQ(Control<QListWidget>(f, "ListaRefuerzo")->item(antes.size())->text(), QStringLiteral("12 3/8 6 L L"));
+        // A figure chosen before the quantity puts no blank before the line either.
+        Escribir(f->TextoFigura, QStringLiteral("E"));
+        EXPECT_TRUE(texto->text().startsWith(QStringLiteral("E "))) << texto->text().toStdString();
+        DescargarBasicakestra();
+    }
+}
+
 TEST_F(EditorElementos, UnaLineaSeComponeDesdeLasListasDeLasPartes) {
     FormaElemento* f = AbrirEjemplo();
     ASSERT_NE(f, nullptr);
@@ -549,6 +585,40 @@ TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {
     Clic(cabecera);
     EXPECT_EQ(cabecera->text(), QStringLiteral("___________________"));
     EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("CABECERA SECUNDARIA"));
+}
+
+TEST_F(EditorElementos, LoQueElArchivoNoGuardaSeRehusaDondeSeEscribe) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    // The element's name and a definition line, typed key by key: the refused character does not
+    // enter the box, and the message names it.
+    struct Caso {
+        const char* caja;
+        QString antes;
+    };
+    for (const Caso& c : {Caso{"textonombreelementoo", QStringLiteral("VIGA ")},
+                          Caso{"TextoDefinicion", QStringLiteral("12 3/8 6 L L ")}}) {
+        SCOPED_TRACE(c.caja);
+        if (QString::fromLatin1(c.caja) == QStringLiteral("TextoDefinicion")) Pulsar(f, "ComAdicionarLineaDefinicion");
+        auto* caja = Control<QLineEdit>(f, c.caja);
+        caja->setFocus();
+        caja->clear();
+        Escribir(caja, c.antes);
+        dialogos.ResponderMensaje(vbOK);
+        Escribir(caja, QStringLiteral("Ω"));
+        EXPECT_EQ(caja->text(), c.antes);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(QStringLiteral("\"Ω\"")))
+            << dialogos.TextosMostrados().last().toStdString();
+    }
+    // The header line given in the input box: refused whole, the header stays.
+    const QString cabecera = Cabecera1;
+    dialogos.ResponderEntrada(QStringLiteral("EDIFICIO 中文"));
+    dialogos.ResponderMensaje(vbOK);
+    Clic(Control<QLabel>(f, "LabeLCabecera1"));
+    EXPECT_EQ(Cabecera1, cabecera);
+    EXPECT_EQ(Control<QLabel>(f, "LabeLCabecera1")->text(), cabecera);
+    EXPECT_TRUE(dialogos.TextosMostrados().last().contains(QStringLiteral("\"中\"")));
 }
 
 TEST_F(EditorElementos, LosEnlacesAbrenLasDireccionesDeLaCarpetaDeMarca) {

@@ -196,6 +196,93 @@ TEST_F(ArranqueVentana, ExistenteAbreLaCartillaDeEjemploYQuedaUnaCaptura) {
     EXPECT_EQ(forma->windowTitle(), copia);
 }
 
+TEST_F(ArranqueVentana, ElEjemploSeAceptaConSusDatosYQuedaEnElEditor) {
+    // The general-data window that the sample brings up is accepted as it comes, with SIGUIENTE.
+    datosGeneralesReloj.stop();
+    QTimer siguiente;
+    int aceptadas = 0;
+    QObject::connect(&siguiente, &QTimer::timeout, [&aceptadas] {
+        auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
+        if (datos == nullptr) return;
+        datos->ComSiguiente->click();
+        if (!datos->isVisible())
+            ++aceptadas;
+        else
+            datos->reject();
+    });
+    siguiente.start(10);
+    dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
+    siguiente.stop();
+    EXPECT_EQ(aceptadas, 1);
+    // No refusal: the window found every required field.
+    for (const QString& t : dialogos.TextosMostrados())
+        EXPECT_FALSE(t.startsWith(QStringLiteral("Debe diligenciar"))) << t.toStdString();
+    auto* editor = forma->findChild<QWidget*>(QStringLiteral("FormaElemento"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(NumeroElementos[0], 5);
+}
+
+TEST_F(ArranqueVentana, UnArchivoQueNoSeLeeDejaLaCartillaYSuEditorComoEstaban) {
+    // The shipped sample, opened and saved under a name of its own: the bytes every later save of
+    // the same schedule must write.
+    const QString ejemplo = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
+    dialogos.ResponderArchivo(ejemplo);
+    FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
+    ASSERT_EQ(NumeroElementos[0], 5);
+    const QString copia = Ruta(QStringLiteral("copia.kvz"));
+    dialogos.ResponderArchivo(copia);
+    forma->Item(QStringLiteral("ArchivoGuardarComo"))->trigger();
+    ASSERT_FALSE(CambiosSinGuardar);
+    auto bytes = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray guardada = bytes(copia);
+    ASSERT_FALSE(guardada.isEmpty());
+    // The sample's page caption is among the extra texts written at the file's end.
+    ASSERT_TRUE(guardada.contains("\"P\xe1gina\"")) << guardada.right(200).toStdString();
+
+    QByteArray azar;
+    uint32_t semilla = 777;
+    for (int i = 0; i < 500; ++i) {
+        semilla = semilla * 1103515245u + 12345u;
+        azar.append(char(semilla >> 16));
+    }
+    const QByteArray malos[] = {QByteArray(), azar, guardada.left(guardada.size() / 2), guardada.left(40)};
+    int k = 0;
+    for (const QByteArray& contenido : malos) {
+        SCOPED_TRACE(k);
+        const QString mala = Ruta(QStringLiteral("mala%1.kvz").arg(++k));
+        {
+            QFile f(mala);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contenido);
+        }
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(mala);
+        dialogos.ResponderMensaje(vbOK);  // the reader's message
+        forma->Item(QStringLiteral("ArchivoAbrir"))->trigger();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialogos.TextosMostrados().last().contains(mala))
+            << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(forma->windowTitle(), copia);
+        // The element editor is there again, showing the schedule that stayed.
+        auto* editor = forma->findChild<QWidget*>(QStringLiteral("FormaElemento"));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        auto* lista = editor->findChild<QListWidget*>(QStringLiteral("ListaElementos"));
+        ASSERT_NE(lista, nullptr);
+        EXPECT_EQ(lista->count(), 5);
+    }
+    // Saved again, the schedule writes the very bytes it wrote before the attempts.
+    dialogos.Limpiar();
+    forma->Item(QStringLiteral("archivoguardar"))->trigger();
+    EXPECT_FALSE(ErrorCompartido) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_EQ(bytes(copia), guardada);
+}
+
 TEST_F(ArranqueVentana, LaLineaDeComandosAbreSinMostrarElDialogoInicial) {
     const QString ruta = GuardarCartillaDeMuestra();
     dialogosIniciales = 0;
