@@ -14,14 +14,11 @@
 #include <functional>
 
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "comun/ProcesoLimitado.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/MotivosError.h"
-
-inline void PrintTo(const QString& texto, std::ostream* os) {
-    *os << '"' << texto.toStdString() << '"';
-}
 
 namespace {
 
