@@ -443,6 +443,31 @@ TEST_F(PreciosDeCartilla, LecturaDeLaListaDePreciosYDeItems) {
     EXPECT_FLOAT_EQ(ListaPrecios.Precio[2], 0);
 }
 
+// An empty price file (not even its header) holds no prices: the record and the table read from it
+// count 0, say nothing, and the next price added is entry 1.
+TEST_F(PreciosDeCartilla, ArchivoDePreciosVacioNoTienePrecios) {
+    const QString ruta = datos + QStringLiteral("/precios/vacio.precio");
+    Escribir(ruta, QByteArray());
+    DatosCotizacion registro;
+    registro.NumeroItems = 5;
+    bool encontrado = false;
+    LeerArchivoPrecios(ruta, registro, encontrado);
+    EXPECT_TRUE(encontrado);
+    EXPECT_EQ(registro.NumeroItems, 0);
+    PreciosDeLaCartilla[0] = registro;
+    EXPECT_TRUE(AgregarPrecioItem(1, QStringLiteral("A1"), QStringLiteral("Item"), 2.5f, false, QStringLiteral("KGS")));
+    EXPECT_EQ(PreciosDeLaCartilla[0].NumeroItems, 1);
+    EXPECT_EQ(PreciosDeLaCartilla[0].Codigo[1], QStringLiteral("A1"));
+
+    RutaUltimos = ruta;
+    LeerPreciosUltimos(ruta);
+    EXPECT_EQ(ListaPrecios.NumeroPrecios, 0);
+    EXPECT_TRUE(AgregarPrecioItem(-1, QStringLiteral("B2"), QStringLiteral("Item"), 3, false, QStringLiteral("KGS")));
+    EXPECT_EQ(ListaPrecios.NumeroPrecios, 1);
+    EXPECT_EQ(ListaPrecios.Codigo[1], QStringLiteral("B2"));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
 // A file with more item lines than the table counts (32,767) is read up to the table's capacity and
 // the rest left out, with one message naming the file; the same loop reads the price list and the
 // items files.
