@@ -281,7 +281,7 @@ inline QString ArchivoPrecio(const QByteArray& bytes, const QString& trabajo) {
         bool encontrado = false;
         LeerArchivoPrecios(ruta, registro, encontrado);
         if (registro.NumeroItems < 0 || registro.NumeroItems > MaxItemsPrecio)
-            return QStringLiteral("más ítems que el registro");
+            return QStringLiteral("cuenta de ítems fuera del registro");
     } else {
         RutaUltimos = ruta;
         ListaPrecios = TablaPrecios{};
