@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla{};
 std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
@@ -100,10 +101,17 @@ bool PidaConsecutivo(int32_t paso) {
     if (ExisteArchivo(ruta) && !LeerSiguienteNumero(ruta, numero))
         return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
                      QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla"));
+    // The number left in the file must still be a 32-bit number: a sequence at the end of the range
+    // (or read past it and held there) has no next number, and wrapping would hand out a negative one.
+    const int64_t siguiente = int64_t(numero) + int64_t(paso);
+    if (siguiente > std::numeric_limits<int32_t>::max() || siguiente < std::numeric_limits<int32_t>::min())
+        return Fallo(
+            QStringLiteral("El archivo de consecutivos  ") + ruta +
+            QStringLiteral("  tiene un número que no se puede incrementar, revíselo antes de numerar la cartilla"));
     EscritorTexto archivo;
     bool escrito = archivo.Abrir(RutaLocal(ruta));
     if (escrito) {
-        archivo.EscribirLinea(Str(static_cast<int32_t>(numero + paso)) + QLatin1Char(' '));
+        archivo.EscribirLinea(Str(static_cast<int32_t>(siguiente)) + QLatin1Char(' '));
         escrito = archivo.Cerrar();
     }
     if (!escrito)

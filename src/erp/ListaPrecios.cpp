@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <algorithm>
 
 #include "archivos/RevisionInicial.h"
 #include "catalogos/Barras.h"
@@ -98,12 +99,19 @@ void LeerArchivoDePrecios(const QString& nombre, bool listaDePrecios) {
     ListaPrecios.Mes = CInt(CamposValor[3]);
     ListaPrecios.Anio = CInt(CamposValor[4]);
     const int resto = int(lineas.size()) - 1;
-    ListaPrecios.Redimensionar(resto + 50);
+    ListaPrecios.Redimensionar(std::min(resto, int(MaxPrecios)) + 50);
     ListaPrecios.NumeroPrecios = 0;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         QString linea = lineas[i];
         if (listaDePrecios) linea.replace(QLatin1Char('\t'), QLatin1Char(' '));
         if (linea.trimmed().isEmpty()) continue;
+        // The table counts its entries in 16 bits: the lines past its capacity are left out.
+        if (ListaPrecios.NumeroPrecios >= MaxPrecios) {
+            MsgBox(QStringLiteral("El archivo ") + ruta + QStringLiteral(" tiene más de ") +
+                   TextoPlano(int32_t(MaxPrecios)) + QStringLiteral(" ítems; se leen los primeros ") +
+                   TextoPlano(int32_t(MaxPrecios)));
+            break;
+        }
         const size_t k = size_t(++ListaPrecios.NumeroPrecios);
         ListaPrecios.Codigo[k] = CodigoDeColumnas(linea);
         if (listaDePrecios) {

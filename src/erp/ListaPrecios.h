@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+// The most entries the table holds: its count is a 16-bit integer.
+constexpr int16_t MaxPrecios = 32767;
+
 struct TablaPrecios {
     int16_t NumeroPrecios = 0;  // entries 1..NumeroPrecios; entry 0 holds none
     int16_t Dia = 0;            // date of the "LEIDO" line

@@ -1,6 +1,7 @@
 #include "erp/PlantillasERP.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -73,7 +74,9 @@ void CampoDePlantilla(const QString& linea, int campo, RegistroERP& registro, co
     if (linea.contains(Espacios)) {
         // The count is the number the line starts with, rounded halves to even; a line that does not
         // start with a number gives no blanks.
-        const int n = CLng(Val(linea));
+        // A count past the widest field is held there, so that a damaged template cannot ask for
+        // gigabytes of blanks (RevisarPlantillas refuses such a template).
+        const int n = std::min(CLng(Val(linea)), int32_t(MaxEspaciosPlantilla));
         destino = n > 0 ? QString(n, QLatin1Char(' ')) : QString();
         return;
     }
@@ -114,12 +117,18 @@ bool RevisarPlantillas(const std::vector<PlantillaRequerida>& plantillas) {
                    QStringLiteral(" líneas y se leen ") + TextoPlano(int32_t(p.lineas)));
             return false;
         }
-        for (int k = 1; k <= p.lineas; ++k)
+        for (int k = 1; k <= p.lineas; ++k) {
             if (LineaSinFormaDeConstante(texto[k - 1])) {
                 MsgBox(inicio + QStringLiteral("la línea ") + TextoPlano(int32_t(k)) +
                        QStringLiteral(" no tiene un valor entre comillas"));
                 return false;
             }
+            if (texto[k - 1].contains(Espacios) && CLng(Val(texto[k - 1])) > MaxEspaciosPlantilla) {
+                MsgBox(inicio + QStringLiteral("la línea ") + TextoPlano(int32_t(k)) + QStringLiteral(" pide más de ") +
+                       TextoPlano(int32_t(MaxEspaciosPlantilla)) + QStringLiteral(" espacios"));
+                return false;
+            }
+        }
     }
     return true;
 }

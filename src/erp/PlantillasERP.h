@@ -32,10 +32,13 @@ using RegistroERP = std::vector<QString>;
 // meaning: field number and the whole line.
 using AlLeerCentro = std::function<void(int campo, const QString& linea)>;
 
+// The most blanks an "SPC" line gives: the widest field a record writer lays out (a 16-bit width).
+constexpr int MaxEspaciosPlantilla = 32767;
+
 // One template line into field `campo` of the record: a line starting with "KESTRA" leaves the field
 // as it is; a line holding "SPC" gives as many blanks as the number it starts with; a keyword line
 // goes to `alCentro` when given; any other line gives the line without its first and last
-// character.
+// character. An "SPC" line gives at most MaxEspaciosPlantilla blanks.
 void CampoDePlantilla(const QString& linea, int campo, RegistroERP& registro, const AlLeerCentro& alCentro = {});
 // Reads the first `lineas` lines of a template into fields 1..lineas of the record (the record is
 // grown to hold them; fields the template leaves untouched keep their value). False when the file
@@ -52,6 +55,7 @@ struct PlantillaRequerida {
     int lineas = 0;
 };
 // Checks that each template exists, has the lines its record reads and that each of those lines is
-// a marker, "SPC" or keyword line or has at least two characters. At the first that fails it shows
-// one message naming the file and answers false.
+// a marker, "SPC" or keyword line or has at least two characters, and that no "SPC" line asks for
+// more than MaxEspaciosPlantilla blanks. At the first that fails it shows one message naming the file
+// and answers false.
 bool RevisarPlantillas(const std::vector<PlantillaRequerida>& plantillas);

@@ -147,7 +147,7 @@ void LeerArchivoPrecios(const QString& ruta, DatosCotizacion& registro, bool& en
         esperadas = MaxItemsPrecio;
     }
     esperadas = std::max(esperadas, 0);
-    const int disponibles = int(lineas.size()) - 1;
+    const int disponibles = std::max(int(lineas.size()) - 1, 0);  // an empty file has no header either
     const int leer = std::min(esperadas, disponibles);
     for (int i = 1; i <= leer; ++i) {
         int16_t n = 0;
@@ -180,7 +180,7 @@ void LeerPreciosUltimos(const QString& ruta) {
     t.PorcentajeRetencion = campos == 4 ? 0.0f : CamposValor[6];
     t.FormaDePago = CInt(CamposValor[7]);
     if (t.FormaDePago < 1) t.FormaDePago = 200;
-    const int leer = std::min(esperadas, int(lineas.size()) - 1);
+    const int leer = std::min(esperadas, std::max(int(lineas.size()) - 1, 0));
     t.Redimensionar(esperadas + 50);
     for (int i = 1; i <= leer; ++i) {
         int16_t n = 0;

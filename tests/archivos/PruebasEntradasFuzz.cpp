@@ -1,10 +1,12 @@
 // Replays through the three schedule readers the starting inputs of the fuzz targets and every input
-// that once made a reader fail (tests/datos/fallos_fuzz): each must be read or refused cleanly.
+// that once made a reader fail (tests/datos/fallos_fuzz): each must be read or refused cleanly. The
+// other readers' targets are replayed through the same routines their targets run (LectoresFuzz.h).
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
 
+#include "../../fuzz/LectoresFuzz.h"
 #include "EntornoArchivoCartilla.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivoVariablesImpresion.h"
@@ -156,5 +158,27 @@ TEST_F(PruebasEntradasFuzz, CadaEntradaSeLeeOSeRechazaEnLosTresLectores) {
         EXPECT_LE(NumeroElementos[0], MaxElementos);
         EXPECT_LE(NumeroGrupos, MaxGrupos);
         dialogos.Limpiar();
+    }
+}
+
+// The starting inputs and kept failures of every reader's target in LectoresFuzz.h, read through the
+// routine the target runs: each reader keeps its promises (within its tables, no catalogue line lost,
+// a label run that ends), and every target has starting inputs.
+TEST_F(PruebasEntradasFuzz, CadaLectorCumpleConSusEntradas) {
+    const QString trabajo = programa + QStringLiteral("/trabajo_fuzz");
+    ASSERT_TRUE(QDir().mkpath(trabajo));
+    for (const lectores_fuzz::Objetivo& objetivo : lectores_fuzz::Objetivos()) {
+        const QString nombre = QString::fromLatin1(objetivo.nombre);
+        const QFileInfoList archivos = EntradasDe(nombre);
+        EXPECT_GE(archivos.size(), 1) << objetivo.nombre;
+        for (const QFileInfo& f : archivos) {
+            SCOPED_TRACE((nombre + QLatin1Char('/') + f.fileName()).toStdString());
+            try {
+                EXPECT_EQ(objetivo.leer(LeerBytes(f.absoluteFilePath()), trabajo), QString());
+            } catch (const ProgramaTerminado&) {
+                // The reader ends the program on a file it cannot take.
+            }
+            dialogos.Limpiar();
+        }
     }
 }

@@ -121,6 +121,42 @@ TEST_F(PruebasConsecutivos, UnreadableOrEmptyFileIsReportedNotRestarted) {
     }
 }
 
+// A number at the end of the 32-bit range (or read past it, which is held there) has no next
+// number: the file is refused with a message naming it, and neither the schedule nor the file change.
+TEST_F(PruebasConsecutivos, NumberThatCannotBeIncrementedIsRefused) {
+    struct Caso {
+        QString archivo;
+        int32_t paso;
+    };
+    const Caso casos[] = {
+        {QStringLiteral(" 2147483647 "), 1},
+        {QStringLiteral(" 5735757357 "), 1},
+        {QStringLiteral(" 2147483600 "), 100},
+        {QStringLiteral("-2147483648 "), -1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        Escribir(Secuencia(0, 0), {caso.archivo});
+        ErrorCompartido = false;
+        ConsecutivoCartilla[0][0] = 0;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(PidaConsecutivo(caso.paso));
+        EXPECT_TRUE(ErrorCompartido);
+        EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
+        EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{caso.archivo});
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("Secuencia.dat")));
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("no se puede incrementar")));
+    }
+    // The last number that can be incremented is still handed out.
+    Escribir(Secuencia(0, 0), {QStringLiteral(" 2147483646 ")});
+    ConsecutivoCartilla[0][0] = 0;
+    EXPECT_TRUE(PidaConsecutivo(1));
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 2147483646);
+    EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 2147483647 ")});
+}
+
 TEST_F(PruebasConsecutivos, MissingDataFolderGivesNoNumber) {
     CarpetasBodega[0][0] = CarpetaTemporal() + QStringLiteral("/no-existe");
     dialogos.ResponderMensaje(vbOK);

@@ -82,12 +82,14 @@ protected:
 };
 
 TEST_F(ExportacionComplejidades, ArchivoNuevoYLuegoAgregado) {
+    Elemento(4, "V4", 1, {"1 3/8 0.45"});
     Exportar(false);
     EXPECT_TRUE(dialogos.Inesperados().isEmpty());
     // The same 12.7 mm bar of V1 (2 x 1) and V2 (2 x 3) merge: 8 pieces of 6 m at 0.994 kg/m. The
-    // 7 m bar grades 2; the stirrup has no material code; V3 (quantity 0) gives nothing.
+    // 7 m bar grades 2; the stirrup has no material code; V3 (quantity 0) gives nothing. V4's bar
+    // weighs under 1 kg (0.45 m at 0.56 kg/m): written with its leading zero.
     const QByteArray datos = comun + "FIG12,1/2,47.71,1,BARRAS\r\n" + comun + "FIG12,1/2,20.87,2,BARRAS\r\n" + comun +
-                             ",E10,3.60,0,ESTRIBOS\r\n";
+                             ",E10,3.60,0,ESTRIBOS\r\n" + comun + ",3/8,0.25,1,BARRAS\r\n";
     EXPECT_EQ(Contenido(), titulos + datos);
     EXPECT_EQ(dialogos.TextosMostrados().first(),
               QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo"));

@@ -102,6 +102,7 @@ TEST_F(PlantillasERP, RevisionDePlantillas) {
     const QString buena = Escribir(QStringLiteral("buena.txt"), "KESTRA\r\n5 SPC\r\n\"\"\r\n");
     const QString corta = Escribir(QStringLiteral("corta.txt"), "KESTRA\r\n\"A\"\r\n");
     const QString mala = Escribir(QStringLiteral("mala.txt"), "KESTRA\r\nX\r\n\"B\"\r\n");
+    const QString ancha = Escribir(QStringLiteral("ancha.txt"), "KESTRA\r\n\"A\"\r\n32768 SPC\r\n");
     const QString falta = CarpetaTemporal() + QStringLiteral("/falta.txt");
     EXPECT_TRUE(RevisarPlantillas({{buena, 3}}));
     struct Caso {
@@ -110,10 +111,16 @@ TEST_F(PlantillasERP, RevisionDePlantillas) {
         QString mensaje;
     };
     const Caso casos[] = {
-        {falta, 3, QStringLiteral("No se puede usar la plantilla ") + falta + QStringLiteral(": no se encontró el archivo")},
-        {corta, 3, QStringLiteral("No se puede usar la plantilla ") + corta + QStringLiteral(": tiene 2 líneas y se leen 3")},
+        {falta, 3,
+         QStringLiteral("No se puede usar la plantilla ") + falta + QStringLiteral(": no se encontró el archivo")},
+        {corta, 3,
+         QStringLiteral("No se puede usar la plantilla ") + corta + QStringLiteral(": tiene 2 líneas y se leen 3")},
         {mala, 3,
-         QStringLiteral("No se puede usar la plantilla ") + mala + QStringLiteral(": la línea 2 no tiene un valor entre comillas")},
+         QStringLiteral("No se puede usar la plantilla ") + mala +
+             QStringLiteral(": la línea 2 no tiene un valor entre comillas")},
+        {ancha, 3,
+         QStringLiteral("No se puede usar la plantilla ") + ancha +
+             QStringLiteral(": la línea 3 pide más de 32767 espacios")},
     };
     for (const Caso& c : casos) {
         dialogos.ResponderMensaje(vbOK);
@@ -121,7 +128,17 @@ TEST_F(PlantillasERP, RevisionDePlantillas) {
         ASSERT_FALSE(dialogos.TextosMostrados().isEmpty());
         EXPECT_EQ(dialogos.TextosMostrados().last(), c.mensaje);
     }
-    EXPECT_EQ(dialogos.TextosMostrados().size(), 3);
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 4);
+}
+
+// An "SPC" line asking for more blanks than the widest field gives that field's width (a damaged
+// template once asked for 2,147,483,647 blanks, gigabytes); the widest field itself is given whole.
+TEST_F(PlantillasERP, EspaciosHastaElCampoMasAncho) {
+    const QString ruta = Escribir(QStringLiteral("anchos.txt"), "32767 SPC\r\n40000 SPC\r\n100000 SPC\r\n");
+    RegistroERP r;
+    ASSERT_TRUE(LeerPlantilla(ruta, 3, r));
+    ASSERT_EQ(r.size(), 4u);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(r[size_t(k)], QString(32767, QLatin1Char(' '))) << "campo " << k;
 }
 
 // Item codes and units of lines over small bar and mesh catalogues.

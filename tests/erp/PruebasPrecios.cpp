@@ -443,4 +443,66 @@ TEST_F(PreciosDeCartilla, LecturaDeLaListaDePreciosYDeItems) {
     EXPECT_FLOAT_EQ(ListaPrecios.Precio[2], 0);
 }
 
+// An empty price file (not even its header) holds no prices: the record and the table read from it
+// count 0, say nothing, and the next price added is entry 1.
+TEST_F(PreciosDeCartilla, ArchivoDePreciosVacioNoTienePrecios) {
+    const QString ruta = datos + QStringLiteral("/precios/vacio.precio");
+    Escribir(ruta, QByteArray());
+    DatosCotizacion registro;
+    registro.NumeroItems = 5;
+    bool encontrado = false;
+    LeerArchivoPrecios(ruta, registro, encontrado);
+    EXPECT_TRUE(encontrado);
+    EXPECT_EQ(registro.NumeroItems, 0);
+    PreciosDeLaCartilla[0] = registro;
+    EXPECT_TRUE(AgregarPrecioItem(1, QStringLiteral("A1"), QStringLiteral("Item"), 2.5f, false, QStringLiteral("KGS")));
+    EXPECT_EQ(PreciosDeLaCartilla[0].NumeroItems, 1);
+    EXPECT_EQ(PreciosDeLaCartilla[0].Codigo[1], QStringLiteral("A1"));
+
+    RutaUltimos = ruta;
+    LeerPreciosUltimos(ruta);
+    EXPECT_EQ(ListaPrecios.NumeroPrecios, 0);
+    EXPECT_TRUE(AgregarPrecioItem(-1, QStringLiteral("B2"), QStringLiteral("Item"), 3, false, QStringLiteral("KGS")));
+    EXPECT_EQ(ListaPrecios.NumeroPrecios, 1);
+    EXPECT_EQ(ListaPrecios.Codigo[1], QStringLiteral("B2"));
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+// A file with more item lines than the table counts (32,767) is read up to the table's capacity and
+// the rest left out, with one message naming the file; the same loop reads the price list and the
+// items files.
+TEST_F(PreciosDeCartilla, ListaMasLargaQueLaTablaSeLeeHastaSuCapacidad) {
+    struct Caso {
+        bool items;
+        QString archivo;
+    };
+    const Caso casos[] = {{false, QStringLiteral("LISTA DE PRECIOS.TXT")}, {true, QStringLiteral("ITEMSTORV.TXT")}};
+    const Edicion general = EdicionActiva;  // the fixture's edition reads the price list
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.archivo.toStdString());
+        EdicionActiva = caso.items ? EdicionDeLaCompilacion() : general;
+        QByteArray bytes = "LEIDO 01 01 2026\r\n";
+        for (int i = 1; i <= 33000; ++i) {
+            const QByteArray codigo = QByteArray::number(i).rightJustified(7, '0');
+            if (caso.items)
+                bytes += codigo + QByteArray(50, 'R') + QByteArray("Item").leftJustified(40, ' ') + "KGS  " +
+                         QByteArray::number(i) + "\r\n";
+            else
+                bytes += codigo + QByteArray("Item").leftJustified(50, ' ') + "KGS " +
+                         QByteArray::number(i).rightJustified(20, ' ') + "\r\n";
+        }
+        Escribir(comunes + QLatin1Char('/') + caso.archivo, bytes);
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        LeerListaDePrecios();
+        ASSERT_EQ(ListaPrecios.NumeroPrecios, 32767);
+        EXPECT_EQ(ListaPrecios.Codigo[1], QStringLiteral("1"));
+        EXPECT_EQ(ListaPrecios.Codigo[32767], QStringLiteral("32767"));
+        EXPECT_FLOAT_EQ(ListaPrecios.Precio[32767], 32767);
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(caso.archivo));
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("32767")));
+    }
+}
+
 }  // namespace

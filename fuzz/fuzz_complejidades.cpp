@@ -1,0 +1,5 @@
+// libFuzzer target of the complexity tables complejidades.txt: read, written back and read again. Nothing may read
+// or write past a table, loop without end or crash.
+#include "ObjetivoFuzz.h"
+
+KESTRA_OBJETIVO_FUZZ(lectores_fuzz::TablasComplejidad)
