@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CarpetaCartillas.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/TituloListado.h"
 #include "catalogos/AyudasQt.h"
@@ -37,6 +38,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/ImpresionQt.h"
 #include "plataforma/VistaPreviaWidget.h"
+#include "vista_previa/ArchivosDeSalida.h"
 #include "vista_previa/DespachoVistaPrevia.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/FormaCantidadesEspecificas.h"
@@ -559,7 +561,7 @@ void FormaVistaPrevia::done(int resultado) {
 
 void FormaVistaPrevia::ComPDF_Click() {
     if (renderizando_) return;
-    ExportarPDF(vs1_);
+    ExportarPDF(vs1_, CarpetaDeLaCartilla(), NombrePropuestoDeVista(VistaActual, QStringLiteral("pdf")));
 }
 
 void FormaVistaPrevia::ComImprimir_Click() {

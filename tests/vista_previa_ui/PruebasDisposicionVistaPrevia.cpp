@@ -1,6 +1,7 @@
 // The preview window as the user sees it: the output commands keep their whole captions whichever
-// view is shown, and a view or page put on show is seen from its top. Real window, offscreen,
-// controls found by object names.
+// view is shown, a view or page put on show is seen from its top, and the PDF and DXF dialogs start
+// in the schedule's folder with a name made of the schedule's and the view's. Real window,
+// offscreen, controls found by object names, dialogs answered by the scripted platform dialogs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -138,4 +139,48 @@ TEST_F(DisposicionVistaPrevia, OtraVistaYOtraPaginaSeVenDesdeArriba) {
     Control<QPushButton>(forma, QStringLiteral("ComPaginaAnterior"))->click();
     EXPECT_EQ(forma.PaginaMostrada(), 1);
     EXPECT_EQ(vertical->value(), 0);
+}
+
+TEST_F(DisposicionVistaPrevia, PdfYDxfProponenLaCarpetaYElNombreDeLaCartillaConLaVista) {
+    const QString carpeta = QDir(CarpetaTemporal()).filePath(QStringLiteral("obras/edificio norte"));
+    AbrirEjemplo(QDir(carpeta).filePath(QStringLiteral("torre A.kvz")));
+    VistaActual = 4;
+    FormaVistaPrevia forma;
+    forma.show();
+    forma.AnteriorResize();
+    ASSERT_TRUE(forma.actualizar_listas_22(false));
+
+    dialogos.ResponderArchivo(QString());  // cancelled: nothing is written
+    Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
+    DialogosGuionados::Mostrado pdf = UltimoDialogoDeArchivo();
+    EXPECT_EQ(pdf.titulo, QStringLiteral("Archivo PDF"));
+    EXPECT_EQ(pdf.carpeta, carpeta);
+    EXPECT_EQ(pdf.nombre, QStringLiteral("torre A - Verificacion (General).pdf"));
+
+    ElegirVista(forma, 2);
+    dialogos.ResponderArchivo(QString());
+    Control<QPushButton>(forma, QStringLiteral("ComDXF"))->click();
+    const DialogosGuionados::Mostrado dxf = UltimoDialogoDeArchivo();
+    EXPECT_EQ(dxf.titulo, QStringLiteral("CREACION DE ARCHIVO DXF"));
+    EXPECT_EQ(dxf.carpeta, carpeta);
+    EXPECT_EQ(dxf.nombre, QStringLiteral("torre A - Tabla de despieces.DXF"));
+
+    // The name chosen from that proposal writes the PDF there.
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("torre A - Tabla de despieces.pdf"));
+    dialogos.ResponderArchivo(ruta);
+    dialogos.ResponderMensaje(vbNo);
+    Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
+    EXPECT_EQ(UltimoDialogoDeArchivo().nombre, QFileInfo(ruta).fileName());
+    EXPECT_TRUE(QFile::exists(ruta));
+
+    // A schedule not saved yet: its work name, with what a file name cannot hold replaced, and a
+    // folder of the installation, never the program's working folder.
+    ArchivoCartilla.clear();
+    Cabeceras[0].NombreObra = QStringLiteral("TORRE 3/B");
+    dialogos.ResponderArchivo(QString());
+    Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
+    pdf = UltimoDialogoDeArchivo();
+    EXPECT_EQ(pdf.nombre, QStringLiteral("TORRE 3_B - Tabla de despieces.pdf"));
+    EXPECT_TRUE(QFileInfo(pdf.carpeta).isDir()) << pdf.carpeta.toStdString();
+    EXPECT_NE(QDir(pdf.carpeta).absolutePath(), QDir::currentPath());
 }
