@@ -31,6 +31,7 @@
 #include "elementos/VentanasEditor.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
+#include "plataforma/AreaTrabajoQt.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/TextoVB.h"
@@ -275,9 +276,11 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     edicion_.Paso = PasoCuadriculaEditor;
     InicieCuadricula();
     {
+        // The remembered place counts from the main window's work area, inside which the window opens.
         const auto& v = ValoresUltimaFigura;
-        setGeometry(int(v[PosIzquierda]) / TwipsPorPixelVentana, int(v[PosArriba]) / TwipsPorPixelVentana,
-                    int(v[PosAncho]) / TwipsPorPixelVentana, int(v[PosAlto]) / TwipsPorPixelVentana);
+        resize(int(v[PosAncho]) / TwipsPorPixelVentana, int(v[PosAlto]) / TwipsPorPixelVentana);
+        ColocarEnAreaDeTrabajo(
+            *this, QPoint(int(v[PosIzquierda]) / TwipsPorPixelVentana, int(v[PosArriba]) / TwipsPorPixelVentana));
     }
     Cargando = false;
     CuadriculaHabilitada = -1;
@@ -294,17 +297,22 @@ void FormaEdicionPolilineas::closeEvent(QCloseEvent* evento) {
         // The window's place and the grid go to the memory, which is written as a whole.
         auto& v = ValoresUltimaFigura;
         const QRect g = geometry();
+        const QPoint lugar = PosicionEnAreaDeTrabajo(*this);
         v[PosAlto] = float(g.height() * TwipsPorPixelVentana);
         v[PosAncho] = float(g.width() * TwipsPorPixelVentana);
-        v[PosIzquierda] = float(g.x() * TwipsPorPixelVentana);
-        v[PosArriba] = float(g.y() * TwipsPorPixelVentana);
+        v[PosIzquierda] = float(lugar.x() * TwipsPorPixelVentana);
+        v[PosArriba] = float(lugar.y() * TwipsPorPixelVentana);
         v[PosPasoCuadricula] = PasoCuadriculaEditor;
         v[PosAreaDeDibujo] = AreaDeDibujoEditor;
         GuardarUltimaFigura();
         VentanaPolilineasAbierta = 0;
+        // The element editor is centred again: in the main window's area when it is a document there.
         if (FormaElemento* f = EditorElementos()) {
             QWidget* ventana = f->window();
-            if (ventana != window() && ventana != parentWidget() && ventana->isWindow()) CentrarForma(*ventana);
+            if (QWidget* documento = DocumentoDe(f))
+                CentrarEnArea(*documento);
+            else if (ventana != window() && ventana != parentWidget() && ventana->isWindow())
+                CentrarForma(*ventana);
         }
     }
     QWidget::closeEvent(evento);
@@ -598,10 +606,14 @@ void MostrarFormaEdicionPolilineas(QWidget* padre, bool desdeElemento, const QSt
     FormaEdicionPolilineas* v = ventanaUnica.data();
     v->show();
     v->raise();
+    // Shown, the window has its final size: it stays inside the work area.
+    if (nueva) ColocarEnAreaDeTrabajo(*v, PosicionEnAreaDeTrabajo(*v));
     // The element editor stands beside the editor while it is open.
     if (FormaElemento* f = EditorElementos(); nueva && f != nullptr) {
         QWidget* ventana = f->window();
-        if (ventana != v && ventana != padre && ventana->isWindow())
+        if (QWidget* documento = DocumentoDe(f))
+            ColocarJuntoA(*documento, *v);
+        else if (ventana != v && ventana != padre && ventana->isWindow())
             ventana->move(v->frameGeometry().right() + 1, v->frameGeometry().top());
     }
     if (desdeElemento) {

@@ -26,6 +26,7 @@
 #include "elementos/FormaElemento.h"
 #include "elementos/VentanasEditor.h"
 #include "entorno/Edicion.h"
+#include "plataforma/AreaTrabajoQt.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
@@ -199,8 +200,10 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     }
     LeerUltimaFigura(false);
     const auto& v = ValoresUltimaFigura;
-    setGeometry(static_cast<int>(v[3]) / kTwipsPorPixel, static_cast<int>(v[4]) / kTwipsPorPixel,
-                static_cast<int>(v[2]) / kTwipsPorPixel, static_cast<int>(v[1]) / kTwipsPorPixel);
+    // The remembered place counts from the main window's work area, inside which the window opens.
+    resize(static_cast<int>(v[2]) / kTwipsPorPixel, static_cast<int>(v[1]) / kTwipsPorPixel);
+    ColocarEnAreaDeTrabajo(*this,
+                           QPoint(static_cast<int>(v[3]) / kTwipsPorPixel, static_cast<int>(v[4]) / kTwipsPorPixel));
     for (int i = 1; i <= 500; ++i) ComboCantidad->addItem(QString::number(i));
     PonerTexto(ComboCantidad, TextoNumeroGeneral(v[5]));
     ListaCombo longitudes(ComboVariable[0]);
@@ -612,32 +615,40 @@ void FormaFiguras::closeEvent(QCloseEvent* evento) {
         cerrada_ = true;
         auto& v = ValoresUltimaFigura;
         const QRect g = geometry();
+        const QPoint lugar = PosicionEnAreaDeTrabajo(*this);
         v[1] = static_cast<float>(g.height() * kTwipsPorPixel);
         v[2] = static_cast<float>(g.width() * kTwipsPorPixel);
-        v[3] = static_cast<float>(g.x() * kTwipsPorPixel);
-        v[4] = static_cast<float>(g.y() * kTwipsPorPixel);
+        v[3] = static_cast<float>(lugar.x() * kTwipsPorPixel);
+        v[4] = static_cast<float>(lugar.y() * kTwipsPorPixel);
         GuardarUltimaFigura();
         if (!GuardarCatalogoIconos(Catalogo))
             MsgBox(QStringLiteral("No se pudo guardar el orden de las figuras en ") + Catalogo.Archivo);
         VentanaFigurasAbierta = 0;
-        if (editor_ != nullptr) {
-            QWidget* ventana = editor_->window();
-            CentrarForma(*ventana);
-        }
+        // The element editor is centred again: in the main window's area when it is a document there
+        // (never the main window itself), else on the screen.
+        if (QWidget* documento = DocumentoDe(editor_))
+            CentrarEnArea(*documento);
+        else if (editor_ != nullptr && editor_->window() != window() && editor_->window() != parentWidget())
+            CentrarForma(*editor_->window());
     }
     evento->accept();
 }
 
 void MostrarFormaFiguras(FormaElemento* editor, QWidget* padre) {
-    if (abierta == nullptr) {
-        auto* forma = new FormaFiguras(editor, padre);
-        // The element editor stands beside the catalogue.
-        if (editor != nullptr && editor->window() != forma->window() && editor->window()->isWindow() &&
-            editor->window() != padre)
-            editor->window()->move(forma->geometry().right(), forma->geometry().top());
-    }
-    abierta->show();
-    abierta->raise();
+    const bool nueva = abierta == nullptr;
+    if (nueva) new FormaFiguras(editor, padre);
+    FormaFiguras* forma = abierta;
+    forma->show();
+    forma->raise();
+    if (!nueva) return;
+    // Shown, the window has its final size: it stays inside the work area.
+    ColocarEnAreaDeTrabajo(*forma, PosicionEnAreaDeTrabajo(*forma));
+    // The element editor stands beside the catalogue.
+    if (QWidget* documento = DocumentoDe(editor))
+        ColocarJuntoA(*documento, *forma);
+    else if (editor != nullptr && editor->window() != forma->window() && editor->window()->isWindow() &&
+             editor->window() != padre)
+        editor->window()->move(forma->geometry().right(), forma->geometry().top());
 }
 
 FormaFiguras* FormaFigurasAbierta() { return abierta; }

@@ -29,6 +29,7 @@
 #include "elementos/VentanasEditor.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
+#include "plataforma/AreaTrabajoQt.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
@@ -163,8 +164,9 @@ FormasABCD::FormasABCD(FormaElemento* editor, QWidget* padre) : QWidget(padre, Q
     }
     LeerUltimoABCD();
     const auto& v = ValoresUltimoABCD;
-    setGeometry(int(v[3]) / kTwipsPorPixel, int(v[4]) / kTwipsPorPixel, int(v[2]) / kTwipsPorPixel,
-                int(v[1]) / kTwipsPorPixel);
+    // The remembered place counts from the main window's work area, inside which the window opens.
+    resize(int(v[2]) / kTwipsPorPixel, int(v[1]) / kTwipsPorPixel);
+    ColocarEnAreaDeTrabajo(*this, QPoint(int(v[3]) / kTwipsPorPixel, int(v[4]) / kTwipsPorPixel));
     // Each entry carries its bar type, so a list that leaves types out never picks by position.
     for (int16_t i = 1; i <= NumeroBarras; ++i) {
         const auto& b = Barras[size_t(i)];
@@ -335,24 +337,33 @@ void FormasABCD::closeEvent(QCloseEvent* evento) {
         cerrada_ = true;
         auto& v = ValoresUltimoABCD;
         const QRect g = geometry();
+        const QPoint lugar = PosicionEnAreaDeTrabajo(*this);
         v[1] = float(g.height() * kTwipsPorPixel);
         v[2] = float(g.width() * kTwipsPorPixel);
-        v[3] = float(g.x() * kTwipsPorPixel);
-        v[4] = float(g.y() * kTwipsPorPixel);
+        v[3] = float(lugar.x() * kTwipsPorPixel);
+        v[4] = float(lugar.y() * kTwipsPorPixel);
         ValoresUltimaFigura[6] = float(std::max(0, ComboDiametros->currentIndex()));
         GuardarUltimoABCD();
         if (!GuardarCatalogoIconos(Catalogo))
             MsgBox(QStringLiteral("No se pudo guardar el orden de las figuras en ") + Catalogo.Archivo);
         VentanaABCDAbierta = 0;
-        if (editor_ != nullptr) CentrarForma(*editor_->window());
+        // The element editor is centred again: in the main window's area when it is a document there
+        // (never the main window itself), else on the screen.
+        if (QWidget* documento = DocumentoDe(editor_))
+            CentrarEnArea(*documento);
+        else if (editor_ != nullptr && editor_->window() != window() && editor_->window() != parentWidget())
+            CentrarForma(*editor_->window());
     }
     evento->accept();
 }
 
 void MostrarFormasABCD(FormaElemento* editor, QWidget* padre) {
-    if (abierta == nullptr) new FormasABCD(editor, padre);
+    const bool nueva = abierta == nullptr;
+    if (nueva) new FormasABCD(editor, padre);
     abierta->show();
     abierta->raise();
+    // Shown, the window has its final size: it stays inside the work area.
+    if (nueva) ColocarEnAreaDeTrabajo(*abierta, PosicionEnAreaDeTrabajo(*abierta));
 }
 
 FormasABCD* FormasABCDAbierta() { return abierta; }

@@ -38,18 +38,20 @@ void NumerarPaginas(SuperficieImpresion& s) {
     }
 }
 
-QString PedirArchivoPDF() {
+QString PedirArchivoPDF(const QString& carpeta, const QString& nombre) {
     OpcionesArchivo o;
     o.titulo = QStringLiteral("Archivo PDF");
     o.filtro = QStringLiteral("Archivo PDF(*.pdf)|*.pdf|");
+    o.carpetaInicial = carpeta;
+    o.nombreInicial = nombre;
     QString ruta = DialogoGuardarArchivo(o);
     if (ruta.isEmpty()) return QString();
     if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".pdf");
     return ruta;
 }
 
-void ExportarPDF(SuperficieImpresion& s) {
-    const QString ruta = PedirArchivoPDF();
+void ExportarPDF(SuperficieImpresion& s, const QString& carpeta, const QString& nombre) {
+    const QString ruta = PedirArchivoPDF(carpeta, nombre);
     if (ruta.isEmpty()) return;
     ArchivoPDF = ruta;
     QString error;

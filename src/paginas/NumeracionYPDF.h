@@ -11,7 +11,9 @@ extern QString ArchivoPDF;
 // or, in the editions flagged EdicionGrupoA, restarting with each document group.
 void NumerarPaginas(SuperficieImpresion& superficie);
 // Asks for the file name, writes the document as one PDF file and asks "Desea ver el archivo". A file
-// that cannot be written is reported, naming it, and nothing more is asked.
-void ExportarPDF(SuperficieImpresion& superficie);
+// that cannot be written is reported, naming it, and nothing more is asked. The dialog starts in
+// `carpeta` with `nombre` proposed.
+void ExportarPDF(SuperficieImpresion& superficie, const QString& carpeta = QString(),
+                 const QString& nombre = QString());
 // The chosen PDF path ("pdf" added when the name has no extension), or an empty text when cancelled.
-QString PedirArchivoPDF();
+QString PedirArchivoPDF(const QString& carpeta = QString(), const QString& nombre = QString());

@@ -19,6 +19,7 @@ public:
         QString texto;  // message or prompt; for files the title and filter
         int botones = 0;
         QString carpeta;  // for files and folders: where the dialog starts (the proposed name's folder)
+        QString nombre;   // for files: the proposed file name, without its folder
     };
 
     // Queue answers, in the order the dialogs will appear.

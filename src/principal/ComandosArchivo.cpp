@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CarpetaCartillas.h"
 #include "archivos/CartillaTexto.h"
 #include "archivos/CatalogosEdicion.h"
 #include "archivos/EsquemasYMarcas.h"
@@ -335,16 +336,7 @@ void TitularCartillaNueva() {
 }
 
 QString CarpetaInicialDialogos() {
-    if (!ArchivoCartilla.trimmed().isEmpty()) {
-        const QString carpeta = QFileInfo(RutaLocal(ArchivoCartilla)).absolutePath();
-        if (QFileInfo(carpeta).isDir()) return carpeta;
-    }
-    const QString datos = CarpetaBodegaActual();
-    const QString cartillas = BuscarSinMayusculas(UnirRuta(datos, QStringLiteral("\\Cartillas_KESTRA")));
-    if (!cartillas.isEmpty() && QFileInfo(cartillas).isDir()) return cartillas;
-    const QString local = BuscarSinMayusculas(datos);
-    if (!local.isEmpty() && QFileInfo(local).isDir()) return local;
-    return RutaLocal(CarpetaPrograma());
+    return CarpetaDeLaCartilla();
 }
 
 int32_t CartillaConDatosSimilares(int32_t) { return 0; }

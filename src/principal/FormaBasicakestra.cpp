@@ -36,6 +36,7 @@
 #include "erp/FormaComplejidades.h"
 #include "erp/FormaPedidosenelERP.h"
 #include "erp/FormaPreciosDeLaCartilla.h"
+#include "plataforma/AreaTrabajoQt.h"
 #include "plataforma/Terminar.h"
 #include "principal/ArbolMenus.h"
 #include "principal/ComandosCartilla.h"
@@ -192,6 +193,9 @@ void FormaBasicakestra::RegistrarEditorElementos() {
             forma, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
         sub->setObjectName(QStringLiteral("SubventanaElemento"));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        // Placed on a reopen while the area is on screen, the editor would grow past the area's bottom
+        // edge when its line panel opens: it is kept wholly inside the area.
+        MantenerEnArea(*sub);
         connect(forma->ListaElementos, &QListWidget::currentRowChanged, forma,
                 [](int fila) { ElementoSeleccionadoEnEditor = int16_t(fila + 1); });
     };

@@ -4,10 +4,12 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "archivos/CarpetaCartillas.h"
 #include "catalogos/Ayudas.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/MotivosError.h"
 #include "plataforma/TextoVB.h"
+#include "vista_previa/ArchivosDeSalida.h"
 #include "vista_previa/EstadoCompartido.h"
 
 std::array<float, MaxVerticesDXF + 1> XVertice{};
@@ -257,7 +259,9 @@ void NombreArchivoDXF() {
     OpcionesArchivo opciones;
     opciones.titulo = QStringLiteral("CREACION DE ARCHIVO DXF");
     opciones.filtro = QStringLiteral("aRCHIVO dxf (*.DXF)|*.DXF|");
-    opciones.nombreInicial = ArchivoDXF;
+    // In the schedule's folder, named after the schedule and the bar table the drawing is made of.
+    opciones.carpetaInicial = CarpetaDeLaCartilla();
+    opciones.nombreInicial = NombrePropuestoDeVista(2, QStringLiteral("DXF"));
     QString elegido = DialogoGuardarArchivo(opciones);
     // A name typed without an extension takes the dialog's default one.
     if (!elegido.trimmed().isEmpty() && QFileInfo(elegido).suffix().isEmpty()) elegido += QStringLiteral(".DXF");

@@ -14,11 +14,13 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CarpetaCartillas.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/TituloListado.h"
 #include "catalogos/AyudasQt.h"
@@ -36,6 +38,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/ImpresionQt.h"
 #include "plataforma/VistaPreviaWidget.h"
+#include "vista_previa/ArchivosDeSalida.h"
 #include "vista_previa/DespachoVistaPrevia.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/FormaCantidadesEspecificas.h"
@@ -52,6 +55,13 @@ FormaVistaPrevia* abierta = nullptr;
 
 // The zoom choices of the page view; 0 fits the page width.
 constexpr int kZooms[] = {0, 50, 75, 100, 150, 200};
+
+// A page put on show (the first of a new rendering, the next or the previous one) is shown from its
+// top-left corner, not where the page shown before was scrolled to.
+void AlPrincipio(QScrollArea* area) {
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(0);
+}
 
 }  // namespace
 
@@ -179,8 +189,13 @@ void FormaVistaPrevia::CrearControles() {
     desplazamiento_->setWidget(vs1);
     paginas->addWidget(desplazamiento_, 1);
     cuerpo->addWidget(Fr1, 1);
-    connect(ComPaginaAnterior, &QPushButton::clicked, this, [this] { MostrarPagina(vs1->Pagina() - 1); });
-    connect(ComPaginaSiguiente, &QPushButton::clicked, this, [this] { MostrarPagina(vs1->Pagina() + 1); });
+    const auto mover = [this](int paso) {
+        const int antes = vs1->Pagina();
+        MostrarPagina(antes + paso);
+        if (vs1->Pagina() != antes) AlPrincipio(desplazamiento_);
+    };
+    connect(ComPaginaAnterior, &QPushButton::clicked, this, [mover] { mover(-1); });
+    connect(ComPaginaSiguiente, &QPushButton::clicked, this, [mover] { mover(1); });
     connect(ComboZoom, &QComboBox::currentIndexChanged, this, &FormaVistaPrevia::CambiarZoom);
 
     // The command pane.
@@ -295,7 +310,9 @@ void FormaVistaPrevia::CrearControles() {
     FrameParciales->setVisible(false);
     comandos->addWidget(FrameParciales);
 
-    auto* botones = new QHBoxLayout;
+    // Two rows of two, so that the four output commands keep their whole captions in the pane's
+    // width when the DXF command shows; the exit stays at the bottom right.
+    auto* botones = new QGridLayout;
     const auto boton = [&](QPushButton*& b, const char* nombre, const char* rotulo, const char* consejo) {
         b = new QPushButton(QString::fromUtf8(rotulo), Fr2);
         b->setObjectName(QString::fromLatin1(nombre));
@@ -305,9 +322,11 @@ void FormaVistaPrevia::CrearControles() {
     boton(ComImprimir, "ComImprimir", "Imprimir", "Imprime el documento");
     boton(ComDXF, "ComDXF", "DXF", "Creación de archivo DXF");
     boton(ComSalir, "ComSalir", "Salir", "Cierra la ventana de impresión");
+    int celda = 0;
     for (QPushButton* b : {ComPDF, ComImprimir, ComDXF, ComSalir}) {
         b->setMinimumHeight(40);
-        botones->addWidget(b);
+        botones->addWidget(b, celda / 2, celda % 2);
+        ++celda;
     }
     ComDXF->setVisible(false);
     comandos->addLayout(botones);
@@ -424,8 +443,9 @@ bool FormaVistaPrevia::actualizar_listas_22(bool escribirDespacho) {
     Fr2->setEnabled(true);
     menu_->setEnabled(true);
     vs1->Documento(&vs1_);
-    // The page the user moved to while the pages were made stays on show.
+    // The page the user moved to while the pages were made stays on show, where the user left it.
     MostrarPagina(primeraMostrada_ ? vs1->Pagina() : 1);
+    if (!primeraMostrada_) AlPrincipio(desplazamiento_);
     if (disposicionPendiente_) {
         disposicionPendiente_ = false;
         AnteriorResize();
@@ -439,6 +459,7 @@ void FormaVistaPrevia::PaginaTerminada(int paginasTerminadas) {
         primeraMostrada_ = true;
         vs1->Documento(&vs1_);
         MostrarPagina(1);
+        AlPrincipio(desplazamiento_);
         ultimoRefresco_ = reloj_.elapsed();
     } else if (reloj_.elapsed() - ultimoRefresco_ >= 100 || paginasTerminadas == vs1_.PageCount()) {
         // The page count is shown again a few times a second, not at every page.
@@ -542,7 +563,7 @@ void FormaVistaPrevia::done(int resultado) {
 
 void FormaVistaPrevia::ComPDF_Click() {
     if (renderizando_) return;
-    ExportarPDF(vs1_);
+    ExportarPDF(vs1_, CarpetaDeLaCartilla(), NombrePropuestoDeVista(VistaActual, QStringLiteral("pdf")));
 }
 
 void FormaVistaPrevia::ComImprimir_Click() {

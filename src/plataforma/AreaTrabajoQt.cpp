@@ -1,0 +1,109 @@
+#include "plataforma/AreaTrabajoQt.h"
+
+#include <QAbstractScrollArea>
+#include <QEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// The size of the window with its frame. Before the window is shown its frame is not known: the
+// caption bar's height is counted so that the caption does not end past the area.
+QSize TamanoConMarco(const QWidget& ventana) {
+    if (ventana.isVisible()) return ventana.frameGeometry().size();
+    return ventana.size() + QSize(0, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+// The left or top that keeps a length inside [inicio, inicio + espacio), the start first.
+int Dentro(int posicion, int largo, int inicio, int espacio) {
+    return std::max(inicio, std::min(posicion, inicio + espacio - largo));
+}
+
+// Watches a document window and its area and keeps the document inside.
+class GuardaDeArea : public QObject {
+public:
+    explicit GuardaDeArea(QWidget& documento) : QObject(&documento), documento_(&documento) {
+        documento.installEventFilter(this);
+        if (QWidget* area = documento.parentWidget()) area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (documento_.isNull()) return false;
+        const bool propio =
+            objeto == documento_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show);
+        const bool delArea = objeto == documento_->parentWidget() && evento->type() == QEvent::Resize;
+        if (propio || delArea) MeterEnArea(*documento_);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> documento_;
+};
+
+}  // namespace
+
+QRect AreaDeTrabajo(const QWidget& ventana) {
+    const QWidget* padre = ventana.parentWidget();
+    if (padre == nullptr) return {};
+    const auto* principal = qobject_cast<const QMainWindow*>(padre->window());
+    if (principal == nullptr || !principal->isVisible() || principal->centralWidget() == nullptr) return {};
+    const QWidget* area = principal->centralWidget();
+    if (const auto* desplazable = qobject_cast<const QAbstractScrollArea*>(area)) area = desplazable->viewport();
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+}
+
+void ColocarEnAreaDeTrabajo(QWidget& ventana, QPoint posicion) {
+    const QRect area = AreaDeTrabajo(ventana);
+    if (area.isEmpty()) {
+        ventana.setGeometry(QRect(posicion, ventana.size()));
+        return;
+    }
+    // A window's position is that of its frame.
+    const QSize tamano = TamanoConMarco(ventana);
+    ventana.move(Dentro(area.left() + posicion.x(), tamano.width(), area.left(), area.width()),
+                 Dentro(area.top() + posicion.y(), tamano.height(), area.top(), area.height()));
+}
+
+QPoint PosicionEnAreaDeTrabajo(const QWidget& ventana) {
+    const QRect area = AreaDeTrabajo(ventana);
+    if (area.isEmpty()) return ventana.geometry().topLeft();
+    return ventana.pos() - area.topLeft();
+}
+
+QWidget* DocumentoDe(const QWidget* widget) {
+    if (widget == nullptr) return nullptr;
+    return qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+}
+
+void MeterEnArea(QWidget& documento) {
+    const QWidget* area = documento.parentWidget();
+    if (area == nullptr || documento.isMinimized() || documento.isMaximized()) return;
+    const QPoint p(Dentro(documento.x(), documento.width(), 0, area->width()),
+                   Dentro(documento.y(), documento.height(), 0, area->height()));
+    if (p != documento.pos()) documento.move(p);
+}
+
+void MantenerEnArea(QWidget& documento) {
+    new GuardaDeArea(documento);
+    MeterEnArea(documento);
+}
+
+void CentrarEnArea(QWidget& documento) {
+    const QWidget* area = documento.parentWidget();
+    if (area == nullptr) return;
+    documento.move((area->width() - documento.width()) / 2, (area->height() - documento.height()) / 4);
+    MeterEnArea(documento);
+}
+
+void ColocarJuntoA(QWidget& documento, const QWidget& ventana) {
+    const QWidget* area = documento.parentWidget();
+    if (area == nullptr) return;
+    const QRect marco = ventana.frameGeometry();
+    documento.move(area->mapFromGlobal(QPoint(marco.right() + 1, marco.top())));
+    MeterEnArea(documento);
+}

@@ -1,0 +1,225 @@
+// Where the windows of the work stand in the main window: the element editor stays whole inside the
+// document area after a schedule is opened again, and the figure catalogue and the polyline editor
+// open inside that area, below the menu bar, at places remembered from the area's corner. Real
+// windows, offscreen, found by object names; the main window stands away from the screen's corner
+// so that a place taken on the screen shows.
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "archivos/ArchivoCartilla.h"
+#include "archivos/SesionDeListas.h"
+#include "cartilla/Cartilla.h"
+#include "comun/Entorno.h"
+#include "editores/FormaDatosGeneralesTorv.h"
+#include "editores/FormaEdicionPolilineas.h"
+#include "editores/FormaFiguras.h"
+#include "elementos/FormaElemento.h"
+#include "entorno/Compartido.h"
+#include "principal/ComandosVentanas.h"
+#include "principal/FormaBasicakestra.h"
+#include "principal/FormaInicial.h"
+
+namespace {
+
+std::string Texto(const QRect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+class VentanasEnElArea : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        programa = UsarCarpetaProgramaTemporal();
+        qputenv("XDG_DATA_HOME", QDir(CarpetaTemporal()).filePath(QStringLiteral("xdg")).toUtf8());
+        DescargarBasicakestra();
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+        muestra = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
+        // A general-data window that a schedule read may ask for is closed as soon as it appears.
+        QObject::connect(&datosGenerales, &QTimer::timeout, [] {
+            if (auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget()))
+                datos->reject();
+        });
+        datosGenerales.start(10);
+    }
+    void TearDown() override {
+        datosGenerales.stop();
+        if (FormaFiguras* f = FormaFigurasAbierta()) f->close();
+        DescargarBasicakestra();
+        NombreArchivoCartilla.clear();
+        ArchivoCartillaAbierto.clear();
+        CambiosSinGuardar = false;
+        PruebaKestra::TearDown();
+    }
+
+    // The program started on the shipped sample from the start dialog, its main window at (150, 100).
+    FormaBasicakestra* Arrancar() {
+        dialogos.ResponderArchivo(muestra);
+        FormaBasicakestra* forma = Basicakestra();
+        QTimer temporizador;
+        temporizador.setSingleShot(true);
+        QObject::connect(&temporizador, &QTimer::timeout, [] {
+            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
+            if (inicial == nullptr) return;
+            if (auto* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        });
+        temporizador.start(0);
+        forma->MDIForm_Load(QString());
+        forma->move(150, 100);
+        forma->resize(1024, 720);
+        forma->show();
+        QApplication::processEvents();
+        return forma;
+    }
+    static QMdiArea* Area(FormaBasicakestra* forma) { return forma->findChild<QMdiArea*>(QStringLiteral("AreaMDI")); }
+    static QMdiSubWindow* Documento(FormaBasicakestra* forma) {
+        return forma->findChild<QMdiSubWindow*>(QStringLiteral("SubventanaElemento"));
+    }
+    // The document area on the screen.
+    static QRect AreaEnPantalla(FormaBasicakestra* forma) {
+        QWidget* v = Area(forma)->viewport();
+        return QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+    }
+    // The element editor's document is shown and lies wholly inside the area.
+    static void EditorEntero(FormaBasicakestra* forma, const char* cuando) {
+        QMdiSubWindow* sub = Documento(forma);
+        ASSERT_NE(sub, nullptr) << cuando;
+        EXPECT_TRUE(sub->isVisible()) << cuando;
+        const QRect area = Area(forma)->viewport()->rect();
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << cuando << ": editor " << Texto(sub->geometry()) << " area " << Texto(area);
+    }
+    // A floating window lies wholly inside the area, below the menu bar.
+    static void DentroDelArea(FormaBasicakestra* forma, const QWidget* ventana, const char* cual) {
+        const QRect marco = ventana->frameGeometry();
+        EXPECT_TRUE(AreaEnPantalla(forma).contains(marco))
+            << cual << " " << Texto(marco) << " area " << Texto(AreaEnPantalla(forma));
+        const QMenuBar* menu = forma->menuBar();
+        const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+        EXPECT_FALSE(barra.intersects(marco)) << cual << " covers the menu bar";
+    }
+    QStringList MemoriaFiguras() const {
+        QFile f(QDir(programa).filePath(QStringLiteral("ultimo.fig")));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+
+    QString programa;
+    QString muestra;
+    QTimer datosGenerales;
+};
+
+}  // namespace
+
+TEST_F(VentanasEnElArea, ElEditorQuedaEnteroEnElAreaAlAbrirOtraVezLaCartilla) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    EditorEntero(forma, "first open");
+
+    // The same schedule opened again: the editor is made anew while the area is on screen.
+    dialogos.ResponderArchivo(muestra);
+    forma->Item(QStringLiteral("ArchivoAbrir"))->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(ElementoCargado());
+    EditorEntero(forma, "reopened");
+
+    // Its line panel opened, the editor is at its tallest: still whole, the panel's buttons in view.
+    FormaElemento* editor = Elemento();
+    editor->findChild<QPushButton*>(QStringLiteral("ComAdicionarLineaDefinicion"))->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(editor->PanelAbierto());
+    EditorEntero(forma, "line panel open");
+    auto* aceptar = editor->findChild<QPushButton*>(QStringLiteral("COMACEPTAR"));
+    const QRect boton(aceptar->mapTo(Area(forma)->viewport(), QPoint(0, 0)), aceptar->size());
+    EXPECT_TRUE(Area(forma)->viewport()->rect().contains(boton)) << Texto(boton);
+
+    // A lower main window, still tall enough for the editor, takes the editor along.
+    forma->resize(1024, 690);
+    QApplication::processEvents();
+    EditorEntero(forma, "main window made smaller");
+}
+
+TEST_F(VentanasEnElArea, ElCatalogoDeFigurasAbreEnElAreaConElEditorAlLadoYCerrarloNoMueveLaVentanaPrincipal) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    // Wide enough for the catalogue and the editor side by side.
+    forma->resize(1300, 760);
+    QApplication::processEvents();
+    const QPoint principal = forma->pos();
+
+    FigurasComunes_Click();
+    FormaFiguras* catalogo = FormaFigurasAbierta();
+    ASSERT_NE(catalogo, nullptr);
+    QApplication::processEvents();
+    DentroDelArea(forma, catalogo, "figure catalogue");
+    // The shipped memory has no place: the catalogue stands 20 pixels (300 twips) into the area.
+    EXPECT_EQ(catalogo->frameGeometry().topLeft(), AreaEnPantalla(forma).topLeft() + QPoint(20, 20));
+    // The element editor stands beside it, whole.
+    EditorEntero(forma, "beside the catalogue");
+    QMdiSubWindow* sub = Documento(forma);
+    const QRect editor(sub->mapToGlobal(QPoint(0, 0)), sub->size());
+    EXPECT_FALSE(editor.intersects(catalogo->frameGeometry()))
+        << "editor " << Texto(editor) << " catalogue " << Texto(catalogo->frameGeometry());
+
+    // Moved within the area and closed: the place is kept from the area's corner, in twips.
+    catalogo->move(AreaEnPantalla(forma).topLeft() + QPoint(40, 30));
+    catalogo->close();
+    QApplication::processEvents();
+    EXPECT_EQ(forma->pos(), principal) << "closing the catalogue moved the main window";
+    EditorEntero(forma, "catalogue closed");
+    const QStringList m = MemoriaFiguras();
+    ASSERT_GE(m.size(), 4);
+    EXPECT_EQ(m.mid(2, 2), (QStringList{QStringLiteral(" 600 "), QStringLiteral(" 450 ")}));
+
+    // With the main window elsewhere the catalogue opens at the same place in the area.
+    forma->move(60, 40);
+    QApplication::processEvents();
+    FigurasComunes_Click();
+    catalogo = FormaFigurasAbierta();
+    ASSERT_NE(catalogo, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(catalogo->frameGeometry().topLeft(), AreaEnPantalla(forma).topLeft() + QPoint(40, 30));
+}
+
+TEST_F(VentanasEnElArea, ElEditorDePolilineasAbreEnElAreaYUnLugarRecordadoFueraDeEllaSeTraeDentro) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    const QPoint principal = forma->pos();
+
+    Polilineas_Click();
+    FormaEdicionPolilineas* editor = VentanaEdicionPolilineas();
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    DentroDelArea(forma, editor, "polyline editor");
+    // The shipped memory has no place: 20 pixels (300 twips) into the area, or higher when the
+    // editor's height needs it.
+    EXPECT_EQ(editor->frameGeometry().left(), AreaEnPantalla(forma).left() + 20);
+    EXPECT_LE(editor->frameGeometry().top(), AreaEnPantalla(forma).top() + 20);
+    EditorEntero(forma, "beside the polyline editor");
+
+    // A place remembered past the area's right and bottom edges (a larger screen, another main
+    // window) is brought inside.
+    editor->move(AreaEnPantalla(forma).topLeft() + QPoint(3000, 2000));
+    editor->close();
+    QApplication::processEvents();
+    EXPECT_EQ(forma->pos(), principal);
+    Polilineas_Click();
+    editor = VentanaEdicionPolilineas();
+    ASSERT_NE(editor, nullptr);
+    QApplication::processEvents();
+    DentroDelArea(forma, editor, "polyline editor at a remembered place");
+    // Brought just inside, not back to the area's corner.
+    const QRect area = AreaEnPantalla(forma);
+    EXPECT_LE(area.right() - editor->frameGeometry().right(), 40);
+    EXPECT_LE(area.bottom() - editor->frameGeometry().bottom(), 40);
+    editor->close();
+}
