@@ -36,7 +36,7 @@
 
 namespace {
 
-double Cm(double twips) {
+double CmSalida(double twips) {
     return twips / 1440.0 * 2.54;
 }
 
@@ -172,8 +172,8 @@ TEST_F(VistasDeSalida, EtiquetasVerticalesDeVimbreEnLaVistaDeEtiquetas) {
     for (int p = 1; p <= s.PageCount(); ++p) {
         for (const ComandoDibujo& c : Imagenes(s, p)) {
             // Record 7: 17.2, 0.3 from the label's corner, 2 x 2 cm.
-            if (std::fabs(Cm(c.x2 - c.x1) - 2.0) < 0.01 && std::fabs(Cm(c.y2 - c.y1) - 2.0) < 0.01) ++logos;
-            EXPECT_NEAR(Cm(c.x1), 18.2, 0.01);
+            if (std::fabs(CmSalida(c.x2 - c.x1) - 2.0) < 0.01 && std::fabs(CmSalida(c.y2 - c.y1) - 2.0) < 0.01) ++logos;
+            EXPECT_NEAR(CmSalida(c.x1), 18.2, 0.01);
         }
         for (const QString& t : SoloTextos(s, p))
             if (t == QStringLiteral("CARTILLA: ") + NumeroConsecutivo(0)) ++etiquetas;
@@ -211,13 +211,13 @@ TEST_F(VistasDeSalida, EtiquetasDePedidoDeUlmetaConSuLogoEnLaVistaDeEtiquetas) {
         for (const ComandoDibujo& c : Imagenes(s, p)) logos.push_back(c);
     ASSERT_EQ(logos.size(), size_t(Filas.NumeroFilas)) << "one label for each row";
     ASSERT_GE(logos.size(), 2u);
-    EXPECT_NEAR(Cm(logos[0].x1), 0.7, 0.01);
-    EXPECT_NEAR(Cm(logos[0].y1), 0.61, 0.01);
-    EXPECT_NEAR(Cm(logos[1].x1), 5.7, 0.01);
-    EXPECT_NEAR(Cm(logos[1].y1), 0.61, 0.01);
+    EXPECT_NEAR(CmSalida(logos[0].x1), 0.7, 0.01);
+    EXPECT_NEAR(CmSalida(logos[0].y1), 0.61, 0.01);
+    EXPECT_NEAR(CmSalida(logos[1].x1), 5.7, 0.01);
+    EXPECT_NEAR(CmSalida(logos[1].y1), 0.61, 0.01);
     for (const ComandoDibujo& c : logos) {
-        EXPECT_NEAR(Cm(c.x2 - c.x1), 4.0, 0.01);
-        EXPECT_NEAR(Cm(c.y2 - c.y1), 1.2, 0.01);
+        EXPECT_NEAR(CmSalida(c.x2 - c.x1), 4.0, 0.01);
+        EXPECT_NEAR(CmSalida(c.y2 - c.y1), 1.2, 0.01);
         EXPECT_EQ(c.imagen.size(), QSize(86, 34));
     }
     const QString texto = Pdf(s, QStringLiteral("etiquetas_pedido.pdf"));
