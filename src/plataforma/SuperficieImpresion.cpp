@@ -20,6 +20,7 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/GrabacionPaginas.h"
+#include "plataforma/MemoriaPDF.h"
 
 namespace {
 
@@ -693,6 +694,7 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
         if (error) *error = QStringLiteral("El documento no tiene páginas");
         return false;
     }
+    PrepararMemoriaParaPDF();
     QByteArray contenido;
     QBuffer buffer(&contenido);
     buffer.open(QIODevice::WriteOnly);
@@ -717,7 +719,8 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
         }
         for (int p = 1; p <= PageCount(); ++p) {
             if (p > 1) {
-                escritor.setPageLayout(disposicion(p));
+                if (AnchoPagina(p) != AnchoPagina(p - 1) || AltoPagina(p) != AltoPagina(p - 1))
+                    escritor.setPageLayout(disposicion(p));
                 escritor.newPage();
             }
             DibujarPagina(pintor, p, 1.0);
