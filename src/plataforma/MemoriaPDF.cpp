@@ -7,8 +7,8 @@
 void PrepararMemoriaParaPDF() {
 #if defined(__GLIBC__)
     static const bool hecho = [] {
-        mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 48 * 1024 * 1024);
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 96 * 1024 * 1024);
         return true;
     }();
     (void)hecho;

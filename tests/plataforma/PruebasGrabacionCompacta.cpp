@@ -368,6 +368,16 @@ TEST_F(Grabacion, ElDibujoRepetidoEsElDeLosComandosGrabados) {
                     Cerca(t->transformacion.map(QPointF(1000, 0)), esperada.map(QPointF(1000, 0)), que);
                     EXPECT_EQ(t->punto.x(), 0) << que;
                     EXPECT_GT(t->punto.y(), 0) << que;
+                    // Underline and strike-out are drawn after the text, in the text's place.
+                    if (c.fuente.subrayado || c.fuente.tachado) {
+                        int adornos = 0;
+                        while (k < trazos.size() && trazos[k].tipo != Trazo::Texto &&
+                               trazos[k].transformacion == t->transformacion) {
+                            ++k;
+                            ++adornos;
+                        }
+                        EXPECT_GE(adornos, 1) << que;
+                    }
                     break;
                 }
                 case TipoComando::Linea: {
