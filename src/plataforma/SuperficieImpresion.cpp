@@ -695,7 +695,11 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
         return false;
     }
     PrepararMemoriaParaPDF();
+    // Room for the whole file from the start (a page takes about 5 KB): the buffer would otherwise
+    // be enlarged, and copied, over and over as the pages are written. Room never written to is
+    // never touched, so it costs no memory.
     QByteArray contenido;
+    contenido.reserve(qsizetype(std::min(PageCount(), 40000)) * 16 * 1024);
     QBuffer buffer(&contenido);
     buffer.open(QIODevice::WriteOnly);
     {
