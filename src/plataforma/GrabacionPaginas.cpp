@@ -143,8 +143,8 @@ bool MismoEstado(const EstadoDibujo& a, const EstadoDibujo& b) {
 }
 
 bool MismaFuente(const EstadoFuente& a, const EstadoFuente& b) {
-    return MismoNumero(a.tamano, b.tamano) && a.negrita == b.negrita && a.cursiva == b.cursiva && a.subrayado == b.subrayado &&
-           a.tachado == b.tachado && a.nombre == b.nombre;
+    return MismoNumero(a.tamano, b.tamano) && a.negrita == b.negrita && a.cursiva == b.cursiva &&
+           a.subrayado == b.subrayado && a.tachado == b.tachado && a.nombre == b.nombre;
 }
 
 // Pictures with the same pixels draw the same: they are one picture.
