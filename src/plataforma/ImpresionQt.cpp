@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "plataforma/MemoriaPDF.h"
 #include "plataforma/SuperficieImpresion.h"
 
 namespace {
@@ -32,6 +33,8 @@ bool ImprimirDocumento(const SuperficieImpresion& superficie, QPrinter& impresor
         if (error) *error = QStringLiteral("No hay páginas en ese intervalo");
         return false;
     }
+    // Printing goes through Qt's PDF writer too.
+    PrepararMemoriaParaPDF();
     impresora.setFullPage(true);
     impresora.setPageLayout(Disposicion(superficie, desde));
     QPainter pintor;

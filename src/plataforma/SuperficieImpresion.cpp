@@ -19,6 +19,8 @@
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ColorVB.h"
+#include "plataforma/GrabacionPaginas.h"
+#include "plataforma/MemoriaPDF.h"
 
 namespace {
 
@@ -76,7 +78,8 @@ MedidasDeFuente& MedidasEnTwips(const EstadoFuente& estado) {
     static std::vector<std::unique_ptr<MedidasDeFuente>> recientes;
     for (size_t i = 0; i < recientes.size(); ++i) {
         if (!MismaFuente(recientes[i]->estado, estado)) continue;
-        if (i > 0) std::rotate(recientes.begin(), recientes.begin() + qsizetype(i), recientes.begin() + qsizetype(i) + 1);
+        if (i > 0)
+            std::rotate(recientes.begin(), recientes.begin() + qsizetype(i), recientes.begin() + qsizetype(i) + 1);
         MedidasDeFuente& m = *recientes.front();
         if (m.anchos.size() > kAnchosPorFuente) m.anchos.clear();
         return m;
@@ -129,14 +132,14 @@ QString Banderas(const EstadoFuente& f) {
 }
 
 // A pen never thinner than one device pixel, so thin lines stay visible at any zoom.
-QPen LapizDe(const ComandoDibujo& c, double escala) {
+QPen LapizDe(const EstadoDibujo& c, double escala) {
     if (c.estiloLapiz == psTransparent) return QPen(Qt::NoPen);
     const Qt::PenStyle estilo = EstiloLineaQt(c.estiloLapiz);
     const double minimo = escala > 0 ? 1.0 / escala : 1.0;
     return QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, minimo), estilo, Qt::FlatCap, Qt::MiterJoin);
 }
 
-QBrush BrochaDe(const ComandoDibujo& c) {
+QBrush BrochaDe(const EstadoDibujo& c) {
     if (c.estiloRelleno == bsSolid) return QBrush(ColorDeRGB(c.colorRelleno));
     return QBrush(Qt::NoBrush);
 }
@@ -238,8 +241,17 @@ std::vector<std::pair<double, double>> BarrasCodigo39(const QString& texto) {
 
 SuperficieImpresion::SuperficieImpresion() = default;
 
+size_t SuperficieImpresion::BytesDePaginas() const {
+    return grabacion_.BytesDePaginas();
+}
+
+size_t SuperficieImpresion::BytesDeTablas() const {
+    return grabacion_.BytesDeTablas();
+}
+
 void SuperficieImpresion::StartDoc() {
-    paginas_.clear();
+    grabacion_.Vaciar();
+    leidas_.paginas.clear();
     abierto_ = true;
     actual_ = -1;
     NewPage();
@@ -248,8 +260,9 @@ void SuperficieImpresion::StartDoc() {
 void SuperficieImpresion::EndDoc() {
     const bool cerrado = abierto_;
     abierto_ = false;
-    if (!paginas_.empty()) actual_ = int(paginas_.size()) - 1;
-    if (cerrado && !paginas_.empty() && avisoPagina_) avisoPagina_(PaginasTerminadas());
+    if (PageCount() > 0) actual_ = PageCount() - 1;
+    grabacion_.Ajustar(actual_);
+    if (cerrado && PageCount() > 0 && avisoPagina_) avisoPagina_(PaginasTerminadas());
 }
 
 int SuperficieImpresion::PaginasTerminadas() const {
@@ -258,14 +271,14 @@ int SuperficieImpresion::PaginasTerminadas() const {
 }
 
 void SuperficieImpresion::NewPage() {
-    Pagina p;
-    p.ancho = orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
-    p.alto = orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
-    paginas_.push_back(std::move(p));
-    actual_ = int(paginas_.size()) - 1;
+    // The page left behind is finished: it gives back the room it reserved for growing.
+    grabacion_.Ajustar(actual_);
+    grabacion_.NuevaPagina(orientacion_ == orLandscape ? papelAlto_ : papelAncho_,
+                           orientacion_ == orLandscape ? papelAncho_ : papelAlto_);
+    actual_ = PageCount() - 1;
     x_ = margenIzquierdo_;
     y_ = margenSuperior_;
-    if (paginas_.size() > 1 && avisoPagina_) avisoPagina_(PaginasTerminadas());
+    if (PageCount() > 1 && avisoPagina_) avisoPagina_(PaginasTerminadas());
 }
 
 void SuperficieImpresion::StartOverlay(int pagina) {
@@ -274,16 +287,18 @@ void SuperficieImpresion::StartOverlay(int pagina) {
 }
 
 void SuperficieImpresion::EndOverlay() {
-    if (!paginas_.empty()) actual_ = int(paginas_.size()) - 1;
+    if (PageCount() > 0) {
+        grabacion_.Ajustar(actual_);
+        actual_ = PageCount() - 1;
+    }
 }
 
 void SuperficieImpresion::PaperSize(double ancho, double alto) {
     papelAncho_ = ancho;
     papelAlto_ = alto;
-    if (actual_ >= 0 && paginas_[actual_].comandos.empty()) {
-        paginas_[actual_].ancho = orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
-        paginas_[actual_].alto = orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
-    }
+    if (actual_ >= 0 && grabacion_.Comandos(actual_) == 0)
+        grabacion_.CambiarTamano(actual_, orientacion_ == orLandscape ? papelAlto_ : papelAncho_,
+                                 orientacion_ == orLandscape ? papelAncho_ : papelAlto_);
 }
 
 void SuperficieImpresion::Orientation(int orientacion) {
@@ -292,31 +307,30 @@ void SuperficieImpresion::Orientation(int orientacion) {
 }
 
 double SuperficieImpresion::PageWidth() const {
-    if (actual_ >= 0) return paginas_[actual_].ancho;
+    if (actual_ >= 0) return grabacion_.Ancho(actual_);
     return orientacion_ == orLandscape ? papelAlto_ : papelAncho_;
 }
 
 double SuperficieImpresion::PageHeight() const {
-    if (actual_ >= 0) return paginas_[actual_].alto;
+    if (actual_ >= 0) return grabacion_.Alto(actual_);
     return orientacion_ == orLandscape ? papelAncho_ : papelAlto_;
 }
 
-ComandoDibujo SuperficieImpresion::Base(TipoComando tipo) const {
-    ComandoDibujo c;
-    c.tipo = tipo;
-    c.fuente = fuente_;
-    c.colorTexto = colorTexto_;
-    c.angulo = angulo_;
-    c.alineacion = alineacion_;
-    c.anchoLapiz = anchoLapiz_;
-    c.colorLapiz = colorLapiz_;
-    c.estiloLapiz = estiloLapiz_;
-    c.colorRelleno = colorRelleno_;
-    c.estiloRelleno = estiloRelleno_;
-    return c;
+uint32_t SuperficieImpresion::EstadoActual() {
+    EstadoDibujo e;
+    e.fuente = grabacion_.Fuente(fuente_);
+    e.colorTexto = colorTexto_;
+    e.angulo = angulo_;
+    e.alineacion = alineacion_;
+    e.anchoLapiz = anchoLapiz_;
+    e.colorLapiz = colorLapiz_;
+    e.estiloLapiz = estiloLapiz_;
+    e.colorRelleno = colorRelleno_;
+    e.estiloRelleno = estiloRelleno_;
+    return grabacion_.Estado(e);
 }
 
-void SuperficieImpresion::Agregar(ComandoDibujo comando) {
+void SuperficieImpresion::Agregar(ComandoGrabado& comando) {
     if (actual_ < 0) {
         abierto_ = true;
         const double x = x_, y = y_;
@@ -324,7 +338,8 @@ void SuperficieImpresion::Agregar(ComandoDibujo comando) {
         x_ = x;
         y_ = y;
     }
-    paginas_[actual_].comandos.push_back(std::move(comando));
+    comando.estado = EstadoActual();
+    grabacion_.Agregar(actual_, comando);
 }
 
 double SuperficieImpresion::TextWidth(const QString& texto) const {
@@ -364,13 +379,14 @@ void SuperficieImpresion::Print(const QString& texto) {
         if (barras) {
             DrawBarcode39(x, y, TextWidth(linea), alto, linea, angulo_);
         } else {
-            ComandoDibujo c = Base(TipoComando::Texto);
+            ComandoGrabado c;
+            c.tipo = TipoComando::Texto;
             c.x1 = x;
             c.y1 = y;
-            c.texto = linea;
+            c.texto = grabacion_.Texto(linea);
             c.ancho = TextWidth(linea);
             c.alto = alto;
-            Agregar(std::move(c));
+            Agregar(c);
         }
     }
     if (terminaEnSalto) {
@@ -384,30 +400,33 @@ void SuperficieImpresion::Print(const QString& texto) {
 }
 
 void SuperficieImpresion::DrawLine(double x1, double y1, double x2, double y2) {
-    ComandoDibujo c = Base(TipoComando::Linea);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Linea;
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
     c.y2 = y2;
-    Agregar(std::move(c));
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawRectangle(double x1, double y1, double x2, double y2, double radioEsquina) {
-    ComandoDibujo c = Base(TipoComando::Caja);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Caja;
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
     c.y2 = y2;
     c.radio = radioEsquina > 0 ? radioEsquina : 0;
-    Agregar(std::move(c));
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawCircle(double cx, double cy, double radio) {
-    ComandoDibujo c = Base(TipoComando::Circulo);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Circulo;
     c.x1 = cx;
     c.y1 = cy;
     c.radio = std::abs(radio);
-    Agregar(std::move(c));
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawCircle(double cx, double cy, double radio, double inicio, double fin) {
@@ -423,34 +442,37 @@ void SuperficieImpresion::DrawCircle(double cx, double cy, double radio, double 
     double barrido = normal(fin) - a;
     if (barrido < 0) barrido += kDosPi;
     if (barrido <= 0) return;
-    ComandoDibujo c = Base(TipoComando::Arco);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Arco;
     c.x1 = cx;
     c.y1 = cy;
     c.radio = std::abs(radio);
     c.inicio = a;
     c.barrido = barrido;
-    Agregar(std::move(c));
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawEllipse(double x1, double y1, double x2, double y2) {
-    ComandoDibujo c = Base(TipoComando::Elipse);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Elipse;
     c.x1 = x1;
     c.y1 = y1;
     c.x2 = x2;
     c.y2 = y2;
-    Agregar(std::move(c));
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawPicture(const QImage& imagen, double izquierda, double arriba, double ancho,
                                       double alto) {
     if (imagen.isNull()) return;
-    ComandoDibujo c = Base(TipoComando::Imagen);
+    ComandoGrabado c;
+    c.tipo = TipoComando::Imagen;
     c.x1 = izquierda;
     c.y1 = arriba;
     c.x2 = izquierda + ancho;
     c.y2 = arriba + alto;
-    c.imagen = imagen;
-    Agregar(std::move(c));
+    c.imagen = grabacion_.Imagen(imagen);
+    Agregar(c);
 }
 
 void SuperficieImpresion::DrawShape(int codigo) {
@@ -467,37 +489,55 @@ bool SuperficieImpresion::DrawBarcode39(double x, double y, double largo, double
     if (codigo.size() >= 2 && codigo.startsWith(QLatin1Char('*')) && codigo.endsWith(QLatin1Char('*')))
         codigo = codigo.mid(1, codigo.size() - 2);
     if (!(largo > 0) || !(alto > 0)) return false;
-    std::vector<std::pair<double, double>> barras = BarrasCodigo39(codigo);
-    if (barras.empty()) return false;
-    ComandoDibujo c = Base(TipoComando::Barras);
+    // The bars depend only on the upper-cased text: each text is encoded once per document.
+    ComandoGrabado c;
+    c.tipo = TipoComando::Barras;
+    c.texto = grabacion_.Texto(codigo.toUpper());
+    if (!grabacion_.BarrasDe(c.texto, &c.barras)) return false;
     c.x1 = x;
     c.y1 = y;
     c.ancho = largo;
     c.alto = alto;
     c.angulo = angulo;
-    c.texto = codigo.toUpper();
-    c.barras = std::move(barras);
-    Agregar(std::move(c));
+    Agregar(c);
     return true;
 }
 
 const std::vector<ComandoDibujo>& SuperficieImpresion::Comandos(int pagina) const {
     static const std::vector<ComandoDibujo> vacio;
     if (pagina < 1 || pagina > PageCount()) return vacio;
-    return paginas_[pagina - 1].comandos;
+    // A few pages stay read out, so that a caller may hold the lists of several pages at once.
+    constexpr size_t kPaginasLeidas = 8;
+    std::vector<std::unique_ptr<PaginaLeida>>& leidas = leidas_.paginas;
+    auto it = std::find_if(leidas.begin(), leidas.end(), [&](const auto& l) { return l->pagina == pagina; });
+    if (it == leidas.end()) {
+        if (leidas.size() >= kPaginasLeidas) leidas.erase(leidas.begin());
+        leidas.push_back(std::make_unique<PaginaLeida>());
+        leidas.back()->pagina = pagina;
+        it = leidas.end() - 1;
+    }
+    PaginaLeida& leida = **it;
+    // Commands drawn on the page since it was last read out are added to the list.
+    ComandoGrabado c;
+    while (grabacion_.Leer(pagina - 1, leida.posicion, c)) leida.comandos.push_back(grabacion_.Expandir(c));
+    return leida.comandos;
 }
 
 double SuperficieImpresion::AnchoPagina(int pagina) const {
-    return pagina >= 1 && pagina <= PageCount() ? paginas_[pagina - 1].ancho : 0;
+    return pagina >= 1 && pagina <= PageCount() ? grabacion_.Ancho(pagina - 1) : 0;
 }
 
 double SuperficieImpresion::AltoPagina(int pagina) const {
-    return pagina >= 1 && pagina <= PageCount() ? paginas_[pagina - 1].alto : 0;
+    return pagina >= 1 && pagina <= PageCount() ? grabacion_.Alto(pagina - 1) : 0;
 }
 
 QStringList SuperficieImpresion::Registro(int pagina) const {
     QStringList lineas;
-    for (const ComandoDibujo& c : Comandos(pagina)) {
+    if (pagina < 1 || pagina > PageCount()) return lineas;
+    size_t posicion = 0;
+    ComandoGrabado g;
+    while (grabacion_.Leer(pagina - 1, posicion, g)) {
+        const ComandoDibujo c = grabacion_.Expandir(g);
         const QString lapiz =
             QStringLiteral(" lapiz=%1,%2,%3").arg(Numero(c.anchoLapiz)).arg(c.colorLapiz).arg(c.estiloLapiz);
         const QString relleno = QStringLiteral(" relleno=%1,%2").arg(c.estiloRelleno).arg(c.colorRelleno);
@@ -553,27 +593,42 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
     pintor.setRenderHint(QPainter::Antialiasing, true);
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    for (const ComandoDibujo& c : paginas_[pagina - 1].comandos) {
+    // Each font of the document is made once for the page, with its ascent.
+    struct FuenteDePagina {
+        bool hecha = false;
+        QFont fuente;
+        double ascenso = 0;
+    };
+    std::vector<FuenteDePagina> fuentes(grabacion_.NumeroDeFuentes());
+    size_t posicion = 0;
+    ComandoGrabado c;
+    while (grabacion_.Leer(pagina - 1, posicion, c)) {
+        const EstadoDibujo& e = grabacion_.EstadoN(c.estado);
         switch (c.tipo) {
             case TipoComando::Texto: {
-                const QFont fuente = FuenteQt(c.fuente, dpi);
-                const double ascenso = MetricasEnTwips(c.fuente).ascent();
+                FuenteDePagina& f = fuentes[e.fuente];
+                if (!f.hecha) {
+                    const EstadoFuente& estado = grabacion_.FuenteN(e.fuente);
+                    f.fuente = FuenteQt(estado, dpi);
+                    f.ascenso = MetricasEnTwips(estado).ascent();
+                    f.hecha = true;
+                }
                 pintor.save();
                 pintor.translate(c.x1, c.y1);
-                pintor.rotate(-c.angulo / 10.0);
-                pintor.setFont(fuente);
-                pintor.setPen(ColorDeRGB(c.colorTexto));
-                pintor.drawText(QPointF(0, ascenso), c.texto);
+                pintor.rotate(-e.angulo / 10.0);
+                pintor.setFont(f.fuente);
+                pintor.setPen(ColorDeRGB(e.colorTexto));
+                pintor.drawText(QPointF(0, f.ascenso), grabacion_.TextoN(c.texto).toString());
                 pintor.restore();
                 break;
             }
             case TipoComando::Linea:
-                pintor.setPen(LapizDe(c, escala));
+                pintor.setPen(LapizDe(e, escala));
                 pintor.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
                 break;
             case TipoComando::Caja: {
-                pintor.setPen(LapizDe(c, escala));
-                pintor.setBrush(BrochaDe(c));
+                pintor.setPen(LapizDe(e, escala));
+                pintor.setBrush(BrochaDe(e));
                 const QRectF r = Rectangulo(c.x1, c.y1, c.x2, c.y2);
                 if (c.radio > 0)
                     pintor.drawRoundedRect(r, c.radio, c.radio);
@@ -582,8 +637,8 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 break;
             }
             case TipoComando::Circulo:
-                pintor.setPen(LapizDe(c, escala));
-                pintor.setBrush(BrochaDe(c));
+                pintor.setPen(LapizDe(e, escala));
+                pintor.setBrush(BrochaDe(e));
                 pintor.drawEllipse(QPointF(c.x1, c.y1), c.radio, c.radio);
                 break;
             case TipoComando::Arco: {
@@ -591,26 +646,26 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
                 QPainterPath camino;
                 camino.arcMoveTo(r, c.inicio * kGradosPorRadian);
                 camino.arcTo(r, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
-                pintor.setPen(LapizDe(c, escala));
+                pintor.setPen(LapizDe(e, escala));
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawPath(camino);
                 break;
             }
             case TipoComando::Elipse:
-                pintor.setPen(LapizDe(c, escala));
-                pintor.setBrush(BrochaDe(c));
+                pintor.setPen(LapizDe(e, escala));
+                pintor.setBrush(BrochaDe(e));
                 pintor.drawEllipse(Rectangulo(c.x1, c.y1, c.x2, c.y2));
                 break;
             case TipoComando::Imagen:
-                pintor.drawImage(QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)), c.imagen);
+                pintor.drawImage(QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)), grabacion_.ImagenN(c.imagen));
                 break;
             case TipoComando::Barras: {
                 pintor.save();
                 pintor.setRenderHint(QPainter::Antialiasing, false);
                 pintor.translate(c.x1, c.y1);
                 pintor.rotate(-c.angulo / 10.0);
-                const QColor color = ColorDeRGB(c.colorTexto);
-                for (const auto& [inicio, ancho] : c.barras)
+                const QColor color = ColorDeRGB(e.colorTexto);
+                for (const auto& [inicio, ancho] : grabacion_.BarrasN(c.barras))
                     pintor.fillRect(QRectF(inicio * c.ancho, 0, ancho * c.ancho, c.alto), color);
                 pintor.restore();
                 break;
@@ -639,7 +694,12 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
         if (error) *error = QStringLiteral("El documento no tiene páginas");
         return false;
     }
+    PrepararMemoriaParaPDF();
+    // Room for the whole file from the start (a page takes about 5 KB): the buffer would otherwise
+    // be enlarged, and copied, over and over as the pages are written. Room never written to is
+    // never touched, so it costs no memory.
     QByteArray contenido;
+    contenido.reserve(qsizetype(std::min(PageCount(), 40000)) * 16 * 1024);
     QBuffer buffer(&contenido);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -663,7 +723,8 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
         }
         for (int p = 1; p <= PageCount(); ++p) {
             if (p > 1) {
-                escritor.setPageLayout(disposicion(p));
+                if (AnchoPagina(p) != AnchoPagina(p - 1) || AltoPagina(p) != AltoPagina(p - 1))
+                    escritor.setPageLayout(disposicion(p));
                 escritor.newPage();
             }
             DibujarPagina(pintor, p, 1.0);

@@ -7,7 +7,9 @@
 //
 // Every page is recorded as a list of drawing commands, each carrying the pen, brush and font state
 // it was drawn with. The same recording is replayed onto the preview, the printer and the PDF writer,
-// so the three show the same layout; tests read the commands to check what was drawn where.
+// so the three show the same layout; tests read the commands to check what was drawn where. The
+// recording is kept compact (GrabacionPaginas.h): states, texts, pictures and barcode bars are held
+// once for the whole document, so a page costs a few kilobytes whatever the document's length.
 //
 // Texts are measured with one fixed resolution (1440 dots per inch, one dot per twip) whatever the
 // output, so a page laid out from measured widths is the same on every output.
@@ -20,8 +22,12 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "plataforma/ComandoDibujo.h"
+#include "plataforma/GrabacionPaginas.h"
 
 class QPainter;
 
@@ -32,55 +38,8 @@ inline const QString FuenteCodigoBarras = QStringLiteral("abri barcode39wa");
 double PasoCodigoBarras(double tamanoPuntos);
 double AltoCodigoBarras(double tamanoPuntos);
 
-// Pen styles.
-enum EstiloLapiz : int { psSolid = 0, psDash = 1, psDot = 2, psDashDot = 3, psDashDotDot = 4, psTransparent = 5 };
-// Fill styles of boxes, circles and ellipses.
-enum EstiloRelleno : int { bsSolid = 0, bsTransparent = 1 };
 // Page orientation.
 enum OrientacionPagina : int { orPortrait = 0, orLandscape = 1 };
-
-struct EstadoFuente {
-    QString nombre = QStringLiteral("Arial");  // as set by the caller
-    double tamano = 10;                        // points
-    bool negrita = false;
-    bool cursiva = false;
-    bool subrayado = false;
-    bool tachado = false;
-};
-
-enum class TipoComando { Texto, Linea, Caja, Circulo, Arco, Elipse, Imagen, Barras };
-
-// One recorded drawing call. Coordinates are twips.
-//  Texto:   one line of text, top-left corner at (x1, y1) before rotation; texto, fuente, colorTexto,
-//           angulo (tenths of a degree, counter-clockwise about that corner) and alineacion.
-//  Linea:   from (x1, y1) to (x2, y2).
-//  Caja:    rectangle between the corners (x1, y1) and (x2, y2) as the caller gave them; radio is the
-//           corner radius (0 square).
-//  Circulo: centre (x1, y1), radio.
-//  Arco:    centre (x1, y1), radio, from inicio counter-clockwise over barrido (radians, barrido > 0).
-//  Elipse:  inside the box between (x1, y1) and (x2, y2).
-//  Imagen:  imagen stretched to the box from (x1, y1) with width x2 - x1 and height y2 - y1.
-//  Barras:  a Code 39 barcode of texto (the encoded text) filling the box from (x1, y1), width ancho,
-//           height alto, turned by angulo about (x1, y1); barras holds each bar as (start, width) in
-//           fractions of the barcode's length.
-struct ComandoDibujo {
-    TipoComando tipo = TipoComando::Linea;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    double radio = 0, inicio = 0, barrido = 0;
-    double ancho = 0, alto = 0;
-    QString texto;
-    EstadoFuente fuente;
-    int32_t colorTexto = 0;
-    int angulo = 0;
-    int alineacion = 0;
-    double anchoLapiz = 0;
-    int32_t colorLapiz = 0;
-    int estiloLapiz = psSolid;
-    int32_t colorRelleno = 0;
-    int estiloRelleno = bsTransparent;
-    QImage imagen;
-    std::vector<std::pair<double, double>> barras;
-};
 
 class SuperficieImpresion {
 public:
@@ -92,7 +51,7 @@ public:
     void EndDoc();
     bool Documento() const { return abierto_; }
     void NewPage();
-    int PageCount() const { return static_cast<int>(paginas_.size()); }
+    int PageCount() const { return grabacion_.Paginas(); }
     // The page being drawn on (1-based; 0 before the first page).
     int PaginaActual() const { return actual_ + 1; }
     // Pages that are finished: every page once the document is ended, all but the last one while it
@@ -224,7 +183,9 @@ public:
     // outside ASCII, too long) or the box is empty.
     bool DrawBarcode39(double x, double y, double largo, double alto, const QString& texto, int angulo);
 
-    // The recording.
+    // The recording. The commands of a page are read out of the compact recording when asked for;
+    // the list stays valid while the page is among the last few asked for and the document is not
+    // started again, and grows with the page when asked again after more drawing.
     const std::vector<ComandoDibujo>& Comandos(int pagina) const;
     // One line per command of the page, for tests and diagnosis, e.g.
     // "Texto 1134,567 \"ABC\" Arial 10 N--- color=0 angulo=0 alineacion=0".
@@ -242,14 +203,32 @@ public:
     // Answers false with the reason in `error` when it cannot be written.
     bool EscribirPDF(const QString& ruta, QString* error = nullptr) const;
 
+    // Bytes held by the recording: the pages' own bytes and the document's shared tables.
+    size_t BytesDePaginas() const;
+    size_t BytesDeTablas() const;
+
 private:
-    struct Pagina {
-        double ancho = 12240, alto = 15840;
+    // The drawing state in force, as a number of the recording's table.
+    uint32_t EstadoActual();
+    void Agregar(ComandoGrabado& comando);
+    GrabacionPaginas grabacion_;
+    // Pages read out for Comandos, most recent last. They belong to this surface's recording: a copy
+    // of the surface starts without them.
+    struct PaginaLeida {
+        int pagina = 0;
+        size_t posicion = 0;
         std::vector<ComandoDibujo> comandos;
     };
-    ComandoDibujo Base(TipoComando tipo) const;
-    void Agregar(ComandoDibujo comando);
-    std::vector<Pagina> paginas_;
+    struct PaginasLeidas {
+        std::vector<std::unique_ptr<PaginaLeida>> paginas;
+        PaginasLeidas() = default;
+        PaginasLeidas(const PaginasLeidas&) {}
+        PaginasLeidas& operator=(const PaginasLeidas&) {
+            paginas.clear();
+            return *this;
+        }
+    };
+    mutable PaginasLeidas leidas_;
     int actual_ = -1;
     int ultimaAntesDeReabrir_ = -1;
     bool abierto_ = false;

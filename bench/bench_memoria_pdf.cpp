@@ -1,0 +1,260 @@
+// Memory and PDF writing of the largest schedule (510 elements of 200 lines) as the preview renders it.
+//
+// BM_MemoriaVista: the element pages (view 3) and the bar list (view 4) rendered as the preview does
+// and written to one PDF file, each case in a child process of its own so that one case's memory
+// cannot hide another's. Reports the process's peak resident memory (VmHWM) after rendering and after
+// writing the PDF, the resident memory before rendering (the schedule and the libraries), and the
+// seconds of each step.
+//
+// BM_PdfPorPagina: the element pages of three slices of the schedule (about 2,100, 4,300 and 8,500
+// pages) written to PDF, timing the writing only; BM_PdfDesnudo writes the same texts and lines of
+// the same pages with a bare QPdfWriter and QPainter (a font or pen set only where it changes), the
+// floor the surface's writing is compared with, under the same memory settings. Both report pages a
+// second and milliseconds a page by the clock: the cost of a page should not grow with the document.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "CartillaGrande.h"
+#include "cartilla/VistaActual.h"
+#include "paginas/NotasDeLinea.h"
+#include "plataforma/MemoriaPDF.h"
+#include "plataforma/SuperficieImpresion.h"
+#include "vista_previa/ListasVistaPrevia.h"
+
+namespace {
+
+// A line of /proc/self/status in kibibytes ("VmHWM", "VmRSS"), or -1.
+long EstadoProcesoKiB(const char* campo) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray prefijo = QByteArray(campo) + ':';
+    for (const QByteArray& linea : f.readAll().split('\n'))
+        if (linea.startsWith(prefijo)) return linea.mid(prefijo.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Peak resident memory so far, MiB.
+double PicoMiB() {
+    const long kib = EstadoProcesoKiB("VmHWM");
+    if (kib >= 0) return double(kib) / 1024.0;
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_maxrss) / 1024.0;
+}
+
+double ResidenteMiB() {
+    return double(EstadoProcesoKiB("VmRSS")) / 1024.0;
+}
+
+void PrepararCartilla(int elementos) {
+    PrepararCatalogo();
+    InstalarNotasDeLinea();
+    LlenarCartilla(elementos);
+}
+
+// The child's work: renders the view and writes it to PDF, then prints
+// "paginas residente_inicial pico_vista pico_pdf segundos_vista segundos_pdf".
+int MedirEnHijo(int vista, int elementos) {
+    PrepararCartilla(elementos);
+    QTemporaryDir carpeta;
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("vista.pdf"));
+    const double inicial = ResidenteMiB();
+    SuperficieImpresion s;
+    VistaActual = int16_t(vista);
+    QElapsedTimer reloj;
+    reloj.start();
+    if (!actualizar_listas_22(s, false)) return 2;
+    const double segundosVista = double(reloj.nsecsElapsed()) / 1e9;
+    const double picoVista = PicoMiB();
+    reloj.restart();
+    if (!s.EscribirPDF(ruta)) return 3;
+    const double segundosPdf = double(reloj.nsecsElapsed()) / 1e9;
+    const double picoPdf = PicoMiB();
+    std::printf("%d %.1f %.1f %.1f %.3f %.3f\n", s.PageCount(), inicial, picoVista, picoPdf, segundosVista,
+                segundosPdf);
+    return 0;
+}
+
+QString Programa;
+
+// Arguments: the view code and the number of elements.
+void BM_MemoriaVista(benchmark::State& state) {
+    double valores[6] = {};
+    for (auto _ : state) {
+        QProcess hijo;
+        hijo.start(Programa, {QStringLiteral("--medir-memoria"), QString::number(state.range(0)),
+                              QString::number(state.range(1))});
+        if (!hijo.waitForFinished(-1) || hijo.exitCode() != 0) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        const QList<QByteArray> campos = hijo.readAllStandardOutput().trimmed().split(' ');
+        if (campos.size() != 6) {
+            state.SkipWithError("the child process gave no figures");
+            return;
+        }
+        for (int i = 0; i < 6; ++i) valores[i] = campos[i].toDouble();
+        if (valores[0] < 100) state.SkipWithError("the view made too few pages");
+        state.SetIterationTime(valores[4] + valores[5]);
+    }
+    state.counters["paginas"] = valores[0];
+    state.counters["MiB_antes"] = valores[1];
+    state.counters["MiB_pico_vista"] = valores[2];
+    state.counters["MiB_pico_con_pdf"] = valores[3];
+    state.counters["KiB_por_pagina"] = valores[0] > 0 ? (valores[2] - valores[1]) * 1024.0 / valores[0] : 0;
+    state.counters["s_vista"] = valores[4];
+    state.counters["s_pdf"] = valores[5];
+}
+
+// The element pages of a slice of the schedule, rendered once per process and slice.
+const SuperficieImpresion& PaginasDeElementos(int elementos) {
+    static int hechas = -1;
+    static SuperficieImpresion s;
+    if (hechas != elementos) {
+        PrepararCartilla(elementos);
+        VistaActual = 3;
+        s = SuperficieImpresion();
+        actualizar_listas_22(s, false);
+        hechas = elementos;
+    }
+    return s;
+}
+
+// Pages a second and milliseconds a page of the writing, by the clock.
+void Contar(benchmark::State& state, int paginas, double segundos) {
+    const double escritas = double(paginas) * double(state.iterations());
+    state.counters["paginas"] = paginas;
+    state.counters["paginas_por_segundo"] = segundos > 0 ? escritas / segundos : 0;
+    state.counters["ms_por_pagina"] = escritas > 0 ? 1000.0 * segundos / escritas : 0;
+}
+
+// Argument: the number of elements.
+void BM_PdfPorPagina(benchmark::State& state) {
+    const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
+    if (s.PageCount() < 1000) state.SkipWithError("the view made too few pages");
+    QTemporaryDir carpeta;
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("elementos.pdf"));
+    QElapsedTimer reloj;
+    reloj.start();
+    for (auto _ : state)
+        if (!s.EscribirPDF(ruta)) state.SkipWithError("the PDF file was not written");
+    Contar(state, s.PageCount(), double(reloj.nsecsElapsed()) / 1e9);
+}
+
+// The texts and lines of one page, as the bare writer draws them.
+struct PaginaDesnuda {
+    struct Texto {
+        double x, y;
+        QString texto;
+        int fuente;
+    };
+    struct Linea {
+        double x1, y1, x2, y2, ancho;
+    };
+    std::vector<Texto> textos;
+    std::vector<Linea> lineas;
+};
+
+// Argument: the number of elements.
+void BM_PdfDesnudo(benchmark::State& state) {
+    const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
+    if (s.PageCount() < 1000) state.SkipWithError("the view made too few pages");
+    // The fonts as the writer uses them (one dot per twip) and each page's texts and lines.
+    std::vector<EstadoFuente> estados;
+    std::vector<QFont> fuentes;
+    std::vector<double> ascensos;
+    std::vector<PaginaDesnuda> paginas(size_t(s.PageCount()));
+    size_t textos = 0;
+    for (int p = 1; p <= s.PageCount(); ++p) {
+        for (const ComandoDibujo& c : s.Comandos(p)) {
+            if (c.tipo == TipoComando::Linea) {
+                paginas[size_t(p - 1)].lineas.push_back({c.x1, c.y1, c.x2, c.y2, std::max(c.anchoLapiz, 1.0)});
+            } else if (c.tipo == TipoComando::Texto) {
+                int f = 0;
+                while (f < int(estados.size()) &&
+                       !(estados[size_t(f)].nombre == c.fuente.nombre && estados[size_t(f)].tamano == c.fuente.tamano &&
+                         estados[size_t(f)].negrita == c.fuente.negrita))
+                    ++f;
+                if (f == int(estados.size())) {
+                    estados.push_back(c.fuente);
+                    QFont q(FuenteInstalada(c.fuente.nombre));
+                    q.setPointSizeF(c.fuente.tamano);
+                    q.setBold(c.fuente.negrita);
+                    q.setHintingPreference(QFont::PreferNoHinting);
+                    fuentes.push_back(q);
+                }
+                paginas[size_t(p - 1)].textos.push_back({c.x1, c.y1, c.texto, f});
+                ++textos;
+            }
+        }
+    }
+    if (textos < size_t(s.PageCount()) * 20) state.SkipWithError("the pages hold too few texts");
+    QTemporaryDir carpeta;
+    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("desnudo.pdf"));
+    // The same memory settings as the surface's writing, whichever case runs first.
+    PrepararMemoriaParaPDF();
+    QElapsedTimer reloj;
+    reloj.start();
+    for (auto _ : state) {
+        QPdfWriter escritor(ruta);
+        escritor.setResolution(1440);
+        escritor.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(s.AnchoPagina(1) / 1440, s.AltoPagina(1) / 1440), QPageSize::Inch),
+                        QPageLayout::Portrait, QMarginsF()));
+        QPainter pintor(&escritor);
+        for (size_t p = 0; p < paginas.size(); ++p) {
+            if (p > 0) escritor.newPage();
+            int fuente = -1;
+            double ancho = -1;
+            for (const PaginaDesnuda::Linea& l : paginas[p].lineas) {
+                if (l.ancho != ancho) pintor.setPen(QPen(Qt::black, ancho = l.ancho));
+                pintor.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+            }
+            for (const PaginaDesnuda::Texto& t : paginas[p].textos) {
+                if (t.fuente != fuente) pintor.setFont(fuentes[size_t(fuente = t.fuente)]);
+                pintor.drawText(QPointF(t.x, t.y), t.texto);
+            }
+        }
+        pintor.end();
+    }
+    Contar(state, s.PageCount(), double(reloj.nsecsElapsed()) / 1e9);
+}
+
+}  // namespace
+
+BENCHMARK(BM_MemoriaVista)
+    ->Args({3, MaxElementos})
+    ->Args({4, MaxElementos})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK(BM_PdfPorPagina)->Arg(128)->Arg(255)->Arg(MaxElementos)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PdfDesnudo)->Arg(128)->Arg(255)->Arg(MaxElementos)->Unit(benchmark::kSecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication aplicacion(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--medir-memoria") == 0)
+        return MedirEnHijo(std::atoi(argv[2]), std::atoi(argv[3]));
+    Programa = QCoreApplication::applicationFilePath();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
