@@ -1,8 +1,16 @@
 #include "catalogos/VariablesImpresion.h"
 
+#include "catalogos/TitulosListados.h"
+
 std::array<FormatoPagina, NumeroFormatosPagina> FormatosPagina;
 std::array<FormatoNumero, NumeroFormatosNumero> FormatosNumero;
 std::array<TituloProyecto, NumeroTextosAdicionales> TextosAdicionales;
+
+QString TituloEncabezado;
+// Only the titles of the mesh production and delivery views name this date, and those views build no
+// pages in this program; the production orders keep their own date (FechaCreacionPedido). Nothing
+// sets it, so it stays empty.
+QDate FechaProduccion;
 
 QString Cabecera3ResumenElementos;
 int16_t OpcionResumenElementos = 0;
