@@ -70,10 +70,6 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
     abierta = this;
     RefrescarVistaPrevia = [this] { actualizar_listas_22(false); };
     CargarLogoVistaPrevia = [](const QString& ruta) { return CargarImagenLogo(ruta); };
-    ConfigurarImpresoraVistaPrevia = [] {
-        ImpresoraElegida impresora;
-        DialogoElegirImpresora(impresora);
-    };
     RotuloTablaDespieces();
     if (const QScreen* pantalla = QApplication::primaryScreen()) {
         const QSize s = pantalla->availableGeometry().size();
@@ -86,7 +82,6 @@ FormaVistaPrevia::~FormaVistaPrevia() {
     if (abierta == this) {
         abierta = nullptr;
         RefrescarVistaPrevia = nullptr;
-        ConfigurarImpresoraVistaPrevia = nullptr;
         CargarLogoVistaPrevia = nullptr;
     }
     vs1->Documento(nullptr);
@@ -545,7 +540,7 @@ void FormaVistaPrevia::ComPDF_Click() {
 
 void FormaVistaPrevia::ComImprimir_Click() {
     if (renderizando_ || vs1_.PageCount() < 1) return;
-    ImpresoraElegida elegida;
+    ImpresoraElegida elegida = ImpresoraConfigurada;
     elegida.horizontal = vs1_.Orientation() == orLandscape;
     if (!DialogoElegirImpresora(elegida)) return;
     QPrinter impresora;
@@ -585,7 +580,7 @@ void FormaVistaPrevia::cOMgUARDARcOTIZACION_Click() {
 
 void FormaVistaPrevia::ComImprimirZebra_Click() {
     if (renderizando_ || vs1_.PageCount() < 1) return;
-    ImpresoraElegida elegida;
+    ImpresoraElegida elegida = ImpresoraConfigurada;
     if (!DialogoElegirImpresora(elegida)) return;
     QPrinter impresora;
     if (!elegida.nombre.isEmpty()) impresora.setPrinterName(elegida.nombre);
