@@ -159,7 +159,7 @@ QStringList LineasVariablesImpresion() {
     for (int16_t s = 1; s <= 50; ++s) l << LineaEstiloDeTexto(s);
     for (int16_t n = 1; n <= 20; ++n) l << LineaFormatoNumero(n);
     for (float v : {MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina, MargenInferiorPagina,
-                    AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina}) {
+                    AnchoUtilHoja, AltoUtilGuardado, InicioCuerpoGuardado}) {
         l << Numero(v);
     }
     l << LineaVariablesImpresion1();
@@ -220,8 +220,8 @@ bool LeerVariablesImpresionDeLineas(const QStringList& resto) {
     MargenSuperiorPagina = static_cast<float>(Val(L(74)));
     MargenInferiorPagina = static_cast<float>(Val(L(75)));
     AnchoUtilHoja = static_cast<float>(Val(L(76)));
-    AltoUtilHoja = static_cast<float>(Val(L(77)));
-    InicioCuerpoPagina = static_cast<float>(Val(L(78)));
+    AltoUtilHoja = AltoUtilGuardado = static_cast<float>(Val(L(77)));
+    InicioCuerpoPagina = InicioCuerpoGuardado = static_cast<float>(Val(L(78)));
 
     Separar(L(79));
     AlturaFilaResumenElementos = Valor(1);

@@ -9,17 +9,13 @@
 #include "plataforma/TextoVB.h"
 
 QString CarpetaPedido;
-std::array<int16_t, MaxNumerosDeCartillas + 1> SubnumerosDeCartillas{};
 std::array<ProveedorBarra, MaxBarras + 1> Proveedores;
 
 namespace {
 
 QString ArchivoDeLista(int16_t lista, const QString& extension) {
     if (lista < 0 || lista > MaxNumerosDeCartillas) return QString();
-    QString nombre = TextoPlano(NumerosDeCartillas[size_t(lista)]);
-    const int16_t sub = SubnumerosDeCartillas[size_t(lista)];
-    if (sub >= 1) nombre += QLatin1Char('_') + TextoPlano(sub);
-    return UnirRuta(CarpetaPedido, QStringLiteral("\\") + nombre + extension);
+    return UnirRuta(CarpetaPedido, QStringLiteral("\\") + NumeroConsecutivo(lista) + extension);
 }
 
 // The lines of the file, or none when it does not exist.

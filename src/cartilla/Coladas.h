@@ -13,8 +13,6 @@
 // The folder of the current production order (the load folder of its date, or the folder of
 // undated orders).
 extern QString CarpetaPedido;
-// The sub-number of the schedule of each list slot (0 when none), beside NumerosDeCartillas.
-extern std::array<int16_t, MaxNumerosDeCartillas + 1> SubnumerosDeCartillas;
 
 // Suppliers of one bar type: entry 0 general, entries 2..14 standard lengths 1..13, entry 15 coils
 // and packages; entry 1 is not used.

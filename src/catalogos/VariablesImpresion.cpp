@@ -1,8 +1,16 @@
 #include "catalogos/VariablesImpresion.h"
 
+#include "catalogos/TitulosListados.h"
+
 std::array<FormatoPagina, NumeroFormatosPagina> FormatosPagina;
 std::array<FormatoNumero, NumeroFormatosNumero> FormatosNumero;
 std::array<TituloProyecto, NumeroTextosAdicionales> TextosAdicionales;
+
+QString TituloEncabezado;
+// Only the titles of the mesh production and delivery views name this date, and those views build no
+// pages in this program; the production orders keep their own date (FechaCreacionPedido). Nothing
+// sets it, so it stays empty.
+QDate FechaProduccion;
 
 QString Cabecera3ResumenElementos;
 int16_t OpcionResumenElementos = 0;
@@ -27,6 +35,7 @@ float ResumenPesoDiametro = 0, ResumenPesoLongitud = 0, ResumenPesoPeso = 0, Res
 
 float MargenIzquierdoPagina = 0, MargenDerechoPagina = 0, MargenSuperiorPagina = 0, MargenInferiorPagina = 0;
 float AnchoUtilHoja = 0, AltoUtilHoja = 0, InicioCuerpoPagina = 0;
+float AltoUtilGuardado = 0, InicioCuerpoGuardado = 0;
 float AltoLogo = 0, AnchoLogo = 0, PosicionXLogo = 0, PosicionYLogo = 0;
 int16_t ColocarLogotipo = 0;
 float MargenIzquierdoEtiquetas = 0, MargenDerechoEtiquetas = 0, MargenSuperiorEtiquetas = 0,

@@ -151,6 +151,9 @@ extern float ResumenPesoDiametro, ResumenPesoLongitud, ResumenPesoPeso, ResumenP
 // page (usable width, usable height, start of the page body).
 extern float MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina, MargenInferiorPagina;
 extern float AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina;
+// The usable height and the body start as the print-settings file keeps them: the page-area
+// computation sets them beside its working values, reading the file sets both.
+extern float AltoUtilGuardado, InicioCuerpoGuardado;
 // Page logo: position and size (cm) and whether it is placed.
 extern float AltoLogo, AnchoLogo, PosicionXLogo, PosicionYLogo;
 extern int16_t ColocarLogotipo;

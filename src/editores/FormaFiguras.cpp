@@ -323,9 +323,14 @@ void FormaFiguras::LlenarDiametros(bool mallas, bool soloPeso) {
                 ComboDiametros->addItem(b.Nomenclatura[1], static_cast<int>(i));
         }
     }
+    // A remembered index beyond the list selects the first type, even when the type shown before
+    // is still listed; otherwise the type shown stays (or, when it is gone, the remembered one).
     const int recordado = static_cast<int>(ValoresUltimaFigura[mallas ? 20 : 6]);
-    int fila = ComboDiametros->findText(antes);
-    if (fila < 0) fila = recordado > ComboDiametros->count() - 1 ? 0 : recordado;
+    int fila = 0;
+    if (recordado <= ComboDiametros->count() - 1) {
+        fila = ComboDiametros->findText(antes);
+        if (fila < 0) fila = recordado;
+    }
     ComboDiametros->setCurrentIndex(ComboDiametros->count() > 0 ? fila : -1);
 }
 

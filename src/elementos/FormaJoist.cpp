@@ -444,12 +444,16 @@ void FormaJoist::Form_Load() {
     SSTab1->setTabEnabled(2, componentes && NumeroComponentesBasicos > 0);
     SSTab1->setTabEnabled(3, componentes && NumeroComponentesBasicos > 0);
     LlenarItemsJoist();
-    Label10->setText(Lineas({QStringLiteral("Para solicitar desde el kestra "),
-                             QStringLiteral("21 joist J45A1 de 5.30 metros"), QStringLiteral("Escriba"),
-                             QStringLiteral("21 JOIST J45A1 5.30")}));
-    Label11->setText(Lineas({QStringLiteral("Para solicitar desde el kestra "),
-                             QStringLiteral("21 joist J45A1 de 5.30 metros con conectores"), QStringLiteral("Escriba"),
-                             QStringLiteral("21 JOIST J45A1 5.30 C")}));
+    // Four lines joined by CR LF, without a break after the last.
+    const QString salto = QStringLiteral("\r\n");
+    Label10->setText(QStringList{QStringLiteral("Para solicitar desde el kestra "),
+                                 QStringLiteral("21 joist J45A1 de 5.30 metros"), QStringLiteral("Escriba"),
+                                 QStringLiteral("21 JOIST J45A1 5.30")}
+                         .join(salto));
+    Label11->setText(QStringList{QStringLiteral("Para solicitar desde el kestra "),
+                                 QStringLiteral("21 joist J45A1 de 5.30 metros con conectores"),
+                                 QStringLiteral("Escriba"), QStringLiteral("21 JOIST J45A1 5.30 C")}
+                         .join(salto));
     Visibleoinvisible(false);
     EscribaDatosConstrucion();
 }

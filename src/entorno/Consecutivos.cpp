@@ -16,6 +16,7 @@
 
 std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla{};
 std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas{};
+std::array<int16_t, MaxNumerosDeCartillas + 1> SubnumerosDeCartillas{};
 FechaDeCartilla FechaCartilla;
 FechaDeCartilla FechaEstructuras;
 int EsperaCandadoConsecutivos = 10000;
@@ -130,7 +131,10 @@ bool AsignarConsecutivoYFecha(int32_t paso) {
 }
 
 QString NumeroConsecutivo(int16_t i) {
-    return TextoPlano(NumerosDeCartillas[static_cast<size_t>(std::clamp<int>(i, 0, MaxNumerosDeCartillas))]);
+    const auto k = static_cast<size_t>(std::clamp<int>(i, 0, MaxNumerosDeCartillas));
+    QString texto = TextoPlano(NumerosDeCartillas[k]);
+    if (SubnumerosDeCartillas[k] >= 1) texto += QLatin1Char('_') + TextoPlano(SubnumerosDeCartillas[k]);
+    return texto;
 }
 
 QString CarpetaDeCargue(int16_t dia, int16_t mes, int16_t anio, bool crear) {

@@ -14,8 +14,9 @@ constexpr int MaxNumerosDeCartillas = 200;
 // The number of the open schedule per warehouse and centre: ConsecutivoCartilla[w][c]; 0 or less
 // means none.
 extern std::array<std::array<int32_t, MaxCentros + 1>, 2> ConsecutivoCartilla;
-// The schedule number of each list slot (0 the open schedule).
+// The schedule number of each list slot (0 the open schedule), and its sub-number (0 when none).
 extern std::array<int32_t, MaxNumerosDeCartillas + 1> NumerosDeCartillas;
+extern std::array<int16_t, MaxNumerosDeCartillas + 1> SubnumerosDeCartillas;
 // The date of the open schedule.
 struct FechaDeCartilla {
     int16_t Dia = 0;
@@ -37,7 +38,8 @@ int32_t ObtenerNumeroDeCartilla(int16_t bodega, int16_t centro);
 bool PidaConsecutivo(int32_t paso);
 // PidaConsecutivo, then today's date as the schedule date.
 bool AsignarConsecutivoYFecha(int32_t paso);
-// The number of list slot i as decimal text without blanks.
+// The number of list slot i as decimal text without blanks, followed by "_" and the sub-number when
+// the slot has a sub-number of 1 or more ("125_3").
 QString NumeroConsecutivo(int16_t i);
 // The folder of the loads of a date in the data folder of the current warehouse and centre
 // (month-day-year with two digits each; "carguessinfecha" for year 99); created when asked.

@@ -43,6 +43,7 @@ void CalcularPreciosDeLaLista(int16_t lista, int16_t segundo, int16_t modo) {
     const int16_t slot = int16_t(std::clamp<int>(lista, 0, MaxNumerosDeCartillas));
     ActualizarListas(slot, 0, 0, 0, 0, 0);
     NumerosDeCartillas[0] = ObtenerNumeroDeCartilla(BodegaActual, CentroActual);
+    SubnumerosDeCartillas[0] = 0;
     if (!e.Torvalle) {
         CrearArchivosDePrecios();
         // A missing items source has been reported: pricing cannot go on without its prices.

@@ -178,7 +178,8 @@ void DibujarEtiqueta(SuperficieImpresion& s, const Etiqueta& e) {
         texto(AreaLongitudTeorica, Str(Filas.MedidaFila[f]));
     }
     texto(AreaNoCartilla, e.numeroLista);
-    texto(AreaNoPedido, cab.Referencia);
+    // The list's order number is the list name of its header ("Nombre de la cartilla").
+    texto(AreaNoPedido, cab.NombreCartilla);
     texto(AreaObra, cab.NombreObra);
     texto(AreaPesoTotal, Format(pesoTotal, QStringLiteral(" ####0.00")));
     texto(AreaPesoUnitario, Format(double(pesoUnitario), QStringLiteral(" ####0.00")));

@@ -188,6 +188,11 @@ void CalcularAreasDePagina(SuperficieImpresion& s, const QString& tercera, bool 
         }
     }
     AltoUtilHoja = TwipsACm(float(s.PageHeight())) - AltoEncabezado - MargenInferiorPagina;
+    // What the print-settings file keeps: the usable height, and the body start one centimetre lower
+    // when a header stands above the body. Both are measured from the top margin the settings store,
+    // which is the margin measured from here.
+    AltoUtilGuardado = AltoUtilHoja;
+    InicioCuerpoGuardado = AltoEncabezado > MargenSuperiorPagina ? AltoEncabezado + 1.0f : AltoEncabezado;
     AnchoUtilHoja = TwipsACm(float(s.PageWidth())) - MargenIzquierdoPagina - MargenDerechoPagina;
 }
 

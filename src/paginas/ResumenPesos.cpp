@@ -58,9 +58,7 @@ bool EdicionSinPrecios() {
 // sub-number when there is one.
 QString NumeroDeLista(int16_t lista) {
     const size_t i = size_t(std::clamp<int>(lista, 0, MaxNumerosDeCartillas));
-    QString texto = NumeroConsecutivo(int16_t(i));
-    if (SubnumerosDeCartillas[i] >= 1) texto += QStringLiteral("_") + TextoPlano(SubnumerosDeCartillas[i]);
-    return texto;
+    return NumeroConsecutivo(int16_t(i));
 }
 
 void Vaciar(TablaResumenBarras& t) {

@@ -67,9 +67,12 @@ void RepartirLineaEnEtiquetas(int16_t& cuenta, std::vector<QString>& textos, int
 
     const int16_t tipo = Filas.TipoFila[f];
     const float medida = Filas.MedidaFila[f];
-    // A split leaves texts whose pieces weigh no more than the limit, so the scan goes on after the
-    // split text; it starts again from the first text only when the bundle limit of a mesh replaces
-    // the limit the earlier texts were judged by (it does so once: the bundle limit is one value).
+    // After a split the texts are judged again from the first: the split text keeps the pieces left
+    // over and may still weigh more than the limit (7 pieces of 10 kg, 35 kg: 4 and 3, then 1, 3 and
+    // 3). The texts before it are unchanged and were already within the same limit, so the scan
+    // takes up again at the split text itself. When the bundle limit of a mesh replaces the limit
+    // the earlier texts were judged by, it starts again from the first text. Every split leaves fewer
+    // pieces on the split text and the new texts within the limit, so the scan ends.
     int32_t limiteDelBarrido = pesoMaximo;
     for (size_t i = 1; i < textos.size(); ++i) {
         const QString& t = textos[i];
@@ -133,6 +136,7 @@ void RepartirLineaEnEtiquetas(int16_t& cuenta, std::vector<QString>& textos, int
         textos[i] = TextoPartido(original, int32_t(int64_t(q) - m * n));
         // Moved texts that came from beyond the old end are empty; drop them from the end.
         while (textos.size() > 1 && textos.back().isEmpty()) textos.pop_back();
+        --i;
     }
     cuenta = int16_t(std::min<size_t>(textos.size() - 1, 32767));
     textos.resize(size_t(cuenta) + 1);

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "archivos/ArchivoCartilla.h"
+#include "cartilla/Cartilla.h"
 #include "cartilla/TituloListado.h"
 #include "catalogos/Ayudas.h"
 #include "catalogos/AyudasQt.h"
@@ -31,6 +32,7 @@
 #include "plataforma/ColorVB.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
+#include "vista_previa/ListasVistaPrevia.h"
 #include "vista_previa/ReglasOpcionesImpresion.h"
 #include "cartilla/VistaActual.h"
 
@@ -178,16 +180,23 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
     casillas_.value(QStringLiteral("ChVertical"))->setVisible(e.Ulmeta || e.Vimbre || e.Torvalle);
     const bool sinAlturas = e.Marbeta || e.Pellux || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
                             e.Halvern || e.Dravon || e.Quenzel;
-    for (const char* c : {"Textoee5", "Textoee6", "TextoAlturaLogo"}) {
+    for (const auto& [c, l] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Textoee5", "Labelee5"}, {"Textoee6", "Labelee6"}, {"TextoAlturaLogo", "LabelAlturaLogo"}}) {
         QLineEdit* caja = cajas_.value(QString::fromLatin1(c));
         caja->setVisible(!sinAlturas);
-        if (QWidget* etiqueta = FormularioDe(SSTAB1->widget(6))->labelForField(caja)) etiqueta->setVisible(!sinAlturas);
+        if (QWidget* etiqueta = FormularioDe(SSTAB1->widget(6))->labelForField(caja)) {
+            etiqueta->setObjectName(QString::fromLatin1(l));
+            etiqueta->setVisible(!sinAlturas);
+        }
     }
     if (sinAlturas) casillas_.value(QStringLiteral("ChEscribirCodigos"))->setVisible(false);
     if (e.Marbeta || e.Quenzel) casillas_.value(QStringLiteral("ChImprimirDiagrama"))->setVisible(false);
     if (e.Quenzel) casillas_.value(QStringLiteral("ChLogoEnEtiquetas"))->setVisible(false);
+    // Production editions place their logos otherwise: neither the list logo nor the label logo is
+    // chosen here.
     if (e.EdicionProduccion) {
         if (auto* f = findChild<QGroupBox*>(QStringLiteral("Framelogo"))) f->setVisible(false);
+        if (auto* b = findChild<QPushButton*>(QStringLiteral("ComLogoEtiquetas"))) b->setVisible(false);
     }
     const bool colada = e.EdicionProduccion;
     QLineEdit* cajaColada = cajas_.value(QStringLiteral("TextoResumenPesoColada"));
@@ -261,8 +270,11 @@ QLineEdit* FormaCarpetaListas::Caja(QWidget* pagina, const char* control, const 
             const double v = texto.trimmed().toDouble(&ok);
             if (ok && v > -32768.5 && v < 32767.5) FormatoEditado().MinimasCifras = CInt(v);
         } else if (nombre == QLatin1String("TextCabecera1") || nombre == QLatin1String("TextCabecera2")) {
+            // The print setting and the open schedule's header record, which the page headers read.
             const QString limpio = ReemplaceCaracter(34, texto);
-            (nombre == QLatin1String("TextCabecera1") ? Cabecera1 : Cabecera2) = limpio;
+            const bool primera = nombre == QLatin1String("TextCabecera1");
+            (primera ? Cabecera1 : Cabecera2) = limpio;
+            (primera ? Cabeceras[0].Cabecera1 : Cabeceras[0].Cabecera2) = limpio;
         } else {
             EscribirCajaOpciones(nombre, texto);
         }
@@ -511,7 +523,7 @@ void FormaCarpetaListas::ConstruirImpresora() {
     impresora->setObjectName(QStringLiteral("ComConfigurarImpresora"));
     FormularioDe(p)->addRow(impresora);
     connect(impresora, &QPushButton::clicked, this, [] {
-        if (ConfigurarImpresoraVistaPrevia) ConfigurarImpresoraVistaPrevia();
+        ConfigurarImpresora();
         if (RefrescarVistaPrevia) RefrescarVistaPrevia();
     });
     Caja(p, "TextoMargenSuperiorpagina", "Superior");
@@ -823,6 +835,14 @@ void FormaCarpetaListas::LlenarEtiquetas() {
         casilla->setChecked(*banderas_.value(casilla) != 0);
     }
     if (FRETIQUETA1) FRETIQUETA1->setVisible(EtiquetasVerticalContinuo == 0);
+    // The barcode height is shown again, then hidden in the editions that print no barcode on their
+    // labels; Halvern and Dravon keep it (their location and logo heights stay hidden).
+    const Edicion& e = EdicionActiva;
+    const bool sinCodigos =
+        e.Marbeta || e.Quenzel || e.Pellux || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar;
+    QLineEdit* codigos = cajas_.value(QStringLiteral("Textoee6"));
+    codigos->setVisible(!sinCodigos);
+    if (QWidget* etiqueta = FormularioDe(SSTAB1->widget(6))->labelForField(codigos)) etiqueta->setVisible(!sinCodigos);
 }
 
 void FormaCarpetaListas::LlenarEjemploTextos() {
@@ -911,7 +931,8 @@ void FormaCarpetaListas::LlenarTodo() {
     {
         const QSignalBlocker quieto(ListaTextos);
         ListaTextos->clear();
-        const int n = EdicionActiva.EdicionProduccion ? 18 : 12;
+        // The label styles (numbers 13 to 18) only where production labels are printed.
+        const int n = EtiquetasProduccionActivas != 0 || EdicionActiva.EdicionProduccion ? 18 : 12;
         for (int i = 0; i < n; ++i) ListaTextos->addItem(QString::fromUtf8(NombresEstilos[i]));
     }
     for (const auto& [w, color] :

@@ -80,10 +80,6 @@ FormaVistaPrevia::FormaVistaPrevia(QWidget* padre) : QDialog(padre) {
     abierta = this;
     RefrescarVistaPrevia = [this] { actualizar_listas_22(false); };
     CargarLogoVistaPrevia = [](const QString& ruta) { return CargarImagenLogo(ruta); };
-    ConfigurarImpresoraVistaPrevia = [] {
-        ImpresoraElegida impresora;
-        DialogoElegirImpresora(impresora);
-    };
     RotuloTablaDespieces();
     if (const QScreen* pantalla = QApplication::primaryScreen()) {
         const QSize s = pantalla->availableGeometry().size();
@@ -96,7 +92,6 @@ FormaVistaPrevia::~FormaVistaPrevia() {
     if (abierta == this) {
         abierta = nullptr;
         RefrescarVistaPrevia = nullptr;
-        ConfigurarImpresoraVistaPrevia = nullptr;
         CargarLogoVistaPrevia = nullptr;
     }
     vs1->Documento(nullptr);
@@ -568,7 +563,7 @@ void FormaVistaPrevia::ComPDF_Click() {
 
 void FormaVistaPrevia::ComImprimir_Click() {
     if (renderizando_ || vs1_.PageCount() < 1) return;
-    ImpresoraElegida elegida;
+    ImpresoraElegida elegida = ImpresoraConfigurada;
     elegida.horizontal = vs1_.Orientation() == orLandscape;
     if (!DialogoElegirImpresora(elegida)) return;
     QPrinter impresora;
@@ -608,7 +603,7 @@ void FormaVistaPrevia::cOMgUARDARcOTIZACION_Click() {
 
 void FormaVistaPrevia::ComImprimirZebra_Click() {
     if (renderizando_ || vs1_.PageCount() < 1) return;
-    ImpresoraElegida elegida;
+    ImpresoraElegida elegida = ImpresoraConfigurada;
     if (!DialogoElegirImpresora(elegida)) return;
     QPrinter impresora;
     if (!elegida.nombre.isEmpty()) impresora.setPrinterName(elegida.nombre);

@@ -339,9 +339,11 @@ float& AlturaLogoEtiquetasDeEdicion() {
 }
 
 void CambiarAlturaLogoEtiquetas(const QString& texto) {
-    if (const std::optional<float> v = Numero(texto)) AlturaLogoEtiquetasDeEdicion() = *v;
-    // The alternative height is the one looked at, whichever field was just stored.
-    if (AlturaLogoEtiquetasAlterna <= 0) LogoEnEtiquetas = 0;
+    float& altura = AlturaLogoEtiquetasDeEdicion();
+    if (const std::optional<float> v = Numero(texto)) altura = *v;
+    // The height the box shows, the one just typed, decides: the other field is neither shown nor
+    // used by this edition's labels.
+    if (altura <= 0) LogoEnEtiquetas = 0;
 }
 
 void SalirAlturaLogoEtiquetas(const QString& texto) {
@@ -444,7 +446,12 @@ void CambiarLogotipoListas() {
     }
 }
 
-std::function<void()> ConfigurarImpresoraVistaPrevia;
+ImpresoraElegida ImpresoraConfigurada;
+
+void ConfigurarImpresora() {
+    ImpresoraElegida elegida = ImpresoraConfigurada;
+    if (DialogoElegirImpresora(elegida)) ImpresoraConfigurada = elegida;
+}
 
 namespace {
 

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "plataforma/Dialogos.h"
+
 // The page format the first tab edits, held within 0..5 (an index outside is brought back to the
 // nearest end and stored so).
 int16_t FormatoGeneralEnUso();
@@ -90,5 +92,9 @@ void CambiarLogoEtiquetas(bool produccion);
 void GuardarVariablesParaTodos();
 // The edition's default print-settings file name ("\Torv.KstImp" in the Torvalle edition).
 QString ArchivoVariablesEdicion();
-// Opens the preview's printer set-up; registered by the preview window.
-extern std::function<void()> ConfigurarImpresoraVistaPrevia;
+// The printer chosen in the print options' printer set-up (name, orientation, copies); the
+// preview's print commands start from it. Empty name: the system's default printer.
+extern ImpresoraElegida ImpresoraConfigurada;
+// The printer set-up: the printer dialog opens on the printer configured so far and keeps the choice
+// when it is accepted. It needs no open preview (the window is also opened from the main menu).
+void ConfigurarImpresora();

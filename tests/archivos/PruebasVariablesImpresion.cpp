@@ -45,10 +45,11 @@ auto Escalares() {
         ResumenPesoDiametro, ResumenPesoLongitud, ResumenPesoPeso, ResumenPesoReferencia, ResumenPesoColada,
         ResumenPesoResistencia, ResumenPesoCantidad, ResumenPesoVUnitario, ResumenPesoVTotal, ResumenPesoFilaDatos,
         ResumenPesoFilaTitulos, MargenIzquierdoPagina, MargenDerechoPagina, MargenSuperiorPagina, MargenInferiorPagina,
-        AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina, AltoLogo, AnchoLogo, PosicionXLogo, PosicionYLogo,
-        ColocarLogotipo, MargenIzquierdoEtiquetas, MargenDerechoEtiquetas, MargenSuperiorEtiquetas,
-        MargenInferiorEtiquetas, PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta, ColorCuadros, ColorDiagramas,
-        ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias, OrdenarPorReferencia);
+        AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina, AltoUtilGuardado, InicioCuerpoGuardado, AltoLogo, AnchoLogo,
+        PosicionXLogo, PosicionYLogo, ColocarLogotipo, MargenIzquierdoEtiquetas, MargenDerechoEtiquetas,
+        MargenSuperiorEtiquetas, MargenInferiorEtiquetas, PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta,
+        ColorCuadros, ColorDiagramas, ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias,
+        OrdenarPorReferencia);
 }
 
 struct Ajustes {
@@ -84,11 +85,11 @@ void Poner(const Ajustes& a) {
              Cabecera3ResumenPesos, ResumenPesoDiametro, ResumenPesoLongitud, ResumenPesoPeso, ResumenPesoReferencia,
              ResumenPesoColada, ResumenPesoResistencia, ResumenPesoCantidad, ResumenPesoVUnitario, ResumenPesoVTotal,
              ResumenPesoFilaDatos, ResumenPesoFilaTitulos, MargenIzquierdoPagina, MargenDerechoPagina,
-             MargenSuperiorPagina, MargenInferiorPagina, AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina, AltoLogo,
-             AnchoLogo, PosicionXLogo, PosicionYLogo, ColocarLogotipo, MargenIzquierdoEtiquetas, MargenDerechoEtiquetas,
-             MargenSuperiorEtiquetas, MargenInferiorEtiquetas, PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta,
-             ColorCuadros, ColorDiagramas, ValorGuardadoColores, RellenarCabeceras, ImprimirReferencias,
-             OrdenarPorReferencia) = a.escalares;
+             MargenSuperiorPagina, MargenInferiorPagina, AnchoUtilHoja, AltoUtilHoja, InicioCuerpoPagina,
+             AltoUtilGuardado, InicioCuerpoGuardado, AltoLogo, AnchoLogo, PosicionXLogo, PosicionYLogo, ColocarLogotipo,
+             MargenIzquierdoEtiquetas, MargenDerechoEtiquetas, MargenSuperiorEtiquetas, MargenInferiorEtiquetas,
+             PesoMaximoPorEtiqueta, CantidadMaximaPorEtiqueta, ColorCuadros, ColorDiagramas, ValorGuardadoColores,
+             RellenarCabeceras, ImprimirReferencias, OrdenarPorReferencia) = a.escalares;
 }
 
 // Distinct values that need no correction on reading: a float k + 0.1 and so on.
@@ -213,8 +214,8 @@ void LlenarTodo(const QString& logoExistente) {
                      &MargenSuperiorPagina,
                      &MargenInferiorPagina,
                      &AnchoUtilHoja,
-                     &AltoUtilHoja,
-                     &InicioCuerpoPagina,
+                     &AltoUtilGuardado,
+                     &InicioCuerpoGuardado,
                      &AltoLogo,
                      &AnchoLogo,
                      &PosicionXLogo,
@@ -225,6 +226,10 @@ void LlenarTodo(const QString& logoExistente) {
                      &MargenInferiorEtiquetas}) {
         *v = g.F();
     }
+    // The file keeps the usable height and body start of its own; reading it sets the working copies
+    // to the same values.
+    AltoUtilHoja = AltoUtilGuardado;
+    InicioCuerpoPagina = InicioCuerpoGuardado;
     EtiquetasVerticalContinuo = -1;
     ImprimirEtiquetasEstandar = 0;
     ImprimirCodigosDeBarras = -1;

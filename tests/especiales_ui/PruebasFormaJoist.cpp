@@ -195,6 +195,20 @@ TEST_F(VentanaJoist, DatosDeConstruccionDeUnJoistDelCatalogo) {
     EXPECT_EQ(f->Labelpeso[1]->text(), QStringLiteral("Peso en Kg/m = "));
 }
 
+TEST_F(VentanaJoist, LasAyudasDeLasPestanasSonCuatroRenglones) {
+    ASSERT_NE(AbrirEjemplo(), nullptr);
+    Catalogo();
+    FormaJoist* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    // Four lines joined by CR LF, with no break after the last.
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label10"))->text(),
+              QStringLiteral("Para solicitar desde el kestra \r\n21 joist J45A1 de 5.30 metros\r\nEscriba\r\n"
+                             "21 JOIST J45A1 5.30"));
+    EXPECT_EQ(f->findChild<QLabel*>(QStringLiteral("Label11"))->text(),
+              QStringLiteral("Para solicitar desde el kestra \r\n21 joist J45A1 de 5.30 metros con conectores\r\n"
+                             "Escriba\r\n21 JOIST J45A1 5.30 C"));
+}
+
 TEST_F(VentanaJoist, LasListasDeComponentesDeUnaFilaSeSiguen) {
     ASSERT_NE(AbrirEjemplo(), nullptr);
     Catalogo();

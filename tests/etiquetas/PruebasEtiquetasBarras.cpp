@@ -154,6 +154,19 @@ TEST_F(PruebasEtiquetasBarras, TextosDeUnaEtiquetaEnLaEdicionDeLaCompilacion) {
     EXPECT_EQ(int(todos.filter(QStringLiteral("-")).size()), 2);
 }
 
+TEST_F(PruebasEtiquetasBarras, ElIdentificadorLlevaElSubnumeroDeLaCartilla) {
+    // Schedule 1234 with sub-number 2: "Pedido 1234_2" on every label; without a sub-number the
+    // number alone.
+    Cartilla({QStringLiteral("3 1/2 3.00")});
+    SubnumerosDeCartillas[0] = 2;
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEtiquetas(s, 0, true, false, false, false, true, true);
+    SubnumerosDeCartillas[0] = 0;
+    EXPECT_EQ(Contar(TodosLosTextos(s), QStringLiteral("Pedido 1234_2")), 1);
+    EXPECT_EQ(Contar(TodosLosTextos(s), QStringLiteral("Pedido 1234")), 0);
+}
+
 TEST_F(PruebasEtiquetasBarras, DosListasSiguenEnLaMismaHoja) {
     Cartilla({QStringLiteral("3 1/2 3.00")});
     PonerElementoEtiquetas(1, 1, QStringLiteral("Z-9"), 1, {QStringLiteral("2 1/2 4.00")});

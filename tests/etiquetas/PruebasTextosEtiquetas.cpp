@@ -136,6 +136,15 @@ TEST_F(PruebasTextosEtiquetas, DivididasUnTextoPorElementoYPartidasPorPeso) {
                                             QStringLiteral("[ 2 En V-1 ] "), QStringLiteral("[  1 En V-2  ]")}));
     EXPECT_EQ(Suma(textos), 6);
 
+    // 7 pieces of 10 kg with at most 35 kg: the first split leaves 4 pieces (40 kg) on the first text,
+    // so the scan takes the texts again from the first: labels of 1, 3 and 3, none above the limit.
+    FilaDeBarra(7, 10, QStringLiteral("[  7 En VIGA NORTE ]."));
+    const auto viga = Repartir(limite = 35);
+    EXPECT_EQ(viga,
+              (std::vector<QString>{QStringLiteral("[ 1 En VIGA NORTE ] "), QStringLiteral("[ 3 En VIGA NORTE ] "),
+                                    QStringLiteral("[ 3 En VIGA NORTE ] ")}));
+    for (const QString& t : viga) EXPECT_LE(CantidadDeTextoEtiqueta(t) * 10, 35) << t.toStdString();
+
     // Without any "]." there is no text, so no label.
     FilaDeBarra(5, 1, QStringLiteral("[  5 En V-1  ]"));
     EXPECT_TRUE(Repartir(limite = 1000).empty());

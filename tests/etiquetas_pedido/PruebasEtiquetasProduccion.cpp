@@ -46,14 +46,15 @@ protected:
         d.AreasImagen[AreaDiagrama] = {5.2f, 4.2f, 4.5f, 0.7f};
     }
 
-    // Slot 0 numbered 1234, customer, work and order number; bar type 1/2 of 1 kg per metre, so a
-    // piece weighs its length in kg.
+    // Slot 0 numbered 1234, customer, work, purchase-order reference and list name; bar type 1/2 of 1 kg per metre, so
+    // a piece weighs its length in kg.
     static void Cartilla() {
         PonerBarraEtiquetas(1, QStringLiteral("1/2"), 12.7f, 1);
         NumerosDeCartillas[0] = 1234;
         Cabeceras[0].NombreCliente = QStringLiteral("CONSTRUCTORA");
         Cabeceras[0].NombreObra = QStringLiteral("OBRA NORTE");
         Cabeceras[0].Referencia = QStringLiteral("OC-77");
+        Cabeceras[0].NombreCartilla = QStringLiteral("PED-55");
     }
 };
 
@@ -158,7 +159,7 @@ TEST_F(PruebasEtiquetasProduccion, TextosDeUnaEtiquetaPorArea) {
         {AreaLineaDefinicion, QStringLiteral(" 10 1/2 3")},  // the row keeps the canonical line
         {AreaLongitudTeorica, QStringLiteral(" 3")},
         {AreaNoCartilla, lista},
-        {AreaNoPedido, QStringLiteral("OC-77")},
+        {AreaNoPedido, QStringLiteral("PED-55")},  // the list name, not the purchase-order reference
         {AreaObra, QStringLiteral("OBRA NORTE")},
         {AreaPesoUnitario, QStringLiteral(" 3.00")},
         {AreaPesoTotal, QStringLiteral(" 30.00")},

@@ -165,6 +165,25 @@ TEST_F(CatalogoFiguras, BarraElegidaComponeLaLineaYElEditorLaAcepta) {
     EXPECT_FLOAT_EQ(ValoresUltimaFigura[9], 6.0f);
 }
 
+TEST_F(CatalogoFiguras, UnIndiceDeBarraRecordadoFueraDeLaListaEligeLaPrimera) {
+    FormaFiguras* f = Abrir();
+    ASSERT_NE(f, nullptr);
+    Clic(Icono(f, QStringLiteral("barra")));
+    auto* diametros = Control<QComboBox>(f, "ComboDiametros");
+    ASSERT_GT(diametros->count(), 2);
+    diametros->setCurrentIndex(2);
+    const float recordado = ValoresUltimaFigura[6];
+    // A remembered index within the list leaves the bar shown as it is.
+    ValoresUltimaFigura[6] = float(diametros->count() - 1);
+    Clic(Icono(f, QStringLiteral("barra")));
+    EXPECT_EQ(diametros->currentIndex(), 2);
+    // One beyond the list: the first bar type, although the bar shown is still listed.
+    ValoresUltimaFigura[6] = float(diametros->count());
+    Clic(Icono(f, QStringLiteral("barra")));
+    EXPECT_EQ(diametros->currentIndex(), 0);
+    ValoresUltimaFigura[6] = recordado;
+}
+
 TEST_F(CatalogoFiguras, CadaFiguraDelCatalogoDaUnaLineaValida) {
     FormaFiguras* f = Abrir();
     ASSERT_NE(f, nullptr);

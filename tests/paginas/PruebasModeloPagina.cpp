@@ -4,6 +4,7 @@
 
 #include "EntornoPaginas.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/ArchivoVariablesImpresion.h"
 #include "catalogos/Barras.h"
 #include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
@@ -11,6 +12,7 @@
 #include "cartilla/ComposicionListados.h"
 #include "paginas/ModeloPagina.h"
 #include "cartilla/VistaActual.h"
+#include "plataforma/TextoVB.h"
 
 namespace {
 
@@ -63,6 +65,37 @@ TEST_F(PruebasModeloPagina, LasEdicionesDeCabeceraFijaEmpiezanA7cmOBajoElMargenD
     EXPECT_FLOAT_EQ(AltoEncabezado, 7.0f);
     CalcularAreasDePagina(s, QString(), true);
     EXPECT_FLOAT_EQ(AltoEncabezado, 4.0f);
+}
+
+TEST_F(PruebasModeloPagina, ElArchivoDeAjustesGuardaSusPropiosAltoUtilEInicioDelCuerpo) {
+    // Lines 77 and 78 of the print-settings file: the usable height measured from the stored top
+    // margin, and the body start, one centimetre lower when a header stands above the body.
+    struct Caso {
+        const char* nombre;
+        bool altoFijo;
+        QString cabecera;
+        bool bajoElMargen;  // the header ends below the top margin
+    };
+    const Caso casos[] = {
+        {"sin cabecera", false, QString(), false},
+        {"con cabecera", false, QStringLiteral("EDIFICIO"), true},
+        {"cabecera fija de 7 cm", true, QString(), true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EdicionActiva.Torvalle = c.altoFijo;
+        Cabecera1 = c.cabecera;
+        CalcularAreasDePagina(s, QString(), false);
+        const float alto = AltoEncabezado, util = AltoUtilHoja;
+        EXPECT_EQ(alto > MargenSuperiorPagina, c.bajoElMargen);
+        const QStringList lineas = LineasVariablesImpresion();
+        ASSERT_GE(lineas.size(), 78);
+        EXPECT_NEAR(Val(lineas[76]), util, 1e-4);
+        EXPECT_NEAR(Val(lineas[77]), c.bajoElMargen ? alto + 1.0 : alto, 1e-4);
+        // The working values the list builders use stay as measured.
+        EXPECT_EQ(AltoEncabezado, alto);
+        EXPECT_EQ(AltoUtilHoja, util);
+    }
 }
 
 TEST_F(PruebasModeloPagina, TextoDeUnaLineaSeAlineaAbajoYSegunLaAlineacion) {

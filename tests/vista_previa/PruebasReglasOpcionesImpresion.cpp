@@ -166,20 +166,33 @@ TEST_F(PruebaReglasOpciones, MargenInferiorDeTextos) {
     EXPECT_EQ(EstilosTexto[4].MargenInferiorTexto, 60);
 }
 
-TEST_F(PruebaReglasOpciones, AlturaDelLogoDeEtiquetasMiraElCampoQueCorresponde) {
+TEST_F(PruebaReglasOpciones, AlturaDelLogoDeEtiquetasMiraLaAlturaRecienEscrita) {
     EdicionActiva = EdicionDeLaCompilacion();
     ASSERT_FALSE(EdicionActiva.Ulmeta || EdicionActiva.Krastel);
-    AlturaLogoEtiquetasAlterna = 2;
+    // The box shows the label-logo height here: a positive height keeps the logo, whatever the
+    // alternative height (which this edition neither shows nor uses) holds.
+    AlturaLogoEtiquetasAlterna = 0;
     LogoEnEtiquetas = -1;
+    CambiarAlturaLogoEtiquetas(QStringLiteral("1.3"));
+    EXPECT_EQ(AlturaLogoEtiquetas, 1.3f);
+    EXPECT_EQ(AlturaLogoEtiquetasAlterna, 0);
+    EXPECT_EQ(LogoEnEtiquetas, -1);
+    // A height of 0 switches the logo off, even with a positive alternative height.
+    AlturaLogoEtiquetasAlterna = 2;
     CambiarAlturaLogoEtiquetas(QStringLiteral("0"));
     EXPECT_EQ(AlturaLogoEtiquetas, 0);
-    EXPECT_EQ(LogoEnEtiquetas, -1);
+    EXPECT_EQ(LogoEnEtiquetas, 0);
+    LogoEnEtiquetas = -1;
     SalirAlturaLogoEtiquetas(QStringLiteral("0"));
     EXPECT_EQ(LogoEnEtiquetas, 0);
 
     // In the editions that show the alternative height, the height just stored is the one tested.
     EdicionActiva.Ulmeta = true;
+    AlturaLogoEtiquetas = 0;
     LogoEnEtiquetas = -1;
+    CambiarAlturaLogoEtiquetas(QStringLiteral("1.5"));
+    EXPECT_EQ(AlturaLogoEtiquetasAlterna, 1.5f);
+    EXPECT_EQ(LogoEnEtiquetas, -1);
     CambiarAlturaLogoEtiquetas(QStringLiteral("0"));
     EXPECT_EQ(AlturaLogoEtiquetasAlterna, 0);
     EXPECT_EQ(LogoEnEtiquetas, 0);

@@ -178,6 +178,42 @@ TEST_F(RenderizadoVistas, ArchivoDeDespachoLineaPorLinea) {
     EXPECT_TRUE(lineas[1].mid(filas[0].size()).startsWith(TextoFecha(Hoy())));
 }
 
+TEST_F(RenderizadoVistas, CartillaConSubnumeroEnElArchivoDeDespachoYEnLasEtiquetas) {
+    AbrirEjemplo();
+    // The sample numbered 125 with sub-number 3.
+    struct Restaurar {
+        decltype(ConsecutivoCartilla) consecutivos = ConsecutivoCartilla;
+        ~Restaurar() {
+            SubnumerosDeCartillas.fill(0);
+            ConsecutivoCartilla = consecutivos;
+            NumerosDeCartillas[0] = 0;
+        }
+    } restaurar;
+    for (auto& centros : ConsecutivoCartilla) centros.fill(125);
+    NumerosDeCartillas[0] = 125;
+    SubnumerosDeCartillas[0] = 3;
+
+    // The dispatch list written to the dispatch file: the header and every row carry 125_3.
+    ArchivoDespacho = CarpetaTemporal() + QStringLiteral("/obra.despacho");
+    SuperficieImpresion s;
+    VistaActual = 2;
+    ASSERT_TRUE(actualizar_listas_22(s, true));
+    QFile f(ArchivoDespacho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QStringList lineas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_TRUE(lineas.last().isEmpty());
+    lineas.removeLast();
+    ASSERT_GE(lineas.size(), 2);
+    EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("{125_3   "))) << lineas[0].toStdString();
+    for (int i = 1; i < lineas.size(); ++i)
+        EXPECT_TRUE(lineas[i].startsWith(QStringLiteral("125_3 "))) << lineas[i].toStdString();
+
+    // The bar labels name the schedule with its sub-number.
+    VistaActual = 5;
+    ASSERT_TRUE(actualizar_listas_22(s, false));
+    EXPECT_TRUE(PaginaConTexto(s, QStringLiteral("Pedido 125_3")));
+}
+
 TEST_F(RenderizadoVistas, ArchivoDeDespachoQueNoSePuedeEscribirNoDejaNada) {
     PrepararFilas({}, {0});
     ArchivoDespacho = CarpetaTemporal() + QStringLiteral("/no/existe/obra.despacho");

@@ -13,7 +13,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/CatalogosEdicion.h"
+#include "cartilla/Cartilla.h"
 #include "entorno/DirectorioDatos.h"
 #include "cartilla/PreferenciasDibujos.h"
 #include "entorno/Edicion.h"
@@ -26,6 +28,7 @@
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/FormaCarpetaListas.h"
 #include "vista_previa/FormaFormas.h"
+#include "vista_previa/ListasVistaPrevia.h"
 #include "vista_previa/ReglasOpcionesImpresion.h"
 
 namespace {
@@ -38,12 +41,21 @@ protected:
         formatos = FormatosPagina;
         estilos = EstilosTexto;
         preferencias = PreferenciasDibujo;
+        cabecera1 = Cabecera1;
+        cabecera2 = Cabecera2;
+        cabecera = Cabeceras[0];
+        produccionActivas = EtiquetasProduccionActivas;
         FormatoActual = 0;
     }
     void TearDown() override {
         FormatosPagina = formatos;
         EstilosTexto = estilos;
         PreferenciasDibujo = preferencias;
+        Cabecera1 = cabecera1;
+        Cabecera2 = cabecera2;
+        Cabeceras[0] = cabecera;
+        EtiquetasProduccionActivas = produccionActivas;
+        EdicionActiva = EdicionDeLaCompilacion();
         PruebaKestra::TearDown();
     }
     template <typename T>
@@ -55,6 +67,9 @@ protected:
     std::array<FormatoPagina, NumeroFormatosPagina> formatos;
     std::array<EstiloTexto, 51> estilos;
     TipoPreferenciasDibujo preferencias;
+    QString cabecera1, cabecera2;
+    DatosGenerales cabecera;
+    int16_t produccionActivas = 0;
     QString programa;
 };
 
@@ -111,7 +126,7 @@ TEST_F(VentanasOpciones, EstilosDeTextoYSuEjemplo) {
     EstilosTexto[6].Alineacion = 3;
     FormaCarpetaListas forma;
     auto* lista = Control<QListWidget>(forma, "ListaTextos");
-    ASSERT_EQ(lista->count(), EdicionActiva.EdicionProduccion ? 18 : 12);
+    ASSERT_EQ(lista->count(), EtiquetasProduccionActivas != 0 || EdicionActiva.EdicionProduccion ? 18 : 12);
     EXPECT_EQ(lista->item(9)->text(), QStringLiteral("Código de barras"));
 
     // "Código de barras": no margins, no alignment; a style of size 0 shows ARIAL 8.
@@ -236,4 +251,93 @@ TEST_F(VentanasOpciones, UnValorCargadoFueraDeSuLimiteSeMuestraComoEstabaYSeGuar
     EXPECT_EQ(FormatosPagina[0].AlturaFilaTitulos, 0.5f);
     EXPECT_EQ(Control<QLineEdit>(forma, "TextoAnchoEtiquetas")->text(), QStringLiteral("1.5"));
     EXPECT_EQ(AnchoEtiqueta, 2);
+}
+
+TEST_F(VentanasOpciones, LasCabecerasEscritasPasanTambienALaCartillaAbierta) {
+    // The page headers read the open schedule's header record: what is typed goes there too, a
+    // double quote as two apostrophes.
+    FormaCarpetaListas forma;
+    Control<QLineEdit>(forma, "TextCabecera1")->setText(QStringLiteral("OBRA \"NORTE\""));
+    Control<QLineEdit>(forma, "TextCabecera2")->setText(QStringLiteral("TORRE 2"));
+    EXPECT_EQ(Cabecera1, QStringLiteral("OBRA ''NORTE''"));
+    EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("OBRA ''NORTE''"));
+    EXPECT_EQ(Cabecera2, QStringLiteral("TORRE 2"));
+    EXPECT_EQ(Cabeceras[0].Cabecera2, QStringLiteral("TORRE 2"));
+}
+
+TEST_F(VentanasOpciones, ConfigurarImpresoraAbreLaImpresoraSinVistaPreviaAbierta) {
+    // Opened from the main menu no preview exists; the button still opens the printer set-up.
+    ImpresoraElegida elegida;
+    elegida.nombre = QStringLiteral("OFICINA");
+    elegida.horizontal = true;
+    dialogos.ResponderImpresora(elegida);
+    FormaCarpetaListas forma;
+    Control<QPushButton>(forma, "ComConfigurarImpresora")->click();
+    int impresoras = 0;
+    for (const auto& m : dialogos.Mostrados())
+        if (m.tipo == DialogosGuionados::Tipo::ElegirImpresora) ++impresoras;
+    EXPECT_EQ(impresoras, 1);
+    EXPECT_FALSE(dialogos.QuedanRespuestas());
+    // The choice is kept for the preview's print commands.
+    EXPECT_EQ(ImpresoraConfigurada.nombre, QStringLiteral("OFICINA"));
+    EXPECT_TRUE(ImpresoraConfigurada.horizontal);
+    ImpresoraConfigurada = ImpresoraElegida{};
+}
+
+TEST_F(VentanasOpciones, EstilosLogoYAlturasDeEtiquetasSegunLaEdicion) {
+    struct Caso {
+        const char* nombre;
+        bool Torvalle, Halvern, Dravon, Marbeta, produccion;
+        int16_t etiquetasProduccion;
+        int estilos;
+        bool logoEtiquetas;  // "Cambiar Logotipo Etiquetas" shown
+        bool alturaCodigos;  // the barcode-height box and its label shown
+    };
+    const Caso casos[] = {
+        {"general sin etiquetas de produccion", false, false, false, false, false, 0, 12, true, true},
+        {"general con etiquetas de produccion", false, false, false, false, false, -1, 18, true, true},
+        {"edicion de produccion", false, false, false, false, true, 0, 18, false, true},
+        {"Torvalle", true, false, false, false, false, 0, 12, true, false},
+        {"Halvern", false, true, false, false, false, 0, 12, true, true},
+        {"Dravon", false, false, true, false, false, 0, 12, true, true},
+        {"Marbeta", false, false, false, true, false, 0, 12, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EdicionActiva = Edicion{};
+        EdicionActiva.Torvalle = c.Torvalle;
+        EdicionActiva.Halvern = c.Halvern;
+        EdicionActiva.Dravon = c.Dravon;
+        EdicionActiva.Marbeta = c.Marbeta;
+        EdicionActiva.EdicionProduccion = c.produccion;
+        EtiquetasProduccionActivas = c.etiquetasProduccion;
+        FormaCarpetaListas forma;
+        EXPECT_EQ(Control<QListWidget>(forma, "ListaTextos")->count(), c.estilos);
+        EXPECT_EQ(!Control<QPushButton>(forma, "ComLogoEtiquetas")->isHidden(), c.logoEtiquetas);
+        EXPECT_EQ(!Control<QLineEdit>(forma, "Textoee6")->isHidden(), c.alturaCodigos);
+        EXPECT_EQ(!Control<QLabel>(forma, "Labelee6")->isHidden(), c.alturaCodigos);
+        // The location and logo heights stay hidden wherever the edition hides them.
+        const bool sinAlturas = c.Torvalle || c.Halvern || c.Dravon || c.Marbeta;
+        EXPECT_EQ(Control<QLineEdit>(forma, "Textoee5")->isHidden(), sinAlturas);
+        EXPECT_EQ(Control<QLineEdit>(forma, "TextoAlturaLogo")->isHidden(), sinAlturas);
+    }
+}
+
+TEST_F(VentanasOpciones, AbrirLaVentanaNoApagaElLogoDeEtiquetas) {
+    // This edition shows the label-logo height; an alternative height of 0 does not concern it.
+    EdicionActiva = EdicionDeLaCompilacion();
+    const float altura = AlturaLogoEtiquetas, alterna = AlturaLogoEtiquetasAlterna;
+    const int16_t logo = LogoEnEtiquetas;
+    AlturaLogoEtiquetas = 1.3f;
+    AlturaLogoEtiquetasAlterna = 0;
+    LogoEnEtiquetas = -1;
+    {
+        FormaCarpetaListas forma;
+        EXPECT_EQ(Control<QLineEdit>(forma, "TextoAlturaLogo")->text(), QStringLiteral("1.3"));
+        EXPECT_EQ(LogoEnEtiquetas, -1);
+        EXPECT_TRUE(Control<QCheckBox>(forma, "ChLogoEnEtiquetas")->isChecked());
+    }
+    AlturaLogoEtiquetas = altura;
+    AlturaLogoEtiquetasAlterna = alterna;
+    LogoEnEtiquetas = logo;
 }
