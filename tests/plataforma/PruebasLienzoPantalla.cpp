@@ -11,7 +11,7 @@ namespace {
 
 class Lienzo : public PruebaKestra {};
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kPiLienzo = 3.14159265358979;
 
 bool Tinta(const QImage& imagen, QPointF p) {
     // Any pixel of the 3 x 3 square around the point differs from white.
@@ -41,7 +41,7 @@ void Figura(LienzoPantalla& l, double izquierda, double abajo, double f) {
     l.Line(x(90), y(10), x(90), y(60), RGB(255, 0, 0));
     l.Line(x(20), y(20), x(40), y(40), std::nullopt, true);
     l.Circle(x(60), y(35), 10 * f);
-    l.Circle(x(60), y(35), 20 * f, RGB(0, 0, 255), 0, kPi / 2);
+    l.Circle(x(60), y(35), 20 * f, RGB(0, 0, 255), 0, kPiLienzo / 2);
 }
 
 TEST_F(Lienzo, LaMismaFiguraEnDosEscalas) {
@@ -62,8 +62,8 @@ TEST_F(Lienzo, LaMismaFiguraEnDosEscalas) {
     EXPECT_EQ(QColor(ia.pixel(qRound(rojo.x()), qRound(rojo.y()))), QColor(255, 0, 0));
     // The arc from 0 to 90 degrees runs counter-clockwise on screen: it passes above-right of
     // the centre, not below.
-    const QPointF arriba = a.APixeles(60 + 20 * std::cos(kPi / 4), 35 + 20 * std::sin(kPi / 4));
-    const QPointF abajo = a.APixeles(60 + 20 * std::cos(kPi / 4), 35 - 20 * std::sin(kPi / 4));
+    const QPointF arriba = a.APixeles(60 + 20 * std::cos(kPiLienzo / 4), 35 + 20 * std::sin(kPiLienzo / 4));
+    const QPointF abajo = a.APixeles(60 + 20 * std::cos(kPiLienzo / 4), 35 - 20 * std::sin(kPiLienzo / 4));
     EXPECT_LT(arriba.y(), abajo.y());
     EXPECT_TRUE(Tinta(ia, arriba));
     EXPECT_FALSE(Tinta(ia, abajo));
@@ -144,7 +144,7 @@ TEST_F(Lienzo, RellenoDeCirculosYBorrado) {
     l.Circle(50, 50, 20);
     EXPECT_EQ(QColor(l.Imagen().pixel(50, 50)), QColor(0, 200, 0));
     // Arcs are not filled.
-    l.Circle(20, 20, 10, std::nullopt, 0, kPi);
+    l.Circle(20, 20, 10, std::nullopt, 0, kPiLienzo);
     EXPECT_EQ(QColor(l.Imagen().pixel(20, 17)), QColor(Qt::white));
     l.Line(0, 90, 100, 90);
     EXPECT_EQ(l.CurrentX(), 100);
