@@ -121,7 +121,11 @@ void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
     if (b < 1 || b > MaxBarras) return;
     if (d.factor < 0) {
         Barras[size_t(b)].MarcaUso = 1;
-        Barras[size_t(b)].ContadorPiezas += CLng(double(cantidadElemento) * d.campo1 * d.campo4);
+        // The line's count, rounded as before, is added in a 64-bit float and taken back with CLng:
+        // a large schedule of coils would otherwise pass the 32-bit counter and wrap round to a
+        // wrong total; it stops at the largest count instead.
+        const double piezas = CLng(double(cantidadElemento) * d.campo1 * d.campo4);
+        Barras[size_t(b)].ContadorPiezas = CLng(double(Barras[size_t(b)].ContadorPiezas) + piezas);
     } else {
         const int k = CInt(double(d.factor));
         if (k >= 0 && k <= MaxLongitudesBarra) {
