@@ -8,8 +8,10 @@
 #include "catalogos/Barras.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/Mallas.h"
+#include "archivos/ArchivoVariablesImpresion.h"
 #include "catalogos/VariablesImpresion.h"
 #include "entorno/Edicion.h"
+#include "plataforma/ArchivoTexto.h"
 
 inline void PrepararCatalogo() {
     EstablecerEdicionYFormatos();
@@ -70,6 +72,16 @@ inline void PrepararCatalogo() {
     AnchoRectangulo = 5.5f;
     AlturaRectangulo = 4;
     SeparacionHorizontalRectangulos = SeparacionVerticalRectangulos = 0.3f;
+}
+
+// The shipped print-settings file read as the program reads it: text styles, number formats and
+// the page formats with their column orders, which the lists laid out in columns need (the dispatch
+// list draws no column without them). False when the file is missing or refused.
+inline bool LeerImpresionDeFabrica() {
+    LectorTexto archivo;
+    if (!archivo.Abrir(QStringLiteral(KESTRA_DATOS_FUENTE "/ultimo.KstImp"))) return false;
+    if (archivo.LeerLinea() != PrimeraLineaVariablesImpresion) return false;
+    return LeerVariablesImpresion(archivo);
 }
 
 inline std::vector<QString> Conjunto() {

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <vector>
 
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Bodegas.h"
@@ -37,13 +38,17 @@ namespace {
 
 const QString TextoConector = QStringLiteral("CONECTOR ");
 
-// Adds pieces to the accumulated entry of a text (a new entry when the text is new).
-void Acumular(const QString& texto, double piezas) {
-    const int16_t k = BuscarAcumuladoPorTexto(texto);
+// Adds pieces to entry k, the entry of the text (NumeroAcumulados + 1 when the text is new).
+void AcumularEn(int16_t k, const QString& texto, double piezas) {
     if (k > MaxAcumulados) return;  // cannot happen: an element has at most 200 lines and connectors
     NumeroAcumulados = std::max(NumeroAcumulados, k);
     CantidadAcumulada[size_t(k)] += piezas;
     TextoAcumulado[size_t(k)] = texto;
+}
+
+// Adds pieces to the accumulated entry of a text (a new entry when the text is new).
+void Acumular(const QString& texto, double piezas) {
+    AcumularEn(BuscarAcumuladoPorTexto(texto), texto, piezas);
 }
 
 // What the recalculation needs of one definition line. Within one recalculation session the same
@@ -51,9 +56,12 @@ void Acumular(const QString& texto, double piezas) {
 // each distinct line once; the classes are found the first time they are asked.
 struct DatosLinea {
     QString clave;            // canonical text (drawing form written)
+    int32_t numeroClave = 0;  // within a session, the same number for the same canonical text
     LineaAnalizada registro;  // the analysis of the line
     int32_t conectores = 0;   // connectors implied by a joist line
     bool rectaEstandar = false;
+    bool sinFigura = false;     // field 2 is M, CH or PQ: never a bent bar
+    int8_t claseMalla = -1;     // 0 standard, 1 special, 2 super-special sheet; -1 until asked
     float factor = 0;           // standard-length position, negative for coils and bundles
     int16_t barraEstandar = 0;  // the bar type the standard line names
     double campo1 = 0;          // quantity field
@@ -71,10 +79,22 @@ struct DatosLinea {
     }
     bool Comercial(const QString& linea) { return Pedir(comercial, EsBarraComercial, linea); }
     bool PorPeso(const QString& linea) { return Pedir(porPeso, EsBarraPorPeso, linea); }
+    // EsBarraFigurada from the parts already known: not M, CH or PQ, not commercial, not standard
+    // stock and, when asked, not by weight.
     bool Figurada(const QString& linea, bool excluirPorPeso) {
         int8_t& valor = excluirPorPeso ? figuradaSinPeso : figurada;
-        if (valor < 0) valor = EsBarraFigurada(linea, excluirPorPeso) ? 1 : 0;
+        if (valor < 0) {
+            valor = !sinFigura && !Comercial(linea) && !rectaEstandar && !(excluirPorPeso && PorPeso(linea)) ? 1 : 0;
+        }
         return valor == 1;
+    }
+    // The sheet class of a mesh line, told from its canonical text as the summaries read it.
+    int8_t ClaseMalla() {
+        if (claseMalla < 0) {
+            const QString linea = QStringLiteral("1  ") + clave;
+            claseMalla = EsMallaEstandar(linea) ? 0 : EsMallaEspecial(linea) ? 1 : 2;
+        }
+        return claseMalla;
     }
 };
 
@@ -84,6 +104,9 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d) {
     // analysis of the canonical text.
     d.registro = LineasAnalizadas[0];
     d.rectaEstandar = EsBarraRectaEstandar(linea, d.factor);
+    // The standard-stock test split the line: field 2 is the code the bent-bar test looks at.
+    const QString codigo = CamposTexto[2].toUpper();
+    d.sinFigura = codigo == QLatin1String("M") || codigo == QLatin1String("CH") || codigo == QLatin1String("PQ");
     if (d.rectaEstandar) {
         int16_t n = 0;
         SepareCampos(linea, n);
@@ -99,20 +122,54 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d) {
     d.conectores = CantidadConectoresEnLinea(linea, -1);
 }
 
-// The lines of the current recalculation session, by text; none outside a session.
-QHash<QString, DatosLinea>* LineasDeSesion = nullptr;
+// What a recalculation session remembers: the lines by text, a number for each canonical text, and
+// where each canonical text stands among the accumulated entries of the element in hand, so that
+// accumulating a line does not walk the entries already made.
+struct MemoriaSesion {
+    QHash<QString, DatosLinea> lineas;
+    QHash<QString, int32_t> numeroDeClave;
+    std::vector<int16_t> entradaDeClave;  // by canonical-text number: its accumulated entry
+    std::vector<uint32_t> vueltaDeClave;  // by canonical-text number: the element pass that set it
+    uint32_t vuelta = 0;                  // the current element pass
+};
+
+// The current recalculation session; none outside a session.
+MemoriaSesion* LineasDeSesion = nullptr;
+
+int32_t NumeroDeClave(const QString& clave) {
+    MemoriaSesion& m = *LineasDeSesion;
+    auto it = m.numeroDeClave.find(clave);
+    if (it == m.numeroDeClave.end()) {
+        it = m.numeroDeClave.insert(clave, int32_t(m.entradaDeClave.size()));
+        m.entradaDeClave.push_back(0);
+        m.vueltaDeClave.push_back(0);
+    }
+    return *it;
+}
 
 DatosLinea& Datos(const QString& linea, DatosLinea& propia) {
     if (LineasDeSesion == nullptr) {
         LlenarDatosLinea(linea, propia);
         return propia;
     }
-    auto it = LineasDeSesion->find(linea);
-    if (it == LineasDeSesion->end()) {
-        it = LineasDeSesion->insert(linea, DatosLinea{});
+    auto it = LineasDeSesion->lineas.find(linea);
+    if (it == LineasDeSesion->lineas.end()) {
+        it = LineasDeSesion->lineas.insert(linea, DatosLinea{});
         LlenarDatosLinea(linea, *it);
+        it->numeroClave = NumeroDeClave(it->clave);
     }
     return *it;
+}
+
+// Acumular for a canonical text of the session: its entry is known once the element met it.
+void AcumularClave(int32_t numero, const QString& texto, double piezas) {
+    MemoriaSesion& m = *LineasDeSesion;
+    const size_t n = size_t(numero);
+    if (m.vueltaDeClave[n] != m.vuelta) {
+        m.vueltaDeClave[n] = m.vuelta;
+        m.entradaDeClave[n] = int16_t(NumeroAcumulados + 1);
+    }
+    AcumularEn(m.entradaDeClave[n], texto, piezas);
 }
 
 // Counts a standard stock line toward the standard-length or coil/package counters of its bar type.
@@ -121,7 +178,11 @@ void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
     if (b < 1 || b > MaxBarras) return;
     if (d.factor < 0) {
         Barras[size_t(b)].MarcaUso = 1;
-        Barras[size_t(b)].ContadorPiezas += CLng(double(cantidadElemento) * d.campo1 * d.campo4);
+        // The line's count, rounded as before, is added in a 64-bit float and taken back with CLng:
+        // a large schedule of coils would otherwise pass the 32-bit counter and wrap round to a
+        // wrong total; it stops at the largest count instead.
+        const double piezas = CLng(double(cantidadElemento) * d.campo1 * d.campo4);
+        Barras[size_t(b)].ContadorPiezas = CLng(double(Barras[size_t(b)].ContadorPiezas) + piezas);
     } else {
         const int k = CInt(double(d.factor));
         if (k >= 0 && k <= MaxLongitudesBarra) {
@@ -130,7 +191,8 @@ void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
     }
 }
 
-void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCorte, int16_t medirDescuento) {
+void SumarPorTipo(DatosLinea& d, int16_t medirCorte, int16_t medirDescuento) {
+    const LineaAnalizada& r = d.registro;
     const float q = float(r.Cantidad);
     // The special kinds are told first: were a dowel-basket record to carry the bar type of its
     // dowels, its weight would still belong to the baskets, not to that bar type's length.
@@ -157,14 +219,17 @@ void SumarPorTipo(const LineaAnalizada& r, const QString& clave, int16_t medirCo
     } else {
         const int16_t m = r.IndiceMalla;
         const float area = AreaEnUnidades(r.AreaMalla) * q;
-        const QString linea = QStringLiteral("1  ") + clave;
         if (m < 1 || m > MaxMallas) return;
-        if (EsMallaEstandar(linea)) {
-            AreaMallasEstandar[size_t(m)] += area;
-        } else if (EsMallaEspecial(linea)) {
-            AreaMallasEspeciales[size_t(m)] += area;
-        } else {
-            AreaMallasSuperEspeciales[size_t(m)] += area;
+        switch (d.ClaseMalla()) {
+            case 0:
+                AreaMallasEstandar[size_t(m)] += area;
+                break;
+            case 1:
+                AreaMallasEspeciales[size_t(m)] += area;
+                break;
+            default:
+                AreaMallasSuperEspeciales[size_t(m)] += area;
+                break;
         }
     }
 }
@@ -342,6 +407,7 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
     const ElementoCartilla& el = Elementos(Lista, Elemento);
     const int32_t cantidadElemento = el.Cantidad;
     const int lineas = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
+    if (LineasDeSesion != nullptr) ++LineasDeSesion->vuelta;  // the element's entries start empty
     for (int j = 1; j <= lineas; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
         DatosLinea propia;
@@ -365,15 +431,25 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
                 continue;
             }
         }
-        if (d.conectores > 0) Acumular(TextoConector, double(cantidadElemento) * double(d.conectores));
-        Acumular(d.clave, double(cantidadElemento) * double(d.registro.Cantidad));
-        if (PorTipo != 0) SumarPorTipo(d.registro, d.clave, MedirCorte, MedirDescuento);
+        if (d.conectores > 0) {
+            const double conectores = double(cantidadElemento) * double(d.conectores);
+            if (LineasDeSesion != nullptr)
+                AcumularClave(NumeroDeClave(TextoConector), TextoConector, conectores);
+            else
+                Acumular(TextoConector, conectores);
+        }
+        const double piezas = double(cantidadElemento) * double(d.registro.Cantidad);
+        if (LineasDeSesion != nullptr)
+            AcumularClave(d.numeroClave, d.clave, piezas);
+        else
+            Acumular(d.clave, piezas);
+        if (PorTipo != 0) SumarPorTipo(d, MedirCorte, MedirDescuento);
     }
 }
 
 SesionRecalculo::SesionRecalculo() {
     if (LineasDeSesion == nullptr) {
-        LineasDeSesion = new QHash<QString, DatosLinea>();
+        LineasDeSesion = new MemoriaSesion();
         propia_ = true;
     }
 }

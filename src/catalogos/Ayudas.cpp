@@ -4,6 +4,7 @@
 #include "plataforma/Escritorio.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/ValorRedondeado.h"
 
 #include <QDate>
 #include <algorithm>
@@ -98,15 +99,16 @@ QString FechaLarga(int16_t dia, int16_t mes, int16_t ano)
     return QLocale(QLocale::Spanish).toString(fecha, QStringLiteral("dddd, d MMMM yyyy"));
 }
 
+// What Val reads back from Format(valor, "#########.000...") with that many places, computed
+// without writing the text.
 float RedondeeDecimales(float valor, const QString& decimales)
 {
     int n = static_cast<int>(Val(decimales));
     n = std::clamp(n, 0, 30);
-    const QString patron = QStringLiteral("#########.") + QString(n, QLatin1Char('0'));
-    return static_cast<float>(Val(Format(valor, patron)));
+    return static_cast<float>(ValorRedondeado(valor, n));
 }
 
-float Redondee3(float valor) { return RedondeeDecimales(valor, QStringLiteral("3")); }
+float Redondee3(float valor) { return static_cast<float>(ValorRedondeado(valor, 3)); }
 
 int16_t CuenteOcurrencias(const QString& texto, const QString& buscado)
 {

@@ -7,6 +7,7 @@
 #include "catalogos/Mallas.h"
 #include "entorno/Edicion.h"
 #include "plataforma/TextoVB.h"
+#include "plataforma/ValorRedondeado.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
         // give no proportion, and the rest is then shared in halves.
         const float suma = p1 + p2;
         r1 = suma != 0.0f ? R3(resto / suma * p1) : R3(resto / 2);
-        r1 = static_cast<float>(Val(Format(r1, QStringLiteral("00000.00"))));
+        r1 = static_cast<float>(ValorRedondeado(r1, 2));  // Val(Format(r1, "00000.00"))
         r2 = R3(resto - r1);
     }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cartilla/Grupos.h"
+#include "cartilla/Recalculo.h"
 #include "cartilla/Resumenes.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
@@ -13,10 +14,15 @@ void CalcularTotalesDePesoCartilla(float& total1, float& total2, float& total3, 
                                    float& total6, int16_t bodega, int16_t& columnaPeso) {
     if (columnaPeso < 0) columnaPeso = BaseDePesos;
     HacerGrupoImpresion();
-    CalcularResumen(0, false, bodega);
-    CalcularResumenComerciales(0, false, bodega);
-    CalcularResumenFiguradas(0, false, bodega, false);
-    CalcularResumenEstandar(0, false, bodega);
+    {
+        // The four summaries read the same lines: one session analyses and classes each distinct
+        // line once for all four, instead of once in each.
+        SesionRecalculo sesion;
+        CalcularResumen(0, false, bodega);
+        CalcularResumenComerciales(0, false, bodega);
+        CalcularResumenFiguradas(0, false, bodega, false);
+        CalcularResumenEstandar(0, false, bodega);
+    }
     total1 = total2 = total3 = total4 = total5 = total6 = 0;
     const size_t columna = size_t(std::clamp<int16_t>(columnaPeso, 0, 1));
     const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);

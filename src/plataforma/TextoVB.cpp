@@ -1,4 +1,5 @@
 #include "plataforma/TextoVB.h"
+#include "plataforma/ValorRedondeado.h"
 
 #include <algorithm>
 #include <array>
@@ -406,6 +407,106 @@ QString Format(float valor, const QString& patron) {
 
 QString Format(int32_t valor, const QString& patron) {
     return FormatDecimal(valor < 0, DecimalDe(std::fabs(double(valor)), 15), patron);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rounding to places without text
+
+namespace {
+
+using Entero128 = unsigned __int128;
+
+constexpr Entero128 Potencia10(int n) {
+    Entero128 r = 1;
+    for (int i = 0; i < n; ++i) r *= 10;
+    return r;
+}
+
+// The text path, for the values the exact arithmetic below does not cover.
+double ValorPorTexto(double valor, bool esFloat, int decimales) {
+    const QString patron = QStringLiteral("#########.") + QString(std::clamp(decimales, 0, 30), QLatin1Char('0'));
+    return Val(esFloat ? Format(float(valor), patron) : Format(valor, patron));
+}
+
+// Format takes the magnitude to `significativos` digits (printf's rounding of the exact binary
+// value: to the nearest, halves to the even digit), rounds those digits half away from zero to the
+// places and writes them; Val reads the places back as a whole number divided by a power of ten.
+// Here the same steps are done on whole numbers: the magnitude m = M * 2^e is exact, the quotient
+// M * 2^e * 10^p by the digits' place is formed as a fraction of 128-bit whole numbers.
+double ValorRedondeadoExacto(double valor, bool esFloat, int decimales) {
+    if (std::isnan(valor)) return 0.0;  // Format writes nothing, Val of nothing is 0
+    const bool negativo = valor < 0;
+    // A zero keeps the sign of the text when a place follows the point ("-.000"); "-." reads as 0.
+    const double cero = negativo && decimales > 0 ? -0.0 : 0.0;
+    const double m = std::fabs(valor);
+    if (m == 0.0 || !std::isfinite(m)) return cero;  // no digits: the text is the sign and the point
+    if (decimales < 0 || decimales > 6) return ValorPorTexto(valor, esFloat, decimales);
+    const double escala = double(Potencia10(decimales));
+    // Below four tenths of the last place even the rounding to the significant digits cannot reach
+    // half of it: the places are all zero.
+    if (m * escala < 0.4) return cero;
+    // The whole number read back must have at most 15 digits, which Val divides directly.
+    if (m * escala >= 1e14) return ValorPorTexto(valor, esFloat, decimales);
+
+    const int significativos = esFloat ? 7 : 15;
+    int exponenteBinario = 0;
+    const double fraccion = std::frexp(m, &exponenteBinario);
+    const uint64_t M = uint64_t(std::ldexp(fraccion, 53));  // exact: m = M * 2^(exponenteBinario - 53)
+    const int e = exponenteBinario - 53;
+
+    // E: the place of the first digit, 10^E <= m < 10^(E+1). Estimated, then checked on the digits.
+    int E = int(std::floor(std::log10(m)));
+    Entero128 q = 0;
+    bool hallado = false;
+    for (int intento = 0; intento < 3 && !hallado; ++intento) {
+        const int p = significativos - 1 - E;  // m * 10^p has the significant digits before the point
+        if (p < -22 || p > 22 || e < -120 || e > 0) return ValorPorTexto(valor, esFloat, decimales);
+        Entero128 numerador = Entero128(M);
+        Entero128 denominador = Entero128(1) << (-e);
+        if (p >= 0)
+            numerador *= Potencia10(p);
+        else
+            denominador *= Potencia10(-p);
+        q = numerador / denominador;
+        const Entero128 resto = numerador - q * denominador;
+        if (q < Potencia10(significativos - 1)) {
+            --E;
+            continue;
+        }
+        if (q >= Potencia10(significativos)) {
+            ++E;
+            continue;
+        }
+        // To the nearest; a half goes to the even digit.
+        const Entero128 falta = denominador - resto;
+        if (resto > falta || (resto == falta && (q & 1) != 0)) ++q;
+        hallado = true;
+    }
+    if (!hallado) return ValorPorTexto(valor, esFloat, decimales);
+
+    // q * 10^lugar is the value; the places keep the digits down to 10^-decimales.
+    const int lugar = E - (significativos - 1);
+    Entero128 n = 0;
+    if (lugar >= -decimales) {
+        n = q * Potencia10(lugar + decimales);
+    } else {
+        const int quitar = -decimales - lugar;
+        if (quitar <= 20) n = (q + 5 * Potencia10(quitar - 1)) / Potencia10(quitar);
+    }
+    if (n == 0) return cero;
+    if (n >= Potencia10(15)) return ValorPorTexto(valor, esFloat, decimales);
+    const double r = double(uint64_t(n)) / escala;
+    return negativo ? -r : r;
+}
+
+}  // namespace
+
+double ValorRedondeado(float valor, int decimales) {
+    return ValorRedondeadoExacto(double(valor), true, decimales);
+}
+
+double ValorRedondeado(double valor, int decimales) {
+    return ValorRedondeadoExacto(valor, false, decimales);
 }
 
 // ---------------------------------------------------------------------------------------------

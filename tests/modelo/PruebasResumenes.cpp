@@ -58,6 +58,17 @@ TEST_F(ResumenesDePeso, PorLineaDeProduccionDesdeLosElementos) {
     EXPECT_EQ(Barras[1].ContadorLongitud[1], 0);
 }
 
+// Coils and packages count pieces times weight in a 32-bit counter: a schedule whose count passes
+// it keeps the largest count instead of wrapping round to a negative or small one.
+TEST_F(ResumenesDePeso, LasPiezasDeRollosYPaquetesNoPasanDelContador) {
+    PonerElemento(0, 1, QStringLiteral("R-1"), 30000,
+                  {QStringLiteral("97 PQ 3/8 850"), QStringLiteral("97 PQ 3/8 850")});
+    NumeroElementos[0] = 1;
+    CalcularResumenEstandar(0, false, -1);
+    EXPECT_EQ(Barras[1].MarcaUso, 1);
+    EXPECT_EQ(Barras[1].ContadorPiezas, 2147483647);
+}
+
 TEST_F(ResumenesDePeso, DesdeLasFilasDelListado) {
     ActualizarListas(0, 0, 0, 0, 0, 0);
     CalcularResumenEstandar(0, true, -1);
