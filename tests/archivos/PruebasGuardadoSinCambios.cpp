@@ -7,7 +7,8 @@
 // very test (the code of commit efcd662 with the coil counter kept from wrapping, which the largest
 // schedule's coils and packages pass); for the sample the preferences record is kept too, so that a
 // failure shows which total moved. A deliberate change of the file layout, of the sample or of the
-// benchmark's schedule needs new references, taken the same way from the build before the change.
+// benchmark's schedule needs new references, taken the same way from the build before the change. The
+// sample's reference was taken again so when the sample came to carry complete customer data.
 #include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
@@ -64,7 +65,7 @@ TEST_F(PruebasGuardadoSinCambios, LaCartillaDeEjemploSeGuardaConLosMismosBytes) 
         RegistroPreferencias(bytes),
         QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS   0    45    0    360    0    0    0    0    0    0    0    "
                        "3928.288   0   1791.906   351.1199   0   161.3052   0  "));
-    EXPECT_EQ(Huella(bytes), QStringLiteral("e8936399c8471fd7f451440a42d276301a1c5fdc2f95dd4544216edadc81e284"));
+    EXPECT_EQ(Huella(bytes), QStringLiteral("316c8f8bfc99b39132f0d8b0c8f861eb87e4b1709b24e76d01d1d86ca4b2f7d5"));
 }
 
 TEST_F(PruebasGuardadoSinCambios, LaCartillaMayorSeGuardaConLosMismosBytes) {
