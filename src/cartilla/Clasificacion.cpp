@@ -6,9 +6,9 @@
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Polilinea.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Geometria.h"
 #include "entorno/Edicion.h"
 #include "plataforma/SepareCampos.h"
-#include "catalogos/Geometria.h"
 
 int16_t ConjuntoReglasEstribadora = 5;
 
@@ -94,7 +94,8 @@ bool PolilineaParaEstribadora(const QString& linea, const LineaAnalizada& r, con
         return false;
     for (int i = 0; i < 2; ++i) {
         // "X" (or "-X", at an end whose segment runs backwards) is a segment field, not a hook.
-        const bool sinGancho = codigos[i].isEmpty() || codigos[i] == QLatin1String("X") || codigos[i] == QLatin1String("-X");
+        const bool sinGancho =
+            codigos[i].isEmpty() || codigos[i] == QLatin1String("X") || codigos[i] == QLatin1String("-X");
         if (codigos[i] == QLatin1String("U") && !Entre(largos[i], p.GanchoUMinimo, p.GanchoUMaximo)) return false;
         if (!sinGancho && !Entre(largos[i], p.GanchoMinimo, p.GanchoMaximo)) return false;
     }
@@ -284,6 +285,42 @@ bool EsBarraComercial(const QString& linea) {
         default:
             return false;
     }
+}
+
+bool PuedeSerComercial(int16_t indiceBarra, int16_t indiceMalla, int16_t tipoFigura) {
+    if (indiceMalla > 0) return false;
+    if (indiceBarra < 0 || indiceBarra > MaxBarras) return true;
+    const TipoBarra& barra = Barras[indiceBarra];
+    ReglasEstribadora p{};
+    switch (ConjuntoDeLaEdicion()) {
+        case 1:
+            return barra.Estribadora != 0;
+        case 2:
+            p = Reglas2;
+            break;
+        case 3:
+            if (barra.Estribadora == 0) return false;
+            p = Reglas3;
+            break;
+        case 4:
+            return false;
+        default:
+            p = EdicionActiva.EdicionDosBodegasA ? Reglas5ConDosBodegas : Reglas5;
+            break;
+    }
+    switch (tipoFigura) {
+        case 10:
+        case 12:
+        case 14:
+        case 17:
+        case 18:
+            return false;
+        default:
+            break;
+    }
+    const float d = barra.Diametro;
+    if (EdicionActiva.Ulmeta && d <= 6.4f) return true;
+    return !(d < p.DiametroMinimo || d > p.DiametroMaximo);
 }
 
 bool EsBarraPorPeso(const QString& linea) {

@@ -19,6 +19,11 @@ bool EsBarraRectaEstandar(const QString& linea, float& k);
 bool EsBarraPorPeso(const QString& linea);
 // Made on the stirrup machine, by the edition's rule set.
 bool EsBarraComercial(const QString& linea);
+// False when a line that is not mesh, coil, bundle or standard stock, analysed to the given bar type,
+// mesh type and figure type, cannot be a stirrup-machine line under the edition's rule set; true
+// when EsBarraComercial has to look further. Lets a caller that already analysed the line skip the
+// stirrup test's own analysis.
+bool PuedeSerComercial(int16_t indiceBarra, int16_t indiceMalla, int16_t tipoFigura);
 // Bent in the bending shop: not mesh, coil, bundle, stirrup-machine or standard stock; with
 // excluirPorPeso set, not sold by weight either.
 bool EsBarraFigurada(const QString& linea, bool excluirPorPeso);

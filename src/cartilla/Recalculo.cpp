@@ -51,13 +51,48 @@ void Acumular(const QString& texto, double piezas) {
     AcumularEn(BuscarAcumuladoPorTexto(texto), texto, piezas);
 }
 
+// The parts of a line's analysis that the sums read; a session holds one for every distinct line of
+// a schedule, so it keeps these few numbers rather than the whole analysed record.
+struct RegistroSumas {
+    int32_t Cantidad = 0;
+    int16_t TipoFigura = 0;
+    int16_t IndiceBarra = 0;
+    int16_t IndiceJoist = 0;
+    int16_t IndiceMalla = 0;
+    int16_t ConConectores = 0;
+    int16_t MarcaPasajunta = 0;
+    int16_t MarcaPilote = 0;
+    float Longitud = 0;
+    float LongitudCorte = 0;
+    float Peso = 0;
+    float AreaMalla = 0;
+
+    RegistroSumas& operator=(const LineaAnalizada& r) {
+        Cantidad = r.Cantidad;
+        TipoFigura = r.TipoFigura;
+        IndiceBarra = r.IndiceBarra;
+        IndiceJoist = r.IndiceJoist;
+        IndiceMalla = r.IndiceMalla;
+        ConConectores = r.ConConectores;
+        MarcaPasajunta = r.MarcaPasajunta;
+        MarcaPilote = r.MarcaPilote;
+        Longitud = r.Longitud;
+        LongitudCorte = r.LongitudCorte;
+        Peso = r.Peso;
+        AreaMalla = r.AreaMalla;
+        return *this;
+    }
+};
+
 // What the recalculation needs of one definition line. Within one recalculation session the same
 // text always gives the same data (the catalogues do not change meanwhile), so a long list analyses
 // each distinct line once; the classes are found the first time they are asked.
 struct DatosLinea {
-    QString clave;            // canonical text (drawing form written)
+    QString linea;            // the line as written
+    QString clave;            // canonical text (drawing form written), once conClave
+    bool conClave = false;    // clave and numeroClave are known
     int32_t numeroClave = 0;  // within a session, the same number for the same canonical text
-    LineaAnalizada registro;  // the analysis of the line
+    RegistroSumas registro;   // what the sums read of the analysis of the line
     int32_t conectores = 0;   // connectors implied by a joist line
     bool rectaEstandar = false;
     bool sinFigura = false;     // field 2 is M, CH or PQ: never a bent bar
@@ -77,7 +112,14 @@ struct DatosLinea {
         if (bodega == -2) bodega = BodegaDeLinea(linea);
         return bodega;
     }
-    bool Comercial(const QString& linea) { return Pedir(comercial, EsBarraComercial, linea); }
+    // EsBarraComercial, without its own analysis of the line when the parts already known rule the
+    // stirrup machine out (codes M and PQ, standard stock, or the bar, mesh and figure types).
+    bool Comercial(const QString& linea) {
+        if (comercial < 0 && !sinFigura &&
+            (rectaEstandar || !PuedeSerComercial(registro.IndiceBarra, registro.IndiceMalla, registro.TipoFigura)))
+            comercial = 0;
+        return Pedir(comercial, EsBarraComercial, linea);
+    }
     bool PorPeso(const QString& linea) { return Pedir(porPeso, EsBarraPorPeso, linea); }
     // EsBarraFigurada from the parts already known: not M, CH or PQ, not commercial, not standard
     // stock and, when asked, not by weight.
@@ -98,8 +140,31 @@ struct DatosLinea {
     }
 };
 
-void LlenarDatosLinea(const QString& linea, DatosLinea& d) {
-    d.clave = TextoDeLinea(linea, -1, 0, 0, 0);
+// Whether the canonical text of a line may be left for later: building it re-reads nothing for any
+// kind but dowel baskets and pile cages, whose texts come from their own parsers; those lines build
+// it at once, so that the records are analysed in the same order either way.
+bool ClavePuedeEsperar(const QString& linea) {
+    return !linea.contains(QLatin1String("PASAJUNTA"), Qt::CaseInsensitive) &&
+           !linea.contains(QLatin1String("PILOTE"), Qt::CaseInsensitive);
+}
+
+// conClave false: the canonical text is built only where the sums read it (mesh sheets, for their
+// class); the analysis is the one TextoDeLinea starts with, into the same record.
+void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
+    if (conClave || !ClavePuedeEsperar(linea)) {
+        d.clave = TextoDeLinea(linea, -1, 0, 0, 0);
+        d.conClave = true;
+    } else {
+        QString salida;
+        int16_t columna = -1;
+        const bool bien = AnalizarLinea(linea, 0, 0, salida, columna, 0) == QLatin1String("BIEN");
+        if (!bien) {
+            d.conClave = true;  // a line that does not analyse has the empty text
+        } else if (LineasAnalizadas[0].TipoFigura == 7) {
+            d.clave = TextoMallaCanonico(linea);
+            d.conClave = true;
+        }
+    }
     // The classification below analyses the line again into other records; the sums read the
     // analysis of the canonical text.
     d.registro = LineasAnalizadas[0];
@@ -119,46 +184,106 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d) {
             d.barraEstandar = IndiceBarraPorNomenclatura(v ? CamposTexto[3] : CamposTexto[2]);
         }
     }
-    d.conectores = CantidadConectoresEnLinea(linea, -1);
+    // Only a connector or joist line implies connectors.
+    if (linea.contains(QLatin1String("CONECTOR"), Qt::CaseInsensitive) ||
+        linea.contains(QLatin1String("JOIST"), Qt::CaseInsensitive))
+        d.conectores = CantidadConectoresEnLinea(linea, -1);
 }
 
-// What a recalculation session remembers: the lines by text, a number for each canonical text, and
-// where each canonical text stands among the accumulated entries of the element in hand, so that
-// accumulating a line does not walk the entries already made.
+// What a recalculation session remembers: the distinct lines with the position of each by text, a
+// number for each canonical text, and where each canonical text stands among the accumulated
+// entries of the element in hand, so that accumulating a line does not walk the entries already
+// made. The tables are sized for the whole schedule when the session opens, so that a large
+// schedule does not grow and move them line after line.
 struct MemoriaSesion {
-    QHash<QString, DatosLinea> lineas;
+    int16_t lista = -1;  // the list of the first element recalculated: the tables are sized for it
+    // By line of that list ((element - 1) * MaxLineas + line - 1): the line's place in datos, or -1.
+    // Each summary of a session walks the same lines; the second and later ones find each line
+    // here, checked against its text, instead of through the table by text.
+    std::vector<int32_t> datoDeLinea;
+    std::vector<DatosLinea> datos;
+    QHash<QString, int32_t> lineas;  // by line text: its place in datos
     QHash<QString, int32_t> numeroDeClave;
     std::vector<int16_t> entradaDeClave;  // by canonical-text number: its accumulated entry
     std::vector<uint32_t> vueltaDeClave;  // by canonical-text number: the element pass that set it
     uint32_t vuelta = 0;                  // the current element pass
 };
 
+// Set while a SoloSumas lives.
+bool SoloSumasActivo = false;
+
 // The current recalculation session; none outside a session.
 MemoriaSesion* LineasDeSesion = nullptr;
 
-int32_t NumeroDeClave(const QString& clave) {
+// Sizes the session's tables for every line of a list (at most one entry per line, one more for
+// connectors), the first time the session recalculates an element of it.
+void MedirSesion(int16_t lista) {
     MemoriaSesion& m = *LineasDeSesion;
-    auto it = m.numeroDeClave.find(clave);
-    if (it == m.numeroDeClave.end()) {
-        it = m.numeroDeClave.insert(clave, int32_t(m.entradaDeClave.size()));
-        m.entradaDeClave.push_back(0);
-        m.vueltaDeClave.push_back(0);
-    }
-    return *it;
+    if (m.lista >= 0) return;
+    m.lista = lista;
+    size_t lineas = 1;
+    const int elementos = std::clamp<int>(NumeroElementos[size_t(lista)], 0, MaxElementos);
+    m.datoDeLinea.assign(size_t(elementos) * MaxLineas, -1);
+    for (int e = 1; e <= elementos; ++e)
+        lineas += size_t(std::clamp<int>(Elementos(lista, e).NumeroLineas, 0, MaxLineas));
+    m.datos.reserve(lineas);
+    m.lineas.reserve(qsizetype(lineas));
+    m.numeroDeClave.reserve(qsizetype(lineas));
+    m.entradaDeClave.reserve(lineas);
+    m.vueltaDeClave.reserve(lineas);
 }
 
-DatosLinea& Datos(const QString& linea, DatosLinea& propia) {
+int32_t NumeroDeClave(const QString& clave) {
+    MemoriaSesion& m = *LineasDeSesion;
+    auto it = m.numeroDeClave.constFind(clave);
+    if (it != m.numeroDeClave.constEnd()) return *it;
+    const int32_t numero = int32_t(m.entradaDeClave.size());
+    m.numeroDeClave.insert(clave, numero);
+    m.entradaDeClave.push_back(0);
+    m.vueltaDeClave.push_back(0);
+    return numero;
+}
+
+// The data of line j of an element of a list.
+DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, DatosLinea& propia) {
     if (LineasDeSesion == nullptr) {
-        LlenarDatosLinea(linea, propia);
+        LlenarDatosLinea(linea, propia, true);
         return propia;
     }
-    auto it = LineasDeSesion->lineas.find(linea);
-    if (it == LineasDeSesion->lineas.end()) {
-        it = LineasDeSesion->lineas.insert(linea, DatosLinea{});
-        LlenarDatosLinea(linea, *it);
-        it->numeroClave = NumeroDeClave(it->clave);
+    MemoriaSesion& m = *LineasDeSesion;
+    int32_t* lugar = nullptr;
+    if (lista == m.lista) {
+        const size_t k = size_t(elemento - 1) * MaxLineas + size_t(j - 1);
+        if (k < m.datoDeLinea.size()) {
+            lugar = &m.datoDeLinea[k];
+            if (*lugar >= 0 && m.datos[size_t(*lugar)].linea == linea) return m.datos[size_t(*lugar)];
+        }
     }
-    return *it;
+    int32_t numero = 0;
+    auto it = m.lineas.constFind(linea);
+    if (it != m.lineas.constEnd()) {
+        numero = *it;
+    } else {
+        numero = int32_t(m.datos.size());
+        m.lineas.insert(linea, numero);
+        DatosLinea& d = m.datos.emplace_back();
+        d.linea = linea;
+        LlenarDatosLinea(linea, d, !SoloSumasActivo);
+        if (d.conClave) d.numeroClave = NumeroDeClave(d.clave);
+    }
+    if (lugar != nullptr) *lugar = numero;
+    return m.datos[size_t(numero)];
+}
+
+// The canonical text of a session's line whose text was left for later. The record the analysis
+// leaves is put back, so that what later analyses keep of it stays as it was.
+void CompletarClave(DatosLinea& d) {
+    if (d.conClave) return;
+    const LineaAnalizada registro = LineasAnalizadas[0];
+    d.clave = TextoDeLinea(d.linea, -1, 0, 0, 0);
+    LineasAnalizadas[0] = registro;
+    d.conClave = true;
+    d.numeroClave = NumeroDeClave(d.clave);
 }
 
 // Acumular for a canonical text of the session: its entry is known once the element met it.
@@ -192,7 +317,7 @@ void ContarRectaEstandar(const DatosLinea& d, int32_t cantidadElemento) {
 }
 
 void SumarPorTipo(DatosLinea& d, int16_t medirCorte, int16_t medirDescuento) {
-    const LineaAnalizada& r = d.registro;
+    const RegistroSumas& r = d.registro;
     const float q = float(r.Cantidad);
     // The special kinds are told first: were a dowel-basket record to carry the bar type of its
     // dowels, its weight would still belong to the baskets, not to that bar type's length.
@@ -407,11 +532,14 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
     const ElementoCartilla& el = Elementos(Lista, Elemento);
     const int32_t cantidadElemento = el.Cantidad;
     const int lineas = std::clamp<int>(el.NumeroLineas, 0, MaxLineas);
-    if (LineasDeSesion != nullptr) ++LineasDeSesion->vuelta;  // the element's entries start empty
+    if (LineasDeSesion != nullptr) {
+        MedirSesion(Lista);
+        ++LineasDeSesion->vuelta;  // the element's entries start empty
+    }
     for (int j = 1; j <= lineas; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
         DatosLinea propia;
-        DatosLinea& d = Datos(linea, propia);
+        DatosLinea& d = Datos(Lista, Elemento, j, linea, propia);
         if (Bodega != -1 && d.Bodega(linea) != Bodega) continue;
         if (SoloMallas != 0) {
             if (d.registro.IndiceMalla == 0) continue;
@@ -431,6 +559,10 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
                 continue;
             }
         }
+        if (SoloSumasActivo) {
+            if (PorTipo != 0) SumarPorTipo(d, MedirCorte, MedirDescuento);
+            continue;
+        }
         if (d.conectores > 0) {
             const double conectores = double(cantidadElemento) * double(d.conectores);
             if (LineasDeSesion != nullptr)
@@ -439,12 +571,22 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
                 Acumular(TextoConector, conectores);
         }
         const double piezas = double(cantidadElemento) * double(d.registro.Cantidad);
-        if (LineasDeSesion != nullptr)
+        if (LineasDeSesion != nullptr) {
+            CompletarClave(d);
             AcumularClave(d.numeroClave, d.clave, piezas);
-        else
+        } else {
             Acumular(d.clave, piezas);
+        }
         if (PorTipo != 0) SumarPorTipo(d, MedirCorte, MedirDescuento);
     }
+}
+
+SoloSumas::SoloSumas() : anterior_(SoloSumasActivo) {
+    SoloSumasActivo = true;
+}
+
+SoloSumas::~SoloSumas() {
+    SoloSumasActivo = anterior_;
 }
 
 SesionRecalculo::SesionRecalculo() {

@@ -58,6 +58,20 @@ private:
     bool propia_ = false;
 };
 
+// While one lives, RecalcularElemento fills the sums by type and the stock counters but no
+// accumulated entries (NumeroAcumulados stays 0): the summaries read only the sums, and each reader
+// of the entries recalculates its element first.
+class SoloSumas {
+public:
+    SoloSumas();
+    ~SoloSumas();
+    SoloSumas(const SoloSumas&) = delete;
+    SoloSumas& operator=(const SoloSumas&) = delete;
+
+private:
+    bool anterior_;
+};
+
 void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasEstandar, int16_t OmitirComerciales,
                         int16_t SoloComerciales, int16_t Lista, int16_t OmitirFiguradas, int16_t Bodega,
                         int16_t SoloMallas, int16_t OmitirFiguradasSinPeso, int16_t OmitirPorPeso, int16_t MedirCorte,

@@ -223,6 +223,7 @@ void AcumularResumen(int16_t lista, bool saltarEstandar, bool longitudes, bool e
     AcumuladoPilotes.assign(n, 0);
     ReiniciarContadoresLongitudes();
     SesionRecalculo sesion;
+    SoloSumas soloSumas;  // the summary reads the sums of each element, not its entries
     for (int e = 1; e <= elementos; ++e) {
         const int32_t cantidad = Elementos(lista, e).Cantidad;
         if (cantidad <= 0) continue;

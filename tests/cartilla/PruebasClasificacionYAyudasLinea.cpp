@@ -153,6 +153,67 @@ TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets) {
     EXPECT_TRUE(EsBarraComercial(estribo));
 }
 
+// The summaries skip the stirrup test's own analysis when the bar, mesh and figure types of the line
+// already rule the machine out. Under every rule set, a line so ruled out must be one the full test
+// refuses; and the shortcut must rule out some lines and leave the machine's lines to the full test.
+TEST_F(PruebaClasificacion, ShortcutNeverRulesOutAStirrupMachineLine) {
+    const char* lineas[] = {
+        "1 E 8MM .3x1.2 G0.1",  "1 E 8MM .3x1.7 G0.1",
+        "1 E 10MM .3x1.2 G0.1", "1 ET 8MM .3/.2 .4 G.1",
+        "1 T 8MM .3x.4 G.1",    "1 T2 8MM .5 .4 .3 G.1",
+        "1 C 8MM .5/.1",        "1 G 8MM .5",
+        "1 A 8MM .5 5/.2 3/.3", "1 X 8MM 1",
+        "1 8MM 1.5 U0.3",       "1 8MM 1.7",
+        "1 R 8MM 3/.5",         "1 R 10MM 3/.5",
+        "1 P 8MM .3X .5Y -.3X", "1 P 10MM .3X .5Y -.3X",
+        "4 E 3/8 .2x.3",        "10 3/8 7 L",
+        "1 1/2 6 L L",          "1 JOIST J1 6 C",
+        "1 CONECTOR",           "1 E10 2 L",
+        "1 R 1/4 3/.5",         "1 E 1/2 .3x.3 G.1",
+    };
+    struct Reglas {
+        const char* nombre;
+        int16_t conjunto;
+        bool flag8mm, dosBodegasA, dosBodegasB, ulmeta;
+    };
+    const Reglas reglas[] = {
+        {"set 1, flag off", 1, false, false, false, false}, {"set 1, flag on", 1, true, false, false, false},
+        {"set 2", 2, false, false, false, false},           {"set 3, flag off", 3, false, false, false, false},
+        {"set 3, flag on", 3, true, false, false, false},   {"set 4", 4, true, false, false, false},
+        {"set 5", 5, false, false, false, false},           {"set 5, two warehouses A", 5, false, true, false, false},
+        {"two warehouses B", 5, true, false, true, false},  {"set 5, Ulmeta", 5, false, false, false, true},
+    };
+    int descartadas = 0, comerciales = 0;
+    for (const Reglas& r : reglas) {
+        SCOPED_TRACE(r.nombre);
+        EdicionActiva = Edicion{};
+        EdicionActiva.EdicionDosBodegasA = r.dosBodegasA;
+        EdicionActiva.EdicionDosBodegasB = r.dosBodegasB;
+        EdicionActiva.Ulmeta = r.ulmeta;
+        ConjuntoReglasEstribadora = r.conjunto;
+        Barras[Barra8mm].Estribadora = r.flag8mm ? int16_t(-1) : int16_t(0);
+        Barras[Barra8mm].Diametro = r.ulmeta ? 6.4f : 8.0f;
+        for (const char* texto : lineas) {
+            SCOPED_TRACE(texto);
+            const QString linea = QString::fromUtf8(texto);
+            float k = 0;
+            if (EsBarraRectaEstandar(linea, k)) continue;
+            QString salida;
+            int16_t columna = -1;
+            AnalizarLinea(linea, 0, 0, salida, columna, 0);
+            const LineaAnalizada a = LineasAnalizadas[0];
+            const bool comercial = EsBarraComercial(linea);
+            comerciales += comercial ? 1 : 0;
+            if (!PuedeSerComercial(a.IndiceBarra, a.IndiceMalla, a.TipoFigura)) {
+                ++descartadas;
+                EXPECT_FALSE(comercial);
+            }
+        }
+    }
+    EXPECT_GT(descartadas, 50);
+    EXPECT_GT(comerciales, 10);
+}
+
 TEST_F(PruebaClasificacion, OverLengthAndOptimiserStock) {
     EXPECT_FALSE(LongitudExcedeMaxima(12, Barra3_8, 0));
     EXPECT_TRUE(LongitudExcedeMaxima(12.01f, Barra3_8, 0));

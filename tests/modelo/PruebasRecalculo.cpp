@@ -4,6 +4,7 @@
 #include "EntornoModelo.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/Referencias.h"
+#include "cartilla/Resumenes.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
@@ -36,6 +37,23 @@ TEST_F(FilasDeLista, DosElementosCompartenUnaLinea) {
     // 0.56 kg/m x 16 x 6 m.
     EXPECT_NEAR(Filas.PesoFila[1], 53.76, 1e-4);
     EXPECT_NEAR(Filas.PesoTotalFilas, 53.76, 1e-4);
+}
+
+// A summary reads only the sums of the elements; a list made afterwards in the same session (as the
+// printed lists are, beside their weight summaries) still gets its rows' texts and quantities.
+TEST_F(FilasDeLista, UnResumenPrevioEnLaMismaSesionDejaLasFilasEnteras) {
+    PonerElemento(0, 1, QStringLiteral("V-1"), 3, {QStringLiteral("4 3/8 6 L L"), QStringLiteral("1 1/2 3")});
+    PonerElemento(0, 2, QStringLiteral("V-2"), 2, {QStringLiteral("2  \"3/8\"  6   L.3   L.3")});
+    SesionRecalculo sesion;
+    CalcularResumen(0, false, -1);
+    EXPECT_NEAR(ResumenLongitud[0][1], 96.0, 1e-3);  // 16 pieces of 6 m
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Filas.NumeroFilas, 2);
+    EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("\"3/8\"  6   L.3   L.3"));
+    EXPECT_EQ(Filas.CantidadFila[1], 16);
+    EXPECT_EQ(Filas.DescripcionFila[1], QStringLiteral("[  12 En V-1  ].[  4 En V-2  ]."));
+    EXPECT_EQ(Filas.TextoFila[2], QStringLiteral("\"1/2\"  3"));
+    EXPECT_EQ(Filas.CantidadFila[2], 3);
 }
 
 // On the standard weight basis (the one this build's edition uses) the rows and the total weigh
