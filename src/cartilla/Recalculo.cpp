@@ -148,10 +148,21 @@ bool ClavePuedeEsperar(const QString& linea) {
            !linea.contains(QLatin1String("PILOTE"), Qt::CaseInsensitive);
 }
 
+// Whether the line holds a C, J or P in either case: a line without any names no connector, joist,
+// dowel basket or pile cage, and most lines are told so without looking for the words.
+bool TieneLetraDeEspeciales(const QString& linea) {
+    for (const QChar c : linea) {
+        const char16_t u = c.unicode() | 0x20;
+        if (u == u'c' || u == u'j' || u == u'p') return true;
+    }
+    return false;
+}
+
 // conClave false: the canonical text is built only where the sums read it (mesh sheets, for their
 // class); the analysis is the one TextoDeLinea starts with, into the same record.
 void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
-    if (conClave || !ClavePuedeEsperar(linea)) {
+    const bool especiales = TieneLetraDeEspeciales(linea);
+    if (conClave || (especiales && !ClavePuedeEsperar(linea))) {
         d.clave = TextoDeLinea(linea, -1, 0, 0, 0);
         d.conClave = true;
     } else {
@@ -185,8 +196,8 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
         }
     }
     // Only a connector or joist line implies connectors.
-    if (linea.contains(QLatin1String("CONECTOR"), Qt::CaseInsensitive) ||
-        linea.contains(QLatin1String("JOIST"), Qt::CaseInsensitive))
+    if (especiales && (linea.contains(QLatin1String("CONECTOR"), Qt::CaseInsensitive) ||
+                       linea.contains(QLatin1String("JOIST"), Qt::CaseInsensitive)))
         d.conectores = CantidadConectoresEnLinea(linea, -1);
 }
 
@@ -256,7 +267,12 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
         const size_t k = size_t(elemento - 1) * MaxLineas + size_t(j - 1);
         if (k < m.datoDeLinea.size()) {
             lugar = &m.datoDeLinea[k];
-            if (*lugar >= 0 && m.datos[size_t(*lugar)].linea == linea) return m.datos[size_t(*lugar)];
+            // Most often the line is the very text met before: the same shared characters.
+            if (*lugar >= 0) {
+                const QString& antes = m.datos[size_t(*lugar)].linea;
+                if ((antes.constData() == linea.constData() && antes.size() == linea.size()) || antes == linea)
+                    return m.datos[size_t(*lugar)];
+            }
         }
     }
     int32_t numero = 0;
