@@ -255,16 +255,21 @@ public:
         while (i < linea.size() && linea[i].isDigit() && linea[i].unicode() < 128) ++i;
         const bool simple = i > inicio && i < linea.size() && linea[i] == QLatin1Char(' ');
         if (!simple) return FormatearOConservar(linea);
-        const QString cantidad = linea.mid(inicio, i - inicio);
-        const QString resto = linea.mid(i);
+        const QStringView cantidad = QStringView(linea).mid(inicio, i - inicio);
+        // The rest of the line looked up in place, without a copy; a new entry keeps its own copy.
+        const QString resto = QString::fromRawData(linea.constData() + i, linea.size() - i);
         const auto hallada = textos_.constFind(resto);
         if (hallada != textos_.constEnd()) {
             ++halladas_;
-            return cantidad + QStringLiteral("  ") + *hallada;
+            QString formateada;
+            formateada.reserve(cantidad.size() + 2 + hallada->size());
+            formateada.append(cantidad).append(QLatin1StringView("  ")).append(*hallada);
+            return formateada;
         }
         const QString formateada = FormatearOConservar(linea);
-        const QString prefijo = cantidad + QStringLiteral("  ");
-        if (formateada != linea && formateada.startsWith(prefijo)) textos_.insert(resto, formateada.mid(prefijo.size()));
+        const QString prefijo = cantidad.toString() + QStringLiteral("  ");
+        if (formateada != linea && formateada.startsWith(prefijo))
+            textos_.insert(QString(resto.constData(), resto.size()), formateada.mid(prefijo.size()));
         return formateada;
     }
 
