@@ -80,14 +80,20 @@ struct Lectura {
 };
 Lectura lectura;
 
-void PonerRegistro(QByteArray& destino, qint64 posicion, double siguiente, const QByteArray& texto) {
+// Writes a record's header for a text of the given length and answers where its text goes.
+char* PonerCabeceraRegistro(QByteArray& destino, qint64 posicion, double siguiente, qsizetype largo) {
     const qint64 inicio = posicion - 1;
-    const qint64 fin = inicio + CabeceraRegistro + texto.size();
+    const qint64 fin = inicio + CabeceraRegistro + largo;
     if (destino.size() < fin) destino.resize(fin, '\0');
     char* p = destino.data() + inicio;
     qToLittleEndian(siguiente, p);
-    qToLittleEndian(static_cast<int16_t>(texto.size()), p + 8);
-    std::memcpy(p + CabeceraRegistro, texto.constData(), static_cast<size_t>(texto.size()));
+    qToLittleEndian(static_cast<int16_t>(largo), p + 8);
+    return p + CabeceraRegistro;
+}
+
+void PonerRegistro(QByteArray& destino, qint64 posicion, double siguiente, const QByteArray& texto) {
+    char* p = PonerCabeceraRegistro(destino, posicion, siguiente, texto.size());
+    std::memcpy(p, texto.constData(), static_cast<size_t>(texto.size()));
 }
 
 QString Cuatro(int16_t n) {
@@ -426,12 +432,23 @@ void IniciarEscrituraCartilla() {
 }
 
 bool EscribirRegistro(const QString& texto) {
-    const QByteArray bytes = HaciaWindows1252(texto);
-    if (bytes.size() > 32767) return false;
+    // Plain ASCII, nearly every record, is the same in the code page: it is copied straight into the
+    // file's bytes; any other text goes through the code page first.
+    const char16_t* caracteres = reinterpret_cast<const char16_t*>(texto.constData());
+    bool ascii = true;
+    for (qsizetype i = 0; i < texto.size() && ascii; ++i) ascii = caracteres[i] < 0x80;
+    const QByteArray bytes = ascii ? QByteArray() : HaciaWindows1252(texto);
+    const qsizetype largo = ascii ? texto.size() : bytes.size();
+    if (largo > 32767) return false;
     const qint64 posicion = qint64(PosicionArchivo);
-    const qint64 siguiente = posicion + CabeceraRegistro + EspacioLibre + bytes.size();
+    const qint64 siguiente = posicion + CabeceraRegistro + EspacioLibre + largo;
     if (escrito.capacity() < siguiente + 64) escrito.reserve(2 * (siguiente + 64));
-    PonerRegistro(escrito, posicion, double(siguiente), bytes);
+    char* p = PonerCabeceraRegistro(escrito, posicion, double(siguiente), largo);
+    if (ascii) {
+        for (qsizetype i = 0; i < largo; ++i) p[i] = char(caracteres[i]);
+    } else {
+        std::memcpy(p, bytes.constData(), static_cast<size_t>(largo));
+    }
     // The two unused bytes are written as zeros, so the file does not depend on what stood there.
     static const QByteArray fin = HaciaWindows1252(TextoFinDeArchivo);
     escrito.resize(std::max<qint64>(escrito.size(), siguiente - 1), '\0');
