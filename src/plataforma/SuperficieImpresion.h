@@ -208,6 +208,10 @@ public:
     size_t BytesDeTablas() const;
 
 private:
+    // What a replay makes once and uses again from command to command and from page to page: the Qt
+    // fonts of the recording's fonts with their ascents, the pens and brushes of its drawing states.
+    struct Reproduccion;
+    void Reproducir(QPainter& pintor, int pagina, Reproduccion& r) const;
     // The drawing state in force, as a number of the recording's table.
     uint32_t EstadoActual();
     void Agregar(ComandoGrabado& comando);
