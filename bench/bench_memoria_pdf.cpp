@@ -7,9 +7,10 @@
 // seconds of each step.
 //
 // BM_PdfPorPagina: the element pages of three slices of the schedule (about 2,100, 4,300 and 8,500
-// pages) written to PDF, timing the writing only; BM_PdfDesnudo writes the same texts and lines of
-// the same pages with a bare QPdfWriter and QPainter (a font or pen set only where it changes), the
-// floor the surface's writing is compared with, under the same memory settings. Both report pages a
+// pages) written to PDF, timing the writing only; BM_PdfDesnudo draws the same pages (every text,
+// line, box, circle, arc and ellipse, in page order, with the same fonts, pens and brushes) with a
+// bare QPdfWriter and QPainter (a font, pen or brush set only where it changes), the floor the
+// surface's writing is compared with, under the same memory settings. Both report pages a
 // second and milliseconds a page by the clock: the cost of a page should not grow with the document.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,10 +19,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,6 +35,7 @@
 #include "CartillaGrande.h"
 #include "cartilla/VistaActual.h"
 #include "paginas/NotasDeLinea.h"
+#include "plataforma/ColorVB.h"
 #include "plataforma/MemoriaPDF.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/ListasVistaPrevia.h"
@@ -156,54 +160,96 @@ void BM_PdfPorPagina(benchmark::State& state) {
     Contar(state, s.PageCount(), double(reloj.nsecsElapsed()) / 1e9);
 }
 
-// The texts and lines of one page, as the bare writer draws them.
-struct PaginaDesnuda {
-    struct Texto {
-        double x, y;
-        QString texto;
-        int fuente;
-    };
-    struct Linea {
-        double x1, y1, x2, y2, ancho;
-    };
-    std::vector<Texto> textos;
-    std::vector<Linea> lineas;
+// One drawing of a page as the bare writer makes it: what is drawn, where, and with which pen,
+// brush and font (numbers into the tables of the benchmark).
+struct TrazoDesnudo {
+    TipoComando tipo;
+    double x1, y1, x2, y2, radio, inicio, barrido;
+    int lapiz, brocha, fuente;
+    QColor colorTexto;
+    int angulo;
+    QString texto;
 };
 
+// The index of a value in a table, added when new.
+template <typename T>
+int EnTabla(std::vector<T>& tabla, const T& valor) {
+    for (size_t i = 0; i < tabla.size(); ++i)
+        if (tabla[i] == valor) return int(i);
+    tabla.push_back(valor);
+    return int(tabla.size() - 1);
+}
+
 // Argument: the number of elements.
+//
+// The same drawings as the surface's pages, in the same order, with the same fonts, pens and
+// brushes, drawn straight onto a QPdfWriter: every text, line, box, circle, arc and ellipse of each
+// page (the element pages hold no pictures or barcodes, which is checked). A pen, brush or font is
+// set only where it changes; a text keeps the pen in force when that pen is solid and of the text's
+// colour (a text is filled with the pen's colour, whatever its width). A text is drawn at its
+// baseline, one ascent below its top-left corner.
 void BM_PdfDesnudo(benchmark::State& state) {
     const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
     if (s.PageCount() < 1000) state.SkipWithError("the view made too few pages");
-    // The fonts as the writer uses them (one dot per twip) and each page's texts and lines.
     std::vector<EstadoFuente> estados;
     std::vector<QFont> fuentes;
     std::vector<double> ascensos;
-    std::vector<PaginaDesnuda> paginas(size_t(s.PageCount()));
-    size_t textos = 0;
+    std::vector<QPen> lapices;
+    std::vector<QBrush> brochas;
+    std::vector<std::vector<TrazoDesnudo>> paginas(size_t(s.PageCount()));
+    QImage medida(1, 1, QImage::Format_RGB32);
+    medida.setDotsPerMeterX(qRound(1440 / 0.0254));
+    medida.setDotsPerMeterY(qRound(1440 / 0.0254));
+    size_t textos = 0, otros = 0;
     for (int p = 1; p <= s.PageCount(); ++p) {
         for (const ComandoDibujo& c : s.Comandos(p)) {
-            if (c.tipo == TipoComando::Linea) {
-                paginas[size_t(p - 1)].lineas.push_back({c.x1, c.y1, c.x2, c.y2, std::max(c.anchoLapiz, 1.0)});
-            } else if (c.tipo == TipoComando::Texto) {
+            if (c.tipo == TipoComando::Imagen || c.tipo == TipoComando::Barras) {
+                state.SkipWithError("the pages hold drawings the bare writer does not draw");
+                return;
+            }
+            TrazoDesnudo t{c.tipo,   c.x1,      c.y1, c.x2, c.y2, c.radio,
+                           c.inicio, c.barrido, -1,   -1,   -1,   ColorDeRGB(c.colorTexto),
+                           c.angulo, {}};
+            if (c.tipo == TipoComando::Texto) {
                 int f = 0;
                 while (f < int(estados.size()) &&
                        !(estados[size_t(f)].nombre == c.fuente.nombre && estados[size_t(f)].tamano == c.fuente.tamano &&
-                         estados[size_t(f)].negrita == c.fuente.negrita))
+                         estados[size_t(f)].negrita == c.fuente.negrita &&
+                         estados[size_t(f)].cursiva == c.fuente.cursiva &&
+                         estados[size_t(f)].subrayado == c.fuente.subrayado &&
+                         estados[size_t(f)].tachado == c.fuente.tachado))
                     ++f;
                 if (f == int(estados.size())) {
                     estados.push_back(c.fuente);
                     QFont q(FuenteInstalada(c.fuente.nombre));
-                    q.setPointSizeF(c.fuente.tamano);
+                    q.setPointSizeF(std::max(c.fuente.tamano, 0.05));
                     q.setBold(c.fuente.negrita);
+                    q.setItalic(c.fuente.cursiva);
+                    q.setUnderline(c.fuente.subrayado);
+                    q.setStrikeOut(c.fuente.tachado);
                     q.setHintingPreference(QFont::PreferNoHinting);
                     fuentes.push_back(q);
+                    ascensos.push_back(QFontMetricsF(q, &medida).ascent());
                 }
-                paginas[size_t(p - 1)].textos.push_back({c.x1, c.y1, c.texto, f});
+                t.fuente = f;
+                t.texto = c.texto;
                 ++textos;
+            } else {
+                t.lapiz = EnTabla(lapices, c.estiloLapiz == psTransparent
+                                               ? QPen(Qt::NoPen)
+                                               : QPen(ColorDeRGB(c.colorLapiz), std::max(c.anchoLapiz, 1.0),
+                                                      EstiloLineaQt(c.estiloLapiz), Qt::FlatCap, Qt::MiterJoin));
+                t.brocha = EnTabla(
+                    brochas, c.estiloRelleno == bsSolid && c.tipo != TipoComando::Arco && c.tipo != TipoComando::Linea
+                                 ? QBrush(ColorDeRGB(c.colorRelleno))
+                                 : QBrush(Qt::NoBrush));
+                ++otros;
             }
+            paginas[size_t(p - 1)].push_back(std::move(t));
         }
     }
     if (textos < size_t(s.PageCount()) * 20) state.SkipWithError("the pages hold too few texts");
+    if (otros < size_t(s.PageCount()) * 20) state.SkipWithError("the pages hold too few lines");
     QTemporaryDir carpeta;
     const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("desnudo.pdf"));
     // The same memory settings as the surface's writing, whichever case runs first.
@@ -213,21 +259,81 @@ void BM_PdfDesnudo(benchmark::State& state) {
     for (auto _ : state) {
         QPdfWriter escritor(ruta);
         escritor.setResolution(1440);
-        escritor.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(s.AnchoPagina(1) / 1440, s.AltoPagina(1) / 1440), QPageSize::Inch),
-                        QPageLayout::Portrait, QMarginsF()));
+        escritor.setPageLayout(QPageLayout(QPageSize(QSizeF(s.AnchoPagina(1) / 1440, s.AltoPagina(1) / 1440),
+                                                     QPageSize::Inch, QString(), QPageSize::ExactMatch),
+                                           QPageLayout::Portrait, QMarginsF()));
         QPainter pintor(&escritor);
+        pintor.setRenderHint(QPainter::Antialiasing, true);
+        pintor.setRenderHint(QPainter::TextAntialiasing, true);
         for (size_t p = 0; p < paginas.size(); ++p) {
             if (p > 0) escritor.newPage();
-            int fuente = -1;
-            double ancho = -1;
-            for (const PaginaDesnuda::Linea& l : paginas[p].lineas) {
-                if (l.ancho != ancho) pintor.setPen(QPen(Qt::black, ancho = l.ancho));
-                pintor.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
-            }
-            for (const PaginaDesnuda::Texto& t : paginas[p].textos) {
-                if (t.fuente != fuente) pintor.setFont(fuentes[size_t(fuente = t.fuente)]);
-                pintor.drawText(QPointF(t.x, t.y), t.texto);
+            int fuente = -1, lapiz = -1, brocha = -1;
+            auto ponerLapiz = [&](int l) {
+                if (l != lapiz) pintor.setPen(lapices[size_t(lapiz = l)]);
+            };
+            auto ponerBrocha = [&](int b) {
+                if (b != brocha) pintor.setBrush(brochas[size_t(brocha = b)]);
+            };
+            for (const TrazoDesnudo& t : paginas[p]) {
+                switch (t.tipo) {
+                    case TipoComando::Texto: {
+                        if (t.fuente != fuente) pintor.setFont(fuentes[size_t(fuente = t.fuente)]);
+                        const QPen& actual = pintor.pen();
+                        if (actual.style() != Qt::SolidLine || actual.brush().style() != Qt::SolidPattern ||
+                            actual.color() != t.colorTexto) {
+                            pintor.setPen(t.colorTexto);
+                            lapiz = -1;
+                        }
+                        const double ascenso = ascensos[size_t(t.fuente)];
+                        if (t.angulo == 0) {
+                            pintor.drawText(QPointF(t.x1, t.y1 + ascenso), t.texto);
+                        } else {
+                            pintor.save();
+                            pintor.translate(t.x1, t.y1);
+                            pintor.rotate(-t.angulo / 10.0);
+                            pintor.drawText(QPointF(0, ascenso), t.texto);
+                            pintor.restore();
+                        }
+                        break;
+                    }
+                    case TipoComando::Linea:
+                        ponerLapiz(t.lapiz);
+                        pintor.drawLine(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2));
+                        break;
+                    case TipoComando::Caja: {
+                        ponerLapiz(t.lapiz);
+                        ponerBrocha(t.brocha);
+                        const QRectF r = QRectF(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2)).normalized();
+                        if (t.radio > 0)
+                            pintor.drawRoundedRect(r, t.radio, t.radio);
+                        else
+                            pintor.drawRect(r);
+                        break;
+                    }
+                    case TipoComando::Circulo:
+                        ponerLapiz(t.lapiz);
+                        ponerBrocha(t.brocha);
+                        pintor.drawEllipse(QPointF(t.x1, t.y1), t.radio, t.radio);
+                        break;
+                    case TipoComando::Arco: {
+                        ponerLapiz(t.lapiz);
+                        ponerBrocha(t.brocha);
+                        const QRectF r(t.x1 - t.radio, t.y1 - t.radio, 2 * t.radio, 2 * t.radio);
+                        QPainterPath camino;
+                        camino.arcMoveTo(r, t.inicio * 57.29577951308232);
+                        camino.arcTo(r, t.inicio * 57.29577951308232, t.barrido * 57.29577951308232);
+                        pintor.drawPath(camino);
+                        break;
+                    }
+                    case TipoComando::Elipse:
+                        ponerLapiz(t.lapiz);
+                        ponerBrocha(t.brocha);
+                        pintor.drawEllipse(QRectF(QPointF(t.x1, t.y1), QPointF(t.x2, t.y2)).normalized());
+                        break;
+                    case TipoComando::Imagen:
+                    case TipoComando::Barras:
+                        break;
+                }
             }
         }
         pintor.end();

@@ -54,25 +54,32 @@ bool ReemplazoArchivo::Abrir(const QString& ruta, QString* error) {
     return true;
 }
 
-bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
+bool ReemplazoArchivo::Agregar(const char* datos, qint64 bytes, QString* error) {
     if (!p_->archivo) {
         Motivo(error, QStringLiteral("el archivo no está abierto"));
         return false;
     }
     QSaveFile& archivo = *p_->archivo;
-    const char* datos = contenido.constData();
-    qint64 faltan = contenido.size();
     // A write may take only part of the bytes (the disk filling up); the next one then tells why.
-    while (faltan > 0) {
-        const qint64 escritos = archivo.write(datos, faltan);
+    while (bytes > 0) {
+        const qint64 escritos = archivo.write(datos, bytes);
         if (escritos <= 0) {
             Motivo(error, MotivoDeArchivo(archivo));
             Descartar();
             return false;
         }
         datos += escritos;
-        faltan -= escritos;
+        bytes -= escritos;
     }
+    return true;
+}
+
+bool ReemplazoArchivo::Completar(QString* error) {
+    if (!p_->archivo) {
+        Motivo(error, QStringLiteral("el archivo no está abierto"));
+        return false;
+    }
+    QSaveFile& archivo = *p_->archivo;
     if (archivo.error() != QFileDevice::NoError) {
         Motivo(error, MotivoDeArchivo(archivo));
         Descartar();
@@ -93,6 +100,10 @@ bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
     }
     p_->archivo.reset();
     return true;
+}
+
+bool ReemplazoArchivo::Completar(const QByteArray& contenido, QString* error) {
+    return Agregar(contenido.constData(), contenido.size(), error) && Completar(error);
 }
 
 void ReemplazoArchivo::Descartar() {

@@ -17,7 +17,9 @@ bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString*
 // The same replacement in two steps, for a writer that must know at once whether the target can be
 // written but gathers its content later: Abrir creates the temporary file beside the target,
 // Completar writes the content and puts it in place, Descartar (or the destructor) removes the
-// temporary file and leaves the target untouched.
+// temporary file and leaves the target untouched. A writer whose content is too large to hold whole
+// hands it over in parts with Agregar and puts it in place with Completar(error); a part that cannot
+// be written removes the temporary file at once (as Descartar does).
 class ReemplazoArchivo {
 public:
     ReemplazoArchivo();
@@ -26,6 +28,8 @@ public:
     ReemplazoArchivo& operator=(const ReemplazoArchivo&) = delete;
 
     bool Abrir(const QString& ruta, QString* error = nullptr);
+    bool Agregar(const char* datos, qint64 bytes, QString* error = nullptr);
+    bool Completar(QString* error = nullptr);
     bool Completar(const QByteArray& contenido, QString* error = nullptr);
     void Descartar();
     bool Abierto() const;

@@ -1,7 +1,6 @@
 #include "plataforma/SuperficieImpresion.h"
 
 #include <zint.h>
-#include <QBuffer>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -585,75 +584,170 @@ QStringList SuperficieImpresion::Registro(int pagina) const {
     return lineas;
 }
 
+struct SuperficieImpresion::Reproduccion {
+    Reproduccion(const GrabacionPaginas& g, double puntosPorPulgada, double escalaDePagina)
+        : grabacion(g), dpi(puntosPorPulgada), escala(escalaDePagina) {}
+
+    struct Fuente {
+        bool hecha = false;
+        QFont fuente;
+        double ascenso = 0;
+    };
+    const Fuente& FuenteN(uint32_t n) {
+        if (n >= fuentes.size()) fuentes.resize(grabacion.NumeroDeFuentes());
+        Fuente& f = fuentes[n];
+        if (!f.hecha) {
+            const EstadoFuente& estado = grabacion.FuenteN(n);
+            f.fuente = FuenteQt(estado, dpi);
+            f.ascenso = MetricasEnTwips(estado).ascent();
+            f.hecha = true;
+        }
+        return f;
+    }
+    // The pen and the brush of a drawing state, the same objects each time: the painter then sees at
+    // once that a pen or brush set again is the one in force.
+    const QPen& LapizN(uint32_t n) {
+        Trazo& t = TrazoN(n);
+        if (!t.conLapiz) {
+            t.lapiz = LapizDe(grabacion.EstadoN(n), escala);
+            t.conLapiz = true;
+        }
+        return t.lapiz;
+    }
+    const QBrush& BrochaN(uint32_t n) {
+        Trazo& t = TrazoN(n);
+        if (!t.conBrocha) {
+            t.brocha = BrochaDe(grabacion.EstadoN(n));
+            t.conBrocha = true;
+        }
+        return t.brocha;
+    }
+
+    const GrabacionPaginas& grabacion;
+    const double dpi;
+    const double escala;
+
+private:
+    struct Trazo {
+        bool conLapiz = false, conBrocha = false;
+        QPen lapiz;
+        QBrush brocha;
+    };
+    Trazo& TrazoN(uint32_t n) {
+        if (n >= trazos.size()) trazos.resize(std::max<size_t>(n + 1, 2 * trazos.size()));
+        return trazos[n];
+    }
+    std::vector<Fuente> fuentes;
+    std::vector<Trazo> trazos;
+};
+
 void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double escala) const {
     if (pagina < 1 || pagina > PageCount()) return;
-    const double dpi = pintor.device() ? pintor.device()->logicalDpiY() : 96.0;
+    Reproduccion r(grabacion_, pintor.device() ? pintor.device()->logicalDpiY() : 96.0, escala);
+    Reproducir(pintor, pagina, r);
+}
+
+void SuperficieImpresion::Reproducir(QPainter& pintor, int pagina, Reproduccion& r) const {
+    if (pagina < 1 || pagina > PageCount()) return;
+    const double escala = r.escala;
     pintor.save();
     pintor.scale(escala, escala);
     pintor.setRenderHint(QPainter::Antialiasing, true);
     pintor.setRenderHint(QPainter::TextAntialiasing, true);
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // Each font of the document is made once for the page, with its ascent.
-    struct FuenteDePagina {
-        bool hecha = false;
-        QFont fuente;
-        double ascenso = 0;
+    // The painter's state changes only where the page's does: each state change costs the writer
+    // (the PDF writer puts it in the page), so a font, pen or brush already in force is not set
+    // again.
+    //
+    // A text is drawn on its own baseline at its place when nothing is lost by it: the painter takes
+    // a text's place in steps of 1/64 of a unit, so a place that falls between those steps, a turned
+    // text and a painter that scales (the preview, a printer) draw the text as the writer always has,
+    // with the painter moved to the text's corner and the text at one ascent below it. A painter
+    // moved for a text stays there for the texts that follow and goes back before anything else.
+    const QTransform base = pintor.transform();
+    const bool sinEscala = base.isIdentity();
+    bool movido = false;
+    auto volver = [&] {
+        if (movido) {
+            pintor.setTransform(base);
+            movido = false;
+        }
     };
-    std::vector<FuenteDePagina> fuentes(grabacion_.NumeroDeFuentes());
+    auto enPasos = [](double v) {
+        return std::isfinite(v) && std::abs(v) < 1e6 && std::ldexp(v, 6) == std::floor(std::ldexp(v, 6));
+    };
+    uint32_t fuenteActual = UINT32_MAX;
     size_t posicion = 0;
     ComandoGrabado c;
     while (grabacion_.Leer(pagina - 1, posicion, c)) {
         const EstadoDibujo& e = grabacion_.EstadoN(c.estado);
+        if (c.tipo != TipoComando::Texto) volver();
         switch (c.tipo) {
             case TipoComando::Texto: {
-                FuenteDePagina& f = fuentes[e.fuente];
-                if (!f.hecha) {
-                    const EstadoFuente& estado = grabacion_.FuenteN(e.fuente);
-                    f.fuente = FuenteQt(estado, dpi);
-                    f.ascenso = MetricasEnTwips(estado).ascent();
-                    f.hecha = true;
+                const Reproduccion::Fuente& f = r.FuenteN(e.fuente);
+                if (e.fuente != fuenteActual) {
+                    pintor.setFont(f.fuente);
+                    fuenteActual = e.fuente;
                 }
-                pintor.save();
-                pintor.translate(c.x1, c.y1);
-                pintor.rotate(-e.angulo / 10.0);
-                pintor.setFont(f.fuente);
-                pintor.setPen(ColorDeRGB(e.colorTexto));
-                pintor.drawText(QPointF(0, f.ascenso), grabacion_.TextoN(c.texto).toString());
-                pintor.restore();
+                // A text is filled with the pen's colour and nothing else of the pen, so the pen in
+                // force stays when it is a solid one of the text's colour. An underline or strike-out
+                // line is drawn with the pen, and gets the text's own pen.
+                const QColor color = ColorDeRGB(e.colorTexto);
+                const EstadoFuente& estado = grabacion_.FuenteN(e.fuente);
+                const bool adornado = estado.subrayado || estado.tachado;
+                const QPen& lapiz = pintor.pen();
+                if (adornado ? lapiz != QPen(color)
+                             : lapiz.style() != Qt::SolidLine || lapiz.brush().style() != Qt::SolidPattern ||
+                                   lapiz.color() != color)
+                    pintor.setPen(color);
+                // The text is read where the recording holds it, not copied.
+                const QStringView t = grabacion_.TextoN(c.texto);
+                const QString texto = QString::fromRawData(reinterpret_cast<const QChar*>(t.data()), t.size());
+                if (sinEscala && e.angulo == 0 && !adornado && enPasos(c.x1) && enPasos(c.y1) && enPasos(f.ascenso)) {
+                    volver();
+                    pintor.drawText(QPointF(c.x1, c.y1 + f.ascenso), texto);
+                } else {
+                    QTransform enSuLugar = base;
+                    enSuLugar.translate(c.x1, c.y1);
+                    enSuLugar.rotate(-e.angulo / 10.0);
+                    pintor.setTransform(enSuLugar);
+                    movido = true;
+                    pintor.drawText(QPointF(0, f.ascenso), texto);
+                }
                 break;
             }
             case TipoComando::Linea:
-                pintor.setPen(LapizDe(e, escala));
+                pintor.setPen(r.LapizN(c.estado));
                 pintor.drawLine(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2));
                 break;
             case TipoComando::Caja: {
-                pintor.setPen(LapizDe(e, escala));
-                pintor.setBrush(BrochaDe(e));
-                const QRectF r = Rectangulo(c.x1, c.y1, c.x2, c.y2);
+                pintor.setPen(r.LapizN(c.estado));
+                pintor.setBrush(r.BrochaN(c.estado));
+                const QRectF rect = Rectangulo(c.x1, c.y1, c.x2, c.y2);
                 if (c.radio > 0)
-                    pintor.drawRoundedRect(r, c.radio, c.radio);
+                    pintor.drawRoundedRect(rect, c.radio, c.radio);
                 else
-                    pintor.drawRect(r);
+                    pintor.drawRect(rect);
                 break;
             }
             case TipoComando::Circulo:
-                pintor.setPen(LapizDe(e, escala));
-                pintor.setBrush(BrochaDe(e));
+                pintor.setPen(r.LapizN(c.estado));
+                pintor.setBrush(r.BrochaN(c.estado));
                 pintor.drawEllipse(QPointF(c.x1, c.y1), c.radio, c.radio);
                 break;
             case TipoComando::Arco: {
-                const QRectF r(c.x1 - c.radio, c.y1 - c.radio, 2 * c.radio, 2 * c.radio);
+                const QRectF rect(c.x1 - c.radio, c.y1 - c.radio, 2 * c.radio, 2 * c.radio);
                 QPainterPath camino;
-                camino.arcMoveTo(r, c.inicio * kGradosPorRadian);
-                camino.arcTo(r, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
-                pintor.setPen(LapizDe(e, escala));
+                camino.arcMoveTo(rect, c.inicio * kGradosPorRadian);
+                camino.arcTo(rect, c.inicio * kGradosPorRadian, c.barrido * kGradosPorRadian);
+                pintor.setPen(r.LapizN(c.estado));
                 pintor.setBrush(Qt::NoBrush);
                 pintor.drawPath(camino);
                 break;
             }
             case TipoComando::Elipse:
-                pintor.setPen(LapizDe(e, escala));
-                pintor.setBrush(BrochaDe(e));
+                pintor.setPen(r.LapizN(c.estado));
+                pintor.setBrush(r.BrochaN(c.estado));
                 pintor.drawEllipse(Rectangulo(c.x1, c.y1, c.x2, c.y2));
                 break;
             case TipoComando::Imagen:
@@ -672,6 +766,7 @@ void SuperficieImpresion::DibujarPagina(QPainter& pintor, int pagina, double esc
             }
         }
     }
+    volver();
     pintor.restore();
 }
 
@@ -689,21 +784,71 @@ QImage SuperficieImpresion::ImagenDePagina(int pagina, double puntosPorPulgada) 
     return imagen;
 }
 
+namespace {
+
+// The PDF writer's output, handed in parts of a few hundred kilobytes to the file that replaces the
+// target: the writer writes many small pieces, and the file takes each part in one write. The first
+// part that cannot be written ends the writing (the temporary file is then gone) and its reason is
+// kept.
+class SalidaPorPartes : public QIODevice {
+public:
+    explicit SalidaPorPartes(ReemplazoArchivo& archivo) : archivo_(archivo) { parte_.reserve(kParte); }
+    bool isSequential() const override { return true; }
+    bool Fallo() const { return fallo_; }
+    const QString& Motivo() const { return motivo_; }
+    // Writes what is still held; false when any part could not be written.
+    bool Vaciar() {
+        if (!fallo_ && !parte_.isEmpty() && !archivo_.Agregar(parte_.constData(), parte_.size(), &motivo_))
+            fallo_ = true;
+        parte_.clear();
+        return !fallo_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* datos, qint64 bytes) override {
+        if (fallo_) return -1;
+        if (parte_.size() + bytes > kParte && !Vaciar()) return -1;
+        if (bytes >= kParte) {
+            if (!archivo_.Agregar(datos, bytes, &motivo_)) {
+                fallo_ = true;
+                return -1;
+            }
+            return bytes;
+        }
+        parte_.append(datos, bytes);
+        return bytes;
+    }
+
+private:
+    static constexpr qsizetype kParte = 512 * 1024;
+    ReemplazoArchivo& archivo_;
+    QByteArray parte_;
+    bool fallo_ = false;
+    QString motivo_;
+};
+
+}  // namespace
+
 bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const {
     if (PageCount() == 0) {
         if (error) *error = QStringLiteral("El documento no tiene páginas");
         return false;
     }
     PrepararMemoriaParaPDF();
-    // Room for the whole file from the start (a page takes about 5 KB): the buffer would otherwise
-    // be enlarged, and copied, over and over as the pages are written. Room never written to is
-    // never touched, so it costs no memory.
-    QByteArray contenido;
-    contenido.reserve(qsizetype(std::min(PageCount(), 40000)) * 16 * 1024);
-    QBuffer buffer(&contenido);
-    buffer.open(QIODevice::WriteOnly);
+    // The file is written beside the target page by page as the pages are drawn, and put in place
+    // only when complete: the document is never held whole in memory, and the target keeps its
+    // previous content when anything fails.
+    ReemplazoArchivo archivo;
+    QString motivo;
+    if (!archivo.Abrir(ruta, &motivo)) {
+        if (error) *error = motivo.isEmpty() ? QStringLiteral("No se pudo escribir ") + ruta : motivo;
+        return false;
+    }
+    SalidaPorPartes salida(archivo);
+    salida.open(QIODevice::WriteOnly);
     {
-        QPdfWriter escritor(&buffer);
+        QPdfWriter escritor(&salida);
         escritor.setResolution(int(kTwipsPorPulgada));
         escritor.setCreator(QStringLiteral("Kestra"));
         auto disposicion = [&](int pagina) {
@@ -721,23 +866,23 @@ bool SuperficieImpresion::EscribirPDF(const QString& ruta, QString* error) const
             if (error) *error = QStringLiteral("No se pudo preparar el archivo PDF");
             return false;
         }
-        for (int p = 1; p <= PageCount(); ++p) {
+        // The fonts, pens and brushes are made once for the whole document.
+        Reproduccion r(grabacion_, kTwipsPorPulgada, 1.0);
+        for (int p = 1; p <= PageCount() && !salida.Fallo(); ++p) {
             if (p > 1) {
                 if (AnchoPagina(p) != AnchoPagina(p - 1) || AltoPagina(p) != AltoPagina(p - 1))
                     escritor.setPageLayout(disposicion(p));
                 escritor.newPage();
             }
-            DibujarPagina(pintor, p, 1.0);
+            Reproducir(pintor, p, r);
         }
         pintor.end();
     }
-    buffer.close();
-    if (contenido.isEmpty()) {
-        if (error) *error = QStringLiteral("No se pudo preparar el archivo PDF");
+    if (!salida.Vaciar()) {
+        if (error) *error = salida.Motivo().isEmpty() ? QStringLiteral("No se pudo escribir ") + ruta : salida.Motivo();
         return false;
     }
-    QString motivo;
-    if (!ReemplazarArchivo(ruta, contenido, &motivo)) {
+    if (!archivo.Completar(&motivo)) {
         if (error) *error = motivo.isEmpty() ? QStringLiteral("No se pudo escribir ") + ruta : motivo;
         return false;
     }

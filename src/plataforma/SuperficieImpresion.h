@@ -199,8 +199,9 @@ public:
     void DibujarPagina(QPainter& pintor, int pagina, double escala) const;
     // A page as a picture at the given resolution (dots per inch), on white.
     QImage ImagenDePagina(int pagina, double puntosPorPulgada) const;
-    // Writes the whole document as one PDF file (replacing an existing one only when complete).
-    // Answers false with the reason in `error` when it cannot be written.
+    // Writes the whole document as one PDF file (replacing an existing one only when complete). The
+    // file is written beside the target as the pages are drawn, so the document is never held whole
+    // in memory. Answers false with the reason in `error` when it cannot be written.
     bool EscribirPDF(const QString& ruta, QString* error = nullptr) const;
 
     // Bytes held by the recording: the pages' own bytes and the document's shared tables.
@@ -208,6 +209,10 @@ public:
     size_t BytesDeTablas() const;
 
 private:
+    // What a replay makes once and uses again from command to command and from page to page: the Qt
+    // fonts of the recording's fonts with their ascents, the pens and brushes of its drawing states.
+    struct Reproduccion;
+    void Reproducir(QPainter& pintor, int pagina, Reproduccion& r) const;
     // The drawing state in force, as a number of the recording's table.
     uint32_t EstadoActual();
     void Agregar(ComandoGrabado& comando);

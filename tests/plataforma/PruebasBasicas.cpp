@@ -2,11 +2,12 @@
 // scripted dialogs.
 #include <sys/resource.h>
 
+#include <gtest/gtest.h>
 #include <QDir>
-#include <csignal>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
+#include <csignal>
+#include <cstring>
 
 #include "comun/Entorno.h"
 #include "entorno/Edicion.h"
@@ -70,8 +71,10 @@ TEST_F(Plataforma, ReemplazoSeguroConservaElArchivoAnteriorSiFalla) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray contenido = f.readAll();
-    if (!escribio) EXPECT_EQ(contenido, "primero");  // root may write anyway; then it must be whole
-    else EXPECT_EQ(contenido, "segundo");
+    if (!escribio)
+        EXPECT_EQ(contenido, "primero");  // root may write anyway; then it must be whole
+    else
+        EXPECT_EQ(contenido, "segundo");
 }
 
 TEST_F(Plataforma, ReemplazoSeguroQueNoCabeDejaElArchivoAnterior) {
@@ -95,6 +98,62 @@ TEST_F(Plataforma, ReemplazoSeguroQueNoCabeDejaElArchivoAnterior) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "anterior");
     EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden), QStringList{"tablas.txt"});
+}
+
+TEST_F(Plataforma, ReemplazoPorPartesSePoneSoloAlCompletar) {
+    const QString ruta = CarpetaTemporal() + "/grande.pdf";
+    ASSERT_TRUE(ReemplazarArchivo(ruta, "anterior"));
+    auto contenido = [&] {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(no se pudo leer)");
+    };
+    {
+        // Parts handed over one by one are the file's content once completed, and not before.
+        ReemplazoArchivo r;
+        ASSERT_TRUE(r.Abrir(ruta));
+        for (const char* parte : {"uno ", "dos ", "", "tres"}) {
+            ASSERT_TRUE(r.Agregar(parte, qint64(strlen(parte))));
+            EXPECT_EQ(contenido(), "anterior");
+        }
+        QString error;
+        ASSERT_TRUE(r.Completar(&error)) << error.toStdString();
+        EXPECT_EQ(contenido(), "uno dos tres");
+        EXPECT_FALSE(r.Abierto());
+    }
+    {
+        // Given up part way: the previous file stays.
+        ReemplazoArchivo r;
+        ASSERT_TRUE(r.Abrir(ruta));
+        ASSERT_TRUE(r.Agregar("medio", 5));
+        r.Descartar();
+        EXPECT_EQ(contenido(), "uno dos tres");
+    }
+    {
+        // A part that does not fit under the file-size limit fails, takes the temporary file away,
+        // and nothing can be completed after it.
+        rlimit anterior{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite = anterior;
+        limite.rlim_cur = 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        ReemplazoArchivo r;
+        const bool abierto = r.Abrir(ruta);
+        const QByteArray mucho(8000, 'x');
+        QString error;
+        const bool agregado = abierto && r.Agregar("cabe", 4) && r.Agregar(mucho.constData(), mucho.size(), &error);
+        QString alCompletar;
+        const bool completado = r.Completar(&alCompletar);
+        setrlimit(RLIMIT_FSIZE, &anterior);
+        std::signal(SIGXFSZ, senal);
+        ASSERT_TRUE(abierto);
+        EXPECT_FALSE(agregado);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(completado);
+        EXPECT_FALSE(alCompletar.isEmpty());
+    }
+    EXPECT_EQ(contenido(), "uno dos tres");
+    EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden), QStringList{"grande.pdf"});
 }
 
 TEST_F(Plataforma, CandadoExcluyeAUnSegundo) {
@@ -128,7 +187,9 @@ TEST_F(Plataforma, DialogosGuionadosRegistranYResponden) {
     dialogos.Limpiar();
 }
 
-TEST_F(Plataforma, TerminarLanzaEnPruebas) { EXPECT_THROW(TerminarPrograma(), ProgramaTerminado); }
+TEST_F(Plataforma, TerminarLanzaEnPruebas) {
+    EXPECT_THROW(TerminarPrograma(), ProgramaTerminado);
+}
 
 TEST_F(Plataforma, EdicionDeLaCompilacion) {
     EXPECT_TRUE(EdicionActiva.Torvalle);

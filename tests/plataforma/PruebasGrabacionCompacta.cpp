@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -58,12 +59,14 @@ public:
         t.texto = ti.text();
         t.fuente = ti.font();
         t.punto = p;
-        // A text laid out in several runs is one text.
+        // A text laid out in several runs is one text: a run that starts where the one before ended.
         if (!trazos.empty() && trazos.back().tipo == Trazo::Texto && trazos.back().transformacion == t.transformacion &&
-            p.y() == trazos.back().punto.y()) {
+            p.y() == trazos.back().punto.y() && std::abs(p.x() - finDelTexto_) < 1e-6) {
             trazos.back().texto += t.texto;
+            finDelTexto_ = p.x() + ti.width();
             return;
         }
+        finDelTexto_ = p.x() + ti.width();
         trazos.push_back(t);
     }
     void drawLines(const QLineF* lineas, int n) override {
@@ -117,6 +120,7 @@ private:
     QPen lapiz_;
     QBrush brocha_;
     QFont fuente_;
+    double finDelTexto_ = 0;
 };
 
 // A page-sized device of 1440 dots per inch (one dot per twip) that draws through the engine above.
@@ -361,13 +365,18 @@ TEST_F(Grabacion, ElDibujoRepetidoEsElDeLosComandosGrabados) {
                     EXPECT_EQ(t->fuente.underline(), c.fuente.subrayado) << que;
                     EXPECT_EQ(t->fuente.strikeOut(), c.fuente.tachado) << que;
                     EXPECT_EQ(t->lapiz.color(), ColorDeRGB(c.colorTexto)) << que;
-                    // The text's top-left corner at the command's place, turned by its angle.
+                    // The text's top-left corner at the command's place, turned by its angle: in the
+                    // text's own frame (its corner at the origin, turned with it) the text starts on
+                    // its baseline straight below the corner, within the line, and runs along the
+                    // frame's x.
                     const QTransform esperada =
                         QTransform().rotate(-c.angulo / 10.0) * QTransform::fromTranslate(c.x1, c.y1) * pagina;
-                    Cerca(t->transformacion.map(QPointF(0, 0)), esperada.map(QPointF(0, 0)), que);
-                    Cerca(t->transformacion.map(QPointF(1000, 0)), esperada.map(QPointF(1000, 0)), que);
-                    EXPECT_EQ(t->punto.x(), 0) << que;
-                    EXPECT_GT(t->punto.y(), 0) << que;
+                    const QPointF inicio = esperada.inverted().map(t->transformacion.map(t->punto));
+                    EXPECT_NEAR(inicio.x(), 0, 1e-6) << que;
+                    EXPECT_GT(inicio.y(), 0) << que;
+                    EXPECT_LT(inicio.y(), c.alto) << que;
+                    Cerca(t->transformacion.map(t->punto + QPointF(1000, 0)), esperada.map(inicio + QPointF(1000, 0)),
+                          que);
                     // Underline and strike-out are drawn after the text, in the text's place.
                     if (c.fuente.subrayado || c.fuente.tachado) {
                         int adornos = 0;
@@ -489,6 +498,44 @@ TEST_F(Grabacion, ElDibujoRepetidoEsElDeLosComandosGrabados) {
     EXPECT_EQ(comandos[44].angulo, 900);
     EXPECT_EQ(comandos[45].texto, "ABC-1");
     EXPECT_EQ(comandos[45].barras, BarrasCodigo39("ABC-1"));
+}
+
+TEST_F(Grabacion, CadaTextoSeDibujaEnSuLugarExacto) {
+    // Texts whose corners fall on and between the painter's 1/64 steps (places in centimetres, in
+    // measured widths, halfway between steps), and a line between them that must not move them.
+    const QPointF lugares[] = {{1000, 2000},          {850.39, 1417.32},
+                               {2273.765625, 5102},   {1040.640625, 4851.5078125},
+                               {3000.1, 6000.015625}, {12000.0078125, 15000.5}};
+    SuperficieImpresion s;
+    s.StartDoc();
+    s.FontName("Arial");
+    s.FontSize(8);
+    for (const QPointF& l : lugares) {
+        s.CurrentX(l.x());
+        s.CurrentY(l.y());
+        s.Print("E-12");
+        s.DrawLine(0, l.y(), 100, l.y());
+    }
+    s.EndDoc();
+    for (const double escala : {1.0, 0.25}) {
+        DispositivoQueAnota dispositivo;
+        QPainter pintor(&dispositivo);
+        s.DibujarPagina(pintor, 1, escala);
+        pintor.end();
+        std::vector<const Trazo*> textos;
+        for (const Trazo& t : dispositivo.motor.trazos)
+            if (t.tipo == Trazo::Texto) textos.push_back(&t);
+        ASSERT_EQ(textos.size(), std::size(lugares));
+        for (size_t i = 0; i < textos.size(); ++i) {
+            const Trazo& t = *textos[i];
+            // The text's baseline starts one ascent of its font below its corner, to the bit.
+            const double ascenso = QFontMetricsF(t.fuente, &dispositivo).ascent();
+            const QPointF esperado = QTransform::fromScale(escala, escala).map(lugares[i] + QPointF(0, ascenso));
+            const QPointF dibujado = t.transformacion.map(t.punto);
+            EXPECT_NEAR(dibujado.x(), esperado.x(), 1e-9) << i << " scale " << escala;
+            EXPECT_NEAR(dibujado.y(), esperado.y(), 1e-9) << i << " scale " << escala;
+        }
+    }
 }
 
 TEST_F(Grabacion, UnaImagenQueSeRepiteSeGuardaUnaVez) {

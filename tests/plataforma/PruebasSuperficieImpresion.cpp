@@ -1,6 +1,7 @@
 // The print surface: measuring, text placement, shapes, pages and overlays, pictures by content,
 // Code 39 barcodes read back by a real decoder, and PDF output read back by a real PDF reader.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
+#include <csignal>
 
 #include "comun/Entorno.h"
 #include "plataforma/ColorVB.h"
@@ -490,6 +492,72 @@ TEST_F(Superficie, PDFNoEscritoSeInforma) {
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+}
+
+// A document of many pages full of texts and rules, each page numbered.
+void LlenarPaginas(SuperficieImpresion& s, int paginas) {
+    s.StartDoc();
+    for (int p = 1; p <= paginas; ++p) {
+        if (p > 1) s.NewPage();
+        s.CurrentX(1000);
+        s.CurrentY(800);
+        s.Print(QStringLiteral("Pagina %1 de %2").arg(p).arg(paginas));
+        for (int fila = 0; fila < 60; ++fila) {
+            s.CurrentX(1000 + 7.5 * (fila % 3));
+            s.CurrentY(1200 + 230.3 * fila);
+            s.Print(QStringLiteral("E-%1  %2 kg  3/4 L=3.30 (Total=6) W=7.39 WT=22.17kg")
+                        .arg(p * 100 + fila)
+                        .arg(1.25 * fila, 0, 'f', 2));
+            s.DrawLine(1000, 1400 + 230.3 * fila, 11000, 1400 + 230.3 * fila);
+        }
+    }
+    s.EndDoc();
+}
+
+TEST_F(Superficie, PDFDeMuchasPaginasSeEscribeEntero) {
+    const QString lector = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (lector.isEmpty()) GTEST_SKIP() << "pdftotext is not installed";
+    SuperficieImpresion s;
+    LlenarPaginas(s, 250);
+    const QString ruta = CarpetaTemporal() + "/largo.pdf";
+    EscribirArchivo(ruta, "anterior");
+    QString error;
+    ASSERT_TRUE(s.EscribirPDF(ruta, &error)) << error.toStdString();
+    // More than a few hundred kilobytes, so written in several parts, and every page read back.
+    EXPECT_GT(QFileInfo(ruta).size(), 600 * 1024);
+    for (int p : {1, 125, 250}) {
+        const QString texto =
+            Ejecutar(lector, {"-f", QString::number(p), "-l", QString::number(p), ruta, "-"}, nullptr);
+        EXPECT_TRUE(texto.contains(QStringLiteral("Pagina %1 de 250").arg(p))) << p;
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("E-%1\\s+73\\.75 kg").arg(p * 100 + 59))))
+            << texto.toStdString();
+    }
+    EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden), QStringList{"largo.pdf"});
+}
+
+TEST_F(Superficie, PDFQueNoCabeDejaElArchivoAnterior) {
+    SuperficieImpresion s;
+    LlenarPaginas(s, 40);
+    const QString ruta = CarpetaTemporal() + "/lleno.pdf";
+    EscribirArchivo(ruta, "anterior");
+    // A file-size limit far below the document: the writing stops part way, is answered as failed,
+    // and neither the target nor a temporary file is left cut short.
+    rlimit anterior{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
+    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = anterior;
+    limite.rlim_cur = 64 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    QString error;
+    const bool escrito = s.EscribirPDF(ruta, &error);
+    setrlimit(RLIMIT_FSIZE, &anterior);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(escrito);
+    EXPECT_FALSE(error.isEmpty());
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "anterior");
+    EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden), QStringList{"lleno.pdf"});
 }
 
 TEST_F(Superficie, CadaPaginaTerminadaSeAvisaConSuDibujoCompleto) {
