@@ -26,7 +26,7 @@ bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud)
     longitud = 0;
     float segundo = 0;
     const QString texto = CamposTexto[static_cast<size_t>(campo)];
-    LeerGancho(texto, codigo, longitud, CamposTexto[3], segundo);
+    LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
     if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
     return true;
 }
@@ -73,13 +73,12 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
                    TextoPlano(static_cast<int16_t>(MaxTramosPolilinea)) + QStringLiteral(" campos")))
         return FinRama::Terminar;
 
-    MedirPolilinea(a.Registro, a.Linea, 0, r.Longitud, r.LongitudCorte);
-    r.Peso = r.Longitud * PesoUnitarioBarra(a);
-
-    float xMaximo, xMinimo, yMaximo, yMinimo, longitud, corte;
+    // One reading of the polyline gives its lengths and its extents.
+    float xMaximo, xMinimo, yMaximo, yMinimo;
     int16_t primero, ultimo, sinUso1, sinUso2, arcos;
-    InterpretarPolilinea(a.Registro, a.Linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, longitud, corte,
-                         sinUso1, sinUso2, arcos);
+    InterpretarPolilinea(a.Registro, a.Linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, r.Longitud,
+                         r.LongitudCorte, sinUso1, sinUso2, arcos);
+    r.Peso = r.Longitud * PesoUnitarioBarra(a);
     r.ContadorTramos = arcos;
     r.NumeroSegmentos = static_cast<int16_t>(ultimo - primero + 1 - (EsGanchoU(r.CodigoGancho1) ? 1 : 0) -
                                              (EsGanchoU(r.CodigoGancho2) ? 1 : 0));

@@ -36,6 +36,13 @@ double ValorDespues(const QString& t, qsizetype p) {
     return Val(t.mid(p + 1));
 }
 
+// The text upper-cased; a text of plain characters without small letters is shared as it is.
+QString EnMayusculas(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.unicode() >= 0x80 || (c.unicode() >= u'a' && c.unicode() <= u'z')) return texto.toUpper();
+    return texto;
+}
+
 bool EnTabla(int i) {
     return i >= 0 && i <= MaxTramosPolilinea;
 }
@@ -134,7 +141,33 @@ void AmpliarPorEntradaArco(int i, const QString& texto, double x, double y, floa
 
 }  // namespace
 
+namespace {
+
+// EsNumero of a text made only of digits and at most one point, with at least one digit: 1 or 0.
+// Such a text, without its point, is all digits; it is not a number only when it reads as zero and
+// does not start with a digit (".0"). Answers -1 for any other text.
+int EsNumeroSencillo(const QChar* datos, qsizetype n) {
+    bool hayDigito = false;
+    bool hayPunto = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            hayDigito = true;
+        } else if (c == u'.' && !hayPunto) {
+            hayPunto = true;
+        } else {
+            return -1;
+        }
+    }
+    if (!hayDigito) return -1;
+    if (datos[0].unicode() != u'.') return 1;
+    return Val(QString::fromRawData(datos, n)) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 bool EsNumero(const QString& texto) {
+    if (const int sencillo = EsNumeroSencillo(texto.constData(), texto.size()); sencillo >= 0) return sencillo == 1;
     QString t = texto.trimmed().toUpper();
     if (t.isEmpty()) return false;
     if (t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
@@ -161,6 +194,18 @@ void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos) 
 }
 
 bool ValidarDatoPolilinea(const QString& campo) {
+    // The commonest segment fields, a number or a number followed by its axis ("1.20", ".5X"), are
+    // checked on their own characters.
+    const qsizetype n = campo.size();
+    if (n > 0) {
+        const QChar* datos = campo.constData();
+        const char16_t ultimo = datos[n - 1].unicode();
+        if (ultimo == u'X' || ultimo == u'Y') {
+            if (EsNumeroSencillo(datos, n - 1) == 1) return Val(QString::fromRawData(datos, n - 1)) <= 100;
+        } else if (const int sencillo = EsNumeroSencillo(datos, n); sencillo >= 0) {
+            return sencillo == 1;
+        }
+    }
     const QString t = campo.trimmed().toUpper();
     if (EsNumero(t)) return true;
     if (t.endsWith(QLatin1Char('X')) || t.endsWith(QLatin1Char('Y'))) return NumeroHasta100(t.chopped(1));
@@ -323,9 +368,10 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
     TramoCentroX.fill(0);
     TramoCentroY.fill(0);
     TramoRadio.fill(0);
-    LineaLeida = linea.toUpper();
+    LineaLeida = EnMayusculas(linea);
     int16_t n = 0;
     SepareCampos(LineaLeida, n, 0);
+    bool camposCambiados = false;
     const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
     int16_t f, l;
@@ -344,6 +390,7 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
         if (t.contains(QLatin1Char('F'))) {
             t = ConvertirFlechaARadio(t);
             CamposTexto[e] = t;
+            camposCambiados = true;
         }
         if (t.contains(QLatin1Char('R'))) {
             LeerArcoPorRadio(t, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
@@ -393,7 +440,8 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
                                  anguloInicial, anguloFinal, longitud);
     }
 
-    SepareCampos(LineaLeida, n, 0);
+    // The fields as the line gives them again, when an arrow was turned into a radius above.
+    if (camposCambiados) SepareCampos(LineaLeida, n, 0);
     int16_t primero = f, ultimo = static_cast<int16_t>(l0);
     if (f == 5) AgregarPatasGanchoInicial(codigoGancho1, longitudGancho1, primero);
     if (l < n) AgregarPatasGanchoFinal(codigoGancho2, longitudGancho2, ultimo);
