@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <cmath>
+#include <cstdint>
 
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
@@ -58,22 +59,75 @@ constexpr EntradaFigura TablaEspeciales[] = {
     {u"CONECTOR", Busqueda::Ninguna, RamaConector},
 };
 
-const EntradaFigura* BuscarEntrada(const QString& codigo) {
-    for (const EntradaFigura& e : TablaFiguras) {
-        if (codigo == e.codigo) {
+template <size_t N>
+const EntradaFigura* BuscarEnTabla(const EntradaFigura (&tabla)[N], const QString& codigo) {
+    for (const EntradaFigura& e : tabla) {
+        if (codigo.size() == e.codigo.size() && QStringView(codigo) == e.codigo) {
             return &e;
         }
     }
     return nullptr;
 }
 
+const EntradaFigura* BuscarEntrada(const QString& codigo) {
+    return BuscarEnTabla(TablaFiguras, codigo);
+}
+
 const EntradaFigura* BuscarEspecial(const QString& codigo) {
-    for (const EntradaFigura& e : TablaEspeciales) {
-        if (codigo == e.codigo) {
-            return &e;
+    return BuscarEnTabla(TablaEspeciales, codigo);
+}
+
+bool EsAscii(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() >= 0x80) {
+            return false;
         }
     }
-    return nullptr;
+    return true;
+}
+
+// Whether the code of field 2 is a figure code ("V" is one, but goes the straight-bar way), and its
+// entry. The code comes from the upper-cased line: a code of plain characters is a figure code
+// exactly when the table holds it; other codes take the case-insensitive check.
+const EntradaFigura* EntradaDeFigura(const QString& codigo, bool& esFigura) {
+    if (EsAscii(codigo)) {
+        const EntradaFigura* entrada = BuscarEntrada(codigo);
+        esFigura = entrada != nullptr;
+        return entrada;
+    }
+    esFigura = codigo != QLatin1String("V") && EsCodigoFigura(codigo);
+    return esFigura ? BuscarEntrada(codigo) : nullptr;
+}
+
+// The line upper-cased with its remark cut off. A line of plain characters without small letters,
+// as most lines are, is shared as it is instead of being copied through the case tables.
+QString LineaEnMayusculasSinNota(const QString& linea) {
+    const QChar* datos = linea.constData();
+    const qsizetype n = linea.size();
+    qsizetype nota = -1;
+    bool sinCambios = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) {
+            sinCambios = false;
+            break;
+        }
+        if (c == u'&' && nota < 0) {
+            nota = i;
+        }
+    }
+    if (!sinCambios) {
+        QString mayusculas = linea.toUpper();
+        const qsizetype p = mayusculas.indexOf(QLatin1Char('&'));
+        if (p >= 0) {
+            mayusculas.truncate(p);
+        }
+        return mayusculas;
+    }
+    if (nota >= 0) {
+        return linea.left(nota);
+    }
+    return linea;
 }
 
 // The answer of a kind that this build does not analyse: the text an unknown form gets.
@@ -211,11 +265,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
                      columna, Convertir, 0,        QStringLiteral("BIEN")};
     BorrarRegistroLinea(Registro);
 
-    a.Linea = Linea.toUpper();
-    const qsizetype nota = a.Linea.indexOf(QLatin1Char('&'));
-    if (nota >= 0) {
-        a.Linea.truncate(nota);
-    }
+    a.Linea = LineaEnMayusculasSinNota(Linea);
     SepareCampos(a.Linea, a.NumeroCampos, 0);
 
     const float cantidad = CamposValor[1];
@@ -229,6 +279,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
 
     // A copy: the branches may read tables whose readers split lines into the shared arrays.
     const QString codigo = CamposTexto[2];
+    bool esFigura = false;
     FinRama fin;
     if (const EntradaFigura* especial = BuscarEspecial(codigo)) {
         if (especial->rama == nullptr) {
@@ -236,8 +287,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
         }
         especial->rama(a);
         return a.Respuesta;  // these kinds end without the tail
-    } else if (codigo != QLatin1String("V") && EsCodigoFigura(codigo)) {
-        const EntradaFigura* entrada = BuscarEntrada(codigo);
+    } else if (const EntradaFigura* entrada = EntradaDeFigura(codigo, esFigura); esFigura) {
         if (entrada == nullptr || entrada->rama == nullptr) {
             return FormaDesconocida(a);
         }
@@ -260,6 +310,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
 
 float RedondearDecimales(float valor, int decimales) {
     static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    static constexpr int64_t enteras[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     const double magnitud = std::fabs(static_cast<double>(valor));
     if (magnitud == 0) {
         return valor;
@@ -267,27 +318,44 @@ float RedondearDecimales(float valor, int decimales) {
     // k: the power of ten of the first significant digit. Between 0.01 and 100000 the magnitude
     // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
     // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
-    // even, as the decimal conversion rounds the binary value).
-    static constexpr double desde[] = {0.01, 0.1, 1, 10, 100, 1000, 10000};
-    int k = -3;
-    for (int p = 0; p < 7 && magnitud >= desde[p]; ++p) {
-        k = p - 2;
+    // even, as the decimal conversion rounds the binary value). Anything else (NaN too) takes the
+    // text.
+    int k;
+    if (!(magnitud >= 0.01)) {
+        k = -3;
+    } else if (!(magnitud >= 0.1)) {
+        k = -2;
+    } else if (!(magnitud >= 1)) {
+        k = -1;
+    } else if (!(magnitud >= 10)) {
+        k = 0;
+    } else if (!(magnitud >= 100)) {
+        k = 1;
+    } else if (!(magnitud >= 1000)) {
+        k = 2;
+    } else if (!(magnitud >= 10000)) {
+        k = 3;
+    } else {
+        k = 4;
     }
     if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
         QString patron = QStringLiteral("0.");
         patron += QString(decimales, QLatin1Char('0'));
         return static_cast<float>(Val(Format(valor, patron)));
     }
-    const int lugares = 6 - k;  // places after the point of the 7 significant digits
-    const double escala = lugares >= 0 ? potencias[lugares] : 1.0 / potencias[-lugares];
-    double digitos = std::nearbyint(magnitud * escala);
+    const int lugares = 6 - k;  // places after the point of the 7 significant digits, 2..8
+    // To the nearest whole number, halves to even: below 2^52, adding and taking away 2^52 rounds
+    // exactly so in the default rounding.
+    constexpr double dosA52 = 4503599627370496.0;
+    double digitos = (magnitud * potencias[lugares] + dosA52) - dosA52;
     int quedan = lugares;
     if (lugares > decimales) {
-        // Half away from zero on the dropped decimal digits.
-        const double divisor = potencias[lugares - decimales];
-        const double entero = std::floor(digitos / divisor);
-        const double resto = digitos - entero * divisor;
-        digitos = resto * 2 >= divisor ? entero + 1 : entero;
+        // Half away from zero on the dropped decimal digits (whole numbers below 10^8: exact).
+        const int64_t divisor = enteras[lugares - decimales];
+        const int64_t todos = static_cast<int64_t>(digitos);
+        const int64_t entero = todos / divisor;
+        const int64_t resto = todos - entero * divisor;
+        digitos = static_cast<double>(resto * 2 >= divisor ? entero + 1 : entero);
         quedan = decimales;
     }
     const double resultado = digitos / potencias[quedan];

@@ -11,8 +11,13 @@
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
-void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, const QString& nombreBarra,
-                float& segundoValor) {
+namespace {
+
+// The hook field as it was always read: upper-cased into a copy, the letter and value taken from
+// the copy. Fields with small letters or other than plain characters are read so.
+template <typename IndiceBarra>
+void LeerGanchoPorTexto(const QString& campoOriginal, QString& codigo, float& longitud, IndiceBarra indiceBarra,
+                        float& segundoValor) {
     QString campo = campoOriginal.toUpper();
     if (campo.isEmpty()) {
         return;
@@ -31,7 +36,7 @@ void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, 
     const bool letraValida = letra == QLatin1Char('G') || letra == QLatin1Char('L') || letra == QLatin1Char('U') ||
                              letra == QLatin1Char('M') || letra == QLatin1Char('B');
     if (campo.size() == 1) {
-        const int16_t indice = IndiceBarraPorNomenclatura(nombreBarra, QString(), QString());
+        const int16_t indice = indiceBarra();
         if (indice == 0) {
             return;
         }
@@ -60,6 +65,127 @@ void LeerGancho(const QString& campoOriginal, QString& codigo, float& longitud, 
     if (!prefijo.isEmpty()) {
         codigo.prepend(prefijo);
     }
+}
+
+// The codes a hook field can give, shared rather than built for every field.
+const QString& CodigoGancho(char16_t letra, bool menos) {
+    static const QString codigos[] = {
+        QStringLiteral("G"),  QStringLiteral("L"),  QStringLiteral("U"),  QStringLiteral("M"),
+        QStringLiteral("B"),  QStringLiteral("X"),  QStringLiteral("-G"), QStringLiteral("-L"),
+        QStringLiteral("-U"), QStringLiteral("-M"), QStringLiteral("-B"), QStringLiteral("-X"),
+    };
+    int i = 5;
+    switch (letra) {
+        case u'G':
+            i = 0;
+            break;
+        case u'L':
+            i = 1;
+            break;
+        case u'U':
+            i = 2;
+            break;
+        case u'M':
+            i = 3;
+            break;
+        case u'B':
+            i = 4;
+            break;
+        default:
+            break;
+    }
+    return codigos[menos ? i + 6 : i];
+}
+
+// The same reading on the field's own characters when it holds only plain characters and no small
+// letter (upper-casing would leave it as it is): nothing is copied or built.
+template <typename IndiceBarra>
+void LeerGanchoCon(const QString& campo, QString& codigo, float& longitud, IndiceBarra indiceBarra,
+                   float& segundoValor) {
+    const QChar* datos = campo.constData();
+    const qsizetype n = campo.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) {
+            LeerGanchoPorTexto(campo, codigo, longitud, indiceBarra, segundoValor);
+            return;
+        }
+    }
+    if (n == 0) {
+        return;
+    }
+    codigo = CodigoGancho(u'X', false);
+    longitud = 0;
+    qsizetype inicio = 0;
+    bool menos = false;
+    if (datos[0].unicode() == u'-') {
+        if (n == 1) {
+            return;
+        }
+        menos = true;
+        inicio = 1;
+    }
+    const char16_t letra = datos[inicio].unicode();
+    const bool letraValida = letra == u'G' || letra == u'L' || letra == u'U' || letra == u'M' || letra == u'B';
+    if (n - inicio == 1) {
+        const int16_t indice = indiceBarra();
+        if (indice == 0) {
+            return;  // without its sign
+        }
+        const TipoBarra& barra = Barras[indice];
+        if (letra == u'G') {
+            longitud = barra.G;
+        } else if (letra == u'L') {
+            longitud = barra.L;
+        } else if (letraValida) {
+            longitud = barra.U;
+        }
+        codigo = CodigoGancho(letraValida ? letra : u'X', menos);
+        return;
+    }
+    const float valor = static_cast<float>(Val(QString::fromRawData(datos + inicio + 1, n - inicio - 1)));
+    if (!letraValida || valor < 0 || valor > 100) {
+        codigo = CodigoGancho(u'X', menos);
+        longitud = 0;
+        return;
+    }
+    codigo = CodigoGancho(letra, menos);
+    longitud = valor;
+    if (longitud > 0) {
+        // A "/" from the third character of the field (the sign left out) gives the second value,
+        // read after the first "/".
+        qsizetype barra = -1;
+        bool hayDespues = false;
+        for (qsizetype i = inicio; i < n; ++i) {
+            if (datos[i].unicode() == u'/') {
+                if (barra < 0) {
+                    barra = i;
+                }
+                if (i - inicio >= 2) {
+                    hayDespues = true;
+                    break;
+                }
+            }
+        }
+        if (hayDespues) {
+            segundoValor = static_cast<float>(Val(QString::fromRawData(datos + barra + 1, n - barra - 1)));
+        }
+    }
+}
+
+}  // namespace
+
+void LeerGancho(const QString& campo, QString& codigo, float& longitud, const QString& nombreBarra,
+                float& segundoValor) {
+    LeerGanchoCon(
+        campo, codigo, longitud, [&] { return IndiceBarraPorNomenclatura(nombreBarra, QString(), QString()); },
+        segundoValor);
+}
+
+void LeerGanchoDeBarra(const QString& campo, QString& codigo, float& longitud, int16_t indiceBarra,
+                       float& segundoValor) {
+    LeerGanchoCon(
+        campo, codigo, longitud, [indiceBarra] { return indiceBarra; }, segundoValor);
 }
 
 int16_t BuscarDiametro(float diametro) {
@@ -174,7 +300,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         QString codigo;
         float largo = 0;
         float segundo = 0;
-        LeerGancho(CamposTexto[4], codigo, largo, CamposTexto[2], segundo);
+        LeerGanchoDeBarra(CamposTexto[4], codigo, largo, indice, segundo);
         if (largo <= 0 && a.Rechazar(textoGancho)) {
             return FinRama::Terminar;
         }
@@ -184,7 +310,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         if (a.NumeroCampos == 5) {
             codigo.clear();
             largo = 0;
-            LeerGancho(CamposTexto[5], codigo, largo, CamposTexto[2], segundo);
+            LeerGanchoDeBarra(CamposTexto[5], codigo, largo, indice, segundo);
             if (largo <= 0 && a.Rechazar(textoGancho)) {
                 return FinRama::Terminar;
             }

@@ -75,6 +75,12 @@ float PesoUnitarioBarra(const EstadoAnalisis& a);
 void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho,
                                  const QString& textoCuerpo = QStringLiteral("La menor dimensión permitida es "));
 
+// LeerGancho for a hook field of the line being analysed, whose bar type has been looked up already:
+// indiceBarra is what the bar name of the line gives (the look-up LeerGancho makes for a bare
+// letter).
+void LeerGanchoDeBarra(const QString& campo, QString& codigo, float& longitud, int16_t indiceBarra,
+                       float& segundoValor);
+
 // The drawing-form field of "G", "E" and "C": when the last field begins with "F" it is read for
 // the code. Answers 1 when the field was taken (values stored, field count lowered), 0 when there
 // is no such field, -1 when the field is not valid (the answer step has been taken: the caller
