@@ -139,7 +139,7 @@ QString FormaDesconocida(EstadoAnalisis& a) {
 // Steps shared by figure lines before their branch: the bar type named in field 3 and its
 // distribution rules. Answers false when a refusal ends the analysis.
 bool PreambuloBarra(EstadoAnalisis& a) {
-    const QString nombre = CamposTexto[3];
+    const QString& nombre = CamposTexto[3];  // nothing below splits a line
     const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la barra ") + nombre)) {
         return false;
@@ -176,7 +176,7 @@ bool PreambuloBarra(EstadoAnalisis& a) {
 
 // The mesh type named in field 3. Answers false when a refusal ends the analysis.
 bool PreambuloMalla(EstadoAnalisis& a) {
-    const QString nombre = CamposTexto[3];
+    const QString& nombre = CamposTexto[3];  // nothing below splits a line
     const int16_t indice = IndiceMallaPorNomenclatura(nombre);
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la malla ") + nombre)) {
         return false;
@@ -211,7 +211,9 @@ void RedondearLongitudesDeLinea(LineaAnalizada& r) {
                          &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
                          &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
                          &r.Extremo3,        &r.Extremo4}) {
-        *campo = RedondearDecimales(*campo, 2);
+        if (*campo != 0) {  // a zero of either sign stays as it is
+            *campo = RedondearDecimales(*campo, 2);
+        }
     }
 }
 
@@ -277,8 +279,9 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     a.R.Cantidad = CLng(cantidad);
 
-    // A copy: the branches may read tables whose readers split lines into the shared arrays.
-    const QString codigo = CamposTexto[2];
+    // Read only before a branch runs: the branches may read tables whose readers split lines into
+    // the shared arrays.
+    const QString& codigo = CamposTexto[2];
     bool esFigura = false;
     FinRama fin;
     if (const EntradaFigura* especial = BuscarEspecial(codigo)) {
@@ -308,9 +311,20 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     return a.Respuesta;
 }
 
+namespace {
+
+// A whole number of digits less its last places (Divisor is 10^places), half away from zero.
+template <int64_t Divisor>
+double MitadHaciaArriba(int64_t digitos) {
+    const int64_t entero = digitos / Divisor;
+    const int64_t resto = digitos - entero * Divisor;
+    return static_cast<double>(resto * 2 >= Divisor ? entero + 1 : entero);
+}
+
+}  // namespace
+
 float RedondearDecimales(float valor, int decimales) {
     static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-    static constexpr int64_t enteras[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
     const double magnitud = std::fabs(static_cast<double>(valor));
     if (magnitud == 0) {
         return valor;
@@ -351,11 +365,33 @@ float RedondearDecimales(float valor, int decimales) {
     int quedan = lugares;
     if (lugares > decimales) {
         // Half away from zero on the dropped decimal digits (whole numbers below 10^8: exact).
-        const int64_t divisor = enteras[lugares - decimales];
         const int64_t todos = static_cast<int64_t>(digitos);
-        const int64_t entero = todos / divisor;
-        const int64_t resto = todos - entero * divisor;
-        digitos = static_cast<double>(resto * 2 >= divisor ? entero + 1 : entero);
+        switch (lugares - decimales) {
+            case 1:
+                digitos = MitadHaciaArriba<10>(todos);
+                break;
+            case 2:
+                digitos = MitadHaciaArriba<100>(todos);
+                break;
+            case 3:
+                digitos = MitadHaciaArriba<1000>(todos);
+                break;
+            case 4:
+                digitos = MitadHaciaArriba<10000>(todos);
+                break;
+            case 5:
+                digitos = MitadHaciaArriba<100000>(todos);
+                break;
+            case 6:
+                digitos = MitadHaciaArriba<1000000>(todos);
+                break;
+            case 7:
+                digitos = MitadHaciaArriba<10000000>(todos);
+                break;
+            default:
+                digitos = MitadHaciaArriba<100000000>(todos);
+                break;
+        }
         quedan = decimales;
     }
     const double resultado = digitos / potencias[quedan];

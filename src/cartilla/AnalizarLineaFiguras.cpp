@@ -82,7 +82,7 @@ bool RevisarDiametro(EstadoAnalisis& a) {
 
 int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
-    const QString campo = CamposTexto[a.NumeroCampos];
+    const QString& campo = CamposTexto[a.NumeroCampos];
     if (!campo.startsWith(QLatin1Char('F'))) {
         return 0;
     }
@@ -358,7 +358,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a) {
     }
     r.Altura = altura;
 
-    const QString forma = CamposTexto[a.NumeroCampos];
+    const QString& forma = CamposTexto[a.NumeroCampos];
     if (forma.startsWith(QLatin1Char('F'))) {
         const QString textoForma = QStringLiteral("No está bien definida la forma de dibujo");
         if (forma.size() != 2) {

@@ -25,7 +25,7 @@ QString DatoNoValido(const QString& campo) {
 bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
     longitud = 0;
     float segundo = 0;
-    const QString texto = CamposTexto[static_cast<size_t>(campo)];
+    const QString& texto = CamposTexto[static_cast<size_t>(campo)];
     LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
     if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
     return true;
@@ -59,7 +59,7 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
     if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
     for (int i = 5; i <= n - 1; ++i) {
-        const QString texto = CamposTexto[static_cast<size_t>(i)];
+        const QString& texto = CamposTexto[static_cast<size_t>(i)];
         if (!ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return FinRama::Terminar;
     }
     // The working arrays hold entries up to 50: the last segment field and the legs of the end hook

@@ -211,6 +211,23 @@ void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString
     }
 }
 
+// Fields 1..n of the last split are none of them empty and hold no blank or comma: written again
+// with blanks between them and split, they give themselves (a split leaves no quote in a field).
+bool CamposSinSeparadores(int n) {
+    for (int i = 1; i <= n; ++i) {
+        const QString& campo = CamposTexto[static_cast<size_t>(i)];
+        if (campo.isEmpty()) {
+            return false;
+        }
+        for (QChar c : campo) {
+            if (c.unicode() == u' ' || c.unicode() == u',') {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto) {
     const float cuerpo = Barras[a.R.IndiceBarra].Cuerpominimo;
     if (a.R.DimensionMenor < cuerpo) {
@@ -233,7 +250,19 @@ void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, 
 FinRama RamaBarraRecta(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     const bool esV = CamposTexto[2] == QLatin1String("V");
-    if (esV) {
+    if (esV && a.NumeroCampos >= 4 && CamposSinSeparadores(a.NumeroCampos)) {
+        // Field 2 taken out: the straight-bar form, as splitting the fields written again without
+        // it would give. (With fewer fields the split is made: the body field written below would
+        // then lie past the fields, where only the split's own clearing leaves it as it has been.)
+        const int n = a.NumeroCampos;
+        for (int i = 2; i < n; ++i) {
+            CamposTexto[static_cast<size_t>(i)].swap(CamposTexto[static_cast<size_t>(i + 1)]);
+            CamposValor[static_cast<size_t>(i)] = CamposValor[static_cast<size_t>(i + 1)];
+        }
+        CamposTexto[static_cast<size_t>(n)].resize(0);
+        CamposValor[static_cast<size_t>(n)] = 0;
+        a.NumeroCampos = static_cast<int16_t>(n - 1);
+    } else if (esV) {
         // Rebuilt in the straight-bar form: quantity, bar type, body, hooks.
         QString recta = CamposTexto[1] + QStringLiteral("  ");
         for (int i = 3; i <= a.NumeroCampos; ++i) {
@@ -244,7 +273,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     }
     r.TipoFigura = 1;
 
-    const QString nombre = CamposTexto[2];
+    const QString& nombre = CamposTexto[2];  // until the split of the standard-length check below
     const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
     if (indice == 0) {
         a.Respuesta = QStringLiteral("No está definida la barra ") + nombre;
@@ -267,16 +296,17 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         } else {
             // This check splits the line as the caller wrote it; the fields below are read from
             // that split.
+            const QString escrito = nombre;
             float factor = 0;
             if (!EsBarraRectaEstandar(a.LineaOriginal, factor) &&
-                a.Rechazar(QStringLiteral("El diámetro ") + nombre +
+                a.Rechazar(QStringLiteral("El diámetro ") + escrito +
                            QStringLiteral("  Solo se distribuye en longitudes rectas estándar"))) {
                 return FinRama::Terminar;
             }
         }
     }
 
-    const QString campoLongitud = CamposTexto[3];
+    const QString& campoLongitud = CamposTexto[3];
     if (campoLongitud.contains(QLatin1String("DE")) && campoLongitud.contains(QLatin1Char('A'))) {
         const float variable = CamposValor[3];
         if ((variable != std::floor(variable) || variable <= 2) &&
