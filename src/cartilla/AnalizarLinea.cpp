@@ -1,8 +1,10 @@
 #include "cartilla/AnalizarLinea.h"
 
 #include <QStringView>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
@@ -99,33 +101,30 @@ const EntradaFigura* EntradaDeFigura(const QString& codigo, bool& esFigura) {
     return esFigura ? BuscarEntrada(codigo) : nullptr;
 }
 
-// The line upper-cased with its remark cut off. A line of plain characters without small letters,
-// as most lines are, is shared as it is instead of being copied through the case tables.
-QString LineaEnMayusculasSinNota(const QString& linea) {
+// The line upper-cased with its remark cut off: the line itself when that leaves it as it is (plain
+// characters without small letters and no remark, as most lines are), otherwise `copia` filled
+// with it.
+const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
     const QChar* datos = linea.constData();
     const qsizetype n = linea.size();
     qsizetype nota = -1;
-    bool sinCambios = true;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = datos[i].unicode();
         if (c >= 0x80 || (c >= u'a' && c <= u'z')) {
-            sinCambios = false;
-            break;
+            copia = linea.toUpper();
+            const qsizetype p = copia.indexOf(QLatin1Char('&'));
+            if (p >= 0) {
+                copia.truncate(p);
+            }
+            return copia;
         }
         if (c == u'&' && nota < 0) {
             nota = i;
         }
     }
-    if (!sinCambios) {
-        QString mayusculas = linea.toUpper();
-        const qsizetype p = mayusculas.indexOf(QLatin1Char('&'));
-        if (p >= 0) {
-            mayusculas.truncate(p);
-        }
-        return mayusculas;
-    }
     if (nota >= 0) {
-        return linea.left(nota);
+        copia = linea.left(nota);
+        return copia;
     }
     return linea;
 }
@@ -263,11 +262,14 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     const int16_t columna = ColumnaPeso > 1 ? int16_t(1) : (ColumnaPeso < 0 ? int16_t(0) : ColumnaPeso);
 
-    EstadoAnalisis a{Linea,   QString(), Registro, LineasAnalizadas[Registro], Continuar, TextoSalida,
-                     columna, Convertir, 0,        QStringLiteral("BIEN")};
+    QString copia;
+    EstadoAnalisis a{Linea,     LineaEnMayusculasSinNota(Linea, copia),
+                     Registro,  LineasAnalizadas[Registro],
+                     Continuar, TextoSalida,
+                     columna,   Convertir,
+                     0,         QStringLiteral("BIEN")};
     BorrarRegistroLinea(Registro);
 
-    a.Linea = LineaEnMayusculasSinNota(Linea);
     SepareCampos(a.Linea, a.NumeroCampos, 0);
 
     const float cantidad = CamposValor[1];
@@ -321,9 +323,40 @@ double MitadHaciaArriba(int64_t digitos) {
     return static_cast<double>(resto * 2 >= Divisor ? entero + 1 : entero);
 }
 
+// The rounding of RedondearDecimales, without the table of recent results.
+float RedondearDecimalesSinRecordar(float valor, int decimales);
+
+// The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
+// rounding costs a division. An entry whose decimalesMasUno is 0 is empty (only 0..6 places are
+// kept).
+struct RedondeoRecordado {
+    uint32_t bits = 0;
+    int32_t decimalesMasUno = 0;
+    float resultado = 0;
+};
+std::array<RedondeoRecordado, 256> RedondeosRecordados{};
+
 }  // namespace
 
 float RedondearDecimales(float valor, int decimales) {
+    if (decimales < 0 || decimales > 6) {
+        return RedondearDecimalesSinRecordar(valor, decimales);
+    }
+    uint32_t bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
+    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 24) ^ static_cast<uint32_t>(decimales)) & 0xFFu];
+    if (r.bits != bits || r.decimalesMasUno != decimales + 1) {
+        r.resultado = RedondearDecimalesSinRecordar(valor, decimales);
+        r.bits = bits;
+        r.decimalesMasUno = decimales + 1;
+    }
+    return r.resultado;
+}
+
+namespace {
+
+float RedondearDecimalesSinRecordar(float valor, int decimales) {
     static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const double magnitud = std::fabs(static_cast<double>(valor));
     if (magnitud == 0) {
@@ -397,6 +430,8 @@ float RedondearDecimales(float valor, int decimales) {
     const double resultado = digitos / potencias[quedan];
     return static_cast<float>(valor < 0 ? -resultado : resultado);
 }
+
+}  // namespace
 
 float PesoUnitarioBarra(const EstadoAnalisis& a) {
     return Barras[a.R.IndiceBarra].W[a.ColumnaPeso];

@@ -73,11 +73,15 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
                    TextoPlano(static_cast<int16_t>(MaxTramosPolilinea)) + QStringLiteral(" campos")))
         return FinRama::Terminar;
 
-    // One reading of the polyline gives its lengths and its extents.
-    float xMaximo, xMinimo, yMaximo, yMinimo;
-    int16_t primero, ultimo, sinUso1, sinUso2, arcos;
-    InterpretarPolilinea(a.Registro, a.Linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, r.Longitud,
-                         r.LongitudCorte, sinUso1, sinUso2, arcos);
+    // One reading of the polyline, on the fields split above and with the bar type found, gives its
+    // lengths and its extents.
+    ResultadoPolilinea leida;
+    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, r.CodigoGancho1, r.LongitudGancho1,
+                                 r.CodigoGancho2, r.LongitudGancho2, leida);
+    const float xMaximo = leida.XMaximo, xMinimo = leida.XMinimo, yMaximo = leida.YMaximo, yMinimo = leida.YMinimo;
+    const int16_t primero = leida.Primero, ultimo = leida.Ultimo, arcos = leida.Arcos;
+    r.Longitud = leida.Longitud;
+    r.LongitudCorte = leida.LongitudCorte;
     r.Peso = r.Longitud * PesoUnitarioBarra(a);
     r.ContadorTramos = arcos;
     r.NumeroSegmentos = static_cast<int16_t>(ultimo - primero + 1 - (EsGanchoU(r.CodigoGancho1) ? 1 : 0) -

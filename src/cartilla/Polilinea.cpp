@@ -361,18 +361,47 @@ int16_t PatasDeGancho(const QString& codigo) {
     return 0;
 }
 
+namespace {
+
+// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split)
+// and whose bar type is `barra`.
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
+                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
+
+}  // namespace
+
 void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoGancho1, float longitudGancho1,
                                     const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
+    LineaLeida = EnMayusculas(linea);
+    int16_t n = 0;
+    SepareCampos(LineaLeida, n, 0);
+    const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
+    InterpretarCamposPolilinea(n, barra, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+}
+
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
+                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
+                                  float longitudGancho2, ResultadoPolilinea& r) {
+    LineaLeida = EnMayusculas(linea);
+    if (LineaLeida != linea) {
+        // Upper-casing changed it after all: read as any line is.
+        InterpretarPolilineaConGanchos(linea, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+        return;
+    }
+    InterpretarCamposPolilinea(numeroCampos, indiceBarra, codigoGancho1, longitudGancho1, codigoGancho2,
+                               longitudGancho2, r);
+}
+
+namespace {
+
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
+                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
     TramoDX.fill(0);
     TramoDY.fill(0);
     TramoCentroX.fill(0);
     TramoCentroY.fill(0);
     TramoRadio.fill(0);
-    LineaLeida = EnMayusculas(linea);
-    int16_t n = 0;
-    SepareCampos(LineaLeida, n, 0);
     bool camposCambiados = false;
-    const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
     int16_t f, l;
     UbicarCampoGancho(f, l, n);
@@ -480,3 +509,5 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
     if (codigoGancho1 == QLatin1String("L") || codigoGancho1 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
     if (codigoGancho2 == QLatin1String("L") || codigoGancho2 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
 }
+
+}  // namespace

@@ -13,8 +13,8 @@
 struct EstadoAnalisis {
     // The line as the caller passed it (some checks split it again as written).
     const QString& LineaOriginal;
-    // The line upper-cased, the remark cut off.
-    QString Linea;
+    // The line upper-cased, the remark cut off (LineaOriginal itself when that changes nothing).
+    const QString& Linea;
     int16_t Registro;
     LineaAnalizada& R;
     int16_t Continuar;
