@@ -250,8 +250,29 @@ bool EsLineaValida(const QString& linea) {
     return AnalizarLinea(linea, 0, 0, textoSalida, columna, 0) == QLatin1String("BIEN");
 }
 
+namespace {
+
+// The analysis; camposSeparados is -1 to split the line here, or the field count of the split of
+// the line (upper-case, without remark) that the shared arrays hold already.
+QString Analizar(const QString& Linea, int16_t camposSeparados, int16_t Registro, int16_t Continuar,
+                 QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir);
+
+}  // namespace
+
 QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar, QString& TextoSalida,
                       int16_t& ColumnaPeso, int16_t Convertir) {
+    return Analizar(Linea, -1, Registro, Continuar, TextoSalida, ColumnaPeso, Convertir);
+}
+
+QString AnalizarLineaSeparada(const QString& Linea, int16_t NumeroCampos, int16_t Registro, int16_t Continuar,
+                              QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir) {
+    return Analizar(Linea, NumeroCampos, Registro, Continuar, TextoSalida, ColumnaPeso, Convertir);
+}
+
+namespace {
+
+QString Analizar(const QString& Linea, int16_t camposSeparados, int16_t Registro, int16_t Continuar,
+                 QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir) {
     // Callers keep to records 0..5 and columns up to 1; anything else is brought into range rather
     // than read past a table.
     if (Registro < 0 || Registro >= NumeroRegistrosLinea) {
@@ -263,14 +284,18 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     const int16_t columna = ColumnaPeso > 1 ? int16_t(1) : (ColumnaPeso < 0 ? int16_t(0) : ColumnaPeso);
 
     QString copia;
-    EstadoAnalisis a{Linea,     LineaEnMayusculasSinNota(Linea, copia),
+    EstadoAnalisis a{Linea,     camposSeparados >= 0 ? Linea : LineaEnMayusculasSinNota(Linea, copia),
                      Registro,  LineasAnalizadas[Registro],
                      Continuar, TextoSalida,
                      columna,   Convertir,
                      0,         QStringLiteral("BIEN")};
     BorrarRegistroLinea(Registro);
 
-    SepareCampos(a.Linea, a.NumeroCampos, 0);
+    if (camposSeparados >= 0) {
+        a.NumeroCampos = camposSeparados;
+    } else {
+        SepareCampos(a.Linea, a.NumeroCampos, 0);
+    }
 
     const float cantidad = CamposValor[1];
     if ((cantidad <= 0 || cantidad > 10000000.0f) && a.Rechazar(QStringLiteral("Cantidad no permitida"))) {
@@ -313,6 +338,8 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     return a.Respuesta;
 }
 
+}  // namespace
+
 namespace {
 
 // A whole number of digits less its last places (Divisor is 10^places), half away from zero.
@@ -334,7 +361,7 @@ struct RedondeoRecordado {
     int32_t decimalesMasUno = 0;
     float resultado = 0;
 };
-std::array<RedondeoRecordado, 256> RedondeosRecordados{};
+std::array<RedondeoRecordado, 2048> RedondeosRecordados{};
 
 }  // namespace
 
@@ -342,10 +369,23 @@ float RedondearDecimales(float valor, int decimales) {
     if (decimales < 0 || decimales > 6) {
         return RedondearDecimalesSinRecordar(valor, decimales);
     }
+    // A value from 0.01 that has no more places than asked (times 10^decimales it is a whole
+    // number, exactly: 0.5, 6, 12.25) and whose places all lie within the 7 significant digits
+    // written (below 10^(7 - decimales), and below 100000) is written and read back as itself.
+    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
+    const double magnitud = std::fabs(static_cast<double>(valor));
+    if (magnitud >= 0.01 && magnitud < limites[decimales]) {
+        constexpr double dosA52 = 4503599627370496.0;
+        const double escalado = magnitud * escalas[decimales];  // exact: at most 10^6 times a float
+        if ((escalado + dosA52) - dosA52 == escalado) {
+            return valor;
+        }
+    }
     uint32_t bits = 0;
     std::memcpy(&bits, &valor, sizeof bits);
     const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
-    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 24) ^ static_cast<uint32_t>(decimales)) & 0xFFu];
+    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 21) ^ static_cast<uint32_t>(decimales)) & 0x7FFu];
     if (r.bits != bits || r.decimalesMasUno != decimales + 1) {
         r.resultado = RedondearDecimalesSinRecordar(valor, decimales);
         r.bits = bits;

@@ -211,6 +211,18 @@ void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString
     }
 }
 
+// The text has only plain characters, no small letter and no remark: upper-casing and cutting the
+// remark leave it as it is.
+bool EsMayusculaSinNota(const QString& texto) {
+    for (QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'a' && u <= u'z') || u == u'&') {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Fields 1..n of the last split are none of them empty and hold no blank or comma: written again
 // with blanks between them and split, they give themselves (a split leaves no quote in a field).
 bool CamposSinSeparadores(int n) {
@@ -250,7 +262,10 @@ void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, 
 FinRama RamaBarraRecta(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
     const bool esV = CamposTexto[2] == QLatin1String("V");
+    // Whether the shared fields hold what splitting the line in its straight-bar form would give.
+    bool camposDeLaRecta = false;
     if (esV && a.NumeroCampos >= 4 && CamposSinSeparadores(a.NumeroCampos)) {
+        camposDeLaRecta = true;
         // Field 2 taken out: the straight-bar form, as splitting the fields written again without
         // it would give. (With fewer fields the split is made: the body field written below would
         // then lie past the fields, where only the split's own clearing leaves it as it has been.)
@@ -297,6 +312,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
             // This check splits the line as the caller wrote it; the fields below are read from
             // that split.
             const QString escrito = nombre;
+            camposDeLaRecta = false;  // split again as written
             float factor = 0;
             if (!EsBarraRectaEstandar(a.LineaOriginal, factor) &&
                 a.Rechazar(QStringLiteral("El diámetro ") + escrito +
@@ -394,7 +410,18 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         }
         QString textoSalida;
         int16_t columna = -1;
-        a.Respuesta = AnalizarLinea(completa, a.Registro, 0, textoSalida, columna, 0);
+        if (camposDeLaRecta && EsMayusculaSinNota(completa)) {
+            // Splitting the line written so would give the fields as they are, the body without the
+            // blank the number's text starts with.
+            QString& cuerpo = CamposTexto[3];
+            if (cuerpo.startsWith(QLatin1Char(' '))) {
+                cuerpo.remove(0, 1);
+            }
+            CamposValor[3] = static_cast<float>(Val(cuerpo));
+            a.Respuesta = AnalizarLineaSeparada(completa, a.NumeroCampos, a.Registro, 0, textoSalida, columna, 0);
+        } else {
+            a.Respuesta = AnalizarLinea(completa, a.Registro, 0, textoSalida, columna, 0);
+        }
         r.TipoFigura = 15;
         // The nested analysis has run the tail already; going on, it runs once more.
         if (a.Continuar == 0) {

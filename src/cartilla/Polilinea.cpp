@@ -48,7 +48,9 @@ bool EnTabla(int i) {
 }
 
 bool TieneLetraDeGancho(const QString& texto) {
-    return texto.contains(QLatin1Char('L')) || texto.contains(QLatin1Char('U')) || texto.contains(QLatin1Char('B'));
+    for (const QChar c : texto)
+        if (c.unicode() == u'L' || c.unicode() == u'U' || c.unicode() == u'B') return true;
+    return false;
 }
 
 bool NumeroHasta100(const QString& texto) {

@@ -37,6 +37,12 @@ struct EstadoAnalisis {
     void Anotar(const QString& mensaje) { Respuesta = mensaje; }
 };
 
+// AnalizarLinea for a line whose split the shared field arrays hold already: Linea is upper-case
+// without a remark (upper-casing and cutting would leave it as it is) and its split gives exactly
+// the NumeroCampos fields the arrays hold, nothing past them.
+QString AnalizarLineaSeparada(const QString& Linea, int16_t NumeroCampos, int16_t Registro, int16_t Continuar,
+                              QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir);
+
 // What follows a branch.
 enum class FinRama {
     Cola,      // the common tail runs, then the answer
