@@ -107,6 +107,15 @@ const EntradaFigura* EntradaDeFigura(const QString& codigo, bool& esFigura) {
 const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
     const QChar* datos = linea.constData();
     const qsizetype n = linea.size();
+    // First, without a branch per character, whether any character asks for more than sharing.
+    unsigned pide = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = datos[i].unicode();
+        pide |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
+    }
+    if (pide == 0) {
+        return linea;
+    }
     qsizetype nota = -1;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = datos[i].unicode();
@@ -203,6 +212,54 @@ bool Cola(EstadoAnalisis& a) {
 
 }  // namespace
 
+namespace {
+
+// The rounding of RedondearDecimales, without the table of recent results.
+float RedondearDecimalesSinRecordar(float valor, int decimales);
+
+// The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
+// rounding costs a division. An entry whose decimalesMasUno is 0 is empty (only 0..6 places are
+// kept).
+struct RedondeoRecordado {
+    uint32_t bits = 0;
+    int32_t decimalesMasUno = 0;
+    float resultado = 0;
+};
+std::array<RedondeoRecordado, 2048> RedondeosRecordados{};
+
+// RedondearDecimales, written out where it is called: the tail of every analysis rounds a score of
+// lengths.
+inline float Redondear(float valor, int decimales) {
+    if (decimales < 0 || decimales > 6) {
+        return RedondearDecimalesSinRecordar(valor, decimales);
+    }
+    // A value from 0.01 that has no more places than asked (times 10^decimales it is a whole
+    // number, exactly: 0.5, 6, 12.25) and whose places all lie within the 7 significant digits
+    // written (below 10^(7 - decimales), and below 100000) is written and read back as itself.
+    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
+    const double magnitud = std::fabs(static_cast<double>(valor));
+    if (magnitud >= 0.01 && magnitud < limites[decimales]) {
+        constexpr double dosA52 = 4503599627370496.0;
+        const double escalado = magnitud * escalas[decimales];  // exact: at most 10^6 times a float
+        if ((escalado + dosA52) - dosA52 == escalado) {
+            return valor;
+        }
+    }
+    uint32_t bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
+    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 21) ^ static_cast<uint32_t>(decimales)) & 0x7FFu];
+    if (r.bits != bits || r.decimalesMasUno != decimales + 1) {
+        r.resultado = RedondearDecimalesSinRecordar(valor, decimales);
+        r.bits = bits;
+        r.decimalesMasUno = decimales + 1;
+    }
+    return r.resultado;
+}
+
+}  // namespace
+
 void RedondearLongitudesDeLinea(LineaAnalizada& r) {
     if (!(EdicionActiva.Ulmeta || EdicionActiva.Torvalle)) return;
     for (float* campo : {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
@@ -211,7 +268,7 @@ void RedondearLongitudesDeLinea(LineaAnalizada& r) {
                          &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
                          &r.Extremo3,        &r.Extremo4}) {
         if (*campo != 0) {  // a zero of either sign stays as it is
-            *campo = RedondearDecimales(*campo, 2);
+            *campo = Redondear(*campo, 2);
         }
     }
 }
@@ -350,48 +407,10 @@ double MitadHaciaArriba(int64_t digitos) {
     return static_cast<double>(resto * 2 >= Divisor ? entero + 1 : entero);
 }
 
-// The rounding of RedondearDecimales, without the table of recent results.
-float RedondearDecimalesSinRecordar(float valor, int decimales);
-
-// The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
-// rounding costs a division. An entry whose decimalesMasUno is 0 is empty (only 0..6 places are
-// kept).
-struct RedondeoRecordado {
-    uint32_t bits = 0;
-    int32_t decimalesMasUno = 0;
-    float resultado = 0;
-};
-std::array<RedondeoRecordado, 2048> RedondeosRecordados{};
-
 }  // namespace
 
 float RedondearDecimales(float valor, int decimales) {
-    if (decimales < 0 || decimales > 6) {
-        return RedondearDecimalesSinRecordar(valor, decimales);
-    }
-    // A value from 0.01 that has no more places than asked (times 10^decimales it is a whole
-    // number, exactly: 0.5, 6, 12.25) and whose places all lie within the 7 significant digits
-    // written (below 10^(7 - decimales), and below 100000) is written and read back as itself.
-    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
-    const double magnitud = std::fabs(static_cast<double>(valor));
-    if (magnitud >= 0.01 && magnitud < limites[decimales]) {
-        constexpr double dosA52 = 4503599627370496.0;
-        const double escalado = magnitud * escalas[decimales];  // exact: at most 10^6 times a float
-        if ((escalado + dosA52) - dosA52 == escalado) {
-            return valor;
-        }
-    }
-    uint32_t bits = 0;
-    std::memcpy(&bits, &valor, sizeof bits);
-    const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
-    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 21) ^ static_cast<uint32_t>(decimales)) & 0x7FFu];
-    if (r.bits != bits || r.decimalesMasUno != decimales + 1) {
-        r.resultado = RedondearDecimalesSinRecordar(valor, decimales);
-        r.bits = bits;
-        r.decimalesMasUno = decimales + 1;
-    }
-    return r.resultado;
+    return Redondear(valor, decimales);
 }
 
 namespace {

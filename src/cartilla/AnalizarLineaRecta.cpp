@@ -211,6 +211,23 @@ void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString
     }
 }
 
+// The length field holds "DE" and an "A" (a variable length, "5DE2A4"), looked for in one pass.
+bool EsLongitudVariable(const QString& campo) {
+    const QChar* datos = campo.constData();
+    const qsizetype n = campo.size();
+    bool de = false;
+    bool a = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c == u'A') {
+            a = true;
+        } else if (c == u'D' && i + 1 < n && datos[i + 1].unicode() == u'E') {
+            de = true;
+        }
+    }
+    return de && a;
+}
+
 // The text has only plain characters, no small letter and no remark: upper-casing and cutting the
 // remark leave it as it is.
 bool EsMayusculaSinNota(const QString& texto) {
@@ -323,7 +340,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     }
 
     const QString& campoLongitud = CamposTexto[3];
-    if (campoLongitud.contains(QLatin1String("DE")) && campoLongitud.contains(QLatin1Char('A'))) {
+    if (EsLongitudVariable(campoLongitud)) {
         const float variable = CamposValor[3];
         if ((variable != std::floor(variable) || variable <= 2) &&
             a.Rechazar(QStringLiteral("Para longitudes variables, la cantidad debe ser entera mayor que 2"))) {

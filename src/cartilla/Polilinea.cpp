@@ -416,20 +416,28 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
 
     for (int i = f0; i <= l0; ++i) {
         const size_t e = static_cast<size_t>(i);
-        QString t = CamposTexto[e];
+        // The field is read where it stands; a copy is made only to change it (an arrow turned into
+        // a radius, the chord-and-radius reader's upper-casing).
+        const QString* campo = &CamposTexto[e];
+        QString copia;
         const float v = CamposValor[e];
-        if (t.contains(QLatin1Char('F'))) {
-            t = ConvertirFlechaARadio(t);
-            CamposTexto[e] = t;
+        if (campo->contains(QLatin1Char('F'))) {
+            copia = *campo;
+            copia = ConvertirFlechaARadio(copia);
+            CamposTexto[e] = copia;
             camposCambiados = true;
+            campo = &copia;
         }
-        if (t.contains(QLatin1Char('R'))) {
-            LeerArcoPorRadio(t, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
+        if (campo->contains(QLatin1Char('R'))) {
+            if (campo != &copia) copia = *campo;
+            LeerArcoPorRadio(copia, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
                              TramoAnguloFinal[e], TramoAnguloInicial[e]);
+            campo = &copia;
             ++r.Arcos;
         } else {
             TramoRadio[e] = 0;
         }
+        const QString& t = *campo;
         const bool conR = t.contains(QLatin1Char('R'));
         const qsizetype barraT = t.indexOf(QLatin1Char('/'));
         const qsizetype menor = t.indexOf(QLatin1Char('<'));
