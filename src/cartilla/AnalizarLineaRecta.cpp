@@ -284,8 +284,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     if (esV && a.NumeroCampos >= 4 && CamposSinSeparadores(a.NumeroCampos)) {
         camposDeLaRecta = true;
         // Field 2 taken out: the straight-bar form, as splitting the fields written again without
-        // it would give. (With fewer fields the split is made: the body field written below would
-        // then lie past the fields, where only the split's own clearing leaves it as it has been.)
+        // it would give (a line without a body field is written again and split).
         const int n = a.NumeroCampos;
         for (int i = 2; i < n; ++i) {
             CamposTexto[static_cast<size_t>(i)].swap(CamposTexto[static_cast<size_t>(i + 1)]);
@@ -419,7 +418,11 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
 
     if (esV) {
         // The whole bar is the body plus both hooks; the line is analysed again in that form.
-        CamposTexto[3] = Str(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
+        // The body field, when the straight form has one: a field written past the split would be
+        // left there for the next line's split to add its own third field to.
+        if (a.NumeroCampos >= 3) {
+            CamposTexto[3] = Str(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
+        }
         QString completa;
         for (int i = 1; i <= a.NumeroCampos; ++i) {
             completa += CamposTexto[i];

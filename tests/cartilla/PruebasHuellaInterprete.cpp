@@ -438,10 +438,14 @@ std::vector<QString> LineasGeneradas(int cuantas) {
     return lineas;
 }
 
-// The reference digests: reference taken from the build before the faster interpreter.
+// The reference digests: reference taken from the build before the faster interpreter. The three
+// runs that go on past refusals (second, fourth and sixth) were taken again once, after the fix of a
+// V line without a body field going on past its refusal: it wrote that field past the split, and
+// the next line's split added its own third field to it. Between the two references only those V
+// lines and the line after each differ, line by line.
 constexpr uint64_t HuellaCartillaMayor = 0x312b83b446c4bd1cULL;
-constexpr uint64_t HuellasVariadas[] = {0x1a56235d5821c6deULL, 0xfb3cc68141a49fe6ULL, 0x92a9776543b973a1ULL,
-                                        0xd3214fafb1bf251bULL, 0xdf67ab19ba91f56cULL, 0xf558eb154314850aULL};
+constexpr uint64_t HuellasVariadas[] = {0x1a56235d5821c6deULL, 0x881cad70ac57561bULL, 0x92a9776543b973a1ULL,
+                                        0x8d506dbb70ea7557ULL, 0xdf67ab19ba91f56cULL, 0x4786f9cbff21095fULL};
 constexpr uint64_t HuellaCatalogosDeFabrica = 0x32cf85f26c11126fULL;
 
 }  // namespace
