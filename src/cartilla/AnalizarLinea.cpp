@@ -358,10 +358,16 @@ QString Analizar(const QString& Linea, int16_t camposSeparados, int16_t Registro
     if ((cantidad <= 0 || cantidad > 10000000.0f) && a.Rechazar(QStringLiteral("Cantidad no permitida"))) {
         return a.Respuesta;
     }
-    if (cantidad != std::floor(cantidad) && a.Rechazar(QStringLiteral("La Cantidad debe ser un entero"))) {
+    // A quantity within its range is whole when its whole part (truncation, for a positive value)
+    // is itself; that whole part is then the quantity. Others (going on past a refusal) are rounded
+    // as always.
+    const bool enRango = cantidad > 0 && cantidad <= 10000000.0f;
+    const int32_t entera = enRango ? static_cast<int32_t>(cantidad) : 0;
+    const bool esEntera = enRango ? static_cast<float>(entera) == cantidad : cantidad == std::floor(cantidad);
+    if (!esEntera && a.Rechazar(QStringLiteral("La Cantidad debe ser un entero"))) {
         return a.Respuesta;
     }
-    a.R.Cantidad = CLng(cantidad);
+    a.R.Cantidad = enRango && esEntera ? entera : CLng(cantidad);
 
     // Read only before a branch runs: the branches may read tables whose readers split lines into
     // the shared arrays.
