@@ -1,6 +1,7 @@
 #include "cartilla/AnalizarLinea.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -64,7 +65,7 @@ constexpr EntradaFigura TablaEspeciales[] = {
 template <size_t N>
 const EntradaFigura* BuscarEnTabla(const EntradaFigura (&tabla)[N], const QString& codigo) {
     for (const EntradaFigura& e : tabla) {
-        if (codigo.size() == e.codigo.size() && QStringView(codigo) == e.codigo) {
+        if (codigo.size() == e.codigo.size() && std::equal(e.codigo.begin(), e.codigo.end(), codigo.constData())) {
             return &e;
         }
     }
