@@ -408,7 +408,9 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     }
     r.DimensionMenor = r.LongitudRecta;
 
-    if (RevisarGanchosMinimos != 0) {
+    // The notes only set the answer; a V line that stops at the first refusal takes the answer of
+    // its straight form below, so its notes would be overwritten.
+    if (RevisarGanchosMinimos != 0 && !(esV && a.Continuar == 0)) {
         float minimo = 0;
         const QString patron = QStringLiteral("##0.000");
         RevisarGanchoMinimoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo, patron);
@@ -424,6 +426,11 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
             CamposTexto[3] = Str(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
         }
         QString completa;
+        qsizetype largo = 0;
+        for (int i = 1; i <= a.NumeroCampos; ++i) {
+            largo += CamposTexto[i].size() + 1;
+        }
+        completa.reserve(largo);
         for (int i = 1; i <= a.NumeroCampos; ++i) {
             completa += CamposTexto[i];
             completa += QLatin1Char(' ');
