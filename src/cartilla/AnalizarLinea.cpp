@@ -1,7 +1,11 @@
 #include "cartilla/AnalizarLinea.h"
 
 #include <QStringView>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "cartilla/Clasificacion.h"
 #include "cartilla/RamasAnalisis.h"
@@ -58,22 +62,81 @@ constexpr EntradaFigura TablaEspeciales[] = {
     {u"CONECTOR", Busqueda::Ninguna, RamaConector},
 };
 
-const EntradaFigura* BuscarEntrada(const QString& codigo) {
-    for (const EntradaFigura& e : TablaFiguras) {
-        if (codigo == e.codigo) {
+template <size_t N>
+const EntradaFigura* BuscarEnTabla(const EntradaFigura (&tabla)[N], const QString& codigo) {
+    for (const EntradaFigura& e : tabla) {
+        if (codigo.size() == e.codigo.size() && std::equal(e.codigo.begin(), e.codigo.end(), codigo.constData())) {
             return &e;
         }
     }
     return nullptr;
 }
 
+const EntradaFigura* BuscarEntrada(const QString& codigo) {
+    return BuscarEnTabla(TablaFiguras, codigo);
+}
+
 const EntradaFigura* BuscarEspecial(const QString& codigo) {
-    for (const EntradaFigura& e : TablaEspeciales) {
-        if (codigo == e.codigo) {
-            return &e;
+    return BuscarEnTabla(TablaEspeciales, codigo);
+}
+
+bool EsAscii(const QString& texto) {
+    for (QChar c : texto) {
+        if (c.unicode() >= 0x80) {
+            return false;
         }
     }
-    return nullptr;
+    return true;
+}
+
+// Whether the code of field 2 is a figure code ("V" is one, but goes the straight-bar way), and its
+// entry. The code comes from the upper-cased line: a code of plain characters is a figure code
+// exactly when the table holds it; other codes take the case-insensitive check.
+const EntradaFigura* EntradaDeFigura(const QString& codigo, bool& esFigura) {
+    if (EsAscii(codigo)) {
+        const EntradaFigura* entrada = BuscarEntrada(codigo);
+        esFigura = entrada != nullptr;
+        return entrada;
+    }
+    esFigura = codigo != QLatin1String("V") && EsCodigoFigura(codigo);
+    return esFigura ? BuscarEntrada(codigo) : nullptr;
+}
+
+// The line upper-cased with its remark cut off: the line itself when that leaves it as it is (plain
+// characters without small letters and no remark, as most lines are), otherwise `copia` filled
+// with it.
+const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
+    const QChar* datos = linea.constData();
+    const qsizetype n = linea.size();
+    // First, without a branch per character, whether any character asks for more than sharing.
+    unsigned pide = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = datos[i].unicode();
+        pide |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
+    }
+    if (pide == 0) {
+        return linea;
+    }
+    qsizetype nota = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) {
+            copia = linea.toUpper();
+            const qsizetype p = copia.indexOf(QLatin1Char('&'));
+            if (p >= 0) {
+                copia.truncate(p);
+            }
+            return copia;
+        }
+        if (c == u'&' && nota < 0) {
+            nota = i;
+        }
+    }
+    if (nota >= 0) {
+        copia = linea.left(nota);
+        return copia;
+    }
+    return linea;
 }
 
 // The answer of a kind that this build does not analyse: the text an unknown form gets.
@@ -85,7 +148,7 @@ QString FormaDesconocida(EstadoAnalisis& a) {
 // Steps shared by figure lines before their branch: the bar type named in field 3 and its
 // distribution rules. Answers false when a refusal ends the analysis.
 bool PreambuloBarra(EstadoAnalisis& a) {
-    const QString nombre = CamposTexto[3];
+    const QString& nombre = CamposTexto[3];  // nothing below splits a line
     const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la barra ") + nombre)) {
         return false;
@@ -122,7 +185,7 @@ bool PreambuloBarra(EstadoAnalisis& a) {
 
 // The mesh type named in field 3. Answers false when a refusal ends the analysis.
 bool PreambuloMalla(EstadoAnalisis& a) {
-    const QString nombre = CamposTexto[3];
+    const QString& nombre = CamposTexto[3];  // nothing below splits a line
     const int16_t indice = IndiceMallaPorNomenclatura(nombre);
     if (indice == 0 && a.Rechazar(QStringLiteral("No está definida la malla ") + nombre)) {
         return false;
@@ -150,6 +213,54 @@ bool Cola(EstadoAnalisis& a) {
 
 }  // namespace
 
+namespace {
+
+// The rounding of RedondearDecimales, without the table of recent results.
+float RedondearDecimalesSinRecordar(float valor, int decimales);
+
+// The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
+// rounding costs a division. An entry whose decimalesMasUno is 0 is empty (only 0..6 places are
+// kept).
+struct RedondeoRecordado {
+    uint32_t bits = 0;
+    int32_t decimalesMasUno = 0;
+    float resultado = 0;
+};
+std::array<RedondeoRecordado, 2048> RedondeosRecordados{};
+
+// RedondearDecimales, written out where it is called: the tail of every analysis rounds a score of
+// lengths.
+inline float Redondear(float valor, int decimales) {
+    if (decimales < 0 || decimales > 6) {
+        return RedondearDecimalesSinRecordar(valor, decimales);
+    }
+    // A value from 0.01 that has no more places than asked (times 10^decimales it is a whole
+    // number, exactly: 0.5, 6, 12.25) and whose places all lie within the 7 significant digits
+    // written (below 10^(7 - decimales), and below 100000) is written and read back as itself.
+    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
+    const double magnitud = std::fabs(static_cast<double>(valor));
+    if (magnitud >= 0.01 && magnitud < limites[decimales]) {
+        constexpr double dosA52 = 4503599627370496.0;
+        const double escalado = magnitud * escalas[decimales];  // exact: at most 10^6 times a float
+        if ((escalado + dosA52) - dosA52 == escalado) {
+            return valor;
+        }
+    }
+    uint32_t bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
+    RedondeoRecordado& r = RedondeosRecordados[((mezcla >> 21) ^ static_cast<uint32_t>(decimales)) & 0x7FFu];
+    if (r.bits != bits || r.decimalesMasUno != decimales + 1) {
+        r.resultado = RedondearDecimalesSinRecordar(valor, decimales);
+        r.bits = bits;
+        r.decimalesMasUno = decimales + 1;
+    }
+    return r.resultado;
+}
+
+}  // namespace
+
 void RedondearLongitudesDeLinea(LineaAnalizada& r) {
     if (!(EdicionActiva.Ulmeta || EdicionActiva.Torvalle)) return;
     for (float* campo : {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
@@ -157,7 +268,9 @@ void RedondearLongitudesDeLinea(LineaAnalizada& r) {
                          &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
                          &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
                          &r.Extremo3,        &r.Extremo4}) {
-        *campo = RedondearDecimales(*campo, 2);
+        if (*campo != 0) {  // a zero of either sign stays as it is
+            *campo = Redondear(*campo, 2);
+        }
     }
 }
 
@@ -195,8 +308,29 @@ bool EsLineaValida(const QString& linea) {
     return AnalizarLinea(linea, 0, 0, textoSalida, columna, 0) == QLatin1String("BIEN");
 }
 
+namespace {
+
+// The analysis; camposSeparados is -1 to split the line here, or the field count of the split of
+// the line (upper-case, without remark) that the shared arrays hold already.
+QString Analizar(const QString& Linea, int16_t camposSeparados, int16_t Registro, int16_t Continuar,
+                 QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir);
+
+}  // namespace
+
 QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar, QString& TextoSalida,
                       int16_t& ColumnaPeso, int16_t Convertir) {
+    return Analizar(Linea, -1, Registro, Continuar, TextoSalida, ColumnaPeso, Convertir);
+}
+
+QString AnalizarLineaSeparada(const QString& Linea, int16_t NumeroCampos, int16_t Registro, int16_t Continuar,
+                              QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir) {
+    return Analizar(Linea, NumeroCampos, Registro, Continuar, TextoSalida, ColumnaPeso, Convertir);
+}
+
+namespace {
+
+QString Analizar(const QString& Linea, int16_t camposSeparados, int16_t Registro, int16_t Continuar,
+                 QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir) {
     // Callers keep to records 0..5 and columns up to 1; anything else is brought into range rather
     // than read past a table.
     if (Registro < 0 || Registro >= NumeroRegistrosLinea) {
@@ -207,28 +341,39 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     }
     const int16_t columna = ColumnaPeso > 1 ? int16_t(1) : (ColumnaPeso < 0 ? int16_t(0) : ColumnaPeso);
 
-    EstadoAnalisis a{Linea,   QString(), Registro, LineasAnalizadas[Registro], Continuar, TextoSalida,
-                     columna, Convertir, 0,        QStringLiteral("BIEN")};
+    QString copia;
+    EstadoAnalisis a{Linea,     camposSeparados >= 0 ? Linea : LineaEnMayusculasSinNota(Linea, copia),
+                     Registro,  LineasAnalizadas[Registro],
+                     Continuar, TextoSalida,
+                     columna,   Convertir,
+                     0,         QStringLiteral("BIEN")};
     BorrarRegistroLinea(Registro);
 
-    a.Linea = Linea.toUpper();
-    const qsizetype nota = a.Linea.indexOf(QLatin1Char('&'));
-    if (nota >= 0) {
-        a.Linea.truncate(nota);
+    if (camposSeparados >= 0) {
+        a.NumeroCampos = camposSeparados;
+    } else {
+        SepareCampos(a.Linea, a.NumeroCampos, 0);
     }
-    SepareCampos(a.Linea, a.NumeroCampos, 0);
 
     const float cantidad = CamposValor[1];
     if ((cantidad <= 0 || cantidad > 10000000.0f) && a.Rechazar(QStringLiteral("Cantidad no permitida"))) {
         return a.Respuesta;
     }
-    if (cantidad != std::floor(cantidad) && a.Rechazar(QStringLiteral("La Cantidad debe ser un entero"))) {
+    // A quantity within its range is whole when its whole part (truncation, for a positive value)
+    // is itself; that whole part is then the quantity. Others (going on past a refusal) are rounded
+    // as always.
+    const bool enRango = cantidad > 0 && cantidad <= 10000000.0f;
+    const int32_t entera = enRango ? static_cast<int32_t>(cantidad) : 0;
+    const bool esEntera = enRango ? static_cast<float>(entera) == cantidad : cantidad == std::floor(cantidad);
+    if (!esEntera && a.Rechazar(QStringLiteral("La Cantidad debe ser un entero"))) {
         return a.Respuesta;
     }
-    a.R.Cantidad = CLng(cantidad);
+    a.R.Cantidad = enRango && esEntera ? entera : CLng(cantidad);
 
-    // A copy: the branches may read tables whose readers split lines into the shared arrays.
-    const QString codigo = CamposTexto[2];
+    // Read only before a branch runs: the branches may read tables whose readers split lines into
+    // the shared arrays.
+    const QString& codigo = CamposTexto[2];
+    bool esFigura = false;
     FinRama fin;
     if (const EntradaFigura* especial = BuscarEspecial(codigo)) {
         if (especial->rama == nullptr) {
@@ -236,8 +381,7 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
         }
         especial->rama(a);
         return a.Respuesta;  // these kinds end without the tail
-    } else if (codigo != QLatin1String("V") && EsCodigoFigura(codigo)) {
-        const EntradaFigura* entrada = BuscarEntrada(codigo);
+    } else if (const EntradaFigura* entrada = EntradaDeFigura(codigo, esFigura); esFigura) {
         if (entrada == nullptr || entrada->rama == nullptr) {
             return FormaDesconocida(a);
         }
@@ -258,7 +402,27 @@ QString AnalizarLinea(const QString& Linea, int16_t Registro, int16_t Continuar,
     return a.Respuesta;
 }
 
+}  // namespace
+
+namespace {
+
+// A whole number of digits less its last places (Divisor is 10^places), half away from zero.
+template <int64_t Divisor>
+double MitadHaciaArriba(int64_t digitos) {
+    const int64_t entero = digitos / Divisor;
+    const int64_t resto = digitos - entero * Divisor;
+    return static_cast<double>(resto * 2 >= Divisor ? entero + 1 : entero);
+}
+
+}  // namespace
+
 float RedondearDecimales(float valor, int decimales) {
+    return Redondear(valor, decimales);
+}
+
+namespace {
+
+float RedondearDecimalesSinRecordar(float valor, int decimales) {
     static constexpr double potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const double magnitud = std::fabs(static_cast<double>(valor));
     if (magnitud == 0) {
@@ -267,32 +431,73 @@ float RedondearDecimales(float valor, int decimales) {
     // k: the power of ten of the first significant digit. Between 0.01 and 100000 the magnitude
     // times 10^(6-k) is exact in a double (a 24-bit mantissa times at most 10^8), so rounding it to
     // a whole number gives exactly the 7 significant digits that the formatting writes (halves to
-    // even, as the decimal conversion rounds the binary value).
-    static constexpr double desde[] = {0.01, 0.1, 1, 10, 100, 1000, 10000};
-    int k = -3;
-    for (int p = 0; p < 7 && magnitud >= desde[p]; ++p) {
-        k = p - 2;
+    // even, as the decimal conversion rounds the binary value). Anything else (NaN too) takes the
+    // text.
+    int k;
+    if (!(magnitud >= 0.01)) {
+        k = -3;
+    } else if (!(magnitud >= 0.1)) {
+        k = -2;
+    } else if (!(magnitud >= 1)) {
+        k = -1;
+    } else if (!(magnitud >= 10)) {
+        k = 0;
+    } else if (!(magnitud >= 100)) {
+        k = 1;
+    } else if (!(magnitud >= 1000)) {
+        k = 2;
+    } else if (!(magnitud >= 10000)) {
+        k = 3;
+    } else {
+        k = 4;
     }
     if (k < -2 || magnitud >= 1e5 || decimales < 0 || decimales > 6) {
         QString patron = QStringLiteral("0.");
         patron += QString(decimales, QLatin1Char('0'));
         return static_cast<float>(Val(Format(valor, patron)));
     }
-    const int lugares = 6 - k;  // places after the point of the 7 significant digits
-    const double escala = lugares >= 0 ? potencias[lugares] : 1.0 / potencias[-lugares];
-    double digitos = std::nearbyint(magnitud * escala);
+    const int lugares = 6 - k;  // places after the point of the 7 significant digits, 2..8
+    // To the nearest whole number, halves to even: below 2^52, adding and taking away 2^52 rounds
+    // exactly so in the default rounding.
+    constexpr double dosA52 = 4503599627370496.0;
+    double digitos = (magnitud * potencias[lugares] + dosA52) - dosA52;
     int quedan = lugares;
     if (lugares > decimales) {
-        // Half away from zero on the dropped decimal digits.
-        const double divisor = potencias[lugares - decimales];
-        const double entero = std::floor(digitos / divisor);
-        const double resto = digitos - entero * divisor;
-        digitos = resto * 2 >= divisor ? entero + 1 : entero;
+        // Half away from zero on the dropped decimal digits (whole numbers below 10^8: exact).
+        const int64_t todos = static_cast<int64_t>(digitos);
+        switch (lugares - decimales) {
+            case 1:
+                digitos = MitadHaciaArriba<10>(todos);
+                break;
+            case 2:
+                digitos = MitadHaciaArriba<100>(todos);
+                break;
+            case 3:
+                digitos = MitadHaciaArriba<1000>(todos);
+                break;
+            case 4:
+                digitos = MitadHaciaArriba<10000>(todos);
+                break;
+            case 5:
+                digitos = MitadHaciaArriba<100000>(todos);
+                break;
+            case 6:
+                digitos = MitadHaciaArriba<1000000>(todos);
+                break;
+            case 7:
+                digitos = MitadHaciaArriba<10000000>(todos);
+                break;
+            default:
+                digitos = MitadHaciaArriba<100000000>(todos);
+                break;
+        }
         quedan = decimales;
     }
     const double resultado = digitos / potencias[quedan];
     return static_cast<float>(valor < 0 ? -resultado : resultado);
 }
+
+}  // namespace
 
 float PesoUnitarioBarra(const EstadoAnalisis& a) {
     return Barras[a.R.IndiceBarra].W[a.ColumnaPeso];

@@ -40,7 +40,7 @@ bool LeerGanchosFigura(EstadoAnalisis& a, int posicion, const QString& mensaje) 
         QString codigo;
         float largo = 0;
         float segundo = 0;
-        LeerGancho(CamposTexto[posicion], codigo, largo, CamposTexto[3], segundo);
+        LeerGanchoDeBarra(CamposTexto[posicion], codigo, largo, r.IndiceBarra, segundo);
         if ((codigo != QLatin1String("G") || largo < 0) && a.Rechazar(mensaje)) {
             return false;
         }
@@ -82,7 +82,7 @@ bool RevisarDiametro(EstadoAnalisis& a) {
 
 int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
-    const QString campo = CamposTexto[a.NumeroCampos];
+    const QString& campo = CamposTexto[a.NumeroCampos];
     if (!campo.startsWith(QLatin1Char('F'))) {
         return 0;
     }
@@ -117,7 +117,7 @@ FinRama RamaAcordeon(EstadoAnalisis& a) {
         QString codigo;
         float largo = 0;
         float segundo = 0;
-        LeerGancho(CamposTexto[a.NumeroCampos], codigo, largo, CamposTexto[3], segundo);
+        LeerGanchoDeBarra(CamposTexto[a.NumeroCampos], codigo, largo, r.IndiceBarra, segundo);
         if ((codigo != QLatin1String("G") || largo < 0) &&
             a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
             return FinRama::Terminar;
@@ -212,7 +212,7 @@ FinRama RamaGancho(EstadoAnalisis& a) {
         QString codigo;
         float largo = 0;
         float segundo = 0;
-        LeerGancho(CamposTexto[5], codigo, largo, CamposTexto[3], segundo);
+        LeerGanchoDeBarra(CamposTexto[5], codigo, largo, r.IndiceBarra, segundo);
         if ((codigo != QLatin1String("G") || largo <= 0) &&
             a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
             return FinRama::Terminar;
@@ -358,7 +358,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a) {
     }
     r.Altura = altura;
 
-    const QString forma = CamposTexto[a.NumeroCampos];
+    const QString& forma = CamposTexto[a.NumeroCampos];
     if (forma.startsWith(QLatin1Char('F'))) {
         const QString textoForma = QStringLiteral("No está bien definida la forma de dibujo");
         if (forma.size() != 2) {

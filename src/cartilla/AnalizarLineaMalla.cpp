@@ -64,6 +64,7 @@ FinRama RamaMalla(EstadoAnalisis& a) {
     r.AnchoLamina = r.LargoLamina = 0;
     float ancho = 0, largo = 0;
     LeerMedidasMalla(CamposTexto[4], ancho, largo);
+    const float anchoLeido = ancho, largoLeido = largo;
     if (!(ancho > 0) && a.Rechazar(QStringLiteral("No están bien definidas las dimensiones de la malla")))
         return FinRama::Terminar;
 
@@ -128,8 +129,12 @@ FinRama RamaMalla(EstadoAnalisis& a) {
         a.Rechazar(QStringLiteral("No están bien definidos los extremos de la malla")))
         return FinRama::Terminar;
 
-    // A standard size written out, without ends, is a standard sheet.
-    if (MallaTieneMedidaEstandar(a.LineaOriginal)) {
+    // A standard size written out, without ends, is a standard sheet. The line is checked as written:
+    // when that is the line as analysed (no small letters, no remark), the shared fields already hold
+    // its split and its mesh type has been found; otherwise it is split again.
+    const bool estandar = a.LineaOriginal == a.Linea ? MedidaEstandarDeMalla(r.IndiceMalla, anchoLeido, largoLeido)
+                                                     : MallaTieneMedidaEstandar(a.LineaOriginal);
+    if (estandar) {
         PesoPorArea(r, m);
         Extremos(r);
         return FinRama::Cola;

@@ -25,8 +25,8 @@ QString DatoNoValido(const QString& campo) {
 bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
     longitud = 0;
     float segundo = 0;
-    const QString texto = CamposTexto[static_cast<size_t>(campo)];
-    LeerGancho(texto, codigo, longitud, CamposTexto[3], segundo);
+    const QString& texto = CamposTexto[static_cast<size_t>(campo)];
+    LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
     if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
     return true;
 }
@@ -59,7 +59,7 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
     if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
     for (int i = 5; i <= n - 1; ++i) {
-        const QString texto = CamposTexto[static_cast<size_t>(i)];
+        const QString& texto = CamposTexto[static_cast<size_t>(i)];
         if (!ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return FinRama::Terminar;
     }
     // The working arrays hold entries up to 50: the last segment field and the legs of the end hook
@@ -73,13 +73,16 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
                    TextoPlano(static_cast<int16_t>(MaxTramosPolilinea)) + QStringLiteral(" campos")))
         return FinRama::Terminar;
 
-    MedirPolilinea(a.Registro, a.Linea, 0, r.Longitud, r.LongitudCorte);
+    // One reading of the polyline, on the fields split above and with the bar type found, gives its
+    // lengths and its extents.
+    ResultadoPolilinea leida;
+    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, r.CodigoGancho1, r.LongitudGancho1,
+                                 r.CodigoGancho2, r.LongitudGancho2, leida);
+    const float xMaximo = leida.XMaximo, xMinimo = leida.XMinimo, yMaximo = leida.YMaximo, yMinimo = leida.YMinimo;
+    const int16_t primero = leida.Primero, ultimo = leida.Ultimo, arcos = leida.Arcos;
+    r.Longitud = leida.Longitud;
+    r.LongitudCorte = leida.LongitudCorte;
     r.Peso = r.Longitud * PesoUnitarioBarra(a);
-
-    float xMaximo, xMinimo, yMaximo, yMinimo, longitud, corte;
-    int16_t primero, ultimo, sinUso1, sinUso2, arcos;
-    InterpretarPolilinea(a.Registro, a.Linea, xMaximo, xMinimo, yMaximo, yMinimo, primero, ultimo, longitud, corte,
-                         sinUso1, sinUso2, arcos);
     r.ContadorTramos = arcos;
     r.NumeroSegmentos = static_cast<int16_t>(ultimo - primero + 1 - (EsGanchoU(r.CodigoGancho1) ? 1 : 0) -
                                              (EsGanchoU(r.CodigoGancho2) ? 1 : 0));

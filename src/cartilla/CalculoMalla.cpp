@@ -39,7 +39,11 @@ bool MallaTieneMedidaEstandar(const QString& linea) {
     SepareCampos(linea, n, 0);
     float ancho = 0, largo = 0;
     LeerMedidasMalla(CamposTexto[4], ancho, largo);
-    const TipoMalla& m = MallaDeIndice(IndiceMallaPorNomenclatura(CamposTexto[3]));
+    return MedidaEstandarDeMalla(IndiceMallaPorNomenclatura(CamposTexto[3]), ancho, largo);
+}
+
+bool MedidaEstandarDeMalla(int16_t indiceMalla, float ancho, float largo) {
+    const TipoMalla& m = MallaDeIndice(indiceMalla);
     if (std::fabs(static_cast<float>(ancho - m.AnchoEstandar)) > 0.001f ||
         std::fabs(static_cast<float>(largo - m.LongitudEstandar)) > 0.001f)
         return false;
@@ -85,8 +89,7 @@ bool ExtremosMallaCorrectos(const LineaAnalizada& registro) {
     return true;
 }
 
-int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla)
-{
+int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla) {
     if (!linea.toUpper().contains(QStringLiteral(" M "))) {
         return 0;
     }
@@ -101,8 +104,7 @@ int16_t CantidadDeMallaEnRenglon(const QString& linea, int16_t malla)
     return 0;
 }
 
-int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla)
-{
+int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla) {
     if (elemento < 0 || elemento > MaxElementos) {
         return 0;
     }
@@ -115,8 +117,7 @@ int16_t CantidadDeMallaEnElemento(int16_t elemento, int16_t malla)
     return CInt(static_cast<double>(suma));
 }
 
-int16_t CantidadDeMallaEnLista(int16_t malla)
-{
+int16_t CantidadDeMallaEnLista(int16_t malla) {
     int32_t suma = 0;
     const int n = std::min<int>(NumeroElementos[0], MaxElementos);
     for (int e = 1; e <= n; ++e) {

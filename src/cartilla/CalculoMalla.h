@@ -18,6 +18,9 @@ extern int16_t AvisoTransporteMalla;
 // The sheet of the mesh line has its type's standard size (within 0.001) and no overhang field
 // above 0. Splits the line into the shared field arrays.
 bool MallaTieneMedidaEstandar(const QString& linea);
+// The same check on a sheet already read: ancho x largo of mesh type indiceMalla, the overhangs in
+// fields 5..8 of the last split.
+bool MedidaEstandarDeMalla(int16_t indiceMalla, float ancho, float largo);
 // Standard size and the type is not made to order.
 bool EsMallaEstandar(const QString& linea);
 // Only in the editions that protect uploads: not standard and written with five or more fields.

@@ -25,7 +25,11 @@ Resultado GanchoBajoMinimo(float longitud, int16_t indiceBarra, const QString& c
     if (codigo.isEmpty()) {
         return Resultado::Pasa;
     }
-    const QChar letra = codigo.back().toUpper();
+    const QChar ultima = codigo.back();
+    const QChar letra =
+        ultima.unicode() < 0x80
+            ? QChar(ultima.unicode() >= u'a' && ultima.unicode() <= u'z' ? ultima.unicode() - 32 : ultima.unicode())
+            : ultima.toUpper();
     float m = 0;
     if (letra == QLatin1Char('L')) {
         m = BarrasBase[j].Gmin90[columna];

@@ -16,17 +16,37 @@ qsizetype Separador(const QString& campo, bool porX) {
     return campo.indexOf(QLatin1Char('/'));
 }
 
-// Reads the two values of a size field; false when it has no separator (both then 0).
+// Reads the two values of a size field; false when it has no separator (both then 0). A field of
+// plain characters without small letters, which upper-casing leaves as it is, is read on its own
+// characters; any other field is read from an upper-cased copy.
 bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo) {
-    const QString campo = campoOriginal.toUpper();
-    const qsizetype s = Separador(campo, porX);
+    const QChar* datos = campoOriginal.constData();
+    const qsizetype n = campoOriginal.size();
+    bool sinCambios = true;
+    for (qsizetype i = 0; i < n && sinCambios; ++i) {
+        const char16_t c = datos[i].unicode();
+        sinCambios = c < 0x80 && !(c >= u'a' && c <= u'z');
+    }
+    if (!sinCambios) {
+        const QString campo = campoOriginal.toUpper();
+        const qsizetype s = Separador(campo, porX);
+        if (s < 0) {
+            primero = 0;
+            segundo = 0;
+            return false;
+        }
+        primero = static_cast<float>(Val(campo));
+        segundo = static_cast<float>(Val(campo.mid(s + 1)));
+        return true;
+    }
+    const qsizetype s = Separador(campoOriginal, porX);
     if (s < 0) {
         primero = 0;
         segundo = 0;
         return false;
     }
-    primero = static_cast<float>(Val(campo));
-    segundo = static_cast<float>(Val(campo.mid(s + 1)));
+    primero = static_cast<float>(Val(campoOriginal));
+    segundo = static_cast<float>(Val(QString::fromRawData(datos + s + 1, n - s - 1)));
     return true;
 }
 

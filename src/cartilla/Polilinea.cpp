@@ -36,12 +36,21 @@ double ValorDespues(const QString& t, qsizetype p) {
     return Val(t.mid(p + 1));
 }
 
+// The text upper-cased; a text of plain characters without small letters is shared as it is.
+QString EnMayusculas(const QString& texto) {
+    for (const QChar c : texto)
+        if (c.unicode() >= 0x80 || (c.unicode() >= u'a' && c.unicode() <= u'z')) return texto.toUpper();
+    return texto;
+}
+
 bool EnTabla(int i) {
     return i >= 0 && i <= MaxTramosPolilinea;
 }
 
 bool TieneLetraDeGancho(const QString& texto) {
-    return texto.contains(QLatin1Char('L')) || texto.contains(QLatin1Char('U')) || texto.contains(QLatin1Char('B'));
+    for (const QChar c : texto)
+        if (c.unicode() == u'L' || c.unicode() == u'U' || c.unicode() == u'B') return true;
+    return false;
 }
 
 bool NumeroHasta100(const QString& texto) {
@@ -134,7 +143,33 @@ void AmpliarPorEntradaArco(int i, const QString& texto, double x, double y, floa
 
 }  // namespace
 
+namespace {
+
+// EsNumero of a text made only of digits and at most one point, with at least one digit: 1 or 0.
+// Such a text, without its point, is all digits; it is not a number only when it reads as zero and
+// does not start with a digit (".0"). Answers -1 for any other text.
+int EsNumeroSencillo(const QChar* datos, qsizetype n) {
+    bool hayDigito = false;
+    bool hayPunto = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            hayDigito = true;
+        } else if (c == u'.' && !hayPunto) {
+            hayPunto = true;
+        } else {
+            return -1;
+        }
+    }
+    if (!hayDigito) return -1;
+    if (datos[0].unicode() != u'.') return 1;
+    return Val(QString::fromRawData(datos, n)) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
 bool EsNumero(const QString& texto) {
+    if (const int sencillo = EsNumeroSencillo(texto.constData(), texto.size()); sencillo >= 0) return sencillo == 1;
     QString t = texto.trimmed().toUpper();
     if (t.isEmpty()) return false;
     if (t.startsWith(QLatin1Char('-'))) t = t.mid(1).trimmed();
@@ -161,6 +196,18 @@ void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos) 
 }
 
 bool ValidarDatoPolilinea(const QString& campo) {
+    // The commonest segment fields, a number or a number followed by its axis ("1.20", ".5X"), are
+    // checked on their own characters.
+    const qsizetype n = campo.size();
+    if (n > 0) {
+        const QChar* datos = campo.constData();
+        const char16_t ultimo = datos[n - 1].unicode();
+        if (ultimo == u'X' || ultimo == u'Y') {
+            if (EsNumeroSencillo(datos, n - 1) == 1) return Val(QString::fromRawData(datos, n - 1)) <= 100;
+        } else if (const int sencillo = EsNumeroSencillo(datos, n); sencillo >= 0) {
+            return sencillo == 1;
+        }
+    }
     const QString t = campo.trimmed().toUpper();
     if (EsNumero(t)) return true;
     if (t.endsWith(QLatin1Char('X')) || t.endsWith(QLatin1Char('Y'))) return NumeroHasta100(t.chopped(1));
@@ -316,17 +363,47 @@ int16_t PatasDeGancho(const QString& codigo) {
     return 0;
 }
 
+namespace {
+
+// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split)
+// and whose bar type is `barra`.
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
+                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
+
+}  // namespace
+
 void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoGancho1, float longitudGancho1,
                                     const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
+    LineaLeida = EnMayusculas(linea);
+    int16_t n = 0;
+    SepareCampos(LineaLeida, n, 0);
+    const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
+    InterpretarCamposPolilinea(n, barra, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+}
+
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
+                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
+                                  float longitudGancho2, ResultadoPolilinea& r) {
+    LineaLeida = EnMayusculas(linea);
+    if (LineaLeida != linea) {
+        // Upper-casing changed it after all: read as any line is.
+        InterpretarPolilineaConGanchos(linea, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+        return;
+    }
+    InterpretarCamposPolilinea(numeroCampos, indiceBarra, codigoGancho1, longitudGancho1, codigoGancho2,
+                               longitudGancho2, r);
+}
+
+namespace {
+
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
+                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
     TramoDX.fill(0);
     TramoDY.fill(0);
     TramoCentroX.fill(0);
     TramoCentroY.fill(0);
     TramoRadio.fill(0);
-    LineaLeida = linea.toUpper();
-    int16_t n = 0;
-    SepareCampos(LineaLeida, n, 0);
-    const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
+    bool camposCambiados = false;
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
     int16_t f, l;
     UbicarCampoGancho(f, l, n);
@@ -339,19 +416,28 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
 
     for (int i = f0; i <= l0; ++i) {
         const size_t e = static_cast<size_t>(i);
-        QString t = CamposTexto[e];
+        // The field is read where it stands; a copy is made only to change it (an arrow turned into
+        // a radius, the chord-and-radius reader's upper-casing).
+        const QString* campo = &CamposTexto[e];
+        QString copia;
         const float v = CamposValor[e];
-        if (t.contains(QLatin1Char('F'))) {
-            t = ConvertirFlechaARadio(t);
-            CamposTexto[e] = t;
+        if (campo->contains(QLatin1Char('F'))) {
+            copia = *campo;
+            copia = ConvertirFlechaARadio(copia);
+            CamposTexto[e] = copia;
+            camposCambiados = true;
+            campo = &copia;
         }
-        if (t.contains(QLatin1Char('R'))) {
-            LeerArcoPorRadio(t, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
+        if (campo->contains(QLatin1Char('R'))) {
+            if (campo != &copia) copia = *campo;
+            LeerArcoPorRadio(copia, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
                              TramoAnguloFinal[e], TramoAnguloInicial[e]);
+            campo = &copia;
             ++r.Arcos;
         } else {
             TramoRadio[e] = 0;
         }
+        const QString& t = *campo;
         const bool conR = t.contains(QLatin1Char('R'));
         const qsizetype barraT = t.indexOf(QLatin1Char('/'));
         const qsizetype menor = t.indexOf(QLatin1Char('<'));
@@ -393,7 +479,8 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
                                  anguloInicial, anguloFinal, longitud);
     }
 
-    SepareCampos(LineaLeida, n, 0);
+    // The fields as the line gives them again, when an arrow was turned into a radius above.
+    if (camposCambiados) SepareCampos(LineaLeida, n, 0);
     int16_t primero = f, ultimo = static_cast<int16_t>(l0);
     if (f == 5) AgregarPatasGanchoInicial(codigoGancho1, longitudGancho1, primero);
     if (l < n) AgregarPatasGanchoFinal(codigoGancho2, longitudGancho2, ultimo);
@@ -432,3 +519,5 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
     if (codigoGancho1 == QLatin1String("L") || codigoGancho1 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
     if (codigoGancho2 == QLatin1String("L") || codigoGancho2 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
 }
+
+}  // namespace

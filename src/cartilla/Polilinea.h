@@ -67,6 +67,12 @@ struct ResultadoPolilinea {
 // fall after it are left out (the line check refuses such lines).
 void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoGancho1, float longitudGancho1,
                                     const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
+// The same for the line the shared field arrays hold split already: `linea` upper-cased, split into
+// numeroCampos fields, its bar type indiceBarra (as its field 3 names it). The line interpreter
+// reads a polyline line so, without splitting it or looking its bar type up again.
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
+                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
+                                  float longitudGancho2, ResultadoPolilinea& r);
 
 // Interprets the line with the hooks of analysed-line record k, which the caller filled by
 // analysing the same line. Leaves the upper-cased line in LineaLeida and its fields in the shared

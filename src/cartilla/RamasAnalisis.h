@@ -13,8 +13,8 @@
 struct EstadoAnalisis {
     // The line as the caller passed it (some checks split it again as written).
     const QString& LineaOriginal;
-    // The line upper-cased, the remark cut off.
-    QString Linea;
+    // The line upper-cased, the remark cut off (LineaOriginal itself when that changes nothing).
+    const QString& Linea;
     int16_t Registro;
     LineaAnalizada& R;
     int16_t Continuar;
@@ -36,6 +36,12 @@ struct EstadoAnalisis {
     // A noting check: the answer becomes the message and the analysis goes on.
     void Anotar(const QString& mensaje) { Respuesta = mensaje; }
 };
+
+// AnalizarLinea for a line whose split the shared field arrays hold already: Linea is upper-case
+// without a remark (upper-casing and cutting would leave it as it is) and its split gives exactly
+// the NumeroCampos fields the arrays hold, nothing past them.
+QString AnalizarLineaSeparada(const QString& Linea, int16_t NumeroCampos, int16_t Registro, int16_t Continuar,
+                              QString& TextoSalida, int16_t& ColumnaPeso, int16_t Convertir);
 
 // What follows a branch.
 enum class FinRama {
@@ -74,6 +80,12 @@ float PesoUnitarioBarra(const EstadoAnalisis& a);
 // The stirrup passes its own smallest-body text.
 void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho,
                                  const QString& textoCuerpo = QStringLiteral("La menor dimensión permitida es "));
+
+// LeerGancho for a hook field of the line being analysed, whose bar type has been looked up already:
+// indiceBarra is what the bar name of the line gives (the look-up LeerGancho makes for a bare
+// letter).
+void LeerGanchoDeBarra(const QString& campo, QString& codigo, float& longitud, int16_t indiceBarra,
+                       float& segundoValor);
 
 // The drawing-form field of "G", "E" and "C": when the last field begins with "F" it is read for
 // the code. Answers 1 when the field was taken (values stored, field count lowered), 0 when there

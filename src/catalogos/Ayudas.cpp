@@ -7,15 +7,17 @@
 #include "plataforma/ValorRedondeado.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QLocale>
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 // Days of a month on the real calendar; a month outside 1..12 is taken as 31 days long.
-int DiasDelMes(int mes, int ano)
-{
+int DiasDelMes(int mes, int ano) {
     if (mes < 1 || mes > 12) {
         return 31;
     }
@@ -28,8 +30,7 @@ int DiasDelMes(int mes, int ano)
 
 }  // namespace
 
-void DiaSiguiente(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int16_t& mesNuevo, int16_t& anoNuevo)
-{
+void DiaSiguiente(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int16_t& mesNuevo, int16_t& anoNuevo) {
     int d = dia + 1;
     int m = mes;
     int a = ano;
@@ -46,8 +47,7 @@ void DiaSiguiente(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int1
     anoNuevo = static_cast<int16_t>(a);
 }
 
-void DiaAnterior(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int16_t& mesNuevo, int16_t& anoNuevo)
-{
+void DiaAnterior(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int16_t& mesNuevo, int16_t& anoNuevo) {
     int d = dia - 1;
     int m = mes;
     int a = ano;
@@ -64,8 +64,7 @@ void DiaAnterior(int16_t dia, int16_t mes, int16_t ano, int16_t& diaNuevo, int16
     anoNuevo = static_cast<int16_t>(a);
 }
 
-QString FechaMasDias(int16_t mes, int16_t dia, int16_t dias)
-{
+QString FechaMasDias(int16_t mes, int16_t dia, int16_t dias) {
     int16_t d = dia;
     int16_t m = mes;
     int16_t a = 2000;
@@ -86,8 +85,7 @@ QString FechaMasDias(int16_t mes, int16_t dia, int16_t dias)
     return texto + QLatin1Char('-') + QString::number(d);
 }
 
-QString FechaLarga(int16_t dia, int16_t mes, int16_t ano)
-{
+QString FechaLarga(int16_t dia, int16_t mes, int16_t ano) {
     int a = ano;
     if (a < 99) {
         a += 2000;
@@ -101,17 +99,33 @@ QString FechaLarga(int16_t dia, int16_t mes, int16_t ano)
 
 // What Val reads back from Format(valor, "#########.000...") with that many places, computed
 // without writing the text.
-float RedondeeDecimales(float valor, const QString& decimales)
-{
+float RedondeeDecimales(float valor, const QString& decimales) {
     int n = static_cast<int>(Val(decimales));
     n = std::clamp(n, 0, 30);
     return static_cast<float>(ValorRedondeado(valor, n));
 }
 
-float Redondee3(float valor) { return static_cast<float>(ValorRedondeado(valor, 3)); }
+float Redondee3(float valor) {
+    // The sheet calculations of a schedule round the same few lengths over and over: the last
+    // results are kept by the value's bits (the rounding depends on nothing else).
+    struct Recordado {
+        uint32_t bits = 0;
+        bool lleno = false;
+        float resultado = 0;
+    };
+    static std::array<Recordado, 1024> recordados{};
+    uint32_t bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    Recordado& r = recordados[((bits ^ (bits >> 13)) * 0x9E3779B1u) >> 22];
+    if (!r.lleno || r.bits != bits) {
+        r.resultado = static_cast<float>(ValorRedondeado(valor, 3));
+        r.bits = bits;
+        r.lleno = true;
+    }
+    return r.resultado;
+}
 
-int16_t CuenteOcurrencias(const QString& texto, const QString& buscado)
-{
+int16_t CuenteOcurrencias(const QString& texto, const QString& buscado) {
     if (texto.isEmpty()) {
         return 0;
     }
@@ -129,8 +143,7 @@ int16_t CuenteOcurrencias(const QString& texto, const QString& buscado)
     return static_cast<int16_t>(std::min(cuenta, 32767));
 }
 
-void ReemplaceTextoEn(QString& texto, const QString& buscado, const QString& reemplazo)
-{
+void ReemplaceTextoEn(QString& texto, const QString& buscado, const QString& reemplazo) {
     if (buscado.isEmpty() || reemplazo.contains(buscado)) {
         // Replacing again from the beginning would never end: one pass replaces every occurrence.
         texto = Reemplace(texto, buscado, reemplazo);
@@ -143,8 +156,7 @@ void ReemplaceTextoEn(QString& texto, const QString& buscado, const QString& ree
     }
 }
 
-QString Reemplace(const QString& texto, const QString& buscado, const QString& reemplazo)
-{
+QString Reemplace(const QString& texto, const QString& buscado, const QString& reemplazo) {
     if (texto.isEmpty() || buscado.isEmpty()) {
         return texto;
     }
@@ -163,8 +175,7 @@ QString Reemplace(const QString& texto, const QString& buscado, const QString& r
     return respuesta;
 }
 
-QString QuiteNumeros(const QString& texto)
-{
+QString QuiteNumeros(const QString& texto) {
     QString respuesta = texto;
     for (int16_t codigo = 48; codigo <= 57; ++codigo) {
         respuesta = ReemplaceCaracter(codigo, respuesta);
@@ -172,15 +183,13 @@ QString QuiteNumeros(const QString& texto)
     return respuesta;
 }
 
-void CopieArreglo(int16_t n, const float* origen, float* destino)
-{
+void CopieArreglo(int16_t n, const float* origen, float* destino) {
     for (int i = 1; i <= n; ++i) {
         destino[i] = origen[i];
     }
 }
 
-QString CambieFIporDiametro(const QString& texto)
-{
+QString CambieFIporDiametro(const QString& texto) {
     QString respuesta = texto;
     const QChar diametro(0x00F8);  // character 248 of Windows-1252
     qsizetype p = respuesta.indexOf(QStringLiteral("FI"), 0, Qt::CaseInsensitive);
@@ -191,28 +200,27 @@ QString CambieFIporDiametro(const QString& texto)
     return respuesta;
 }
 
-QString ReemplaceCaracter(int16_t codigo, const QString& texto)
-{
+QString ReemplaceCaracter(int16_t codigo, const QString& texto) {
     const int absoluto = std::abs(static_cast<int>(codigo));
     // Code 248 is the diameter sign of Windows-1252, which is U+00F8; the codes below 256 of that
     // page that differ from Unicode are the 128..159 range, not used here.
     const QChar caracter(static_cast<char16_t>(absoluto));
     QString reemplazo;
     switch (codigo) {
-    case 34:
-        reemplazo = QStringLiteral("''");
-        break;
-    case 44:
-        reemplazo = QStringLiteral("\" \"");
-        break;
-    case 248:
-        reemplazo = QStringLiteral("%%c");
-        break;
-    case 9:
-        reemplazo = QStringLiteral(" ");
-        break;
-    default:
-        break;
+        case 34:
+            reemplazo = QStringLiteral("''");
+            break;
+        case 44:
+            reemplazo = QStringLiteral("\" \"");
+            break;
+        case 248:
+            reemplazo = QStringLiteral("%%c");
+            break;
+        case 9:
+            reemplazo = QStringLiteral(" ");
+            break;
+        default:
+            break;
     }
     // One pass replaces every occurrence; none of the replacements holds its own character, so this
     // is what repeated first-occurrence replacement gives.
@@ -228,8 +236,7 @@ QString ReemplaceCaracter(int16_t codigo, const QString& texto)
     return respuesta;
 }
 
-void AbrirArchivoPDF(const QString& ruta)
-{
+void AbrirArchivoPDF(const QString& ruta) {
     const QString local = BuscarSinMayusculas(RutaLocal(ruta));
     if (local.isEmpty()) {
         MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);

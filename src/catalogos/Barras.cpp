@@ -21,8 +21,7 @@ std::array<float, MaxValoresFy + 1> ValoresFy{};
 int16_t NumeroValoresFy = 0;
 int16_t RevisarGanchosMinimos = -1;
 
-QString TextoFijo(const QString& texto, int n)
-{
+QString TextoFijo(const QString& texto, int n) {
     if (texto.size() >= n) {
         return texto.left(n);
     }
@@ -31,13 +30,37 @@ QString TextoFijo(const QString& texto, int n)
 
 namespace {
 
-int16_t BuscarNombre(const TablaBarras& tabla, int16_t cantidad, const QString& nombre)
-{
+// The two texts, of the same length, are equal without regard to case, as Qt compares them: plain
+// characters by their small letters; from the first other character on, Qt's own comparison (its
+// case folding matches some of those with plain letters).
+bool MismoNombre(const QString& propio, const QString& nombre) {
+    const QChar* a = propio.constData();
+    const QChar* b = nombre.constData();
+    const qsizetype n = nombre.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode();
+        char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            return propio.compare(nombre, Qt::CaseInsensitive) == 0;
+        }
+        if (x == y) {
+            continue;
+        }
+        if (x >= u'A' && x <= u'Z') x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z') y = char16_t(y + 32);
+        if (x != y) {
+            return false;  // Qt compares character by character: plain ones that differ decide
+        }
+    }
+    return true;
+}
+
+int16_t BuscarNombre(const TablaBarras& tabla, int16_t cantidad, const QString& nombre) {
     const int n = std::min<int>(cantidad, MaxBarras);
     for (int i = 1; i <= n; ++i) {
         for (int k = 1; k <= 10; ++k) {
             const QString& propio = tabla[i].Nomenclatura[k];
-            if (propio.size() == nombre.size() && propio.compare(nombre, Qt::CaseInsensitive) == 0) {
+            if (propio.size() == nombre.size() && MismoNombre(propio, nombre)) {
                 return static_cast<int16_t>(i);
             }
         }
@@ -45,8 +68,7 @@ int16_t BuscarNombre(const TablaBarras& tabla, int16_t cantidad, const QString& 
     return 0;
 }
 
-bool EsBlancoOVacio(const QString& texto)
-{
+bool EsBlancoOVacio(const QString& texto) {
     for (QChar c : texto) {
         if (c != QLatin1Char(' ')) {
             return false;
@@ -57,8 +79,7 @@ bool EsBlancoOVacio(const QString& texto)
 
 }  // namespace
 
-int16_t IndiceBarraPorNomenclatura(const QString& nombre1, const QString& nombre2, const QString& nombre3)
-{
+int16_t IndiceBarraPorNomenclatura(const QString& nombre1, const QString& nombre2, const QString& nombre3) {
     for (const QString* nombre : {&nombre1, &nombre2, &nombre3}) {
         if (EsBlancoOVacio(*nombre)) {
             continue;
@@ -71,16 +92,14 @@ int16_t IndiceBarraPorNomenclatura(const QString& nombre1, const QString& nombre
     return 0;
 }
 
-int16_t IndiceBarraLeidaPorNomenclatura(const QString& nombre)
-{
+int16_t IndiceBarraLeidaPorNomenclatura(const QString& nombre) {
     if (EsBlancoOVacio(nombre)) {
         return 0;
     }
     return BuscarNombre(BarrasCartilla, NumeroBarrasCartilla, nombre);
 }
 
-int16_t IndiceBarraPorDiametro(float diametro, float tolerancia, float fy)
-{
+int16_t IndiceBarraPorDiametro(float diametro, float tolerancia, float fy) {
     float t = tolerancia > 0 ? tolerancia : 0.3f;
     int16_t respuesta = 0;
     const int n = std::min<int>(NumeroBarras, MaxBarras);
@@ -94,15 +113,13 @@ int16_t IndiceBarraPorDiametro(float diametro, float tolerancia, float fy)
     return respuesta;
 }
 
-QString DiametroEnPulgadas(int16_t k)
-{
+QString DiametroEnPulgadas(int16_t k) {
     struct Pulgada {
         float diametro;
         const char* nombre;
     };
-    static const Pulgada tabla[] = {{6.35f, "1/4"},   {9.53f, "3/8"},  {12.7f, "1/2"},
-                                    {15.88f, "5/8"},  {19.05f, "3/4"}, {22.23f, "7/8"},
-                                    {25.4f, "1"},     {31.75f, "11/4"}, {1.0f, "ARC18"}};
+    static const Pulgada tabla[] = {{6.35f, "1/4"},  {9.53f, "3/8"}, {12.7f, "1/2"},   {15.88f, "5/8"}, {19.05f, "3/4"},
+                                    {22.23f, "7/8"}, {25.4f, "1"},   {31.75f, "11/4"}, {1.0f, "ARC18"}};
     if (k < 0 || k > MaxBarras) {
         return QString();
     }
@@ -116,8 +133,7 @@ QString DiametroEnPulgadas(int16_t k)
 }
 
 void LlenarComboBarras(ControlLista& lista, const QString& texto1, const QString& texto2, float fy,
-                       float diametroMinimo, float diametroMaximo)
-{
+                       float diametroMinimo, float diametroMaximo) {
     lista.Limpiar();
     if (!texto1.isEmpty()) {
         lista.Agregar(texto1);
@@ -138,8 +154,7 @@ void LlenarComboBarras(ControlLista& lista, const QString& texto1, const QString
     lista.Seleccionar(0);
 }
 
-float PesoPorMetro(float diametro)
-{
+float PesoPorMetro(float diametro) {
     const double d = diametro;
     if (EdicionActiva.Vimbre) {
         if (EdicionActiva.SubCodigo != 0 && EdicionActiva.SubCodigo != 206) {
@@ -151,11 +166,10 @@ float PesoPorMetro(float diametro)
         float diametro;
         float kilos;
     };
-    static const Peso tabla[] = {{12.0f, 0.888f}, {11.5f, 0.815f}, {11.0f, 0.746f}, {10.5f, 0.680f},
-                                 {10.0f, 0.617f}, {9.5f, 0.557f},  {9.0f, 0.500f},  {8.5f, 0.446f},
-                                 {8.0f, 0.395f},  {7.5f, 0.347f},  {7.0f, 0.302f},  {6.5f, 0.260f},
-                                 {6.0f, 0.222f},  {5.5f, 0.187f},  {5.0f, 0.154f},  {4.5f, 0.125f},
-                                 {4.0f, 0.099f}};
+    static const Peso tabla[] = {{12.0f, 0.888f}, {11.5f, 0.815f}, {11.0f, 0.746f}, {10.5f, 0.680f}, {10.0f, 0.617f},
+                                 {9.5f, 0.557f},  {9.0f, 0.500f},  {8.5f, 0.446f},  {8.0f, 0.395f},  {7.5f, 0.347f},
+                                 {7.0f, 0.302f},  {6.5f, 0.260f},  {6.0f, 0.222f},  {5.5f, 0.187f},  {5.0f, 0.154f},
+                                 {4.5f, 0.125f},  {4.0f, 0.099f}};
     for (const Peso& p : tabla) {
         if (std::fabs(diametro - p.diametro) <= 0.01f) {
             return p.kilos;
@@ -164,8 +178,7 @@ float PesoPorMetro(float diametro)
     return static_cast<float>(3.141592654 * d * d / 4.0 * 7.87 / 1000.0);
 }
 
-void LlenarListaFy()
-{
+void LlenarListaFy() {
     NumeroValoresFy = 0;
     const int n = std::min<int>(NumeroBarras, MaxBarras);
     for (int i = 1; i <= n; ++i) {
@@ -193,8 +206,7 @@ void LlenarListaFy()
     }
 }
 
-void CopiarTablasABaseDeDatos()
-{
+void CopiarTablasABaseDeDatos() {
     NumeroBarrasBase = NumeroBarras;
     for (int i = 1; i <= std::min<int>(NumeroBarras, MaxBarras); ++i) {
         BarrasBase[i] = Barras[i];
@@ -205,8 +217,7 @@ void CopiarTablasABaseDeDatos()
     }
 }
 
-void QuitarBarraDeTabla(int16_t k)
-{
+void QuitarBarraDeTabla(int16_t k) {
     if (k < 1 || k > NumeroBarras || NumeroBarras > MaxBarras) {
         return;
     }
@@ -218,8 +229,7 @@ void QuitarBarraDeTabla(int16_t k)
     LimpiarRegistroBarra(ultimo);
 }
 
-void LimpiarRegistroBarra(int16_t k)
-{
+void LimpiarRegistroBarra(int16_t k) {
     if (k < 0 || k > MaxBarras) {
         return;
     }

@@ -1,6 +1,9 @@
 #include "catalogos/LaminasMalla.h"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
@@ -25,8 +28,49 @@ bool ConteoInicial(float espacio, float s, int16_t& n) {
 
 }  // namespace
 
+namespace {
+
+// The layout of one direction with the tolerance already chosen for the edition.
+void Alambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n);
+
+// The last layouts, by the bits of their five inputs: a schedule's sheets repeat their sizes, and
+// a layout rounds its span over and over. The layout depends on nothing else.
+struct LayoutRecordado {
+    std::array<uint32_t, 5> entradas{};
+    bool lleno = false;
+    float r1 = 0;
+    float r2 = 0;
+    int16_t n = 0;
+};
+std::array<LayoutRecordado, 64> LayoutsRecordados{};
+
+uint32_t Bits(float v) {
+    uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+}  // namespace
+
 void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n) {
     if (EdicionActiva.EdicionProtegeSubidas) tol = 0.025f;
+    const std::array<uint32_t, 5> entradas = {Bits(L), Bits(p1), Bits(p2), Bits(tol), Bits(s)};
+    uint32_t mezcla = 0;
+    for (uint32_t b : entradas) mezcla = (mezcla ^ b) * 0x9E3779B1u;
+    LayoutRecordado& recordado = LayoutsRecordados[mezcla >> 26];
+    if (!recordado.lleno || recordado.entradas != entradas) {
+        Alambres(L, p1, p2, tol, s, recordado.r1, recordado.r2, recordado.n);
+        recordado.entradas = entradas;
+        recordado.lleno = true;
+    }
+    r1 = recordado.r1;
+    r2 = recordado.r2;
+    n = recordado.n;
+}
+
+namespace {
+
+void Alambres(float L, float p1, float p2, float tol, float s, float& r1, float& r2, int16_t& n) {
     // Every loop below takes one spacing off the span per turn, and the span is rounded to 3
     // decimals: a spacing below 0.001 would leave it where it is. Such a spacing (0 and negative
     // ones included) lays out no wires, and neither does a count beyond 16 bits.
@@ -99,6 +143,8 @@ void CalcularAlambres(float L, float p1, float p2, float tol, float s, float& r1
         r2 = R3(resto - r1);
     }
 }
+
+}  // namespace
 
 void CalcularMalla(CalculoMalla& c) {
     if (c.IndiceMalla < 0 || c.IndiceMalla > MaxMallas) return;

@@ -448,6 +448,31 @@ double ValorRedondeadoExacto(double valor, bool esFloat, int decimales) {
     // The whole number read back must have at most 15 digits, which Val divides directly.
     if (m * escala >= 1e14) return ValorPorTexto(valor, esFloat, decimales);
 
+    if (esFloat && m >= 0.01 && m < 1e5) {
+        // The common case, a 32-bit float between 0.01 and 100000: E by comparison (no float lies
+        // between 0.01 or 0.1 and their nearest doubles), and m * 10^(6-E) is exact in a double (a
+        // 24-bit mantissa times at most 10^8), so its 7 digits are that product rounded to the
+        // nearest, halves to even, which adding and taking away 2^52 does in the default rounding.
+        // The same digits, the same rounding to the places, the same division as below.
+        static constexpr double potencias[] = {1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+        static constexpr uint64_t enteras[] = {1,       10,       100,       1000,       10000,      100000,
+                                               1000000, 10000000, 100000000, 1000000000, 10000000000};
+        const int E = m < 0.1 ? -2 : m < 1 ? -1 : m < 10 ? 0 : m < 100 ? 1 : m < 1000 ? 2 : m < 10000 ? 3 : 4;
+        constexpr double dosA52 = 4503599627370496.0;
+        const uint64_t q = uint64_t((m * potencias[4 - E] + dosA52) - dosA52);
+        const int lugar = E - 6;
+        uint64_t n;
+        if (lugar >= -decimales) {
+            n = q * enteras[lugar + decimales];
+        } else {
+            const int quitar = -decimales - lugar;
+            n = (q + 5 * enteras[quitar - 1]) / enteras[quitar];
+        }
+        if (n == 0) return cero;
+        const double r = double(n) / escala;
+        return negativo ? -r : r;
+    }
+
     const int significativos = esFloat ? 7 : 15;
     int exponenteBinario = 0;
     const double fraccion = std::frexp(m, &exponenteBinario);

@@ -777,6 +777,16 @@ TEST_F(PruebaInterprete, BetweenHooksLineGoingOn) {
     EXPECT_FLOAT_EQ(R0().Longitud, 12.2f);
 }
 
+TEST_F(PruebaInterprete, BetweenHooksLineWithoutBodyLeavesNothingForTheNextLine) {
+    // Going on past the missing body of a V line, the line in its straight form has no third field:
+    // nothing may be left in the shared fields past the split for the next line to be read with.
+    EXPECT_EQ(Analizar(QStringLiteral("2 V 3/8"), 1), QStringLiteral("La longitud no puede ser negativa"));
+    EXPECT_EQ(CamposTexto[3], QString());
+    EXPECT_EQ(Analizar(QStringLiteral("10 E 3/8 .2X.3")), QStringLiteral("BIEN"));
+    EXPECT_EQ(CamposTexto[3], QStringLiteral("3/8"));
+    EXPECT_EQ(R0().IndiceBarra, Barra3_8);
+}
+
 TEST_F(PruebaInterprete, HostileLinesStayWithinTheTables) {
     // Every kind, every field shape, long and empty fields, going on or not: the answer is always a
     // text and nothing is read or written past a table (the sanitizers watch).

@@ -576,9 +576,12 @@ TEST_F(PruebaClasificacion, DrawingPreferencesFile) {
 // The interpreter rounds lengths without writing them out; the values must be exactly those of
 // writing them with the pattern and reading them back.
 TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack) {
-    std::vector<float> valores = {0.0f,     0.005f,    0.0049999f, 0.015f,  0.125f,  0.135f,  1.005f,  2.675f,
-                                  5.12345f, 855.1308f, 99999.99f,  12.345f, -0.125f, -5.555f, 0.0001f, 123456.7f,
-                                  0.99995f, 9.99995f,  0.3f,       5.4f,    5.96f,   1e-7f,   7.77777f};
+    std::vector<float> valores = {0.0f, 0.005f, 0.0049999f, 0.015f, 0.125f, 0.135f, 1.005f, 2.675f, 5.12345f, 855.1308f,
+                                  99999.99f, 12.345f, -0.125f, -5.555f, 0.0001f, 123456.7f, 0.99995f, 9.99995f, 0.3f,
+                                  5.4f, 5.96f, 1e-7f, 7.77777f,
+                                  // Exact binary fractions: within the places asked but, above 1000,
+                                  // beyond the 7 digits written at 4 places.
+                                  1234.5625f, 2047.9375f, 99.0625f, 4096.5f, 12.25f, 0.5f, 6.0f, -1024.0625f};
     // A sweep over the magnitudes that lines hold, with values near the halfway points.
     for (int i = 1; i < 200000; i += 7) {
         valores.push_back(static_cast<float>(i) / 1000.0f);
