@@ -267,9 +267,13 @@ public:
         const auto hallada = textos_.constFind(resto);
         if (hallada != textos_.constEnd()) {
             ++halladas_;
-            QString formateada;
-            formateada.reserve(cantidad.size() + 2 + hallada->size());
-            formateada.append(cantidad).append(QLatin1StringView("  ")).append(*hallada);
+            QString formateada(cantidad.size() + 2 + hallada->size(), Qt::Uninitialized);
+            QChar* destino = formateada.data();
+            std::copy(cantidad.begin(), cantidad.end(), destino);
+            destino += cantidad.size();
+            *destino++ = QLatin1Char(' ');
+            *destino++ = QLatin1Char(' ');
+            std::copy(hallada->cbegin(), hallada->cend(), destino);
             return formateada;
         }
         const QString formateada = FormatearOConservar(linea);
@@ -442,7 +446,12 @@ bool EscribirRegistro(const QString& texto) {
     if (largo > 32767) return false;
     const qint64 posicion = qint64(PosicionArchivo);
     const qint64 siguiente = posicion + CabeceraRegistro + EspacioLibre + largo;
-    if (escrito.capacity() < siguiente + 64) escrito.reserve(2 * (siguiente + 64));
+    static const QByteArray fin = HaciaWindows1252(TextoFinDeArchivo);
+    // The record takes the place of the end-of-file record, which follows it again: every byte from
+    // the record on is written below, the buffer grown once.
+    const qint64 total = siguiente - 1 + CabeceraRegistro + fin.size();
+    if (escrito.capacity() < total + 64) escrito.reserve(2 * (total + 64));
+    escrito.resize(total, '\0');
     char* p = PonerCabeceraRegistro(escrito, posicion, double(siguiente), largo);
     if (ascii) {
         for (qsizetype i = 0; i < largo; ++i) p[i] = char(caracteres[i]);
@@ -450,12 +459,9 @@ bool EscribirRegistro(const QString& texto) {
         std::memcpy(p, bytes.constData(), static_cast<size_t>(largo));
     }
     // The two unused bytes are written as zeros, so the file does not depend on what stood there.
-    static const QByteArray fin = HaciaWindows1252(TextoFinDeArchivo);
-    escrito.resize(std::max<qint64>(escrito.size(), siguiente - 1), '\0');
-    escrito[siguiente - 3] = '\0';
-    escrito[siguiente - 2] = '\0';
+    p[largo] = '\0';
+    p[largo + 1] = '\0';
     PonerRegistro(escrito, siguiente, double(siguiente), fin);
-    escrito.resize(siguiente - 1 + CabeceraRegistro + fin.size());
     PosicionArchivo = double(siguiente);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "cartilla/LineasCabecera.h"
 
+#include <algorithm>
+
 #include "cartilla/Cartilla.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/TextoVB.h"
@@ -42,7 +44,7 @@ QString LineaGrupo(int16_t grupo) {
     if (grupo < 0 || grupo > MaxGrupos || NumeroElementos[0] > MaxElementos) return QString();
     const GrupoCartilla& g = Grupos[static_cast<size_t>(grupo)];
     QString linea;
-    for (int e = 1; e <= NumeroElementos[0]; ++e)
-        linea += Str(g.Cantidad[static_cast<size_t>(e)]) + QStringLiteral(" ");
+    linea.reserve(8 * std::max<int>(NumeroElementos[0], 0));
+    for (int e = 1; e <= NumeroElementos[0]; ++e) linea.append(Str(g.Cantidad[static_cast<size_t>(e)])).append(u' ');
     return linea;
 }

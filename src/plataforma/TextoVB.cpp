@@ -198,7 +198,17 @@ QString Str(float valor) {
     return FormaGeneral(double(valor), 7, true);
 }
 QString Str(int32_t valor) {
-    return valor >= 0 ? QLatin1Char(' ') + QString::number(valor) : QString::number(valor);
+    // A blank or the minus sign, then the digits: written straight into one string, since long
+    // lines of quantities (a group's 510 of them) are made of nothing else.
+    char16_t texto[12];
+    char16_t* p = texto + 12;
+    uint32_t resto = valor < 0 ? 0u - uint32_t(valor) : uint32_t(valor);
+    do {
+        *--p = char16_t(u'0' + resto % 10);
+        resto /= 10;
+    } while (resto != 0);
+    *--p = valor < 0 ? u'-' : u' ';
+    return QString(reinterpret_cast<const QChar*>(p), texto + 12 - p);
 }
 QString Str(int16_t valor) {
     return Str(int32_t(valor));
