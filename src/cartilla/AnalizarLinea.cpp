@@ -261,30 +261,6 @@ inline float Redondear(float valor, int decimales) {
 
 }  // namespace
 
-namespace {
-
-// Whether rounding to two places gives the length back as it is, decided without the rounding: a
-// float from 0.01 to 100000 that lies less than half its own unit of last place from a number of
-// two places (n / 100) is the float nearest that number, and its seven significant digits, cut to
-// two places, are that number again. Checked against the rounding for every float of that range;
-// anything else (NaN too) answers false and is rounded.
-inline bool QuedaConDosDecimales(float valor) {
-    const double magnitud = std::fabs(static_cast<double>(valor));
-    constexpr double dosA52 = 4503599627370496.0;
-    const double escalado = magnitud * 100.0;  // exact: a float times 100
-    const double entero = (escalado + dosA52) - dosA52;
-    uint32_t bits = 0;
-    std::memcpy(&bits, &valor, sizeof bits);
-    const uint32_t potenciaBits = bits & 0x7F800000u;  // 2^exponent of the value
-    float potencia = 0;
-    std::memcpy(&potencia, &potenciaBits, sizeof potencia);
-    // Half a unit of last place is 2^(exponent - 24); times 100 that is 50 * 2^(exponent - 23).
-    const double mediaUnidadPor100 = static_cast<double>(potencia) * (50.0 / 8388608.0);
-    return (magnitud >= 0.01) & (magnitud < 1e5) & (std::fabs(escalado - entero) < mediaUnidadPor100);
-}
-
-}  // namespace
-
 void RedondearLongitudesDeLinea(LineaAnalizada& r) {
     if (!(EdicionActiva.Ulmeta || EdicionActiva.Torvalle)) return;
     for (float* campo : {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
@@ -292,8 +268,7 @@ void RedondearLongitudesDeLinea(LineaAnalizada& r) {
                          &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
                          &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
                          &r.Extremo3,        &r.Extremo4}) {
-        // A zero of either sign stays as it is, and so do the lengths written with two places.
-        if (*campo != 0 && !QuedaConDosDecimales(*campo)) {
+        if (*campo != 0) {  // a zero of either sign stays as it is
             *campo = Redondear(*campo, 2);
         }
     }
