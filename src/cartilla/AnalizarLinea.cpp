@@ -72,7 +72,23 @@ const EntradaFigura* BuscarEnTabla(const EntradaFigura (&tabla)[N], const QStrin
     return nullptr;
 }
 
+// The entries of the one-letter codes by their letter, taken from the table itself (the first entry
+// of a letter, as the table is searched): most lines are of these kinds.
+constexpr std::array<const EntradaFigura*, 128> EntradasDeUnaLetra = [] {
+    std::array<const EntradaFigura*, 128> porLetra{};
+    for (const EntradaFigura& e : TablaFiguras) {
+        if (e.codigo.size() == 1 && e.codigo[0].unicode() < 128 && porLetra[e.codigo[0].unicode()] == nullptr) {
+            porLetra[e.codigo[0].unicode()] = &e;
+        }
+    }
+    return porLetra;
+}();
+
 const EntradaFigura* BuscarEntrada(const QString& codigo) {
+    if (codigo.size() == 1) {
+        const char16_t c = codigo.front().unicode();
+        return c < 128 ? EntradasDeUnaLetra[c] : nullptr;
+    }
     return BuscarEnTabla(TablaFiguras, codigo);
 }
 

@@ -365,6 +365,36 @@ int16_t PatasDeGancho(const QString& codigo) {
 
 namespace {
 
+// What the reading of a segment field looks for in it, found in one pass over its characters:
+// the letters that mark an arrow, a radius and the axes, the angle mark, and the first "/" and
+// "<" (-1 when absent).
+struct MarcasCampo {
+    bool conF = false;
+    bool conR = false;
+    bool conX = false;
+    bool conY = false;
+    bool conPalo = false;
+    qsizetype barra = -1;
+    qsizetype menor = -1;
+};
+
+MarcasCampo MarcasDe(const QString& texto) {
+    MarcasCampo m;
+    const QChar* datos = texto.constData();
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        m.conF |= c == u'F';
+        m.conR |= c == u'R';
+        m.conX |= c == u'X';
+        m.conY |= c == u'Y';
+        m.conPalo |= c == u'|';
+        if (c == u'/' && m.barra < 0) m.barra = i;
+        if (c == u'<' && m.menor < 0) m.menor = i;
+    }
+    return m;
+}
+
 // The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split)
 // and whose bar type is `barra`.
 void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
@@ -421,26 +451,29 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
         const QString* campo = &CamposTexto[e];
         QString copia;
         const float v = CamposValor[e];
-        if (campo->contains(QLatin1Char('F'))) {
+        MarcasCampo marcas = MarcasDe(*campo);
+        if (marcas.conF) {
             copia = *campo;
             copia = ConvertirFlechaARadio(copia);
             CamposTexto[e] = copia;
             camposCambiados = true;
             campo = &copia;
+            marcas = MarcasDe(copia);
         }
-        if (campo->contains(QLatin1Char('R'))) {
+        if (marcas.conR) {
             if (campo != &copia) copia = *campo;
             LeerArcoPorRadio(copia, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
                              TramoAnguloFinal[e], TramoAnguloInicial[e]);
             campo = &copia;
+            marcas = MarcasDe(copia);
             ++r.Arcos;
         } else {
             TramoRadio[e] = 0;
         }
         const QString& t = *campo;
-        const bool conR = t.contains(QLatin1Char('R'));
-        const qsizetype barraT = t.indexOf(QLatin1Char('/'));
-        const qsizetype menor = t.indexOf(QLatin1Char('<'));
+        const bool conR = marcas.conR;
+        const qsizetype barraT = marcas.barra;
+        const qsizetype menor = marcas.menor;
         if (barraT >= 0) {
             TramoDX[e] = v;
             TramoDY[e] = F(ValorDespues(t, barraT));
@@ -448,16 +481,15 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
             const double a = ValorDespues(t, menor) * Pi / 180;
             TramoDX[e] = F(v * std::cos(a));
             TramoDY[e] = F(v * std::sin(a));
-        } else if (t.contains(QLatin1Char('|'))) {
+        } else if (marcas.conPalo) {
             LeerArcoPorAngulos(t, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
                                TramoAnguloInicial[e], TramoAnguloFinal[e]);
             ++r.Arcos;
-        } else if (t.endsWith(QLatin1Char('X')) ||
-                   (!t.endsWith(QLatin1Char('Y')) && conR && t.contains(QLatin1Char('X')))) {
+        } else if (t.endsWith(QLatin1Char('X')) || (!t.endsWith(QLatin1Char('Y')) && conR && marcas.conX)) {
             TramoDX[e] = v;
             TramoDY[e] = 0;
             ejeX = false;
-        } else if (t.endsWith(QLatin1Char('Y')) || (conR && t.contains(QLatin1Char('Y')))) {
+        } else if (t.endsWith(QLatin1Char('Y')) || (conR && marcas.conY)) {
             TramoDX[e] = 0;
             TramoDY[e] = v;
             ejeX = true;

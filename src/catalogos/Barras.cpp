@@ -57,10 +57,25 @@ bool MismoNombre(const QString& propio, const QString& nombre) {
 
 int16_t BuscarNombre(const TablaBarras& tabla, int16_t cantidad, const QString& nombre) {
     const int n = std::min<int>(cantidad, MaxBarras);
+    const qsizetype largo = nombre.size();
+    // The first character, folded as far as a plain one can be: two plain first characters whose
+    // folded forms differ are different letters however they are compared, so most names of the
+    // table are passed over on their size and first character alone.
+    const char16_t primero = largo > 0 ? nombre.front().unicode() : u'\0';
+    const char16_t primeroPlegado = char16_t(primero | 0x20);
     for (int i = 1; i <= n; ++i) {
         for (int k = 1; k <= 10; ++k) {
             const QString& propio = tabla[i].Nomenclatura[k];
-            if (propio.size() == nombre.size() && MismoNombre(propio, nombre)) {
+            if (propio.size() != largo) {
+                continue;
+            }
+            if (largo > 0) {
+                const char16_t x = propio.front().unicode();
+                if (x != primero && x < 0x80 && primero < 0x80 && char16_t(x | 0x20) != primeroPlegado) {
+                    continue;
+                }
+            }
+            if (MismoNombre(propio, nombre)) {
                 return static_cast<int16_t>(i);
             }
         }
