@@ -60,6 +60,41 @@ int16_t ConjuntoDeLaEdicion() {
     return EdicionActiva.EdicionDosBodegasB ? int16_t(1) : ConjuntoReglasEstribadora;
 }
 
+// What the edition's rule set says of a bar type alone: 1 the machine takes the line, 0 it does not,
+// -1 the line's measures decide, against the limits then written into p.
+int VeredictoPorBarra(const TipoBarra& barra, ReglasEstribadora& p) {
+    switch (ConjuntoDeLaEdicion()) {
+        case 1:
+            return barra.Estribadora != 0 ? 1 : 0;
+        case 2:
+            p = Reglas2;
+            return -1;
+        case 3:
+            if (barra.Estribadora == 0) return 0;
+            p = Reglas3;
+            return -1;
+        case 4:
+            return 0;
+        default:
+            p = EdicionActiva.EdicionDosBodegasA ? Reglas5ConDosBodegas : Reglas5;
+            return -1;
+    }
+}
+
+// Joist, connector, coil, bundle and free-bend kinds never go to the machine.
+bool TipoSinEstribadora(int16_t tipoFigura) {
+    switch (tipoFigura) {
+        case 10:
+        case 12:
+        case 14:
+        case 17:
+        case 18:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The turn from one segment direction to the next: 0 straight on, +1 one way, -1 the other.
 int GiroEntre(float dx1, float dy1, float dx2, float dy2) {
     float a = AnguloRecta(0, 0, dx1, dy1);
@@ -198,35 +233,13 @@ bool EsBarraComercial(const QString& linea) {
         return false;
     }
     const TipoBarra& barra = Barras[r.IndiceBarra];
-    const int16_t conjunto = ConjuntoDeLaEdicion();
     ReglasEstribadora p{};
-    switch (conjunto) {
-        case 1:
-            return barra.Estribadora != 0;
-        case 2:
-            p = Reglas2;
-            break;
-        case 3:
-            if (barra.Estribadora == 0) {
-                return false;
-            }
-            p = Reglas3;
-            break;
-        case 4:
-            return false;
-        default:
-            p = EdicionActiva.EdicionDosBodegasA ? Reglas5ConDosBodegas : Reglas5;
-            break;
+    const int veredicto = VeredictoPorBarra(barra, p);
+    if (veredicto >= 0) {
+        return veredicto == 1;
     }
-    switch (r.TipoFigura) {
-        case 10:
-        case 12:
-        case 14:
-        case 17:
-        case 18:
-            return false;
-        default:
-            break;
+    if (TipoSinEstribadora(r.TipoFigura)) {
+        return false;
     }
     const float d = barra.Diametro;
     if (EdicionActiva.Ulmeta && d <= 6.4f) {
@@ -292,32 +305,9 @@ bool PuedeSerComercial(int16_t indiceBarra, int16_t indiceMalla, int16_t tipoFig
     if (indiceBarra < 0 || indiceBarra > MaxBarras) return true;
     const TipoBarra& barra = Barras[indiceBarra];
     ReglasEstribadora p{};
-    switch (ConjuntoDeLaEdicion()) {
-        case 1:
-            return barra.Estribadora != 0;
-        case 2:
-            p = Reglas2;
-            break;
-        case 3:
-            if (barra.Estribadora == 0) return false;
-            p = Reglas3;
-            break;
-        case 4:
-            return false;
-        default:
-            p = EdicionActiva.EdicionDosBodegasA ? Reglas5ConDosBodegas : Reglas5;
-            break;
-    }
-    switch (tipoFigura) {
-        case 10:
-        case 12:
-        case 14:
-        case 17:
-        case 18:
-            return false;
-        default:
-            break;
-    }
+    const int veredicto = VeredictoPorBarra(barra, p);
+    if (veredicto >= 0) return veredicto == 1;
+    if (TipoSinEstribadora(tipoFigura)) return false;
     const float d = barra.Diametro;
     if (EdicionActiva.Ulmeta && d <= 6.4f) return true;
     return !(d < p.DiametroMinimo || d > p.DiametroMaximo);
