@@ -92,7 +92,17 @@ const EntradaFigura* BuscarEntrada(const QString& codigo) {
     return BuscarEnTabla(TablaFiguras, codigo);
 }
 
+// The length of the shortest special kind: most lines name a figure code or a bar there, shorter.
+constexpr qsizetype LargoMinimoEspecial = [] {
+    qsizetype minimo = TablaEspeciales[0].codigo.size();
+    for (const EntradaFigura& e : TablaEspeciales) minimo = std::min(minimo, e.codigo.size());
+    return minimo;
+}();
+
 const EntradaFigura* BuscarEspecial(const QString& codigo) {
+    if (codigo.size() < LargoMinimoEspecial) {
+        return nullptr;
+    }
     return BuscarEnTabla(TablaEspeciales, codigo);
 }
 
@@ -118,19 +128,47 @@ const EntradaFigura* EntradaDeFigura(const QString& codigo, bool& esFigura) {
     return esFigura ? BuscarEntrada(codigo) : nullptr;
 }
 
+// Eight characters of a line, for testing them together.
+using OchoCaracteres = uint16_t __attribute__((vector_size(16)));
+
+OchoCaracteres CargarOcho(const QChar* datos) {
+    OchoCaracteres ocho;
+    std::memcpy(&ocho, datos, sizeof ocho);
+    return ocho;
+}
+
+// Non-zero lanes where a character is not plain, a small letter or the remark sign.
+OchoCaracteres PidenOcho(OchoCaracteres c) {
+    return OchoCaracteres((c >= 0x80) | ((c - u'a') < 26) | (c == u'&'));
+}
+
+// Whether any character of the line is not plain, a small letter or the remark sign: eight
+// characters at a time, the last eight taken from the end (they may overlap the ones before).
+bool PideMasQueCompartir(const QChar* datos, qsizetype n) {
+    if (n < 8) {
+        unsigned pide = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const unsigned c = datos[i].unicode();
+            pide |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
+        }
+        return pide != 0;
+    }
+    OchoCaracteres piden = PidenOcho(CargarOcho(datos + n - 8));
+    for (qsizetype i = 0; i + 8 <= n; i += 8) {
+        piden |= PidenOcho(CargarOcho(datos + i));
+    }
+    uint64_t mitades[2];
+    std::memcpy(mitades, &piden, sizeof mitades);
+    return (mitades[0] | mitades[1]) != 0;
+}
+
 // The line upper-cased with its remark cut off: the line itself when that leaves it as it is (plain
 // characters without small letters and no remark, as most lines are), otherwise `copia` filled
 // with it.
 const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
     const QChar* datos = linea.constData();
     const qsizetype n = linea.size();
-    // First, without a branch per character, whether any character asks for more than sharing.
-    unsigned pide = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned c = datos[i].unicode();
-        pide |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
-    }
-    if (pide == 0) {
+    if (!PideMasQueCompartir(datos, n)) {
         return linea;
     }
     qsizetype nota = -1;

@@ -55,27 +55,31 @@ bool MismoNombre(const QString& propio, const QString& nombre) {
     return true;
 }
 
+// Whether a name of the table of the length looked for is the name: first on its first character,
+// folded as far as a plain one can be (two plain first characters whose folded forms differ are
+// different letters however they are compared), then whole.
+bool EsElNombre(const QString& propio, const QString& nombre, char16_t primero, char16_t primeroPlegado) {
+    if (!nombre.isEmpty()) {
+        const char16_t x = propio.front().unicode();
+        if (x != primero && x < 0x80 && primero < 0x80 && char16_t(x | 0x20) != primeroPlegado) {
+            return false;
+        }
+    }
+    return MismoNombre(propio, nombre);
+}
+
 int16_t BuscarNombre(const TablaBarras& tabla, int16_t cantidad, const QString& nombre) {
     const int n = std::min<int>(cantidad, MaxBarras);
     const qsizetype largo = nombre.size();
-    // The first character, folded as far as a plain one can be: two plain first characters whose
-    // folded forms differ are different letters however they are compared, so most names of the
-    // table are passed over on their size and first character alone.
     const char16_t primero = largo > 0 ? nombre.front().unicode() : u'\0';
     const char16_t primeroPlegado = char16_t(primero | 0x20);
+    // Most names of the table are passed over on their length alone: the ten of a type are tested
+    // one after the other without a loop, a load and a comparison each.
     for (int i = 1; i <= n; ++i) {
+        const std::array<QString, 11>& propios = tabla[i].Nomenclatura;
+#pragma GCC unroll 10
         for (int k = 1; k <= 10; ++k) {
-            const QString& propio = tabla[i].Nomenclatura[k];
-            if (propio.size() != largo) {
-                continue;
-            }
-            if (largo > 0) {
-                const char16_t x = propio.front().unicode();
-                if (x != primero && x < 0x80 && primero < 0x80 && char16_t(x | 0x20) != primeroPlegado) {
-                    continue;
-                }
-            }
-            if (MismoNombre(propio, nombre)) {
+            if (propios[k].size() == largo && EsElNombre(propios[k], nombre, primero, primeroPlegado)) {
                 return static_cast<int16_t>(i);
             }
         }
@@ -185,7 +189,11 @@ float PesoPorMetro(float diametro) {
                                  {9.5f, 0.557f},  {9.0f, 0.500f},  {8.5f, 0.446f},  {8.0f, 0.395f},  {7.5f, 0.347f},
                                  {7.0f, 0.302f},  {6.5f, 0.260f},  {6.0f, 0.222f},  {5.5f, 0.187f},  {5.0f, 0.154f},
                                  {4.5f, 0.125f},  {4.0f, 0.099f}};
-    for (const Peso& p : tabla) {
+    // The diameters of the table run from 12 down to 4 by halves: only the entry nearest to the
+    // diameter can lie within 0.01 of it, so that one alone is compared.
+    const double paso = (12.0 - d) * 2.0;
+    if (paso > -0.5 && paso < 16.5) {
+        const Peso& p = tabla[static_cast<int>(paso + 0.5)];
         if (std::fabs(diametro - p.diametro) <= 0.01f) {
             return p.kilos;
         }

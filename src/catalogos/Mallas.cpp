@@ -24,12 +24,15 @@ float AnchoMaximoMallas = 0;
 float LongitudMaximaMallas = 0;
 
 namespace {
-bool DentroDeTabla(int16_t k) { return k >= 0 && k <= MaxMallas; }
+bool DentroDeTabla(int16_t k) {
+    return k >= 0 && k <= MaxMallas;
+}
 // |a - b| as a 32-bit float.
-float Diferencia(float a, float b) { return std::fabs(static_cast<float>(a - b)); }
+float Diferencia(float a, float b) {
+    return std::fabs(static_cast<float>(a - b));
+}
 // The text without the blanks (the space character) at its two ends, as a view: no copy is made.
-QStringView SinBlancosALosLados(const QString& texto)
-{
+QStringView SinBlancosALosLados(const QString& texto) {
     qsizetype inicio = 0;
     qsizetype fin = texto.size();
     while (inicio < fin && texto.at(inicio) == QLatin1Char(' ')) {
@@ -42,16 +45,14 @@ QStringView SinBlancosALosLados(const QString& texto)
 }
 }  // namespace
 
-float LongitudEnUnidades(float metros)
-{
+float LongitudEnUnidades(float metros) {
     if (LongitudEnPies) {
         return static_cast<float>(metros / 0.3048);
     }
     return metros;
 }
 
-int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida)
-{
+int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida) {
     promovida = EdicionActiva.Pellux ? -1 : 0;
     const QStringView buscado = SinBlancosALosLados(nombre);
     if (buscado.isEmpty()) {
@@ -62,7 +63,9 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida)
         TipoMalla& m = Mallas[i];
         for (int k = 1; k <= MaxNombresMalla; ++k) {
             const QStringView propio = SinBlancosALosLados(m.Nomenclatura[k]);
-            if (propio.size() != buscado.size() || propio.compare(buscado, Qt::CaseInsensitive) != 0) {
+            // Names written as in the table are equal without the case-insensitive comparison.
+            if (propio.size() != buscado.size() ||
+                (propio != buscado && propio.compare(buscado, Qt::CaseInsensitive) != 0)) {
                 continue;
             }
             if (promovida != 0 && k != 1) {
@@ -76,14 +79,12 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida)
     return 0;
 }
 
-int16_t IndiceMallaPorNomenclatura(const QString& nombre)
-{
+int16_t IndiceMallaPorNomenclatura(const QString& nombre) {
     int16_t promovida = 0;
     return IndiceMallaPorNomenclatura(nombre, promovida);
 }
 
-int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre)
-{
+int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre) {
     if (SinBlancosALosLados(nombre).isEmpty()) {
         return 0;
     }
@@ -99,8 +100,8 @@ int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre)
     return 0;
 }
 
-int16_t BuscarOCrearMalla(float dL, float sL, float dT, float sT, int16_t crear, float ancho, float longitud, float fy)
-{
+int16_t BuscarOCrearMalla(float dL, float sL, float dT, float sT, int16_t crear, float ancho, float longitud,
+                          float fy) {
     const int n = std::min<int>(NumeroMallas, MaxMallas);
     for (int i = 1; i <= n; ++i) {
         const TipoMalla& m = Mallas[i];
@@ -142,8 +143,7 @@ int16_t BuscarOCrearMalla(float dL, float sL, float dT, float sT, int16_t crear,
 }
 
 void AdicionarMalla(const QString& nombre, float dL, float dT, float sL, float sT, float peso, float ancho,
-                    float longitud, float fy)
-{
+                    float longitud, float fy) {
     HayError = -1;
     if (NumeroMallas >= MaxMallas) {
         return;
@@ -202,8 +202,7 @@ void AdicionarMalla(const QString& nombre, float dL, float dT, float sL, float s
     HayError = 0;
 }
 
-void QuitarMallaDeTabla(int16_t k)
-{
+void QuitarMallaDeTabla(int16_t k) {
     if (k < 1 || k > NumeroMallas || NumeroMallas > MaxMallas) {
         return;
     }
@@ -215,8 +214,7 @@ void QuitarMallaDeTabla(int16_t k)
     LimpiarRegistroMalla(ultimo);
 }
 
-void LimpiarRegistroMalla(int16_t k)
-{
+void LimpiarRegistroMalla(int16_t k) {
     if (!DentroDeTabla(k)) {
         return;
     }
@@ -259,10 +257,11 @@ void LimpiarRegistroMalla(int16_t k)
     m.CantidadEspeciales = 0;
 }
 
-void VaciarRegistroMalla(TipoMalla& malla) { malla = TipoMalla(); }
+void VaciarRegistroMalla(TipoMalla& malla) {
+    malla = TipoMalla();
+}
 
-float PesoMallaPorMetroCuadrado(float dL, float sL, float dT, float sT, float ancho, float longitud)
-{
+float PesoMallaPorMetroCuadrado(float dL, float sL, float dT, float sT, float ancho, float longitud) {
     if (dL <= 0 || sL <= 0 || dT <= 0 || sT <= 0) {
         return 0;
     }
@@ -273,14 +272,12 @@ float PesoMallaPorMetroCuadrado(float dL, float sL, float dT, float sT, float an
     return PesoLaminaMalla(ancho, longitud, 0, 0.01f, 0.01f, 0.01f, 0.01f) / (longitud * ancho);
 }
 
-float PesoLaminaMalla(float ancho, float longitud, int16_t malla, float e1, float e2, float e3, float e4)
-{
+float PesoLaminaMalla(float ancho, float longitud, int16_t malla, float e1, float e2, float e3, float e4) {
     if (!DentroDeTabla(malla)) {
         return 0;
     }
     const TipoMalla& m = Mallas[malla];
-    const bool estandar = e1 <= 0 && e2 <= 0 && e3 <= 0 && e4 <= 0 &&
-                          Diferencia(ancho, m.AnchoEstandar) < 0.001f &&
+    const bool estandar = e1 <= 0 && e2 <= 0 && e3 <= 0 && e4 <= 0 && Diferencia(ancho, m.AnchoEstandar) < 0.001f &&
                           Diferencia(longitud, m.LongitudEstandar) < 0.001f;
     if (estandar) {
         return m.PesoPorMetroCuadrado * ancho * longitud;

@@ -48,13 +48,12 @@ TEST_F(TablaBarrasPrueba, BuscaPorNombre) {
         QString a, b, c;
         int16_t esperado;
     } casos[] = {
-        {"#3", "3/8", "", 4},      // no type is named #3 any more: the second name decides
-        {"3/8 ", "", "", 0},       // compared as given, blanks included
-        {"n3", "", "", 4},         // letter case does not count
-        {"1/2", "", "", 3},        // the tenth name counts
-        {"", "  ", "1/4", 1},      // blank names are skipped
-        {"", " ", "", 0},
-        {"9/8", "7/8", "", 0},
+        {"#3", "3/8", "", 4},  // no type is named #3 any more: the second name decides
+        {"3/8 ", "", "", 0},   // compared as given, blanks included
+        {"n3", "", "", 4},     // letter case does not count
+        {"1/2", "", "", 3},    // the tenth name counts
+        {"", "  ", "1/4", 1},  // blank names are skipped
+        {"", " ", "", 0},     {"9/8", "7/8", "", 0},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(IndiceBarraPorNomenclatura(c.a, c.b, c.c), c.esperado) << c.a.toStdString();
@@ -94,7 +93,7 @@ TEST_F(TablaBarrasPrueba, DiametroEnPulgadas) {
     struct Caso {
         float d;
         QString nombre;
-    } casos[] = {{9.53f, "3/8"}, {9.525f, "3/8"}, {9.5f, ""},   {6.35f, "1/4"}, {22.23f, "7/8"},
+    } casos[] = {{9.53f, "3/8"}, {9.525f, "3/8"},  {9.5f, ""},      {6.35f, "1/4"}, {22.23f, "7/8"},
                  {25.4f, "1"},   {31.75f, "11/4"}, {1.0f, "ARC18"}, {12.7f, "1/2"}, {40.0f, ""}};
     for (const Caso& c : casos) {
         Barras[1].Diametro = c.d;
@@ -122,9 +121,20 @@ TEST_F(TablaBarrasPrueba, PesoPorMetroFueraDeVimbre) {
         float d;
         float peso;
         float tolerancia;
-    } casos[] = {{10.0f, 0.617f, 1e-6f}, {10.005f, 0.617f, 1e-6f}, {13.0f, 1.0446f, 0.00005f},
-                 {12.7f, 0.9969f, 0.00005f}, {4.0f, 0.099f, 1e-6f}, {12.0f, 0.888f, 1e-6f},
-                 {6.5f, 0.260f, 1e-6f}, {10.02f, 0.6205f, 0.0001f}};
+    } casos[] = {{10.0f, 0.617f, 1e-6f},
+                 {10.005f, 0.617f, 1e-6f},
+                 {13.0f, 1.0446f, 0.00005f},
+                 {12.7f, 0.9969f, 0.00005f},
+                 {4.0f, 0.099f, 1e-6f},
+                 {12.0f, 0.888f, 1e-6f},
+                 {6.5f, 0.260f, 1e-6f},
+                 {10.02f, 0.6205f, 0.0001f},
+                 // Within 0.01 of the two ends of the table, just past them, and between two entries.
+                 {3.991f, 0.099f, 1e-6f},
+                 {12.009f, 0.888f, 1e-6f},
+                 {3.98f, 0.09791f, 0.00001f},
+                 {12.02f, 0.89305f, 0.00001f},
+                 {7.25f, 0.32489f, 0.00001f}};
     for (const Caso& c : casos) EXPECT_NEAR(PesoPorMetro(c.d), c.peso, c.tolerancia) << c.d;
 }
 
