@@ -84,10 +84,22 @@ constexpr std::array<const EntradaFigura*, 128> EntradasDeUnaLetra = [] {
     return porLetra;
 }();
 
+// The lengths of the figure codes, one bit each (all are shorter than 64): a bar name of another
+// length, as most straight lines have in that field, is no code without a look at the table.
+constexpr uint64_t LargosDeCodigos = [] {
+    uint64_t largos = 0;
+    for (const EntradaFigura& e : TablaFiguras) largos |= uint64_t(1) << e.codigo.size();
+    return largos;
+}();
+
 const EntradaFigura* BuscarEntrada(const QString& codigo) {
-    if (codigo.size() == 1) {
+    const qsizetype largo = codigo.size();
+    if (largo == 1) {
         const char16_t c = codigo.front().unicode();
         return c < 128 ? EntradasDeUnaLetra[c] : nullptr;
+    }
+    if (largo >= 64 || (LargosDeCodigos >> largo & 1u) == 0) {
+        return nullptr;
     }
     return BuscarEnTabla(TablaFiguras, codigo);
 }
