@@ -29,6 +29,11 @@ bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
     return true;
 }
 
+// Whether the text begins with the given character (what startsWith answers), looked at in place.
+bool EmpiezaCon(const QString& texto, char16_t letra) {
+    return !texto.isEmpty() && texto.front().unicode() == letra;
+}
+
 constexpr double Pi = 3.14159265358979;
 
 const TipoBarra& BarraDeLinea(const EstadoAnalisis& a) {
@@ -99,7 +104,7 @@ bool RevisarDiametro(EstadoAnalisis& a) {
 int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
     const QString& campo = CamposTexto[a.NumeroCampos];
-    if (!campo.startsWith(QLatin1Char('F'))) {
+    if (!EmpiezaCon(campo, u'F')) {
         return 0;
     }
     float primero = -999;
@@ -129,7 +134,7 @@ FinRama RamaAcordeon(EstadoAnalisis& a) {
 
     const TipoBarra& barra = BarraDeLinea(a);
     float h = barra.G;
-    if (CamposTexto[a.NumeroCampos].startsWith(QLatin1Char('G'))) {
+    if (EmpiezaCon(CamposTexto[a.NumeroCampos], u'G')) {
         QString codigo;
         float largo = 0;
         float segundo = 0;
@@ -375,7 +380,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a) {
     r.Altura = altura;
 
     const QString& forma = CamposTexto[a.NumeroCampos];
-    if (forma.startsWith(QLatin1Char('F'))) {
+    if (EmpiezaCon(forma, u'F')) {
         const QString textoForma = QStringLiteral("No está bien definida la forma de dibujo");
         if (forma.size() != 2) {
             if (a.Rechazar(textoForma)) {

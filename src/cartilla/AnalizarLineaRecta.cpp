@@ -216,7 +216,8 @@ void LeerGanchoDeBarra(const QString& campo, QString& codigo, float& longitud, i
 }
 
 int16_t BuscarDiametro(float diametro) {
-    for (int16_t i = 1; i <= NumeroBarrasBase && i <= MaxBarras; ++i) {
+    const int16_t ultimo = NumeroBarrasBase < MaxBarras ? NumeroBarrasBase : static_cast<int16_t>(MaxBarras);
+    for (int16_t i = 1; i <= ultimo; ++i) {
         const float distancia = std::fabs(BarrasBase[i].Diametro - diametro);
         if (distancia <= 0.1f) {
             return i;
@@ -230,12 +231,17 @@ namespace {
 // The hook-minimum check of one end; the minimum is written with the pattern "##0.000" when
 // `conPatron`, else in plain form. `minimo` lives through the analysis (0 at its start); `fila`
 // carries the reference row of the bar's diameter from one end to the other (-1 at first).
+// The note of a hook shorter than its minimum; apart, so that the check itself stays small.
+[[gnu::noinline, gnu::cold]] void AnotarGanchoCorto(EstadoAnalisis& a, float longitud, float minimo, bool conPatron) {
+    const QString textoMinimo = conPatron ? Format(minimo, QStringLiteral("##0.000")) : TextoPlano(minimo);
+    a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
+             textoMinimo + QStringLiteral(")"));
+}
+
 void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo, bool conPatron,
                                 int16_t& fila) {
     if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo, fila)) {
-        const QString textoMinimo = conPatron ? Format(minimo, QStringLiteral("##0.000")) : TextoPlano(minimo);
-        a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
-                 textoMinimo + QStringLiteral(")"));
+        AnotarGanchoCorto(a, longitud, minimo, conPatron);
     }
 }
 
@@ -259,13 +265,15 @@ bool EsLongitudVariable(const QString& campo) {
 // The text has only plain characters, no small letter and no remark: upper-casing and cutting the
 // remark leave it as it is.
 bool EsMayusculaSinNota(const QString& texto) {
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= u'a' && u <= u'z') || u == u'&') {
-            return false;
-        }
+    // Without a branch per character: such a character is rare.
+    const QChar* datos = texto.constData();
+    const qsizetype n = texto.size();
+    unsigned otro = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = datos[i].unicode();
+        otro |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
     }
-    return true;
+    return otro == 0;
 }
 
 // Fields 1..n of the last split are none of them empty and hold no blank or comma: written again
