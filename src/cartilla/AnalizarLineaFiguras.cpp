@@ -13,6 +13,27 @@
 
 namespace {
 
+// Whether the text is exactly the given plain characters: a short comparison done here rather than
+// through the library's general one.
+template <size_t N>
+bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
+    if (texto.size() != static_cast<qsizetype>(N - 1)) {
+        return false;
+    }
+    const QChar* datos = texto.constData();
+    for (size_t i = 0; i + 1 < N; ++i) {
+        if (datos[i].unicode() != letras[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the text begins with the given character (what startsWith answers), looked at in place.
+bool EmpiezaCon(const QString& texto, char16_t letra) {
+    return !texto.isEmpty() && texto.front().unicode() == letra;
+}
+
 constexpr double Pi = 3.14159265358979;
 
 const TipoBarra& BarraDeLinea(const EstadoAnalisis& a) {
@@ -41,7 +62,7 @@ bool LeerGanchosFigura(EstadoAnalisis& a, int posicion, const QString& mensaje) 
         float largo = 0;
         float segundo = 0;
         LeerGanchoDeBarra(CamposTexto[posicion], codigo, largo, r.IndiceBarra, segundo);
-        if ((codigo != QLatin1String("G") || largo < 0) && a.Rechazar(mensaje)) {
+        if ((!EsTexto(codigo, u"G") || largo < 0) && a.Rechazar(mensaje)) {
             return false;
         }
         r.LongitudGancho1 = largo;
@@ -83,7 +104,7 @@ bool RevisarDiametro(EstadoAnalisis& a) {
 int LeerFormaDibujo(EstadoAnalisis& a, const QString& codigo, bool& debeTerminar) {
     debeTerminar = false;
     const QString& campo = CamposTexto[a.NumeroCampos];
-    if (!campo.startsWith(QLatin1Char('F'))) {
+    if (!EmpiezaCon(campo, u'F')) {
         return 0;
     }
     float primero = -999;
@@ -113,12 +134,12 @@ FinRama RamaAcordeon(EstadoAnalisis& a) {
 
     const TipoBarra& barra = BarraDeLinea(a);
     float h = barra.G;
-    if (CamposTexto[a.NumeroCampos].startsWith(QLatin1Char('G'))) {
+    if (EmpiezaCon(CamposTexto[a.NumeroCampos], u'G')) {
         QString codigo;
         float largo = 0;
         float segundo = 0;
         LeerGanchoDeBarra(CamposTexto[a.NumeroCampos], codigo, largo, r.IndiceBarra, segundo);
-        if ((codigo != QLatin1String("G") || largo < 0) &&
+        if ((!EsTexto(codigo, u"G") || largo < 0) &&
             a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
             return FinRama::Terminar;
         }
@@ -130,7 +151,7 @@ FinRama RamaAcordeon(EstadoAnalisis& a) {
 
     float cantidad1 = 0;
     float separacion1 = 0;
-    LeerCantidadYSeparacion(CamposTexto[5], cantidad1, separacion1);
+    LeerCantidadYSeparacion(CamposTexto[5], CamposValor[5], cantidad1, separacion1);
     const double ramas1 = Int(cantidad1);
     if ((ramas1 < 2 || ramas1 > 1000) &&
         a.Rechazar(QStringLiteral("Debe Haber al menos 2 ramas en la primera separación"))) {
@@ -143,7 +164,7 @@ FinRama RamaAcordeon(EstadoAnalisis& a) {
     if (a.NumeroCampos == 6) {
         float cantidad2 = 0;
         float separacion2 = 0;
-        LeerCantidadYSeparacion(CamposTexto[6], cantidad2, separacion2);
+        LeerCantidadYSeparacion(CamposTexto[6], CamposValor[6], cantidad2, separacion2);
         const double ramas2 = Int(cantidad2);
         if ((ramas2 < 1 || ramas2 > 1000) &&
             a.Rechazar(QStringLiteral("Debe Haber al menos 1 ramas en la segunda separación"))) {
@@ -213,7 +234,7 @@ FinRama RamaGancho(EstadoAnalisis& a) {
         float largo = 0;
         float segundo = 0;
         LeerGanchoDeBarra(CamposTexto[5], codigo, largo, r.IndiceBarra, segundo);
-        if ((codigo != QLatin1String("G") || largo <= 0) &&
+        if ((!EsTexto(codigo, u"G") || largo <= 0) &&
             a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
             return FinRama::Terminar;
         }
@@ -265,7 +286,7 @@ FinRama RamaEstribo(EstadoAnalisis& a) {
     r.TipoFigura = 5;
     float lado = 0;
     float altura = 0;
-    LeerMedidasEstribo(CamposTexto[4], lado, altura);
+    LeerMedidasEstribo(CamposTexto[4], CamposValor[4], lado, altura);
     if (!(lado > 0) && a.Rechazar(TextoDimensiones("estribo"))) {
         return FinRama::Terminar;
     }
@@ -320,7 +341,7 @@ FinRama RamaBurrito(EstadoAnalisis& a) {
     r.TipoFigura = 16;
     float lado = 0;
     float altura = 0;
-    LeerMedidasEstribo(CamposTexto[4], lado, altura);
+    LeerMedidasEstribo(CamposTexto[4], CamposValor[4], lado, altura);
     if (!(lado > 0) && a.Rechazar(TextoDimensiones("burrito"))) {
         return FinRama::Terminar;
     }
@@ -345,7 +366,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a) {
     r.TipoFigura = 9;
     float baseA = 0;
     float baseB = 0;
-    LeerMedidasTrapecio(CamposTexto[4], baseA, baseB);
+    LeerMedidasTrapecio(CamposTexto[4], CamposValor[4], baseA, baseB);
     if (!(baseA > 0) && a.Rechazar(TextoDimensiones("estribo trapezoidal"))) {
         return FinRama::Terminar;
     }
@@ -359,7 +380,7 @@ FinRama RamaTrapecio(EstadoAnalisis& a) {
     r.Altura = altura;
 
     const QString& forma = CamposTexto[a.NumeroCampos];
-    if (forma.startsWith(QLatin1Char('F'))) {
+    if (EmpiezaCon(forma, u'F')) {
         const QString textoForma = QStringLiteral("No está bien definida la forma de dibujo");
         if (forma.size() != 2) {
             if (a.Rechazar(textoForma)) {
@@ -399,7 +420,7 @@ FinRama RamaResorte(EstadoAnalisis& a) {
     r.TipoFigura = 3;
     float vueltas = 0;
     float diametro = 0;
-    LeerCantidadYSeparacion(CamposTexto[4], vueltas, diametro);
+    LeerCantidadYSeparacion(CamposTexto[4], CamposValor[4], vueltas, diametro);
     if (!(vueltas > 0) && a.Rechazar(TextoDimensiones("resorte"))) {
         return FinRama::Terminar;
     }
@@ -431,7 +452,7 @@ FinRama RamaCirculo(EstadoAnalisis& a) {
     r.TipoFigura = 4;
     float diametro = 0;
     float traslapo = 0;
-    LeerMedidasCirculo(CamposTexto[4], diametro, traslapo);
+    LeerMedidasCirculo(CamposTexto[4], CamposValor[4], diametro, traslapo);
     if (!(diametro > 0) && a.Rechazar(TextoDimensiones("círculo"))) {
         return FinRama::Terminar;
     }
@@ -473,7 +494,7 @@ FinRama RamaTriangulo(EstadoAnalisis& a) {
     r.TipoFigura = 11;
     float base = 0;
     float altura = 0;
-    LeerMedidasTriangulo(CamposTexto[4], base, altura);
+    LeerMedidasTriangulo(CamposTexto[4], CamposValor[4], base, altura);
     if (!(base > 0) && a.Rechazar(TextoDimensiones("triángulo"))) {
         return FinRama::Terminar;
     }

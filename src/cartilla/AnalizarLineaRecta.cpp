@@ -1,6 +1,10 @@
 // Straight-bar lines, the "V" form (the body given between the hooks), the hook field reader and
 // the hook-minimum and smallest-body notes.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/Clasificacion.h"
@@ -12,6 +16,22 @@
 #include "plataforma/TextoVB.h"
 
 namespace {
+
+// Whether the text is exactly the given plain characters: a short comparison done here rather than
+// through the library's general one.
+template <size_t N>
+bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
+    if (texto.size() != static_cast<qsizetype>(N - 1)) {
+        return false;
+    }
+    const QChar* datos = texto.constData();
+    for (size_t i = 0; i + 1 < N; ++i) {
+        if (datos[i].unicode() != letras[i]) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // The hook field as it was always read: upper-cased into a copy, the letter and value taken from
 // the copy. Fields with small letters or other than plain characters are read so.
@@ -67,34 +87,35 @@ void LeerGanchoPorTexto(const QString& campoOriginal, QString& codigo, float& lo
     }
 }
 
-// The codes a hook field can give, shared rather than built for every field.
-const QString& CodigoGancho(char16_t letra, bool menos) {
-    static const QString codigos[] = {
-        QStringLiteral("G"),  QStringLiteral("L"),  QStringLiteral("U"),  QStringLiteral("M"),
-        QStringLiteral("B"),  QStringLiteral("X"),  QStringLiteral("-G"), QStringLiteral("-L"),
-        QStringLiteral("-U"), QStringLiteral("-M"), QStringLiteral("-B"), QStringLiteral("-X"),
-    };
-    int i = 5;
+// The codes a hook field can give, shared rather than built for every field: the letter's code,
+// then the same with the sign.
+const QString CodigosGancho[] = {
+    QStringLiteral("G"),  QStringLiteral("L"),  QStringLiteral("U"),  QStringLiteral("M"),
+    QStringLiteral("B"),  QStringLiteral("X"),  QStringLiteral("-G"), QStringLiteral("-L"),
+    QStringLiteral("-U"), QStringLiteral("-M"), QStringLiteral("-B"), QStringLiteral("-X"),
+};
+
+// The position in CodigosGancho of a letter's code ("X" for any other letter), without the sign.
+int PosicionCodigoGancho(char16_t letra) {
     switch (letra) {
         case u'G':
-            i = 0;
-            break;
+            return 0;
         case u'L':
-            i = 1;
-            break;
+            return 1;
         case u'U':
-            i = 2;
-            break;
+            return 2;
         case u'M':
-            i = 3;
-            break;
+            return 3;
         case u'B':
-            i = 4;
-            break;
+            return 4;
         default:
-            break;
+            return 5;
     }
-    return codigos[menos ? i + 6 : i];
+}
+
+const QString& CodigoGancho(char16_t letra, bool menos) {
+    const int i = PosicionCodigoGancho(letra);
+    return CodigosGancho[menos ? i + 6 : i];
 }
 
 // The same reading on the field's own characters when it holds only plain characters and no small
@@ -114,42 +135,48 @@ void LeerGanchoCon(const QString& campo, QString& codigo, float& longitud, Indic
     if (n == 0) {
         return;
     }
-    codigo = CodigoGancho(u'X', false);
-    longitud = 0;
     qsizetype inicio = 0;
     bool menos = false;
     if (datos[0].unicode() == u'-') {
         if (n == 1) {
+            codigo = CodigoGancho(u'X', false);
+            longitud = 0;
             return;
         }
         menos = true;
         inicio = 1;
     }
     const char16_t letra = datos[inicio].unicode();
-    const bool letraValida = letra == u'G' || letra == u'L' || letra == u'U' || letra == u'M' || letra == u'B';
+    const int posicion = PosicionCodigoGancho(letra);  // 5: not a hook letter
     if (n - inicio == 1) {
         const int16_t indice = indiceBarra();
         if (indice == 0) {
-            return;  // without its sign
+            codigo = CodigoGancho(u'X', false);  // without its sign
+            longitud = 0;
+            return;
         }
         const TipoBarra& barra = Barras[indice];
-        if (letra == u'G') {
+        if (posicion == 0) {
             longitud = barra.G;
-        } else if (letra == u'L') {
+        } else if (posicion == 1) {
             longitud = barra.L;
-        } else if (letraValida) {
+        } else if (posicion < 5) {
             longitud = barra.U;
+        } else {
+            longitud = 0;
         }
-        codigo = CodigoGancho(letraValida ? letra : u'X', menos);
+        codigo = CodigosGancho[menos ? posicion + 6 : posicion];
         return;
     }
-    const float valor = static_cast<float>(Val(QString::fromRawData(datos + inicio + 1, n - inicio - 1)));
-    if (!letraValida || valor < 0 || valor > 100) {
+    // Another letter gives "X" and 0 whatever value follows it: the value is not read.
+    const float valor =
+        posicion < 5 ? static_cast<float>(Val(QString::fromRawData(datos + inicio + 1, n - inicio - 1))) : 0.0f;
+    if (posicion == 5 || valor < 0 || valor > 100) {
         codigo = CodigoGancho(u'X', menos);
         longitud = 0;
         return;
     }
-    codigo = CodigoGancho(letra, menos);
+    codigo = CodigosGancho[menos ? posicion + 6 : posicion];
     longitud = valor;
     if (longitud > 0) {
         // A "/" from the third character of the field (the sign left out) gives the second value,
@@ -189,7 +216,8 @@ void LeerGanchoDeBarra(const QString& campo, QString& codigo, float& longitud, i
 }
 
 int16_t BuscarDiametro(float diametro) {
-    for (int16_t i = 1; i <= NumeroBarrasBase && i <= MaxBarras; ++i) {
+    const int16_t ultimo = NumeroBarrasBase < MaxBarras ? NumeroBarrasBase : static_cast<int16_t>(MaxBarras);
+    for (int16_t i = 1; i <= ultimo; ++i) {
         const float distancia = std::fabs(BarrasBase[i].Diametro - diametro);
         if (distancia <= 0.1f) {
             return i;
@@ -200,14 +228,20 @@ int16_t BuscarDiametro(float diametro) {
 
 namespace {
 
-// The hook-minimum check of one end; the minimum is written with `patron`, or in plain form when
-// the pattern is empty. `minimo` lives through the analysis (0 at its start).
-void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo,
-                                const QString& patron) {
-    if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo)) {
-        const QString textoMinimo = patron.isEmpty() ? TextoPlano(minimo) : Format(minimo, patron);
-        a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
-                 textoMinimo + QStringLiteral(")"));
+// The hook-minimum check of one end; the minimum is written with the pattern "##0.000" when
+// `conPatron`, else in plain form. `minimo` lives through the analysis (0 at its start); `fila`
+// carries the reference row of the bar's diameter from one end to the other (-1 at first).
+// The note of a hook shorter than its minimum; apart, so that the check itself stays small.
+[[gnu::noinline, gnu::cold]] void AnotarGanchoCorto(EstadoAnalisis& a, float longitud, float minimo, bool conPatron) {
+    const QString textoMinimo = conPatron ? Format(minimo, QStringLiteral("##0.000")) : TextoPlano(minimo);
+    a.Anotar(QStringLiteral("El gancho de  ") + TextoPlano(longitud) + QStringLiteral("  no se puede elaborar (<") +
+             textoMinimo + QStringLiteral(")"));
+}
+
+void RevisarGanchoMinimoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo, bool conPatron,
+                                int16_t& fila) {
+    if (ReviseGanchoMinimoAlterno(longitud, a.R.IndiceBarra, codigo, minimo, fila)) {
+        AnotarGanchoCorto(a, longitud, minimo, conPatron);
     }
 }
 
@@ -231,13 +265,15 @@ bool EsLongitudVariable(const QString& campo) {
 // The text has only plain characters, no small letter and no remark: upper-casing and cutting the
 // remark leave it as it is.
 bool EsMayusculaSinNota(const QString& texto) {
-    for (QChar c : texto) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 || (u >= u'a' && u <= u'z') || u == u'&') {
-            return false;
-        }
+    // Without a branch per character: such a character is rare.
+    const QChar* datos = texto.constData();
+    const qsizetype n = texto.size();
+    unsigned otro = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = datos[i].unicode();
+        otro |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
     }
-    return true;
+    return otro == 0;
 }
 
 // Fields 1..n of the last split are none of them empty and hold no blank or comma: written again
@@ -257,11 +293,65 @@ bool CamposSinSeparadores(int n) {
     return true;
 }
 
+// The body of a V line's straight form: the text Str writes for the whole length and the value
+// that text reads back as without its leading blank. Both depend on the length's bits alone; the
+// lengths of a schedule's V lines repeat, so the last ones are kept rather than written again.
+struct CuerpoEscrito {
+    uint32_t bits = 0;
+    bool lleno = false;
+    QString texto;
+    float valor = 0;
+};
+
+const CuerpoEscrito& CuerpoDeLongitud(float longitud) {
+    static std::array<CuerpoEscrito, 256> escritos;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &longitud, sizeof bits);
+    CuerpoEscrito& e = escritos[((bits ^ (bits >> 15)) * 0x9E3779B1u) >> 24];
+    if (!e.lleno || e.bits != bits) {
+        e.texto = Str(longitud);
+        const qsizetype blanco = e.texto.startsWith(QLatin1Char(' ')) ? 1 : 0;
+        e.valor = static_cast<float>(Val(QString::fromRawData(e.texto.constData() + blanco, e.texto.size() - blanco)));
+        e.bits = bits;
+        e.lleno = true;
+    }
+    return e;
+}
+
 void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto) {
     const float cuerpo = Barras[a.R.IndiceBarra].Cuerpominimo;
     if (a.R.DimensionMenor < cuerpo) {
         a.Anotar(texto + TextoPlano(cuerpo));
     }
+}
+
+// What a V line's analysis has read of its straight form, handed to the analysis of that form,
+// which it starts at once on the same shared fields: the bar type that field 2 names and the
+// hooks of fields 4 and 5 read for it. Reading them again would give the same, as neither the
+// fields nor the bar catalogue change in between.
+struct LecturaDeLaV {
+    int16_t numeroCampos = 0;
+    const QChar* datosNombre = nullptr;  // the characters of field 2 that were looked up
+    qsizetype largoNombre = 0;
+    int16_t indice = 0;
+    int ganchosLeidos = 0;  // 0, 1 or 2
+    QString codigo[2];
+    float largo[2] = {0, 0};
+};
+
+// Set by a V line's analysis for the length of its nested analysis only.
+const LecturaDeLaV* LecturaEntregada = nullptr;
+
+// The hand-over, taken by the straight form's analysis when it is meant for it: the same field
+// count and the same characters of field 2.
+const LecturaDeLaV* TomarLecturaDeLaV(const EstadoAnalisis& a) {
+    const LecturaDeLaV* l = LecturaEntregada;
+    LecturaEntregada = nullptr;
+    if (l != nullptr && l->numeroCampos == a.NumeroCampos && l->datosNombre == CamposTexto[2].constData() &&
+        l->largoNombre == CamposTexto[2].size()) {
+        return l;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -271,14 +361,18 @@ void RevisarGanchosYCuerpoFigura(EstadoAnalisis& a, const QString& letraGancho, 
         return;
     }
     float minimo = 0;
-    RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho1, letraGancho, minimo, QString());
-    RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho2, letraGancho, minimo, QString());
+    int16_t fila = -1;
+    RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho1, letraGancho, minimo, false, fila);
+    // An end as long as the first, with the same letter, would give the same note (or none) again.
+    if (a.R.LongitudGancho2 != a.R.LongitudGancho1) {
+        RevisarGanchoMinimoExtremo(a, a.R.LongitudGancho2, letraGancho, minimo, false, fila);
+    }
     RevisarCuerpoMinimo(a, textoCuerpo);
 }
 
 FinRama RamaBarraRecta(EstadoAnalisis& a) {
     LineaAnalizada& r = a.R;
-    const bool esV = CamposTexto[2] == QLatin1String("V");
+    const bool esV = EsTexto(CamposTexto[2], u"V");
     // Whether the shared fields hold what splitting the line in its straight-bar form would give.
     bool camposDeLaRecta = false;
     if (esV && a.NumeroCampos >= 4 && CamposSinSeparadores(a.NumeroCampos)) {
@@ -303,9 +397,16 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         SepareCampos(recta, a.NumeroCampos, 0);
     }
     r.TipoFigura = 1;
+    // Taken (and so cleared) by any straight-bar analysis: only the one the V form starts uses it.
+    const LecturaDeLaV* previa = TomarLecturaDeLaV(a);
+    if (esV) {
+        previa = nullptr;
+    }
+    LecturaDeLaV leida;
 
     const QString& nombre = CamposTexto[2];  // until the split of the standard-length check below
-    const int16_t indice = IndiceBarraPorNomenclatura(nombre, QString(), QString());
+    const int16_t indice =
+        previa != nullptr ? previa->indice : IndiceBarraPorNomenclatura(nombre, QString(), QString());
     if (indice == 0) {
         a.Respuesta = QStringLiteral("No está definida la barra ") + nombre;
         // Going on, the tail is all that is left.
@@ -357,13 +458,27 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
 
     float h1 = 0;
     float h2 = 0;
-    const QString textoGancho = QStringLiteral("El Gancho estándar está mal definido");
     if (a.NumeroCampos == 4 || a.NumeroCampos == 5) {
+        // Field 4, then 5: as the V form read them when it hands them over.
+        auto leer = [&](int k, QString& codigo, float& largo) {
+            const int e = k - 4;
+            if (previa != nullptr && previa->ganchosLeidos > e) {
+                codigo = previa->codigo[e];
+                largo = previa->largo[e];
+            } else {
+                float segundo = 0;
+                LeerGanchoDeBarra(CamposTexto[static_cast<size_t>(k)], codigo, largo, indice, segundo);
+            }
+            if (esV) {
+                leida.codigo[e] = codigo;
+                leida.largo[e] = largo;
+                leida.ganchosLeidos = e + 1;
+            }
+        };
         QString codigo;
         float largo = 0;
-        float segundo = 0;
-        LeerGanchoDeBarra(CamposTexto[4], codigo, largo, indice, segundo);
-        if (largo <= 0 && a.Rechazar(textoGancho)) {
+        leer(4, codigo, largo);
+        if (largo <= 0 && a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
             return FinRama::Terminar;
         }
         r.CodigoGancho1 = codigo;
@@ -372,8 +487,8 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         if (a.NumeroCampos == 5) {
             codigo.clear();
             largo = 0;
-            LeerGanchoDeBarra(CamposTexto[5], codigo, largo, indice, segundo);
-            if (largo <= 0 && a.Rechazar(textoGancho)) {
+            leer(5, codigo, largo);
+            if (largo <= 0 && a.Rechazar(QStringLiteral("El Gancho estándar está mal definido"))) {
                 return FinRama::Terminar;
             }
             r.CodigoGancho2 = codigo;
@@ -395,7 +510,7 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     r.LongitudCorte = r.Longitud;
     r.Peso = r.Longitud * barra.W[a.ColumnaPeso];
     for (const QString* codigo : {&r.CodigoGancho1, &r.CodigoGancho2}) {
-        if (*codigo == QLatin1String("L") || *codigo == QLatin1String("-L")) {
+        if (EsTexto(*codigo, u"L") || EsTexto(*codigo, u"-L")) {
             r.LongitudCorte -= barra.Gananciadoblez;
         }
     }
@@ -412,9 +527,12 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
     // its straight form below, so its notes would be overwritten.
     if (RevisarGanchosMinimos != 0 && !(esV && a.Continuar == 0)) {
         float minimo = 0;
-        const QString patron = QStringLiteral("##0.000");
-        RevisarGanchoMinimoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo, patron);
-        RevisarGanchoMinimoExtremo(a, r.LongitudGancho2, r.CodigoGancho2, minimo, patron);
+        int16_t fila = -1;
+        RevisarGanchoMinimoExtremo(a, r.LongitudGancho1, r.CodigoGancho1, minimo, true, fila);
+        // An end like the first would give the same note (or none) again.
+        if (r.LongitudGancho2 != r.LongitudGancho1 || r.CodigoGancho2 != r.CodigoGancho1) {
+            RevisarGanchoMinimoExtremo(a, r.LongitudGancho2, r.CodigoGancho2, minimo, true, fila);
+        }
         RevisarCuerpoMinimo(a, QStringLiteral("La menor dimensión permitida es "));
     }
 
@@ -422,32 +540,61 @@ FinRama RamaBarraRecta(EstadoAnalisis& a) {
         // The whole bar is the body plus both hooks; the line is analysed again in that form.
         // The body field, when the straight form has one: a field written past the split would be
         // left there for the next line's split to add its own third field to.
-        if (a.NumeroCampos >= 3) {
-            CamposTexto[3] = Str(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
+        const bool conCuerpo = a.NumeroCampos >= 3;
+        QString textoCuerpo;
+        float valorCuerpo = 0;
+        if (conCuerpo) {
+            const CuerpoEscrito& escrito = CuerpoDeLongitud(r.Longitud + r.LongitudGancho1 + r.LongitudGancho2);
+            textoCuerpo = escrito.texto;
+            valorCuerpo = escrito.valor;
         }
-        QString completa;
+        // The line as the fields write it, each followed by a blank, the body as Str writes it;
+        // written into the text kept from the last V line when no V line's analysis is reading it.
+        static QString lineaGuardada;
+        static bool lineaEnUso = false;
+        QString lineaPropia;
+        const bool usaGuardada = !lineaEnUso;
+        QString& completa = usaGuardada ? lineaGuardada : lineaPropia;
         qsizetype largo = 0;
         for (int i = 1; i <= a.NumeroCampos; ++i) {
-            largo += CamposTexto[i].size() + 1;
+            largo += (i == 3 ? textoCuerpo : CamposTexto[i]).size() + 1;
         }
-        completa.reserve(largo);
+        completa.resize(largo);
+        QChar* escrito = completa.data();
         for (int i = 1; i <= a.NumeroCampos; ++i) {
-            completa += CamposTexto[i];
-            completa += QLatin1Char(' ');
+            const QString& campo = i == 3 ? textoCuerpo : CamposTexto[i];
+            std::copy_n(campo.constData(), campo.size(), escrito);
+            escrito += campo.size();
+            *escrito++ = QLatin1Char(' ');
         }
+        lineaEnUso = true;
         QString textoSalida;
         int16_t columna = -1;
         if (camposDeLaRecta && EsMayusculaSinNota(completa)) {
             // Splitting the line written so would give the fields as they are, the body without the
-            // blank the number's text starts with.
+            // blank the number's text starts with (it is at least field 3 here).
+            const qsizetype blanco = textoCuerpo.startsWith(QLatin1Char(' ')) ? 1 : 0;
             QString& cuerpo = CamposTexto[3];
-            if (cuerpo.startsWith(QLatin1Char(' '))) {
-                cuerpo.remove(0, 1);
-            }
-            CamposValor[3] = static_cast<float>(Val(cuerpo));
+            cuerpo.resize(0);
+            cuerpo.append(textoCuerpo.constData() + blanco, textoCuerpo.size() - blanco);
+            CamposValor[3] = valorCuerpo;
+            // The bar type and hooks go with the fields (the standard-length check, which splits
+            // the line again, has not run: camposDeLaRecta holds).
+            leida.numeroCampos = a.NumeroCampos;
+            leida.datosNombre = CamposTexto[2].constData();
+            leida.largoNombre = CamposTexto[2].size();
+            leida.indice = indice;
+            LecturaEntregada = &leida;
             a.Respuesta = AnalizarLineaSeparada(completa, a.NumeroCampos, a.Registro, 0, textoSalida, columna, 0);
+            LecturaEntregada = nullptr;
         } else {
+            if (conCuerpo) {
+                CamposTexto[3] = textoCuerpo;
+            }
             a.Respuesta = AnalizarLinea(completa, a.Registro, 0, textoSalida, columna, 0);
+        }
+        if (usaGuardada) {
+            lineaEnUso = false;
         }
         r.TipoFigura = 15;
         // The nested analysis has run the tail already; going on, it runs once more.

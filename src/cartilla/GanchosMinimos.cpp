@@ -10,15 +10,20 @@ namespace {
 enum class Resultado { Pasa, SinReferencia, BajoMinimo };
 
 // Steps shared by both checks: `columna` picks the minimum, `holgura` is the slack.
+// `fila` is the reference row of the bar's diameter when the caller has it already (-1: not yet,
+// looked up here and given back).
 Resultado GanchoBajoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo, int columna,
-                           float holgura) {
+                           float holgura, int16_t& fila) {
     if (longitud <= 0 || NumeroBarrasBase < 1) {
         return Resultado::Pasa;
     }
     if (indiceBarra < 0 || indiceBarra > MaxBarras) {
         return Resultado::Pasa;
     }
-    const int16_t j = BuscarDiametro(Barras[indiceBarra].Diametro);
+    if (fila < 0) {
+        fila = BuscarDiametro(Barras[indiceBarra].Diametro);
+    }
+    const int16_t j = fila;
     if (j == 0) {
         return Resultado::SinReferencia;
     }
@@ -51,7 +56,8 @@ Resultado GanchoBajoMinimo(float longitud, int16_t indiceBarra, const QString& c
 }  // namespace
 
 bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo) {
-    const Resultado r = GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 0, 0.0001f);
+    int16_t fila = -1;
+    const Resultado r = GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 0, 0.0001f, fila);
     if (r == Resultado::BajoMinimo) {
         GanchoElevado = true;
     }
@@ -59,5 +65,11 @@ bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codi
 }
 
 bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo) {
-    return GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 1, 0.00001f) != Resultado::Pasa;
+    int16_t fila = -1;
+    return GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 1, 0.00001f, fila) != Resultado::Pasa;
+}
+
+bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo,
+                               int16_t& fila) {
+    return GanchoBajoMinimo(longitud, indiceBarra, codigo, minimo, 1, 0.00001f, fila) != Resultado::Pasa;
 }

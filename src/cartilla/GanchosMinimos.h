@@ -17,3 +17,8 @@ extern bool GanchoElevado;
 bool ReviseGanchoMinimo(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo);
 // The same on column 1 with a slack of 0.00001, raising no flag: the line interpreter's check.
 bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo);
+// The same for the ends of one bar: `fila` carries the row of the shared catalogue that the bar's
+// diameter gives, looked up by the first end that needs it (pass -1 at first) and reused by the
+// next, as long as neither catalogue changes in between.
+bool ReviseGanchoMinimoAlterno(float longitud, int16_t indiceBarra, const QString& codigo, float& minimo,
+                               int16_t& fila);

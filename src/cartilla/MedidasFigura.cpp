@@ -18,14 +18,38 @@ qsizetype Separador(const QString& campo, bool porX) {
 
 // Reads the two values of a size field; false when it has no separator (both then 0). A field of
 // plain characters without small letters, which upper-casing leaves as it is, is read on its own
-// characters; any other field is read from an upper-cased copy.
-bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo) {
+// characters; any other field is read from an upper-cased copy. `valorDelCampo`, when given, is
+// the value the field split read from the field: the first value is that one when reading the
+// field gives the same (the split reads a field of up to 30 characters that does not begin with
+// "=" as Val reads it).
+bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, float& segundo,
+                    const float* valorDelCampo = nullptr) {
     const QChar* datos = campoOriginal.constData();
     const qsizetype n = campoOriginal.size();
+    // One pass: whether upper-casing leaves the field as it is, and the separators' first places.
     bool sinCambios = true;
-    for (qsizetype i = 0; i < n && sinCambios; ++i) {
+    qsizetype primeraX = -1;
+    qsizetype primerAsterisco = -1;
+    qsizetype primeraBarra = -1;
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = datos[i].unicode();
-        sinCambios = c < 0x80 && !(c >= u'a' && c <= u'z');
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) {
+            sinCambios = false;
+            break;
+        }
+        if (c == u'X') {
+            if (primeraX < 0) {
+                primeraX = i;
+            }
+        } else if (c == u'*') {
+            if (primerAsterisco < 0) {
+                primerAsterisco = i;
+            }
+        } else if (c == u'/') {
+            if (primeraBarra < 0) {
+                primeraBarra = i;
+            }
+        }
     }
     if (!sinCambios) {
         const QString campo = campoOriginal.toUpper();
@@ -39,13 +63,15 @@ bool LeerDosValores(const QString& campoOriginal, bool porX, float& primero, flo
         segundo = static_cast<float>(Val(campo.mid(s + 1)));
         return true;
     }
-    const qsizetype s = Separador(campoOriginal, porX);
+    const qsizetype s = porX ? (primeraX >= 0 ? primeraX : primerAsterisco) : primeraBarra;
     if (s < 0) {
         primero = 0;
         segundo = 0;
         return false;
     }
-    primero = static_cast<float>(Val(campoOriginal));
+    primero = valorDelCampo != nullptr && n <= 30 && datos[0].unicode() != u'='
+                  ? *valorDelCampo
+                  : static_cast<float>(Val(campoOriginal));
     segundo = static_cast<float>(Val(QString::fromRawData(datos + s + 1, n - s - 1)));
     return true;
 }
@@ -59,8 +85,20 @@ void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maxim
 
 }  // namespace
 
+void LeerMedidasEstribo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
 void LeerMedidasEstribo(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, true, primero, segundo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
+void LeerMedidasTriangulo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
         AmbosEntre(primero, segundo, 100, 100);
     }
 }
@@ -78,9 +116,24 @@ void LeerMedidasMalla(const QString& campo, float& primero, float& segundo) {
     }
 }
 
+void LeerCantidadYSeparacion(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
+        AmbosEntre(primero, segundo, 1000, 100);
+    }
+}
+
 void LeerCantidadYSeparacion(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, false, primero, segundo)) {
         AmbosEntre(primero, segundo, 1000, 100);
+    }
+}
+
+void LeerMedidasCirculo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
+        if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
+            primero = 0;
+            segundo = 0;
+        }
     }
 }
 
@@ -90,6 +143,12 @@ void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo) {
             primero = 0;
             segundo = 0;
         }
+    }
+}
+
+void LeerMedidasTrapecio(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
+        AmbosEntre(primero, segundo, 100, 100);
     }
 }
 

@@ -19,6 +19,14 @@ void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo);
 // "/" separated; both above 0 and below 100. Trapezoidal stirrups.
 void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo);
 
+// The same readers for a field of the line's split, given with the value the split read from it
+// (CamposValor beside the field, both from the same split): the first value is not read again.
+void LeerMedidasEstribo(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+void LeerMedidasTriangulo(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+void LeerCantidadYSeparacion(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+void LeerMedidasCirculo(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+void LeerMedidasTrapecio(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+
 // The drawing-form field of "G", "E" and "C": "F", a value, "/", a value. The first value starts at
 // -999 and stays so for any other code, a field that does not begin with "F", is shorter than three
 // characters or holds no "/", or a value outside 0..360 ("G") or 0..90 ("E", "C"). The second

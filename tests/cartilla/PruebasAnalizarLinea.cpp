@@ -822,3 +822,48 @@ TEST_F(PruebaInterprete, HostileLinesStayWithinTheTables) {
     EXPECT_EQ(Analizar(larga), QStringLiteral("No existe el número de datos para definir un estribo"));
     EXPECT_FALSE(Analizar(larga, 1).isEmpty());
 }
+
+#include <bit>
+
+#include "cartilla/RamasAnalisis.h"
+
+// A hook field of plain capitals is read on its own characters; the same field in small letters
+// takes the reading through an upper-cased copy, which must give exactly the same. Every field of
+// up to five characters from hook letters, other letters, digits, points, slashes and signs.
+TEST_F(PruebaInterprete, HookFieldReadInPlaceAsThroughUpperCasedCopy) {
+    const char16_t alfabeto[] = {u'-', u'G', u'L', u'B', u'Z', u'0', u'1', u'.', u'5', u'/'};
+    constexpr int n = static_cast<int>(std::size(alfabeto));
+    int comparados = 0;
+    for (int largo = 1; largo <= 5; ++largo) {
+        int total = 1;
+        for (int i = 0; i < largo; ++i) total *= n;
+        for (int k = 0; k < total; ++k) {
+            QString campo;
+            bool conLetra = false;
+            for (int i = 0, resto = k; i < largo; ++i, resto /= n) {
+                const char16_t c = alfabeto[resto % n];
+                conLetra = conLetra || (c >= u'A' && c <= u'Z');
+                campo.append(QChar(c));
+            }
+            if (!conLetra) continue;
+            const QString minusculas = campo.toLower();
+            for (int16_t barra : {int16_t(Barra3_8), int16_t(0)}) {
+                QString codigo1 = QStringLiteral("antes");
+                QString codigo2 = codigo1;
+                float longitud1 = -5;
+                float longitud2 = -5;
+                float segundo1 = -1;
+                float segundo2 = -1;
+                LeerGanchoDeBarra(campo, codigo1, longitud1, barra, segundo1);
+                LeerGanchoDeBarra(minusculas, codigo2, longitud2, barra, segundo2);
+                ASSERT_EQ(codigo1, codigo2) << campo.toStdString() << " " << barra;
+                ASSERT_EQ(std::bit_cast<uint32_t>(longitud1), std::bit_cast<uint32_t>(longitud2))
+                    << campo.toStdString() << " " << barra;
+                ASSERT_EQ(std::bit_cast<uint32_t>(segundo1), std::bit_cast<uint32_t>(segundo2))
+                    << campo.toStdString() << " " << barra;
+                ++comparados;
+            }
+        }
+    }
+    EXPECT_GT(comparados, 100000);
+}

@@ -2,7 +2,9 @@
 // figure numbers and the small settings files around the interpreter.
 #include <QDir>
 #include <QFile>
+#include <bit>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "BarrasDePruebaInterprete.h"
@@ -12,6 +14,7 @@
 #include "comun/ProcesoLimitado.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/SepareCampos.h"
 
 using PruebaClasificacion = PruebaInterprete;
 
@@ -382,6 +385,65 @@ TEST_F(PruebaClasificacion, SizeFieldReaders) {
     EXPECT_FLOAT_EQ(ancho, 300);
     LeerMedidasMalla(QStringLiteral("330x8"), ancho, largo);
     EXPECT_FLOAT_EQ(ancho, 0);
+}
+
+// The figure branches give the size readers the value the field split read from the field, and
+// the first value is then not read again: over fields the split gives, with and without that value,
+// the readers answer exactly the same. Fields beginning with "=" or longer than 30 characters,
+// which the split reads otherwise, among them.
+TEST_F(PruebaClasificacion, SizeFieldReadersGivenTheSplitValue) {
+    using Lector = void (*)(const QString&, float&, float&);
+    using LectorConValor = void (*)(const QString&, float, float&, float&);
+    const std::pair<Lector, LectorConValor> lectores[] = {
+        {LeerMedidasEstribo, LeerMedidasEstribo},           {LeerMedidasTriangulo, LeerMedidasTriangulo},
+        {LeerCantidadYSeparacion, LeerCantidadYSeparacion}, {LeerMedidasCirculo, LeerMedidasCirculo},
+        {LeerMedidasTrapecio, LeerMedidasTrapecio},
+    };
+    const QString treintaCeros = QString(29, QLatin1Char('0')) + QStringLiteral("1");  // 30 characters
+    const QString primeros[] = {QString(),
+                                QStringLiteral("0"),
+                                QStringLiteral(".2"),
+                                QStringLiteral("2"),
+                                QStringLiteral("5"),
+                                QStringLiteral("=2"),
+                                QStringLiteral("=.5"),
+                                QStringLiteral("99.9"),
+                                QStringLiteral("1E1"),
+                                QStringLiteral("1D-1"),
+                                QStringLiteral("&H10"),
+                                QStringLiteral("-1"),
+                                QStringLiteral("0.30000001"),
+                                treintaCeros,
+                                treintaCeros + QStringLiteral("5"),
+                                QStringLiteral("=") + treintaCeros};
+    const char* separadores[] = {"X", "x", "*", "/", "X*", "*X", "/X", ""};
+    const char* segundos[] = {"", ".3", "0", "5", "100", "1/2", ".25X.5", "=1"};
+    int comparados = 0;
+    for (const QString& primero : primeros) {
+        for (const char* separador : separadores) {
+            for (const char* segundo : segundos) {
+                const QString campo = primero + QLatin1String(separador) + QLatin1String(segundo);
+                if (campo.isEmpty()) continue;
+                int16_t n = 0;
+                SepareCampos(QStringLiteral("1 E 3/8 ") + campo, n, 0);
+                ASSERT_EQ(n, 4);
+                ASSERT_EQ(CamposTexto[4], campo);
+                const float valor = CamposValor[4];
+                for (const auto& [lector, conValor] : lectores) {
+                    float a1 = -7;
+                    float a2 = -7;
+                    float b1 = -7;
+                    float b2 = -7;
+                    lector(campo, a1, a2);
+                    conValor(campo, valor, b1, b2);
+                    EXPECT_EQ(std::bit_cast<uint32_t>(a1), std::bit_cast<uint32_t>(b1)) << campo.toStdString();
+                    EXPECT_EQ(std::bit_cast<uint32_t>(a2), std::bit_cast<uint32_t>(b2)) << campo.toStdString();
+                    ++comparados;
+                }
+            }
+        }
+    }
+    EXPECT_GT(comparados, 2000);
 }
 
 TEST_F(PruebaClasificacion, DrawingFormField) {
