@@ -63,7 +63,7 @@ FinRama RamaMalla(EstadoAnalisis& a) {
     r.Extremo1 = r.Extremo2 = r.Extremo3 = r.Extremo4 = 0;
     r.AnchoLamina = r.LargoLamina = 0;
     float ancho = 0, largo = 0;
-    LeerMedidasMalla(CamposTexto[4], ancho, largo);
+    LeerMedidasMalla(CamposTexto[4], CamposValor[4], ancho, largo);
     const float anchoLeido = ancho, largoLeido = largo;
     if (!(ancho > 0) && a.Rechazar(QStringLiteral("No están bien definidas las dimensiones de la malla")))
         return FinRama::Terminar;

@@ -109,6 +109,13 @@ void LeerMedidasTriangulo(const QString& campo, float& primero, float& segundo) 
     }
 }
 
+void LeerMedidasMalla(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
+        const float limite = LongitudEnUnidades(100);
+        AmbosEntre(primero, segundo, limite, limite);
+    }
+}
+
 void LeerMedidasMalla(const QString& campo, float& primero, float& segundo) {
     if (LeerDosValores(campo, true, primero, segundo)) {
         const float limite = LongitudEnUnidades(100);

@@ -22,6 +22,7 @@ void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo);
 // The same readers for a field of the line's split, given with the value the split read from it
 // (CamposValor beside the field, both from the same split): the first value is not read again.
 void LeerMedidasEstribo(const QString& campo, float valorDelCampo, float& primero, float& segundo);
+void LeerMedidasMalla(const QString& campo, float valorDelCampo, float& primero, float& segundo);
 void LeerMedidasTriangulo(const QString& campo, float valorDelCampo, float& primero, float& segundo);
 void LeerCantidadYSeparacion(const QString& campo, float valorDelCampo, float& primero, float& segundo);
 void LeerMedidasCirculo(const QString& campo, float valorDelCampo, float& primero, float& segundo);

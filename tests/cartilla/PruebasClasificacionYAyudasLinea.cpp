@@ -397,7 +397,7 @@ TEST_F(PruebaClasificacion, SizeFieldReadersGivenTheSplitValue) {
     const std::pair<Lector, LectorConValor> lectores[] = {
         {LeerMedidasEstribo, LeerMedidasEstribo},           {LeerMedidasTriangulo, LeerMedidasTriangulo},
         {LeerCantidadYSeparacion, LeerCantidadYSeparacion}, {LeerMedidasCirculo, LeerMedidasCirculo},
-        {LeerMedidasTrapecio, LeerMedidasTrapecio},
+        {LeerMedidasTrapecio, LeerMedidasTrapecio},         {LeerMedidasMalla, LeerMedidasMalla},
     };
     const QString treintaCeros = QString(29, QLatin1Char('0')) + QStringLiteral("1");  // 30 characters
     const QString primeros[] = {QString(),
