@@ -284,6 +284,39 @@ namespace {
 // The rounding of RedondearDecimales, without the table of recent results.
 float RedondearDecimalesSinRecordar(float valor, int decimales);
 
+// Whether a value is its own rounding to 0..6 places, decided without the full rounding: it is so
+// when the nearest number of that many places, d / 10^decimales, converts back to the value itself
+// (0.15f, 2.35f, 6.0f, 855.13f: the float nearest to a decimal written with those places).
+//
+// Why that is the full rounding's answer, from 0.01, below 10^(7 - decimales) and below 100000:
+// the value's first significant digit has a power k with decimales <= 6 - k, and half the spacing
+// of the floats there is below half a unit of the seventh significant digit, 0.5 * 10^(k - 6) (the
+// worst case, [8192, 10000), has 2^-11 = 0.000488 against 0.0005; every other decade has more
+// room). A value that d / 10^decimales converts to lies within half that spacing of it, so within
+// less than half a unit of its seventh digit: the value's 7 significant digits are exactly those of
+// d / 10^decimales, the digits dropped after the places asked are all zeros (no halfway case), and
+// the rounding is d, divided by 10^decimales in a double and converted: the very computation made
+// here, so the value itself (the division's own rounding in a double is far below that margin).
+// The sign follows the magnitude on both sides. The magnitude times 10^decimales is exact in a
+// double (a 24-bit mantissa times at most 10^6), any whole number d near it will do (the test
+// itself is what must hold), and a NaN fails every comparison. Every float of the range and its
+// negative, at 0..6 places, was compared bit for bit with the full rounding when this was written.
+//
+// Below 0.01 the rounding goes through the text, not this reasoning. At 2 places and fewer the test
+// there passes only for a zero of either sign (which is its own rounding) and, at 2 places, for the
+// float nearest to 0.01, whose rounding is itself; so the lower bound is kept only from 3 places.
+inline bool EsSuPropioRedondeo(float valor, int decimales) {
+    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
+    const float valorAbsoluto = std::fabs(valor);
+    const double magnitud = valorAbsoluto;
+    // To a whole number, halves to even: below 2^52, adding and taking away 2^52 rounds exactly.
+    constexpr double dosA52 = 4503599627370496.0;
+    const double digitos = (magnitud * escalas[decimales] + dosA52) - dosA52;
+    return (decimales <= 2 || magnitud >= 0.01) && magnitud < limites[decimales] &&
+           static_cast<float>(digitos / escalas[decimales]) == valorAbsoluto;
+}
+
 // The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
 // rounding costs a division. An entry whose decimalesMasUno is 0 is empty (only 0..6 places are
 // kept).
@@ -294,25 +327,9 @@ struct RedondeoRecordado {
 };
 std::array<RedondeoRecordado, 2048> RedondeosRecordados{};
 
-// RedondearDecimales, written out where it is called: the tail of every analysis rounds a score of
-// lengths.
-inline float Redondear(float valor, int decimales) {
-    if (decimales < 0 || decimales > 6) {
-        return RedondearDecimalesSinRecordar(valor, decimales);
-    }
-    // A value from 0.01 that has no more places than asked (times 10^decimales it is a whole
-    // number, exactly: 0.5, 6, 12.25) and whose places all lie within the 7 significant digits
-    // written (below 10^(7 - decimales), and below 100000) is written and read back as itself.
-    static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-    static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
-    const double magnitud = std::fabs(static_cast<double>(valor));
-    if (magnitud >= 0.01 && magnitud < limites[decimales]) {
-        constexpr double dosA52 = 4503599627370496.0;
-        const double escalado = magnitud * escalas[decimales];  // exact: at most 10^6 times a float
-        if ((escalado + dosA52) - dosA52 == escalado) {
-            return valor;
-        }
-    }
+// The rounding of a value that is not its own rounding, through the table of recent results. Out of
+// line: a line rounds a score of lengths written out one by one, and this is the rare case.
+Q_NEVER_INLINE float RedondearRecordando(float valor, int decimales) {
     uint32_t bits = 0;
     std::memcpy(&bits, &valor, sizeof bits);
     const uint32_t mezcla = (bits ^ (bits >> 15)) * 0x9E3779B1u;
@@ -325,19 +342,41 @@ inline float Redondear(float valor, int decimales) {
     return r.resultado;
 }
 
+// RedondearDecimales, written out where it is called: the tail of every analysis rounds a score of
+// lengths.
+inline float Redondear(float valor, int decimales) {
+    if (decimales < 0 || decimales > 6) {
+        return RedondearDecimalesSinRecordar(valor, decimales);
+    }
+    if (EsSuPropioRedondeo(valor, decimales)) {
+        return valor;
+    }
+    return RedondearRecordando(valor, decimales);
+}
+
+// One length of a line to two places. Most lengths are zero (left as they are, of either sign) and
+// almost all the others are already of two places; the rest go through the table.
+inline void RedondearLongitud(float& longitud) {
+    if (longitud != 0 && !EsSuPropioRedondeo(longitud, 2)) {
+        longitud = RedondearRecordando(longitud, 2);
+    }
+}
+
+// The lengths written out one after another (no list of them built, no loop), in a fixed order.
+template <float LineaAnalizada::*... Longitudes>
+inline void RedondearLongitudes(LineaAnalizada& r) {
+    (RedondearLongitud(r.*Longitudes), ...);
+}
+
 }  // namespace
 
 void RedondearLongitudesDeLinea(LineaAnalizada& r) {
     if (!(EdicionActiva.Ulmeta || EdicionActiva.Torvalle)) return;
-    for (float* campo : {&r.DimensionY,      &r.Altura,         &r.DimensionA,     &r.DimensionB, &r.DimensionX,
-                         &r.DiametroCirculo, &r.DimensionMayor, &r.DimensionMenor, &r.Lado1,      &r.Lado2,
-                         &r.Lado3,           &r.LongitudCorte,  &r.LongitudRecta,  &r.Longitud,   &r.LongitudGancho2,
-                         &r.LongitudGancho1, &r.AnchoLamina,    &r.LargoLamina,    &r.Extremo1,   &r.Extremo2,
-                         &r.Extremo3,        &r.Extremo4}) {
-        if (*campo != 0) {  // a zero of either sign stays as it is
-            *campo = Redondear(*campo, 2);
-        }
-    }
+    using L = LineaAnalizada;
+    RedondearLongitudes<&L::DimensionY, &L::Altura, &L::DimensionA, &L::DimensionB, &L::DimensionX, &L::DiametroCirculo,
+                        &L::DimensionMayor, &L::DimensionMenor, &L::Lado1, &L::Lado2, &L::Lado3, &L::LongitudCorte,
+                        &L::LongitudRecta, &L::Longitud, &L::LongitudGancho2, &L::LongitudGancho1, &L::AnchoLamina,
+                        &L::LargoLamina, &L::Extremo1, &L::Extremo2, &L::Extremo3, &L::Extremo4>(r);
 }
 
 void BorrarRegistroLinea(int16_t k) {

@@ -650,6 +650,23 @@ TEST(RedondeoDeLongitudes, SameAsWritingAndReadingBack) {
         valores.push_back(static_cast<float>(i) / 1000.0f + 0.005f);
         valores.push_back(static_cast<float>(i) * 0.0137f);
     }
+    // Around the powers of ten and of two where the spacing of the floats changes (up to the
+    // narrowest margin, just below 10000): the floats nearest to the decimals of two and of four
+    // places, the floats either side of them, and the halfway points between those places.
+    for (const double centro : {0.01, 0.0625, 0.1, 0.125, 0.5, 1.0, 8.0, 10.0, 64.0, 100.0, 512.0, 1000.0, 1024.0,
+                                8192.0, 9997.0, 10000.0, 16384.0, 65536.0, 99997.0}) {
+        for (const double paso : {0.01, 0.0001}) {
+            for (int i = -300; i <= 300; ++i) {
+                const double decimal = centro + i * paso;
+                if (decimal <= 0) {
+                    continue;
+                }
+                const float propio = static_cast<float>(decimal);
+                valores.insert(valores.end(), {propio, -propio, std::nextafter(propio, 0.0f),
+                                               std::nextafter(propio, 1e6f), static_cast<float>(decimal + paso / 2)});
+            }
+        }
+    }
     for (float v : valores) {
         EXPECT_EQ(RedondearDecimales(v, 2), static_cast<float>(Val(Format(v, QStringLiteral("####0.00"))))) << v;
         EXPECT_EQ(RedondearDecimales(v, 4), static_cast<float>(Val(Format(v, QStringLiteral("###.0###"))))) << v;
