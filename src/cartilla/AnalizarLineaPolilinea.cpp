@@ -20,14 +20,39 @@ QString DatoNoValido(const QString& campo) {
     return QStringLiteral("El dato ") + campo + QStringLiteral("  no es válido");
 }
 
+// The code the hook reader gives a field that cannot be a hook, without reading it: a field of
+// plain characters without small letters whose first character (after a leading "-") is none of
+// the hook letters G, L, U, M and B. The reader gives such a field no length and the code "X", or
+// "-X" after a "-" (but "X" for a sign and one character when no bar type was found). Answers
+// false, leaving the code as it was, for any other field.
+bool CodigoDeCampoSinGancho(const QString& texto, int16_t indiceBarra, QString& codigo) {
+    const qsizetype n = texto.size();
+    const QChar* datos = texto.constData();
+    if (n == 0) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) return false;
+    }
+    const bool menos = datos[0].unicode() == u'-';
+    if (menos && n == 1) return false;
+    const char16_t letra = datos[menos ? 1 : 0].unicode();
+    if (letra == u'G' || letra == u'L' || letra == u'U' || letra == u'M' || letra == u'B') return false;
+    static const QString x = QStringLiteral("X");
+    static const QString menosX = QStringLiteral("-X");
+    codigo = menos && !(n == 2 && indiceBarra == 0) ? menosX : x;
+    return true;
+}
+
 // Reads a hook field into the code and length of one end; a field that is not a hook must be a
 // segment field. Answers false when a refusal ends the analysis.
 bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
     longitud = 0;
-    float segundo = 0;
     const QString& texto = CamposTexto[static_cast<size_t>(campo)];
-    LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
-    if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
+    if (!CodigoDeCampoSinGancho(texto, a.R.IndiceBarra, codigo)) {
+        float segundo = 0;
+        LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
+    }
+    if (!(longitud > 0) && !ValidarCampoPolilinea(campo) && a.Rechazar(DatoNoValido(texto))) return false;
     return true;
 }
 
@@ -37,7 +62,7 @@ int PatasHaciaAdentro(const QString& codigo) {
 }
 
 bool EsGanchoU(const QString& codigo) {
-    return codigo == QLatin1String("U") || codigo == QLatin1String("-U");
+    return LetraDeCodigoGancho(codigo) == u'U';
 }
 
 void RevisarGanchoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo) {
@@ -59,8 +84,8 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
     if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
     for (int i = 5; i <= n - 1; ++i) {
-        const QString& texto = CamposTexto[static_cast<size_t>(i)];
-        if (!ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return FinRama::Terminar;
+        if (!ValidarCampoPolilinea(i) && a.Rechazar(DatoNoValido(CamposTexto[static_cast<size_t>(i)])))
+            return FinRama::Terminar;
     }
     // The working arrays hold entries up to 50: the last segment field and the legs of the end hook
     // must fall within them.

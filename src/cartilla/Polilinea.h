@@ -38,6 +38,9 @@ void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos);
 // and rise (F), components (a/b), length and angle (l<a) or an arc by angles (a|b|r).
 bool ValidarDatoPolilinea(const QString& campo);
 
+// The same check of field `campo` of the last split, whose value the split holds already.
+bool ValidarCampoPolilinea(int campo);
+
 // The arc of a field a|b|r (start angle and end angle in degrees, signed radius): its chord, its
 // centre relative to the start point, its radius and its two angles in radians.
 void LeerArcoPorAngulos(const QString& campo, float& dx, float& dy, float& centroX, float& centroY, float& radio,
@@ -91,3 +94,12 @@ void AgregarPatasGanchoFinal(const QString& codigo, float longitud, int16_t& ult
 
 // Number of legs a hook code adds at its end: 1 for L, 2 for U, 3 for B (with or without "-").
 int16_t PatasDeGancho(const QString& codigo);
+
+// The letter of a hook code of one letter, alone or after a "-" ("L", "-U"); 0 for any other code.
+inline char16_t LetraDeCodigoGancho(const QString& codigo) {
+    const qsizetype n = codigo.size();
+    const QChar* datos = codigo.constData();
+    if (n == 1) return datos[0].unicode();
+    if (n == 2 && datos[0].unicode() == u'-') return datos[1].unicode();
+    return 0;
+}
