@@ -486,11 +486,11 @@ namespace {
 
 void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
                                 const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
-    std::memset(TramoDX.data(), 0, sizeof TramoDX);
-    std::memset(TramoDY.data(), 0, sizeof TramoDY);
-    std::memset(TramoCentroX.data(), 0, sizeof TramoCentroX);
-    std::memset(TramoCentroY.data(), 0, sizeof TramoCentroY);
-    std::memset(TramoRadio.data(), 0, sizeof TramoRadio);
+    // Emptied by copying an empty table: the compiler moves it in a few wide stores, where filling
+    // it is done with a string instruction whose start-up costs more than the whole copy.
+    static const ArregloTramos vacio{};
+    for (ArregloTramos* arreglo : {&TramoDX, &TramoDY, &TramoCentroX, &TramoCentroY, &TramoRadio})
+        std::memcpy(arreglo->data(), vacio.data(), sizeof vacio);
     bool camposCambiados = false;
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
     int16_t f, l;
