@@ -101,8 +101,8 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     // One reading of the polyline, on the fields split above and with the bar type found, gives its
     // lengths and its extents.
     ResultadoPolilinea leida;
-    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, r.CodigoGancho1, r.LongitudGancho1,
-                                 r.CodigoGancho2, r.LongitudGancho2, leida);
+    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, primerCampo, ultimoCampo, r.CodigoGancho1,
+                                 r.LongitudGancho1, r.CodigoGancho2, r.LongitudGancho2, leida);
     const float xMaximo = leida.XMaximo, xMinimo = leida.XMinimo, yMaximo = leida.YMaximo, yMinimo = leida.YMinimo;
     const int16_t primero = leida.Primero, ultimo = leida.Ultimo, arcos = leida.Arcos;
     r.Longitud = leida.Longitud;
@@ -119,8 +119,11 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     const int hasta = std::min(MaxTramosPolilinea, ultimo - PatasHaciaAdentro(r.CodigoGancho2));
     for (int i = desde; i <= hasta; ++i) {
         const size_t e = static_cast<size_t>(i);
-        const float largo = static_cast<float>(
-            std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
+        // A straight segment of a field has its length from the reading, worked out the same way.
+        const bool recta = i >= leida.PrimerCampo && i <= leida.UltimoCampo && TramoRadio[e] == 0;
+        const float largo = recta ? TramoLongitud[e]
+                                  : static_cast<float>(std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] +
+                                                                 static_cast<double>(TramoDY[e]) * TramoDY[e]));
         if (largo > 0 && largo < r.DimensionMenor) r.DimensionMenor = largo;
     }
 

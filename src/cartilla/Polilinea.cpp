@@ -448,10 +448,11 @@ MarcasCampo MarcasDe(const QString& texto) {
     return m;
 }
 
-// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split)
-// and whose bar type is `barra`.
-void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
-                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
+// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split),
+// whose bar type is `barra` and whose first and last segment fields are f and l.
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, const QString& codigoGancho1,
+                                float longitudGancho1, const QString& codigoGancho2, float longitudGancho2,
+                                ResultadoPolilinea& r);
 
 }  // namespace
 
@@ -461,12 +462,14 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
     int16_t n = 0;
     SepareCampos(LineaLeida, n, 0);
     const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
-    InterpretarCamposPolilinea(n, barra, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+    int16_t f, l;
+    UbicarCampoGancho(f, l, n);
+    InterpretarCamposPolilinea(n, barra, f, l, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
 }
 
-void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
-                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
-                                  float longitudGancho2, ResultadoPolilinea& r) {
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra, int16_t primerCampo,
+                                  int16_t ultimoCampo, const QString& codigoGancho1, float longitudGancho1,
+                                  const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
     if (SinMinusculas(linea)) {
         // Upper-casing leaves it as it is.
         LineaLeida = linea;
@@ -478,14 +481,15 @@ void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, in
             return;
         }
     }
-    InterpretarCamposPolilinea(numeroCampos, indiceBarra, codigoGancho1, longitudGancho1, codigoGancho2,
-                               longitudGancho2, r);
+    InterpretarCamposPolilinea(numeroCampos, indiceBarra, primerCampo, ultimoCampo, codigoGancho1, longitudGancho1,
+                               codigoGancho2, longitudGancho2, r);
 }
 
 namespace {
 
-void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
-                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, const QString& codigoGancho1,
+                                float longitudGancho1, const QString& codigoGancho2, float longitudGancho2,
+                                ResultadoPolilinea& r) {
     // Emptied by copying an empty table: the compiler moves it in a few wide stores, where filling
     // it is done with a string instruction whose start-up costs more than the whole copy.
     static const ArregloTramos vacio{};
@@ -493,13 +497,12 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
         std::memcpy(arreglo->data(), vacio.data(), sizeof vacio);
     bool camposCambiados = false;
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
-    int16_t f, l;
-    UbicarCampoGancho(f, l, n);
     r = ResultadoPolilinea{};
     r.PrimerCampo = f;
     const int f0 = f;
     // Fields after the 50th have no entry.
     const int l0 = std::min<int>(l, MaxTramosPolilinea);
+    r.UltimoCampo = static_cast<int16_t>(l0);
     bool ejeX = true;
 
     for (int i = f0; i <= l0; ++i) {

@@ -62,6 +62,7 @@ struct ResultadoPolilinea {
     float Longitud = 0;   // developed length
     float LongitudCorte = 0;
     int16_t PrimerCampo = 0;  // first segment field before the hook legs were added
+    int16_t UltimoCampo = 0;  // last segment field with an entry, before the hook legs were added
     int16_t Arcos = 0;        // arc fields
 };
 
@@ -71,11 +72,12 @@ struct ResultadoPolilinea {
 void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoGancho1, float longitudGancho1,
                                     const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
 // The same for the line the shared field arrays hold split already: `linea` upper-cased, split into
-// numeroCampos fields, its bar type indiceBarra (as its field 3 names it). The line interpreter
-// reads a polyline line so, without splitting it or looking its bar type up again.
-void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
-                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
-                                  float longitudGancho2, ResultadoPolilinea& r);
+// numeroCampos fields, its bar type indiceBarra (as its field 3 names it), its first and last
+// segment fields as UbicarCampoGancho gives them for that split. The line interpreter reads a
+// polyline line so, without splitting it or looking its bar type or its hook fields up again.
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra, int16_t primerCampo,
+                                  int16_t ultimoCampo, const QString& codigoGancho1, float longitudGancho1,
+                                  const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
 
 // Interprets the line with the hooks of analysed-line record k, which the caller filled by
 // analysing the same line. Leaves the upper-cased line in LineaLeida and its fields in the shared
