@@ -581,13 +581,17 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, 
     r.Primero = primero;
     r.Ultimo = ultimo;
 
+    // The extents and the lengths are summed in locals (the working arrays could otherwise be the
+    // record's own floats to the compiler, which would store them at every step) and kept at the end.
     float x = 0, y = 0;
+    float xMaximo = r.XMaximo, xMinimo = r.XMinimo, yMaximo = r.YMaximo, yMinimo = r.YMinimo;
+    float longitud = r.Longitud, longitudCorte = r.LongitudCorte;
     for (int i = f0; i <= l0; ++i) {
         const size_t e = static_cast<size_t>(i);
         if (TramoRadio[e] == 0) {
             x += TramoDX[e];
             y += TramoDY[e];
-            Ampliar(x, y, r.XMaximo, r.XMinimo, r.YMaximo, r.YMinimo);
+            Ampliar(x, y, xMaximo, xMinimo, yMaximo, yMinimo);
             TramoLongitud[e] = F(
                 std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
             TramoLongitudCorte[e] = TramoLongitud[e];
@@ -601,7 +605,7 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, 
                 if (angulo > 89 && angulo < 91) TramoLongitudCorte[e] = TramoLongitudCorte[e] - ganancia;
             }
         } else {
-            AmpliarPorEntradaArco(i, CamposTexto[e], x, y, r.XMaximo, r.XMinimo, r.YMaximo, r.YMinimo);
+            AmpliarPorEntradaArco(i, CamposTexto[e], x, y, xMaximo, xMinimo, yMaximo, yMinimo);
             x += TramoDX[e];
             y += TramoDY[e];
             double barrido = TramoRadio[e] > 0 ? static_cast<double>(TramoAnguloFinal[e]) - TramoAnguloInicial[e]
@@ -610,9 +614,15 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, 
             TramoLongitud[e] = F(std::fabs(TramoRadio[e]) * barrido);
             TramoLongitudCorte[e] = TramoLongitud[e];
         }
-        r.Longitud += TramoLongitud[e];
-        r.LongitudCorte += TramoLongitudCorte[e];
+        longitud += TramoLongitud[e];
+        longitudCorte += TramoLongitudCorte[e];
     }
+    r.XMaximo = xMaximo;
+    r.XMinimo = xMinimo;
+    r.YMaximo = yMaximo;
+    r.YMinimo = yMinimo;
+    r.Longitud = longitud;
+    r.LongitudCorte = longitudCorte;
     r.Longitud += longitudGancho1 + longitudGancho2;
     r.LongitudCorte += longitudGancho1 + longitudGancho2;
     if (LetraDeCodigoGancho(codigoGancho1) == u'L') r.LongitudCorte -= ganancia;
