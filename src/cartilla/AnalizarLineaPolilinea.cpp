@@ -48,6 +48,13 @@ bool CodigoDeCampoSinGancho(const QString& texto, int16_t indiceBarra, QString& 
 bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
     longitud = 0;
     const QString& texto = CamposTexto[static_cast<size_t>(campo)];
+    if (EsNumeroConEje(texto)) {
+        // The commonest end field, a segment ("0.15X"): it starts with a digit or a point, so the
+        // hook reader gives it the code "X" and no length.
+        static const QString x = QStringLiteral("X");
+        codigo = x;
+        return ValidarNumeroConEje(campo) || !a.Rechazar(DatoNoValido(texto));
+    }
     if (!CodigoDeCampoSinGancho(texto, a.R.IndiceBarra, codigo)) {
         float segundo = 0;
         LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);

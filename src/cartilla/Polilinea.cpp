@@ -261,23 +261,41 @@ bool ValidarDatoPolilinea(const QString& campo) {
     return false;
 }
 
-bool ValidarCampoPolilinea(int campo) {
-    const QString& texto = CamposTexto[static_cast<size_t>(campo)];
-    // A number followed by its axis ("0.15X") is checked against 100 on the value the split holds:
-    // the split reads the numeric prefix of the field's first 30 characters, which for such a field
-    // is the number before the axis letter, and a float rounded from a double is below (above) 100
-    // only when the double is. A value of exactly 100, or a longer field, is read again.
-    const qsizetype n = texto.size();
-    if (n >= 2 && n <= 30) {
-        const QChar* datos = texto.constData();
-        const char16_t ultimo = datos[n - 1].unicode();
-        if ((ultimo == u'X' || ultimo == u'Y') && EsNumeroSencillo(datos, n - 1) == 1) {
-            const float valor = CamposValor[static_cast<size_t>(campo)];
-            if (valor < 100) return true;
-            if (valor > 100) return false;
+bool EsNumeroConEje(const QString& campo) {
+    const qsizetype n = campo.size();
+    if (n < 2 || n > 30) return false;
+    const QChar* datos = campo.constData();
+    const char16_t ultimo = datos[n - 1].unicode();
+    if (ultimo != u'X' && ultimo != u'Y') return false;
+    // A number that starts with its point is a number only when it does not read as zero.
+    if (datos[0].unicode() == u'.') return EsNumeroSencillo(datos, n - 1) == 1;
+    if (datos[0].unicode() < u'0' || datos[0].unicode() > u'9') return false;
+    bool hayPunto = false;
+    for (qsizetype i = 1; i < n - 1; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c == u'.') {
+            if (hayPunto) return false;
+            hayPunto = true;
+        } else if (c < u'0' || c > u'9') {
+            return false;
         }
     }
-    return ValidarDatoPolilinea(texto);
+    return true;
+}
+
+bool ValidarNumeroConEje(int campo) {
+    // The split reads the numeric prefix of the field's first 30 characters, which for such a field
+    // is the number before the axis letter; a float rounded from a double is below (above) 100 only
+    // when the double is. A value of exactly 100 is read again.
+    const float valor = CamposValor[static_cast<size_t>(campo)];
+    if (valor < 100) return true;
+    if (valor > 100) return false;
+    return ValidarDatoPolilinea(CamposTexto[static_cast<size_t>(campo)]);
+}
+
+bool ValidarCampoPolilinea(int campo) {
+    const QString& texto = CamposTexto[static_cast<size_t>(campo)];
+    return EsNumeroConEje(texto) ? ValidarNumeroConEje(campo) : ValidarDatoPolilinea(texto);
 }
 
 void LeerArcoPorAngulos(const QString& campo, float& dx, float& dy, float& centroX, float& centroY, float& radio,

@@ -38,8 +38,13 @@ void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos);
 // and rise (F), components (a/b), length and angle (l<a) or an arc by angles (a|b|r).
 bool ValidarDatoPolilinea(const QString& campo);
 
+// The commonest segment field: a number of digits and at most one point, written as a plain number
+// would be, followed by its axis letter X or Y ("0.15X", ".5Y"), in at most 30 characters.
+bool EsNumeroConEje(const QString& campo);
 // The same check of field `campo` of the last split, whose value the split holds already.
 bool ValidarCampoPolilinea(int campo);
+// The same for a field EsNumeroConEje, checked on that value alone.
+bool ValidarNumeroConEje(int campo);
 
 // The arc of a field a|b|r (start angle and end angle in degrees, signed radius): its chord, its
 // centre relative to the start point, its radius and its two angles in radians.

@@ -324,9 +324,9 @@ TEST_F(LineasMallaPolilinea, RegistroDeUnaPolilinea) {
 TEST_F(LineasMallaPolilinea, ExtremosComoLosLeeElLectorDeGanchos) {
     for (const char* barra : {"3/8", "NADA"}) {
         for (const char* campo :
-             {"0.15X", "-0.15X", "1Y",      "-.3Y",     "5",    "-5", "-",  "--5", "X",  "-X",  "1/2", "-1/2",
-              "2<45",  "3R2",    "2R1",     "180|0|.5", "3F.5", "L",  "-L", "U",   "-U", "B",   "G",   "M",
-              "L.2",   "-U.3",   "G.1/.15", "L150",     "Q",    "q",  "l",  "1x",  "É",  ".5É", "=5"}) {
+             {"0.15X", "-0.15X", "1Y",   ".5X",  ".0Y",     "100X", "150Y",     "-.3Y", "5", "-5", "-", "--5", "X",
+              "-X",    "1/2",    "-1/2", "2<45", "3R2",     "2R1",  "180|0|.5", "3F.5", "L", "-L", "U", "-U",  "B",
+              "G",     "M",      "L.2",  "-U.3", "G.1/.15", "L150", "Q",        "q",    "l", "1x", "É", ".5É", "=5"}) {
             const QString texto = QString::fromUtf8(campo);
             const QString linea = QStringLiteral("2 P ") + QLatin1String(barra) + QLatin1Char(' ') + texto +
                                   QStringLiteral(" 1X ") + texto;
