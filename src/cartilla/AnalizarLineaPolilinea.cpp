@@ -44,11 +44,13 @@ bool CodigoDeCampoSinGancho(const QString& texto, int16_t indiceBarra, QString& 
 }
 
 // Reads a hook field into the code and length of one end; a field that is not a hook must be a
-// segment field. Answers false when a refusal ends the analysis.
-bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
+// segment field. `numeroConEje` tells whether the field is a number and its axis. Answers false
+// when a refusal ends the analysis.
+bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud, bool& numeroConEje) {
     longitud = 0;
     const QString& texto = CamposTexto[static_cast<size_t>(campo)];
-    if (EsNumeroConEje(texto)) {
+    numeroConEje = EsNumeroConEje(texto);
+    if (numeroConEje) {
         // The commonest end field, a segment ("0.15X"): it starts with a digit or a point, so the
         // hook reader gives it the code "X" and no length.
         static const QString x = QStringLiteral("X");
@@ -88,16 +90,19 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
         return FinRama::Terminar;
     r.TipoFigura = 2;
 
-    if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
-    if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
+    bool numero1 = false, numero2 = false;
+    if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1, numero1)) return FinRama::Terminar;
+    if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2, numero2)) return FinRama::Terminar;
     for (int i = 5; i <= n - 1; ++i) {
         if (!ValidarCampoPolilinea(i) && a.Rechazar(DatoNoValido(CamposTexto[static_cast<size_t>(i)])))
             return FinRama::Terminar;
     }
     // The working arrays hold entries up to 50: the last segment field and the legs of the end hook
     // must fall within them.
-    int16_t primerCampo = 0, ultimoCampo = 0;
-    UbicarCampoGancho(primerCampo, ultimoCampo, static_cast<int16_t>(n));
+    // End fields written as numbers with their axis hold no hook letter: the segments run from field
+    // 4 to the last one.
+    int16_t primerCampo = 4, ultimoCampo = static_cast<int16_t>(n);
+    if (!(numero1 && numero2)) UbicarCampoGancho(primerCampo, ultimoCampo, static_cast<int16_t>(n));
     const int patasFinales = ultimoCampo < n ? PatasDeGancho(r.CodigoGancho2) : 0;
     if (ultimoCampo + patasFinales > MaxTramosPolilinea &&
         a.Rechazar(QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos deben "
