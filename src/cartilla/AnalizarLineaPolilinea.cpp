@@ -37,9 +37,12 @@ bool CodigoDeCampoSinGancho(const QString& texto, int16_t indiceBarra, QString& 
     if (menos && n == 1) return false;
     const char16_t letra = datos[menos ? 1 : 0].unicode();
     if (letra == u'G' || letra == u'L' || letra == u'U' || letra == u'M' || letra == u'B') return false;
-    static const QString x = QStringLiteral("X");
-    static const QString menosX = QStringLiteral("-X");
-    codigo = menos && !(n == 2 && indiceBarra == 0) ? menosX : x;
+    // Literal texts, moved in without a call or a count of references.
+    if (menos && !(n == 2 && indiceBarra == 0)) {
+        codigo = QStringLiteral("-X");
+    } else {
+        codigo = QStringLiteral("X");
+    }
     return true;
 }
 
@@ -53,8 +56,7 @@ bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud,
     if (numeroConEje) {
         // The commonest end field, a segment ("0.15X"): it starts with a digit or a point, so the
         // hook reader gives it the code "X" and no length.
-        static const QString x = QStringLiteral("X");
-        codigo = x;
+        codigo = QStringLiteral("X");
         return ValidarNumeroConEje(campo) || !a.Rechazar(DatoNoValido(texto));
     }
     if (!CodigoDeCampoSinGancho(texto, a.R.IndiceBarra, codigo)) {
