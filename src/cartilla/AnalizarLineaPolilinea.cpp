@@ -20,14 +20,50 @@ QString DatoNoValido(const QString& campo) {
     return QStringLiteral("El dato ") + campo + QStringLiteral("  no es válido");
 }
 
+// The code the hook reader gives a field that cannot be a hook, without reading it: a field of
+// plain characters without small letters whose first character (after a leading "-") is none of
+// the hook letters G, L, U, M and B. The reader gives such a field no length and the code "X", or
+// "-X" after a "-" (but "X" for a sign and one character when no bar type was found). Answers
+// false, leaving the code as it was, for any other field.
+bool CodigoDeCampoSinGancho(const QString& texto, int16_t indiceBarra, QString& codigo) {
+    const qsizetype n = texto.size();
+    const QChar* datos = texto.constData();
+    if (n == 0) return false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c >= 0x80 || (c >= u'a' && c <= u'z')) return false;
+    }
+    const bool menos = datos[0].unicode() == u'-';
+    if (menos && n == 1) return false;
+    const char16_t letra = datos[menos ? 1 : 0].unicode();
+    if (letra == u'G' || letra == u'L' || letra == u'U' || letra == u'M' || letra == u'B') return false;
+    // Literal texts, moved in without a call or a count of references.
+    if (menos && !(n == 2 && indiceBarra == 0)) {
+        codigo = QStringLiteral("-X");
+    } else {
+        codigo = QStringLiteral("X");
+    }
+    return true;
+}
+
 // Reads a hook field into the code and length of one end; a field that is not a hook must be a
-// segment field. Answers false when a refusal ends the analysis.
-bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud) {
+// segment field. `numeroConEje` tells whether the field is a number and its axis. Answers false
+// when a refusal ends the analysis.
+bool LeerExtremo(EstadoAnalisis& a, int campo, QString& codigo, float& longitud, bool& numeroConEje) {
     longitud = 0;
-    float segundo = 0;
     const QString& texto = CamposTexto[static_cast<size_t>(campo)];
-    LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
-    if (!(longitud > 0) && !ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return false;
+    numeroConEje = EsNumeroConEje(texto);
+    if (numeroConEje) {
+        // The commonest end field, a segment ("0.15X"): it starts with a digit or a point, so the
+        // hook reader gives it the code "X" and no length.
+        codigo = QStringLiteral("X");
+        return ValidarNumeroConEje(campo) || !a.Rechazar(DatoNoValido(texto));
+    }
+    if (!CodigoDeCampoSinGancho(texto, a.R.IndiceBarra, codigo)) {
+        float segundo = 0;
+        LeerGanchoDeBarra(texto, codigo, longitud, a.R.IndiceBarra, segundo);
+    }
+    if (!(longitud > 0) && !ValidarCampoPolilinea(campo) && a.Rechazar(DatoNoValido(texto))) return false;
     return true;
 }
 
@@ -37,7 +73,7 @@ int PatasHaciaAdentro(const QString& codigo) {
 }
 
 bool EsGanchoU(const QString& codigo) {
-    return codigo == QLatin1String("U") || codigo == QLatin1String("-U");
+    return LetraDeCodigoGancho(codigo) == u'U';
 }
 
 void RevisarGanchoExtremo(EstadoAnalisis& a, float longitud, const QString& codigo, float& minimo) {
@@ -56,16 +92,19 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
         return FinRama::Terminar;
     r.TipoFigura = 2;
 
-    if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1)) return FinRama::Terminar;
-    if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2)) return FinRama::Terminar;
+    bool numero1 = false, numero2 = false;
+    if (!LeerExtremo(a, 4, r.CodigoGancho1, r.LongitudGancho1, numero1)) return FinRama::Terminar;
+    if (!LeerExtremo(a, std::max(n, 4), r.CodigoGancho2, r.LongitudGancho2, numero2)) return FinRama::Terminar;
     for (int i = 5; i <= n - 1; ++i) {
-        const QString& texto = CamposTexto[static_cast<size_t>(i)];
-        if (!ValidarDatoPolilinea(texto) && a.Rechazar(DatoNoValido(texto))) return FinRama::Terminar;
+        if (!ValidarCampoPolilinea(i) && a.Rechazar(DatoNoValido(CamposTexto[static_cast<size_t>(i)])))
+            return FinRama::Terminar;
     }
     // The working arrays hold entries up to 50: the last segment field and the legs of the end hook
     // must fall within them.
-    int16_t primerCampo = 0, ultimoCampo = 0;
-    UbicarCampoGancho(primerCampo, ultimoCampo, static_cast<int16_t>(n));
+    // End fields written as numbers with their axis hold no hook letter: the segments run from field
+    // 4 to the last one.
+    int16_t primerCampo = 4, ultimoCampo = static_cast<int16_t>(n);
+    if (!(numero1 && numero2)) UbicarCampoGancho(primerCampo, ultimoCampo, static_cast<int16_t>(n));
     const int patasFinales = ultimoCampo < n ? PatasDeGancho(r.CodigoGancho2) : 0;
     if (ultimoCampo + patasFinales > MaxTramosPolilinea &&
         a.Rechazar(QStringLiteral("La polilinea tiene demasiados segmentos: los segmentos y los ganchos deben "
@@ -76,8 +115,8 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     // One reading of the polyline, on the fields split above and with the bar type found, gives its
     // lengths and its extents.
     ResultadoPolilinea leida;
-    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, r.CodigoGancho1, r.LongitudGancho1,
-                                 r.CodigoGancho2, r.LongitudGancho2, leida);
+    InterpretarPolilineaSeparada(a.Linea, a.NumeroCampos, r.IndiceBarra, primerCampo, ultimoCampo, r.CodigoGancho1,
+                                 r.LongitudGancho1, r.CodigoGancho2, r.LongitudGancho2, leida);
     const float xMaximo = leida.XMaximo, xMinimo = leida.XMinimo, yMaximo = leida.YMaximo, yMinimo = leida.YMinimo;
     const int16_t primero = leida.Primero, ultimo = leida.Ultimo, arcos = leida.Arcos;
     r.Longitud = leida.Longitud;
@@ -94,8 +133,11 @@ FinRama RamaPolilinea(EstadoAnalisis& a) {
     const int hasta = std::min(MaxTramosPolilinea, ultimo - PatasHaciaAdentro(r.CodigoGancho2));
     for (int i = desde; i <= hasta; ++i) {
         const size_t e = static_cast<size_t>(i);
-        const float largo = static_cast<float>(
-            std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
+        // A straight segment of a field has its length from the reading, worked out the same way.
+        const bool recta = i >= leida.PrimerCampo && i <= leida.UltimoCampo && TramoRadio[e] == 0;
+        const float largo = recta ? TramoLongitud[e]
+                                  : static_cast<float>(std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] +
+                                                                 static_cast<double>(TramoDY[e]) * TramoDY[e]));
         if (largo > 0 && largo < r.DimensionMenor) r.DimensionMenor = largo;
     }
 

@@ -36,11 +36,26 @@ double ValorDespues(const QString& t, qsizetype p) {
     return Val(t.mid(p + 1));
 }
 
+// The text has only plain characters and no small letter (looked over without a branch per
+// character).
+bool SinMinusculas(const QString& texto) {
+    const QChar* datos = texto.constData();
+    const qsizetype n = texto.size();
+    unsigned pide = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned c = datos[i].unicode();
+        pide |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u);
+    }
+    return pide == 0;
+}
+
+bool FinitoNoNulo(float v) {
+    return std::isfinite(v) && v != 0;
+}
+
 // The text upper-cased; a text of plain characters without small letters is shared as it is.
 QString EnMayusculas(const QString& texto) {
-    for (const QChar c : texto)
-        if (c.unicode() >= 0x80 || (c.unicode() >= u'a' && c.unicode() <= u'z')) return texto.toUpper();
-    return texto;
+    return SinMinusculas(texto) ? texto : texto.toUpper();
 }
 
 bool EnTabla(int i) {
@@ -48,8 +63,12 @@ bool EnTabla(int i) {
 }
 
 bool TieneLetraDeGancho(const QString& texto) {
-    for (const QChar c : texto)
-        if (c.unicode() == u'L' || c.unicode() == u'U' || c.unicode() == u'B') return true;
+    const QChar* datos = texto.constData();
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c == u'L' || c == u'U' || c == u'B') return true;
+    }
     return false;
 }
 
@@ -242,6 +261,43 @@ bool ValidarDatoPolilinea(const QString& campo) {
     return false;
 }
 
+bool EsNumeroConEje(const QString& campo) {
+    const qsizetype n = campo.size();
+    if (n < 2 || n > 30) return false;
+    const QChar* datos = campo.constData();
+    const char16_t ultimo = datos[n - 1].unicode();
+    if (ultimo != u'X' && ultimo != u'Y') return false;
+    // A number that starts with its point is a number only when it does not read as zero.
+    if (datos[0].unicode() == u'.') return EsNumeroSencillo(datos, n - 1) == 1;
+    if (datos[0].unicode() < u'0' || datos[0].unicode() > u'9') return false;
+    bool hayPunto = false;
+    for (qsizetype i = 1; i < n - 1; ++i) {
+        const char16_t c = datos[i].unicode();
+        if (c == u'.') {
+            if (hayPunto) return false;
+            hayPunto = true;
+        } else if (c < u'0' || c > u'9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ValidarNumeroConEje(int campo) {
+    // The split reads the numeric prefix of the field's first 30 characters, which for such a field
+    // is the number before the axis letter; a float rounded from a double is below (above) 100 only
+    // when the double is. A value of exactly 100 is read again.
+    const float valor = CamposValor[static_cast<size_t>(campo)];
+    if (valor < 100) return true;
+    if (valor > 100) return false;
+    return ValidarDatoPolilinea(CamposTexto[static_cast<size_t>(campo)]);
+}
+
+bool ValidarCampoPolilinea(int campo) {
+    const QString& texto = CamposTexto[static_cast<size_t>(campo)];
+    return EsNumeroConEje(texto) ? ValidarNumeroConEje(campo) : ValidarDatoPolilinea(texto);
+}
+
 void LeerArcoPorAngulos(const QString& campo, float& dx, float& dy, float& centroX, float& centroY, float& radio,
                         float& anguloInicial, float& anguloFinal) {
     const qsizetype p1 = campo.indexOf(QLatin1Char('|'));
@@ -356,11 +412,16 @@ void AgregarPatasGanchoFinal(const QString& codigo, float longitud, int16_t& ult
 }
 
 int16_t PatasDeGancho(const QString& codigo) {
-    const QString letra = codigo.startsWith(QLatin1Char('-')) ? codigo.mid(1) : codigo;
-    if (letra == QLatin1String("L")) return 1;
-    if (letra == QLatin1String("U")) return 2;
-    if (letra == QLatin1String("B")) return 3;
-    return 0;
+    switch (LetraDeCodigoGancho(codigo)) {
+        case u'L':
+            return 1;
+        case u'U':
+            return 2;
+        case u'B':
+            return 3;
+        default:
+            return 0;
+    }
 }
 
 namespace {
@@ -382,8 +443,18 @@ MarcasCampo MarcasDe(const QString& texto) {
     MarcasCampo m;
     const QChar* datos = texto.constData();
     const qsizetype n = texto.size();
-    for (qsizetype i = 0; i < n; ++i) {
+    // Digits and the decimal point, most of a field, mark nothing; a field that is a number with
+    // its axis letter after it is done at its last character.
+    qsizetype i = 0;
+    while (i < n && ((datos[i].unicode() >= u'0' && datos[i].unicode() <= u'9') || datos[i].unicode() == u'.')) ++i;
+    if (i == n - 1) {
+        m.conX = datos[i].unicode() == u'X';
+        m.conY = datos[i].unicode() == u'Y';
+        if (m.conX || m.conY) return m;
+    }
+    for (; i < n; ++i) {
         const char16_t c = datos[i].unicode();
+        if ((c >= u'0' && c <= u'9') || c == u'.') continue;
         m.conF |= c == u'F';
         m.conR |= c == u'R';
         m.conX |= c == u'X';
@@ -395,10 +466,11 @@ MarcasCampo MarcasDe(const QString& texto) {
     return m;
 }
 
-// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split)
-// and whose bar type is `barra`.
-void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
-                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
+// The reading of a polyline line whose fields the shared arrays hold (n of them, LineaLeida split),
+// whose bar type is `barra` and whose first and last segment fields are f and l.
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, const QString& codigoGancho1,
+                                float longitudGancho1, const QString& codigoGancho2, float longitudGancho2,
+                                ResultadoPolilinea& r);
 
 }  // namespace
 
@@ -408,40 +480,47 @@ void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoG
     int16_t n = 0;
     SepareCampos(LineaLeida, n, 0);
     const int16_t barra = IndiceBarraPorNomenclatura(CamposTexto[3]);
-    InterpretarCamposPolilinea(n, barra, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+    int16_t f, l;
+    UbicarCampoGancho(f, l, n);
+    InterpretarCamposPolilinea(n, barra, f, l, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
 }
 
-void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
-                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
-                                  float longitudGancho2, ResultadoPolilinea& r) {
-    LineaLeida = EnMayusculas(linea);
-    if (LineaLeida != linea) {
-        // Upper-casing changed it after all: read as any line is.
-        InterpretarPolilineaConGanchos(linea, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
-        return;
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra, int16_t primerCampo,
+                                  int16_t ultimoCampo, const QString& codigoGancho1, float longitudGancho1,
+                                  const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
+    if (SinMinusculas(linea)) {
+        // Upper-casing leaves it as it is.
+        LineaLeida = linea;
+    } else {
+        LineaLeida = EnMayusculas(linea);
+        if (LineaLeida != linea) {
+            // Upper-casing changed it after all: read as any line is.
+            InterpretarPolilineaConGanchos(linea, codigoGancho1, longitudGancho1, codigoGancho2, longitudGancho2, r);
+            return;
+        }
     }
-    InterpretarCamposPolilinea(numeroCampos, indiceBarra, codigoGancho1, longitudGancho1, codigoGancho2,
-                               longitudGancho2, r);
+    InterpretarCamposPolilinea(numeroCampos, indiceBarra, primerCampo, ultimoCampo, codigoGancho1, longitudGancho1,
+                               codigoGancho2, longitudGancho2, r);
 }
 
 namespace {
 
-void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoGancho1, float longitudGancho1,
-                                const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r) {
-    TramoDX.fill(0);
-    TramoDY.fill(0);
-    TramoCentroX.fill(0);
-    TramoCentroY.fill(0);
-    TramoRadio.fill(0);
+void InterpretarCamposPolilinea(int16_t n, int16_t barra, int16_t f, int16_t l, const QString& codigoGancho1,
+                                float longitudGancho1, const QString& codigoGancho2, float longitudGancho2,
+                                ResultadoPolilinea& r) {
+    // Emptied by copying an empty table: the compiler moves it in a few wide stores, where filling
+    // it is done with a string instruction whose start-up costs more than the whole copy.
+    static const ArregloTramos vacio{};
+    for (ArregloTramos* arreglo : {&TramoDX, &TramoDY, &TramoCentroX, &TramoCentroY, &TramoRadio})
+        std::memcpy(arreglo->data(), vacio.data(), sizeof vacio);
     bool camposCambiados = false;
     const float ganancia = Barras[static_cast<size_t>(std::clamp<int>(barra, 0, MaxBarras))].Gananciadoblez;
-    int16_t f, l;
-    UbicarCampoGancho(f, l, n);
     r = ResultadoPolilinea{};
     r.PrimerCampo = f;
     const int f0 = f;
     // Fields after the 50th have no entry.
     const int l0 = std::min<int>(l, MaxTramosPolilinea);
+    r.UltimoCampo = static_cast<int16_t>(l0);
     bool ejeX = true;
 
     for (int i = f0; i <= l0; ++i) {
@@ -485,11 +564,12 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
             LeerArcoPorAngulos(t, TramoDX[e], TramoDY[e], TramoCentroX[e], TramoCentroY[e], TramoRadio[e],
                                TramoAnguloInicial[e], TramoAnguloFinal[e]);
             ++r.Arcos;
-        } else if (t.endsWith(QLatin1Char('X')) || (!t.endsWith(QLatin1Char('Y')) && conR && marcas.conX)) {
+        } else if (const char16_t ultimo = t.isEmpty() ? u'\0' : t.back().unicode();
+                   ultimo == u'X' || (ultimo != u'Y' && conR && marcas.conX)) {
             TramoDX[e] = v;
             TramoDY[e] = 0;
             ejeX = false;
-        } else if (t.endsWith(QLatin1Char('Y')) || (conR && marcas.conY)) {
+        } else if (ultimo == u'Y' || (conR && marcas.conY)) {
             TramoDX[e] = 0;
             TramoDY[e] = v;
             ejeX = true;
@@ -519,22 +599,31 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
     r.Primero = primero;
     r.Ultimo = ultimo;
 
+    // The extents and the lengths are summed in locals (the working arrays could otherwise be the
+    // record's own floats to the compiler, which would store them at every step) and kept at the end.
     float x = 0, y = 0;
+    float xMaximo = r.XMaximo, xMinimo = r.XMinimo, yMaximo = r.YMaximo, yMinimo = r.YMinimo;
+    float longitud = r.Longitud, longitudCorte = r.LongitudCorte;
     for (int i = f0; i <= l0; ++i) {
         const size_t e = static_cast<size_t>(i);
         if (TramoRadio[e] == 0) {
             x += TramoDX[e];
             y += TramoDY[e];
-            Ampliar(x, y, r.XMaximo, r.XMinimo, r.YMaximo, r.YMinimo);
+            Ampliar(x, y, xMaximo, xMinimo, yMaximo, yMinimo);
             TramoLongitud[e] = F(
                 std::sqrt(static_cast<double>(TramoDX[e]) * TramoDX[e] + static_cast<double>(TramoDY[e]) * TramoDY[e]));
             TramoLongitudCorte[e] = TramoLongitud[e];
             if (i > f0) {
-                const float angulo = AnguloEntreVectores(TramoDX[e - 1], TramoDY[e - 1], 0, TramoDX[e], TramoDY[e], 0);
+                const float ax = TramoDX[e - 1], ay = TramoDY[e - 1], bx = TramoDX[e], by = TramoDY[e];
+                // Segments along the two axes, neither of them empty, meet square: their dot
+                // product is 0, for which the angle between vectors is 90 degrees exactly.
+                const bool enEscuadra = (ay == 0 && bx == 0 && FinitoNoNulo(ax) && FinitoNoNulo(by)) ||
+                                        (ax == 0 && by == 0 && FinitoNoNulo(ay) && FinitoNoNulo(bx));
+                const float angulo = enEscuadra ? 90.0f : AnguloEntreVectores(ax, ay, 0, bx, by, 0);
                 if (angulo > 89 && angulo < 91) TramoLongitudCorte[e] = TramoLongitudCorte[e] - ganancia;
             }
         } else {
-            AmpliarPorEntradaArco(i, CamposTexto[e], x, y, r.XMaximo, r.XMinimo, r.YMaximo, r.YMinimo);
+            AmpliarPorEntradaArco(i, CamposTexto[e], x, y, xMaximo, xMinimo, yMaximo, yMinimo);
             x += TramoDX[e];
             y += TramoDY[e];
             double barrido = TramoRadio[e] > 0 ? static_cast<double>(TramoAnguloFinal[e]) - TramoAnguloInicial[e]
@@ -543,13 +632,19 @@ void InterpretarCamposPolilinea(int16_t n, int16_t barra, const QString& codigoG
             TramoLongitud[e] = F(std::fabs(TramoRadio[e]) * barrido);
             TramoLongitudCorte[e] = TramoLongitud[e];
         }
-        r.Longitud += TramoLongitud[e];
-        r.LongitudCorte += TramoLongitudCorte[e];
+        longitud += TramoLongitud[e];
+        longitudCorte += TramoLongitudCorte[e];
     }
+    r.XMaximo = xMaximo;
+    r.XMinimo = xMinimo;
+    r.YMaximo = yMaximo;
+    r.YMinimo = yMinimo;
+    r.Longitud = longitud;
+    r.LongitudCorte = longitudCorte;
     r.Longitud += longitudGancho1 + longitudGancho2;
     r.LongitudCorte += longitudGancho1 + longitudGancho2;
-    if (codigoGancho1 == QLatin1String("L") || codigoGancho1 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
-    if (codigoGancho2 == QLatin1String("L") || codigoGancho2 == QLatin1String("-L")) r.LongitudCorte -= ganancia;
+    if (LetraDeCodigoGancho(codigoGancho1) == u'L') r.LongitudCorte -= ganancia;
+    if (LetraDeCodigoGancho(codigoGancho2) == u'L') r.LongitudCorte -= ganancia;
 }
 
 }  // namespace

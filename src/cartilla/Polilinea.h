@@ -38,6 +38,14 @@ void UbicarCampoGancho(int16_t& primero, int16_t& ultimo, int16_t numeroCampos);
 // and rise (F), components (a/b), length and angle (l<a) or an arc by angles (a|b|r).
 bool ValidarDatoPolilinea(const QString& campo);
 
+// The commonest segment field: a number of digits and at most one point, written as a plain number
+// would be, followed by its axis letter X or Y ("0.15X", ".5Y"), in at most 30 characters.
+bool EsNumeroConEje(const QString& campo);
+// The same check of field `campo` of the last split, whose value the split holds already.
+bool ValidarCampoPolilinea(int campo);
+// The same for a field EsNumeroConEje, checked on that value alone.
+bool ValidarNumeroConEje(int campo);
+
 // The arc of a field a|b|r (start angle and end angle in degrees, signed radius): its chord, its
 // centre relative to the start point, its radius and its two angles in radians.
 void LeerArcoPorAngulos(const QString& campo, float& dx, float& dy, float& centroX, float& centroY, float& radio,
@@ -59,6 +67,7 @@ struct ResultadoPolilinea {
     float Longitud = 0;   // developed length
     float LongitudCorte = 0;
     int16_t PrimerCampo = 0;  // first segment field before the hook legs were added
+    int16_t UltimoCampo = 0;  // last segment field with an entry, before the hook legs were added
     int16_t Arcos = 0;        // arc fields
 };
 
@@ -68,11 +77,12 @@ struct ResultadoPolilinea {
 void InterpretarPolilineaConGanchos(const QString& linea, const QString& codigoGancho1, float longitudGancho1,
                                     const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
 // The same for the line the shared field arrays hold split already: `linea` upper-cased, split into
-// numeroCampos fields, its bar type indiceBarra (as its field 3 names it). The line interpreter
-// reads a polyline line so, without splitting it or looking its bar type up again.
-void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra,
-                                  const QString& codigoGancho1, float longitudGancho1, const QString& codigoGancho2,
-                                  float longitudGancho2, ResultadoPolilinea& r);
+// numeroCampos fields, its bar type indiceBarra (as its field 3 names it), its first and last
+// segment fields as UbicarCampoGancho gives them for that split. The line interpreter reads a
+// polyline line so, without splitting it or looking its bar type or its hook fields up again.
+void InterpretarPolilineaSeparada(const QString& linea, int16_t numeroCampos, int16_t indiceBarra, int16_t primerCampo,
+                                  int16_t ultimoCampo, const QString& codigoGancho1, float longitudGancho1,
+                                  const QString& codigoGancho2, float longitudGancho2, ResultadoPolilinea& r);
 
 // Interprets the line with the hooks of analysed-line record k, which the caller filled by
 // analysing the same line. Leaves the upper-cased line in LineaLeida and its fields in the shared
@@ -91,3 +101,12 @@ void AgregarPatasGanchoFinal(const QString& codigo, float longitud, int16_t& ult
 
 // Number of legs a hook code adds at its end: 1 for L, 2 for U, 3 for B (with or without "-").
 int16_t PatasDeGancho(const QString& codigo);
+
+// The letter of a hook code of one letter, alone or after a "-" ("L", "-U"); 0 for any other code.
+inline char16_t LetraDeCodigoGancho(const QString& codigo) {
+    const qsizetype n = codigo.size();
+    const QChar* datos = codigo.constData();
+    if (n == 1) return datos[0].unicode();
+    if (n == 2 && datos[0].unicode() == u'-') return datos[1].unicode();
+    return 0;
+}

@@ -9,8 +9,10 @@
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/GeometriaLinea.h"
 #include "cartilla/Polilinea.h"
+#include "cartilla/RamasAnalisis.h"
 #include "catalogos/Mallas.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 
@@ -315,6 +317,34 @@ TEST_F(LineasMallaPolilinea, RegistroDeUnaPolilinea) {
     EXPECT_EQ(R0().ContadorTramos, 1);
     EXPECT_NEAR(R0().Longitud, kPi, 1e-5);
     EXPECT_NEAR(R0().DimensionMayor, 2.0f, 1e-5);
+}
+
+// The first and the last field of a polyline line give the record the code and length the hook
+// reader gives them, hooks or not, with or without a bar type found.
+TEST_F(LineasMallaPolilinea, ExtremosComoLosLeeElLectorDeGanchos) {
+    for (const char* barra : {"3/8", "NADA"}) {
+        for (const char* campo :
+             {"0.15X", "-0.15X", "1Y",   ".5X",  ".0Y",     "100X", "150Y",     "-.3Y", "5", "-5", "-", "--5", "X",
+              "-X",    "1/2",    "-1/2", "2<45", "3R2",     "2R1",  "180|0|.5", "3F.5", "L", "-L", "U", "-U",  "B",
+              "G",     "M",      "L.2",  "-U.3", "G.1/.15", "L150", "Q",        "q",    "l", "1x", "É", ".5É", "=5"}) {
+            const QString texto = QString::fromUtf8(campo);
+            const QString linea = QStringLiteral("2 P ") + QLatin1String(barra) + QLatin1Char(' ') + texto +
+                                  QStringLiteral(" 1X ") + texto;
+            Analizar(linea, -1);
+            const LineaAnalizada r = R0();
+            // The hook reader on the field as the interpreter splits it (upper-cased).
+            int16_t n = 0;
+            SepareCampos(linea.toUpper(), n, 0);
+            const QString partido = CamposTexto[4];
+            QString codigo;
+            float longitud = 0, segundo = 0;
+            LeerGanchoDeBarra(partido, codigo, longitud, r.IndiceBarra, segundo);
+            EXPECT_EQ(r.CodigoGancho1, codigo) << linea.toStdString();
+            EXPECT_EQ(r.CodigoGancho2, codigo) << linea.toStdString();
+            EXPECT_EQ(r.LongitudGancho1, longitud) << linea.toStdString();
+            EXPECT_EQ(r.LongitudGancho2, longitud) << linea.toStdString();
+        }
+    }
 }
 
 TEST_F(LineasMallaPolilinea, NotasDeGanchoMinimoYCuerpoMinimo) {

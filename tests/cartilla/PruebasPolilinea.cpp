@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "cartilla/GeometriaLinea.h"
 #include "cartilla/Polilinea.h"
 #include "catalogos/Barras.h"
 #include "comun/Entorno.h"
+#include "plataforma/SepareCampos.h"
 
 namespace {
 
@@ -68,6 +70,56 @@ TEST_F(Polilineas, CamposDeSegmentoBienFormados) {
     for (const char* no :
          {"150X", "3/400", "A/4", "3/4R2", "180|0", "180|0|.5|2", "3F2", "3F0", "G", "", "L", "2<A", "101Y", "1|2|200"})
         EXPECT_FALSE(ValidarDatoPolilinea(QString::fromLatin1(no))) << no;
+}
+
+// The check of a field of the last split answers as the check of its text, around the limit of
+// 100, for numbers too long for the split's value and for every other form.
+TEST_F(Polilineas, CampoSeparadoSeRevisaComoSuTexto) {
+    std::vector<QString> campos;
+    for (const char* numero : {"100",
+                               "100.",
+                               "100.0",
+                               "0100",
+                               "100.000001",
+                               "100.0000000000000001",
+                               "99.99999999",
+                               "99.999999999999999",
+                               "100.00000762939453",
+                               "100.0000076293945",
+                               "1E2",
+                               "0",
+                               ".0",
+                               ".000",
+                               ".0001",
+                               "00.5",
+                               "5..",
+                               "0.",
+                               ".",
+                               "5",
+                               ".15",
+                               "1.5.",
+                               "12345678901234567890123456789",
+                               "1000000000000000000000000000.5",
+                               "100000000000000000000000000.00",
+                               "-5",
+                               "+5",
+                               "1/2",
+                               "150"}) {
+        campos.push_back(QString::fromLatin1(numero));
+        for (const char* eje : {"X", "Y", "x", "Z"}) campos.push_back(QString::fromLatin1(numero) + QLatin1String(eje));
+    }
+    for (int entero = 0; entero <= 1200; ++entero) {
+        for (const char* forma : {"%1X", "%1Y", ".%1X", "%1.Y", "%1.05X"})
+            campos.push_back(QString::fromLatin1(forma).arg(entero / 10.0));
+    }
+    for (const QString& campo : campos) {
+        int16_t n = 0;
+        SepareCampos(QStringLiteral("2 P 3/8 ") + campo + QStringLiteral(" 1Y"), n, 0);
+        ASSERT_EQ(n, 5) << campo.toStdString();
+        ASSERT_EQ(CamposTexto[4], campo);
+        EXPECT_EQ(ValidarCampoPolilinea(4), ValidarDatoPolilinea(campo)) << campo.toStdString();
+    }
+    EXPECT_TRUE(ValidarCampoPolilinea(5));
 }
 
 TEST_F(Polilineas, FlechaARadio) {
