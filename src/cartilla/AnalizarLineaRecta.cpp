@@ -329,14 +329,18 @@ void RevisarCuerpoMinimo(EstadoAnalisis& a, const QString& texto) {
 // which it starts at once on the same shared fields: the bar type that field 2 names and the
 // hooks of fields 4 and 5 read for it. Reading them again would give the same, as neither the
 // fields nor the bar catalogue change in between.
+// Every straight analysis makes one, and only a V line fills it: the fields of the field count and
+// field 2 are set just before the hand-over, the hooks as they are read (ganchosLeidos says how
+// many), so that only the count and the two codes are set up on making it (a wide clearing of the
+// whole record costs a straight line more than the rest of its setting up).
 struct LecturaDeLaV {
-    int16_t numeroCampos = 0;
-    const QChar* datosNombre = nullptr;  // the characters of field 2 that were looked up
-    qsizetype largoNombre = 0;
-    int16_t indice = 0;
+    int16_t numeroCampos;
+    const QChar* datosNombre;  // the characters of field 2 that were looked up
+    qsizetype largoNombre;
+    int16_t indice;
     int ganchosLeidos = 0;  // 0, 1 or 2
     QString codigo[2];
-    float largo[2] = {0, 0};
+    float largo[2];
 };
 
 // Set by a V line's analysis for the length of its nested analysis only.
