@@ -174,15 +174,23 @@ bool PideMasQueCompartir(const QChar* datos, qsizetype n) {
     return (mitades[0] | mitades[1]) != 0;
 }
 
+}  // namespace
+
+bool EsMayusculaSinNota(const QString& texto) {
+    return !PideMasQueCompartir(texto.constData(), texto.size());
+}
+
+namespace {
+
 // The line upper-cased with its remark cut off: the line itself when that leaves it as it is (plain
 // characters without small letters and no remark, as most lines are), otherwise `copia` filled
 // with it.
 const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
-    const QChar* datos = linea.constData();
-    const qsizetype n = linea.size();
-    if (!PideMasQueCompartir(datos, n)) {
+    if (EsMayusculaSinNota(linea)) {
         return linea;
     }
+    const QChar* datos = linea.constData();
+    const qsizetype n = linea.size();
     qsizetype nota = -1;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = datos[i].unicode();

@@ -13,22 +13,6 @@
 
 namespace {
 
-// Whether the text is exactly the given plain characters: a short comparison done here rather than
-// through the library's general one.
-template <size_t N>
-bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
-    if (texto.size() != static_cast<qsizetype>(N - 1)) {
-        return false;
-    }
-    const QChar* datos = texto.constData();
-    for (size_t i = 0; i + 1 < N; ++i) {
-        if (datos[i].unicode() != letras[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Whether the text begins with the given character (what startsWith answers), looked at in place.
 bool EmpiezaCon(const QString& texto, char16_t letra) {
     return !texto.isEmpty() && texto.front().unicode() == letra;

@@ -17,22 +17,6 @@
 
 namespace {
 
-// Whether the text is exactly the given plain characters: a short comparison done here rather than
-// through the library's general one.
-template <size_t N>
-bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
-    if (texto.size() != static_cast<qsizetype>(N - 1)) {
-        return false;
-    }
-    const QChar* datos = texto.constData();
-    for (size_t i = 0; i + 1 < N; ++i) {
-        if (datos[i].unicode() != letras[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The hook field as it was always read: upper-cased into a copy, the letter and value taken from
 // the copy. Fields with small letters or other than plain characters are read so.
 template <typename IndiceBarra>
@@ -260,20 +244,6 @@ bool EsLongitudVariable(const QString& campo) {
         }
     }
     return de && a;
-}
-
-// The text has only plain characters, no small letter and no remark: upper-casing and cutting the
-// remark leave it as it is.
-bool EsMayusculaSinNota(const QString& texto) {
-    // Without a branch per character: such a character is rare.
-    const QChar* datos = texto.constData();
-    const qsizetype n = texto.size();
-    unsigned otro = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned c = datos[i].unicode();
-        otro |= unsigned(c >= 0x80) | unsigned(c - u'a' < 26u) | unsigned(c == u'&');
-    }
-    return otro == 0;
 }
 
 // Fields 1..n of the last split are none of them empty and hold no blank or comma: written again

@@ -51,6 +51,26 @@ enum class FinRama {
 
 using RamaFigura = FinRama (*)(EstadoAnalisis&);
 
+// The text has only plain characters, no small letter and no remark: upper-casing it and cutting
+// the remark leave it as it is.
+bool EsMayusculaSinNota(const QString& texto);
+
+// Whether the text is exactly the given plain characters (a code like "V", "L" or "-L"): a short
+// comparison made in place rather than through the library's general one.
+template <size_t N>
+bool EsTexto(const QString& texto, const char16_t (&letras)[N]) {
+    if (texto.size() != static_cast<qsizetype>(N - 1)) {
+        return false;
+    }
+    const QChar* datos = texto.constData();
+    for (size_t i = 0; i + 1 < N; ++i) {
+        if (datos[i].unicode() != letras[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Branches of the kinds built in this folder.
 FinRama RamaBarraRecta(EstadoAnalisis& a);         // straight bar and "V"
 FinRama RamaAcordeon(EstadoAnalisis& a);           // "A"
