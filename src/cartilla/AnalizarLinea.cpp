@@ -186,11 +186,11 @@ namespace {
 // characters without small letters and no remark, as most lines are), otherwise `copia` filled
 // with it.
 const QString& LineaEnMayusculasSinNota(const QString& linea, QString& copia) {
-    if (EsMayusculaSinNota(linea)) {
-        return linea;
-    }
     const QChar* datos = linea.constData();
     const qsizetype n = linea.size();
+    if (!PideMasQueCompartir(datos, n)) {
+        return linea;
+    }
     qsizetype nota = -1;
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = datos[i].unicode();
@@ -315,14 +315,20 @@ float RedondearDecimalesSinRecordar(float valor, int decimales);
 // float nearest to 0.01, whose rounding is itself; so the lower bound is kept only from 3 places.
 inline bool EsSuPropioRedondeo(float valor, int decimales) {
     static constexpr double escalas[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    static constexpr double inversas[] = {1e0, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6};
     static constexpr double limites[] = {1e5, 1e5, 1e5, 1e4, 1e3, 1e2, 1e1};
     const float valorAbsoluto = std::fabs(valor);
     const double magnitud = valorAbsoluto;
     // To a whole number, halves to even: below 2^52, adding and taking away 2^52 rounds exactly.
     constexpr double dosA52 = 4503599627370496.0;
     const double digitos = (magnitud * escalas[decimales] + dosA52) - dosA52;
+    // d times 10^-decimales instead of d divided by 10^decimales: the two doubles differ by an ulp
+    // or two, and no float rounds them apart. A float midpoint (25 significant bits) near d /
+    // 10^decimales, a decimal of at most 6 places below 100000, is either exactly it (impossible:
+    // a dyadic number of at most 6 places and 25 bits is above 2^18) or at least 1 / (10^decimales
+    // * 2^j) away from it, millions of double ulps. Every float of the range was compared too.
     return (decimales <= 2 || magnitud >= 0.01) && magnitud < limites[decimales] &&
-           static_cast<float>(digitos / escalas[decimales]) == valorAbsoluto;
+           static_cast<float>(digitos * inversas[decimales]) == valorAbsoluto;
 }
 
 // The last roundings, by the value's bits and the places: the lengths of a schedule repeat, and a
