@@ -303,8 +303,9 @@ float RedondearDecimalesSinRecordar(float valor, int decimales);
 // room). A value that d / 10^decimales converts to lies within half that spacing of it, so within
 // less than half a unit of its seventh digit: the value's 7 significant digits are exactly those of
 // d / 10^decimales, the digits dropped after the places asked are all zeros (no halfway case), and
-// the rounding is d, divided by 10^decimales in a double and converted: the very computation made
-// here, so the value itself (the division's own rounding in a double is far below that margin).
+// the rounding is d, divided by 10^decimales in a double and converted: what the test computes
+// (as d times the inverse, below), so the value itself (the division's own rounding in a double is
+// far below that margin).
 // The sign follows the magnitude on both sides. The magnitude times 10^decimales is exact in a
 // double (a 24-bit mantissa times at most 10^6), any whole number d near it will do (the test
 // itself is what must hold), and a NaN fails every comparison. Every float of the range and its
