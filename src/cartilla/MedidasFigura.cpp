@@ -85,84 +85,92 @@ void AmbosEntre(float& primero, float& segundo, float maximoPrimero, float maxim
 
 }  // namespace
 
-void LeerMedidasEstribo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
+namespace {
+
+// The size readers, each once: `valorDelCampo` is the split's value of the field, or nullptr.
+void MedidasEstribo(const QString& campo, const float* valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo, valorDelCampo)) {
         AmbosEntre(primero, segundo, 100, 100);
     }
+}
+
+void MedidasMalla(const QString& campo, const float* valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, true, primero, segundo, valorDelCampo)) {
+        const float limite = LongitudEnUnidades(100);
+        AmbosEntre(primero, segundo, limite, limite);
+    }
+}
+
+void CantidadYSeparacion(const QString& campo, const float* valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, valorDelCampo)) {
+        AmbosEntre(primero, segundo, 1000, 100);
+    }
+}
+
+void MedidasCirculo(const QString& campo, const float* valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, valorDelCampo)) {
+        if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
+            primero = 0;
+            segundo = 0;
+        }
+    }
+}
+
+void MedidasTrapecio(const QString& campo, const float* valorDelCampo, float& primero, float& segundo) {
+    if (LeerDosValores(campo, false, primero, segundo, valorDelCampo)) {
+        AmbosEntre(primero, segundo, 100, 100);
+    }
+}
+
+}  // namespace
+
+void LeerMedidasEstribo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
+    MedidasEstribo(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerMedidasEstribo(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo)) {
-        AmbosEntre(primero, segundo, 100, 100);
-    }
+    MedidasEstribo(campo, nullptr, primero, segundo);
 }
 
+// A triangle's base and height are read as a stirrup's sides.
 void LeerMedidasTriangulo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
-        AmbosEntre(primero, segundo, 100, 100);
-    }
+    MedidasEstribo(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerMedidasTriangulo(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo)) {
-        AmbosEntre(primero, segundo, 100, 100);
-    }
+    MedidasEstribo(campo, nullptr, primero, segundo);
 }
 
 void LeerMedidasMalla(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo, &valorDelCampo)) {
-        const float limite = LongitudEnUnidades(100);
-        AmbosEntre(primero, segundo, limite, limite);
-    }
+    MedidasMalla(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerMedidasMalla(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, true, primero, segundo)) {
-        const float limite = LongitudEnUnidades(100);
-        AmbosEntre(primero, segundo, limite, limite);
-    }
+    MedidasMalla(campo, nullptr, primero, segundo);
 }
 
 void LeerCantidadYSeparacion(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
-        AmbosEntre(primero, segundo, 1000, 100);
-    }
+    CantidadYSeparacion(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerCantidadYSeparacion(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo)) {
-        AmbosEntre(primero, segundo, 1000, 100);
-    }
+    CantidadYSeparacion(campo, nullptr, primero, segundo);
 }
 
 void LeerMedidasCirculo(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
-        if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
-            primero = 0;
-            segundo = 0;
-        }
-    }
+    MedidasCirculo(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerMedidasCirculo(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo)) {
-        if (!(primero > 0 && primero < 100) || !(segundo >= 0 && segundo <= primero)) {
-            primero = 0;
-            segundo = 0;
-        }
-    }
+    MedidasCirculo(campo, nullptr, primero, segundo);
 }
 
 void LeerMedidasTrapecio(const QString& campo, float valorDelCampo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo, &valorDelCampo)) {
-        AmbosEntre(primero, segundo, 100, 100);
-    }
+    MedidasTrapecio(campo, &valorDelCampo, primero, segundo);
 }
 
 void LeerMedidasTrapecio(const QString& campo, float& primero, float& segundo) {
-    if (LeerDosValores(campo, false, primero, segundo)) {
-        AmbosEntre(primero, segundo, 100, 100);
-    }
+    MedidasTrapecio(campo, nullptr, primero, segundo);
 }
 
 void LeerParametrosFigura(const QString& codigo, const QString& campo, float& primero, float& segundo) {
