@@ -215,7 +215,9 @@ void InstalarCatalogoVariado() {
     NumeroMallas = 9;
 }
 
-// The catalogue of the largest schedule, as the benchmarks prepare it.
+// The catalogue of the largest schedule, as the benchmarks prepared it when the digests were taken.
+// This and the lines below are a frozen copy, not shared with bench/CartillaGrande.h: the digests
+// hold for these inputs only, and a change to the benchmarks' schedule must not change them.
 void InstalarCatalogoCartillaMayor() {
     for (auto& b : Barras) b = TipoBarra{};
     for (auto& b : BarrasBase) b = TipoBarra{};

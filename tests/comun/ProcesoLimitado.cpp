@@ -7,6 +7,30 @@
 
 #include <csignal>
 
+LimiteDeArchivo::LimiteDeArchivo(long limite) {
+    rlimit r{};
+    if (getrlimit(RLIMIT_FSIZE, &r) != 0) return;
+    anterior_ = r.rlim_cur;
+    senalAnterior_ = std::signal(SIGXFSZ, SIG_IGN);
+    activo_ = true;
+    r.rlim_cur = rlim_t(limite);
+    puesto_ = setrlimit(RLIMIT_FSIZE, &r) == 0;
+}
+
+LimiteDeArchivo::~LimiteDeArchivo() {
+    Quitar();
+}
+
+void LimiteDeArchivo::Quitar() {
+    if (!activo_) return;
+    activo_ = false;
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = rlim_t(anterior_);
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::signal(SIGXFSZ, senalAnterior_);
+}
+
 QByteArray EnProcesoConLimiteDeArchivo(long limite, const std::function<QByteArray()>& trabajo) {
     int tubo[2];
     if (pipe(tubo) != 0) {

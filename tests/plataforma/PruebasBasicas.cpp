@@ -1,15 +1,14 @@
 // Paths found without regard to letter case, safe replacement, locks, the program folder and the
 // scripted dialogs.
-#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <csignal>
 #include <cstring>
 
 #include "comun/Entorno.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CarpetaPrograma.h"
@@ -82,16 +81,11 @@ TEST_F(Plataforma, ReemplazoSeguroQueNoCabeDejaElArchivoAnterior) {
     ASSERT_TRUE(ReemplazarArchivo(ruta, "anterior"));
     // A file-size limit below the new content: the write is cut part way and must not replace the
     // previous file, nor be answered as written.
-    rlimit anterior{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = anterior;
-    limite.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    LimiteDeArchivo limite(1024);
+    ASSERT_TRUE(limite.Puesto());
     QString error;
     const bool escribio = ReemplazarArchivo(ruta, QByteArray(8000, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &anterior);
-    std::signal(SIGXFSZ, senal);
+    limite.Quitar();
     EXPECT_FALSE(escribio);
     EXPECT_FALSE(error.isEmpty());
     QFile f(ruta);
@@ -131,12 +125,8 @@ TEST_F(Plataforma, ReemplazoPorPartesSePoneSoloAlCompletar) {
     {
         // A part that does not fit under the file-size limit fails, takes the temporary file away,
         // and nothing can be completed after it.
-        rlimit anterior{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
-        const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite = anterior;
-        limite.rlim_cur = 1024;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+        LimiteDeArchivo limite(1024);
+        ASSERT_TRUE(limite.Puesto());
         ReemplazoArchivo r;
         const bool abierto = r.Abrir(ruta);
         const QByteArray mucho(8000, 'x');
@@ -144,8 +134,7 @@ TEST_F(Plataforma, ReemplazoPorPartesSePoneSoloAlCompletar) {
         const bool agregado = abierto && r.Agregar("cabe", 4) && r.Agregar(mucho.constData(), mucho.size(), &error);
         QString alCompletar;
         const bool completado = r.Completar(&alCompletar);
-        setrlimit(RLIMIT_FSIZE, &anterior);
-        std::signal(SIGXFSZ, senal);
+        limite.Quitar();
         ASSERT_TRUE(abierto);
         EXPECT_FALSE(agregado);
         EXPECT_FALSE(error.isEmpty());

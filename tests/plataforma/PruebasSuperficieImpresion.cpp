@@ -1,7 +1,6 @@
 // The print surface: measuring, text placement, shapes, pages and overlays, pictures by content,
 // Code 39 barcodes read back by a real decoder, and PDF output read back by a real PDF reader.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -11,9 +10,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cmath>
-#include <csignal>
 
 #include "comun/Entorno.h"
+#include "comun/ProcesoLimitado.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/SuperficieImpresion.h"
 
@@ -542,16 +541,11 @@ TEST_F(Superficie, PDFQueNoCabeDejaElArchivoAnterior) {
     EscribirArchivo(ruta, "anterior");
     // A file-size limit far below the document: the writing stops part way, is answered as failed,
     // and neither the target nor a temporary file is left cut short.
-    rlimit anterior{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &anterior), 0);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = anterior;
-    limite.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    LimiteDeArchivo limite(64 * 1024);
+    ASSERT_TRUE(limite.Puesto());
     QString error;
     const bool escrito = s.EscribirPDF(ruta, &error);
-    setrlimit(RLIMIT_FSIZE, &anterior);
-    std::signal(SIGXFSZ, senal);
+    limite.Quitar();
     EXPECT_FALSE(escrito);
     EXPECT_FALSE(error.isEmpty());
     QFile f(ruta);
