@@ -14,6 +14,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "especiales/Joist.h"
 #include "plataforma/SepareCampos.h"
@@ -86,7 +87,8 @@ struct RegistroSumas {
 
 // What the recalculation needs of one definition line. Within one recalculation session the same
 // text always gives the same data (the catalogues do not change meanwhile), so a long list analyses
-// each distinct line once; the classes are found the first time they are asked.
+// each distinct line once; the classes are found the first time they are asked. The one side effect
+// of an analysis, the Pellux edition's promotion of a mesh name, is repeated for each occurrence.
 struct DatosLinea {
     QString linea;            // the line as written
     QString clave;            // canonical text (drawing form written), once conClave
@@ -102,6 +104,7 @@ struct DatosLinea {
     double campo1 = 0;          // quantity field
     double campo4 = 0;          // weight field of a coil or bundle
     int16_t bodega = -2;        // -2 until asked
+    QString nombreMalla;        // the mesh name a line met again looks up again (Pellux only)
     int8_t comercial = -1, figurada = -1, figuradaSinPeso = -1, porPeso = -1;  // -1 until asked
 
     static bool Pedir(int8_t& valor, bool (*calcular)(const QString&), const QString& linea) {
@@ -142,10 +145,11 @@ struct DatosLinea {
 
 // Whether the canonical text of a line may be left for later: building it re-reads nothing for any
 // kind but dowel baskets and pile cages, whose texts come from their own parsers; those lines build
-// it at once, so that the records are analysed in the same order either way.
-bool ClavePuedeEsperar(const QString& linea) {
-    return !linea.contains(QLatin1String("PASAJUNTA"), Qt::CaseInsensitive) &&
-           !linea.contains(QLatin1String("PILOTE"), Qt::CaseInsensitive);
+// it at once, so that the records are analysed in the same order either way. `mayusculas` is the
+// line upper-cased as the interpreter does it (a case-insensitive comparison folds some characters
+// otherwise, and would miss a word the interpreter reads).
+bool ClavePuedeEsperar(const QString& mayusculas) {
+    return !mayusculas.contains(QLatin1String("PASAJUNTA")) && !mayusculas.contains(QLatin1String("PILOTE"));
 }
 
 // Whether the line holds a C, J or P in either case: a line without any names no connector, joist,
@@ -162,7 +166,9 @@ bool TieneLetraDeEspeciales(const QString& linea) {
 // class); the analysis is the one TextoDeLinea starts with, into the same record.
 void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
     const bool especiales = TieneLetraDeEspeciales(linea);
-    if (conClave || (especiales && !ClavePuedeEsperar(linea))) {
+    // The interpreter and the connector count read the line upper-cased this way.
+    const QString mayusculas = especiales ? linea.toUpper() : QString();
+    if (conClave || (especiales && !ClavePuedeEsperar(mayusculas))) {
         d.clave = TextoDeLinea(linea, -1, 0, 0, 0);
         d.conClave = true;
     } else {
@@ -179,6 +185,7 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
     // The classification below analyses the line again into other records; the sums read the
     // analysis of the canonical text.
     d.registro = LineasAnalizadas[0];
+    if (EdicionActiva.Pellux && d.registro.IndiceMalla > 0) d.nombreMalla = LineasAnalizadas[0].NombreMalla;
     d.rectaEstandar = EsBarraRectaEstandar(linea, d.factor);
     // The standard-stock test split the line: field 2 is the code the bent-bar test looks at.
     const QString codigo = CamposTexto[2].toUpper();
@@ -196,8 +203,8 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
         }
     }
     // Only a connector or joist line implies connectors.
-    if (especiales && (linea.contains(QLatin1String("CONECTOR"), Qt::CaseInsensitive) ||
-                       linea.contains(QLatin1String("JOIST"), Qt::CaseInsensitive)))
+    if (especiales &&
+        (mayusculas.contains(QLatin1String("CONECTOR")) || mayusculas.contains(QLatin1String("JOIST"))))
         d.conectores = CantidadConectoresEnLinea(linea, -1);
 }
 
@@ -255,6 +262,15 @@ int32_t NumeroDeClave(const QString& clave) {
     return numero;
 }
 
+// A line met again in the session. In the Pellux edition every lookup of a mesh name makes that
+// name its type's main name, which the lists and the saved catalogue show afterwards; the name is
+// looked up again for every occurrence, as analysing the line again would, so that the main name
+// follows the last occurrence and not the first.
+DatosLinea& Repetida(DatosLinea& d) {
+    if (!d.nombreMalla.isEmpty()) IndiceMallaPorNomenclatura(d.nombreMalla);
+    return d;
+}
+
 // The data of line j of an element of a list.
 DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, DatosLinea& propia) {
     if (LineasDeSesion == nullptr) {
@@ -271,15 +287,17 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
             if (*lugar >= 0) {
                 const QString& antes = m.datos[size_t(*lugar)].linea;
                 if ((antes.constData() == linea.constData() && antes.size() == linea.size()) || antes == linea)
-                    return m.datos[size_t(*lugar)];
+                    return Repetida(m.datos[size_t(*lugar)]);
             }
         }
     }
     int32_t numero = 0;
+    bool nueva = false;
     auto it = m.lineas.constFind(linea);
     if (it != m.lineas.constEnd()) {
         numero = *it;
     } else {
+        nueva = true;
         numero = int32_t(m.datos.size());
         m.lineas.insert(linea, numero);
         DatosLinea& d = m.datos.emplace_back();
@@ -288,7 +306,7 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
         if (d.conClave) d.numeroClave = NumeroDeClave(d.clave);
     }
     if (lugar != nullptr) *lugar = numero;
-    return m.datos[size_t(numero)];
+    return nueva ? m.datos[size_t(numero)] : Repetida(m.datos[size_t(numero)]);
 }
 
 // The canonical text of a session's line whose text was left for later. The record the analysis

@@ -207,10 +207,11 @@ void FormaDatosGeneralesTorv::TextoNit_Change() {
 
 void FormaDatosGeneralesTorv::LlenarDatosSegunCliente() {
     const int32_t p = PosicionCliente(TextoNit->text(), QString());
-    // A key that no customer has leaves the boxes as they are: they may hold the data of a new
-    // customer, typed before the key or read from the schedule.
-    if (p <= 0 || p >= static_cast<int32_t>(Clientes.size())) return;
-    const DatosGenerales c = Clientes[static_cast<size_t>(p)];
+    // A key that no customer has empties the customer's boxes, all but the note: typing a new key
+    // first completes to an existing customer and fills that one's data, which must not stay to be
+    // saved as the new customer's.
+    const bool hay = p > 0 && p < static_cast<int32_t>(Clientes.size());
+    const DatosGenerales c = hay ? Clientes[static_cast<size_t>(p)] : DatosGenerales{};
     textoNombre->setText(c.NombreCliente);
     textoTelOficina->setText(c.TelefonoOficina);
     TextoDireccionOficina->setText(c.DireccionOficina);
@@ -222,7 +223,7 @@ void FormaDatosGeneralesTorv::LlenarDatosSegunCliente() {
     TextoPedidoPor->setText(c.PedidoPor);
     TextoDigitadoPor->setText(c.DigitadoPor);
     TextoVendidoPor->setText(c.VendidoPor);
-    Textonota->setText(c.Nota);
+    if (hay) Textonota->setText(c.Nota);
 }
 
 bool FormaDatosGeneralesTorv::EstanLosDatosImportantes() {

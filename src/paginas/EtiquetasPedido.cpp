@@ -242,16 +242,13 @@ void ImprimirEtiquetasPedido(SuperficieImpresion& s, int16_t lista, bool numerar
                 s.CurrentX(T(x + 4.5f));
                 s.CurrentY(pie - Wn);
                 s.Print(numero);
-                s.BrushStyle(bsSolid);
+                // The other two boxes are outlines only: what lies under them stays visible.
                 s.DrawRectangle(T(x + 0.9f) - Hn, pie - Wn, T(x + 0.9f), pie);
-                s.BrushStyle(bsTransparent);
                 s.CurrentX(T(x + 0.9f));
                 s.CurrentY(pie - Wn);
                 s.Print(numero);
                 const double alto = T(y + a + 0.95f);
-                s.BrushStyle(bsSolid);
                 s.DrawRectangle(T(x + 0.9f) - Hn, alto - Wn, T(x + 0.9f), alto);
-                s.BrushStyle(bsTransparent);
                 s.CurrentX(T(x + 0.9f));
                 s.CurrentY(alto - Wn);
                 s.Print(numero);

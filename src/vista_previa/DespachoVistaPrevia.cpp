@@ -2,10 +2,12 @@
 
 #include <QDir>
 
+#include "archivos/ArchivoVariablesImpresion.h"
 #include "catalogos/VariablesImpresion.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Rutas.h"
 
@@ -34,6 +36,36 @@ QString CarpetaDeDespacho(const QString& archivo) {
     return i < 0 ? QString() : archivo.left(i + 1);
 }
 
+namespace {
+
+bool Copiar(const QString& origen, const QString& destino, QString* error) {
+    QString motivo;
+    if (CopiarArchivoSeguro(origen, destino, &motivo)) return true;
+    if (error)
+        *error = QStringLiteral("No fue posible copiar el archivo ") + origen + QStringLiteral(" en ") + destino +
+                 QStringLiteral("\r") + motivo;
+    return false;
+}
+
+// The print settings the program is using, as a print-settings file at `destino`: a copy of the file
+// they were last read from or saved to while it is known; otherwise (start-up reads the settings and
+// forgets their file, so after opening a schedule none is known) the settings in use written out.
+bool CopiarVariablesImpresion(const QString& destino, QString* error) {
+    const QString archivo = ArchivoVariablesImpresion.trimmed().isEmpty()
+                                ? QString()
+                                : BuscarSinMayusculas(RutaLocal(ArchivoVariablesImpresion));
+    if (!archivo.isEmpty()) return Copiar(archivo, destino, error);
+    QString motivo;
+    if (ReemplazarArchivo(destino, HaciaWindows1252(LineasVariablesImpresion().join(QStringLiteral("\r\n")) +
+                                                    QStringLiteral("\r\n")),
+                          &motivo))
+        return true;
+    if (error) *error = QStringLiteral("No fue posible escribir el archivo ") + destino + QStringLiteral("\r") + motivo;
+    return false;
+}
+
+}  // namespace
+
 bool CopiarPaqueteDespacho(const QString& archivoDespacho, const Edicion& edicion, QString* error) {
     const QString destino = CarpetaDeDespacho(archivoDespacho);
     const CatalogosDespacho c = CatalogosDeDespacho(edicion);
@@ -45,8 +77,8 @@ bool CopiarPaqueteDespacho(const QString& archivoDespacho, const Edicion& edicio
         for (const bool mallas : {false, true}) {
             const QString de = UnirRuta(origen, c.Palabra + (mallas ? malla(c.ExtensionOrigen) : c.ExtensionOrigen));
             const QString a = destino + c.Palabra + (mallas ? malla(c.ExtensionCopia) : c.ExtensionCopia);
-            if (!CopiarArchivoSeguro(de, a, error)) return false;
+            if (!Copiar(de, a, error)) return false;
         }
     }
-    return CopiarArchivoSeguro(ArchivoVariablesImpresion, destino + QStringLiteral("VariablesImpresion.KstImp"), error);
+    return CopiarVariablesImpresion(destino + QStringLiteral("VariablesImpresion.KstImp"), error);
 }

@@ -19,6 +19,8 @@ CatalogosDespacho CatalogosDeDespacho(const Edicion& edicion);
 // backslash; empty when there is none.
 QString CarpetaDeDespacho(const QString& archivo);
 
-// Copies the catalogues of the edition and the print-settings file in force beside the dispatch
-// file. False, with the reason in `error`, at the first copy that fails; the copies made stay.
+// Copies the catalogues of the edition and the print settings in use beside the dispatch file (the
+// print-settings file in force, or the settings written out when no file is known). False at the
+// first copy that fails, with a message in `error` that names the file and the reason; the copies
+// made stay.
 bool CopiarPaqueteDespacho(const QString& archivoDespacho, const Edicion& edicion, QString* error);

@@ -198,6 +198,7 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
         if (auto* f = findChild<QGroupBox*>(QStringLiteral("Framelogo"))) f->setVisible(false);
         if (auto* b = findChild<QPushButton*>(QStringLiteral("ComLogoEtiquetas"))) b->setVisible(false);
     }
+    frCortes->setVisible(OrdenesDeCorteActivas != 0 || e.EdicionProduccion);
     const bool colada = e.EdicionProduccion;
     QLineEdit* cajaColada = cajas_.value(QStringLiteral("TextoResumenPesoColada"));
     cajaColada->setVisible(colada);
@@ -412,9 +413,14 @@ void FormaCarpetaListas::ConstruirResumenElementos() {
     Caja(p, "TextoEpE1", "Ancho Columna Nombre (cm)");
     Caja(p, "TextoEpE2", "Ancho Columna Datos (cm)");
     Caja(p, "TextoEpE3", "Altura Fila (cm)");
-    Caja(p, "TextoAdicional_cortes", "Textos adicionales en cortes");
-    Caja(p, "XTextoAdicional_cortes", "X(cm)");
-    Caja(p, "YTextoAdicional_cortes", "Y(cm)");
+    // The cutting orders' extra text, in its own frame: shown only where cutting orders are printed.
+    frCortes = new QGroupBox(QStringLiteral("Textos adicionales en cortes"), p);
+    frCortes->setObjectName(QStringLiteral("frCortes"));
+    auto* cortes = new QFormLayout(frCortes);
+    Caja(p, "TextoAdicional_cortes", "Texto Adicional", cortes);
+    Caja(p, "XTextoAdicional_cortes", "X(cm)", cortes);
+    Caja(p, "YTextoAdicional_cortes", "Y(cm)", cortes);
+    FormularioDe(p)->addRow(frCortes);
 }
 
 void FormaCarpetaListas::ConstruirTextos() {

@@ -70,6 +70,7 @@ private:
     QLabel* LabelColumnas = nullptr;
     QGroupBox* FrAlineacion = nullptr;
     QGroupBox* FRETIQUETA1 = nullptr;
+    QGroupBox* frCortes = nullptr;  // the cutting orders' extra text
     QWidget* PicColorCuadros = nullptr;
     QWidget* PicColorDiagramas = nullptr;
     bool llenando_ = false;

@@ -392,6 +392,7 @@ bool EscribirEnArchivoDeDespacho(int16_t lista, QString* error) {
 }
 
 int16_t EtiquetasProduccionActivas = -1;
+int16_t OrdenesDeCorteActivas = 0;
 
 bool VistaVisible(int16_t vista, const Edicion& e, bool etiquetasProduccion, int16_t bodega) {
     const bool produccion = e.EdicionProduccion;

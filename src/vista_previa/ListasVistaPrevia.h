@@ -93,6 +93,9 @@ float PesoFilaDespacho(int fila);
 
 // Production labels switched on for the edition (the labels views follow it).
 extern int16_t EtiquetasProduccionActivas;
+// Cutting orders switched on: off from start-up, and nothing switches them on in this build; the
+// print options show the cutting orders' settings only with it or in production editions.
+extern int16_t OrdenesDeCorteActivas;
 // Whether the view button of a code is shown after the window is laid out, for the edition, the
 // production-labels switch and the warehouse in use.
 bool VistaVisible(int16_t vista, const Edicion& edicion, bool etiquetasProduccion, int16_t bodega);

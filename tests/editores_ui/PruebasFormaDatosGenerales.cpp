@@ -107,18 +107,72 @@ TEST_F(FormaDatosGeneralesPrueba, LaClaveSeCompletaYLlenaElCliente) {
     nit->insert(QStringLiteral("9"));
     EXPECT_EQ(nit->text(), QStringLiteral("900999"));
     EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Otro"));
-    // A key no customer has leaves every box as it was: nothing typed or read is lost.
+    // A key no customer has empties the customer's boxes; the note, the header lines and the
+    // reference keep theirs.
     Teclear(f, "TextOREFERENCIA", QStringLiteral("R1"));
     nit->selectAll();
     nit->insert(QStringLiteral(" 7 "));
     EXPECT_EQ(nit->text(), QStringLiteral("7"));
     EXPECT_EQ(Cabeceras[0].Nit, QStringLiteral("7"));
-    EXPECT_EQ(Control<QLineEdit>(f, "textoNombre")->text(), QStringLiteral("Otro"));
-    EXPECT_EQ(Cabeceras[0].NombreCliente, QStringLiteral("Otro"));
-    EXPECT_EQ(Cabeceras[0].DigitadoPor, QStringLiteral("marta"));
+    EXPECT_EQ(Control<QLineEdit>(f, "textoNombre")->text(), QString());
+    EXPECT_EQ(Cabeceras[0].NombreCliente, QString());
+    EXPECT_EQ(Cabeceras[0].DigitadoPor, QString());
     EXPECT_EQ(Cabeceras[0].Nota, QStringLiteral("nota de Otro"));
     EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("CABECERA UNO"));
     EXPECT_EQ(Cabeceras[0].Referencia, QStringLiteral("R1             "));
+}
+
+// A new customer's key is typed digit by digit: it first completes to an existing customer, whose
+// data fill the boxes; the digit that no key matches empties the eleven customer boxes, so that
+// SIGUIENTE cannot save the other customer's data under the new key.
+TEST_F(FormaDatosGeneralesPrueba, UnaClaveNuevaNoSeQuedaConLosDatosDelClienteQueCompleto) {
+    FormaDatosGeneralesTorv f;
+    f.show();
+    auto* nit = Control<QLineEdit>(f, "TextoNit");
+    nit->setFocus();
+    for (const char* tecla : {"9", "0", "0"}) nit->insert(QString::fromLatin1(tecla));
+    ASSERT_EQ(nit->text(), QStringLiteral("900123"));
+    ASSERT_EQ(Control<QLineEdit>(f, "textoNombre")->text(), QStringLiteral("Aceros"));
+    nit->insert(QStringLiteral("7"));
+    ASSERT_EQ(nit->text(), QStringLiteral("9007"));
+    const char* const vacias[] = {"textoNombre",       "textoTelOficina",  "TextoDireccionOficina",
+                                  "TextoNombreObra",   "TextoDireccionObra", "TextoTelObra",
+                                  "TextoDireccionFacturacion", "TextoEmail", "TextoPedidoPor",
+                                  "TextoDigitadoPor",  "TextoVendidoPor"};
+    for (const char* caja : vacias) EXPECT_EQ(Control<QLineEdit>(f, caja)->text(), QString()) << caja;
+    EXPECT_EQ(Control<QLineEdit>(f, "Textonota")->text(), QStringLiteral("nota de Aceros"));
+    const DatosGenerales& d = Cabeceras[0];
+    for (const QString* campo : {&d.NombreCliente, &d.TelefonoOficina, &d.DireccionOficina, &d.NombreObra,
+                                 &d.DireccionObra, &d.TelefonoObra, &d.DireccionFacturacion, &d.Email, &d.PedidoPor,
+                                 &d.DigitadoPor, &d.VendidoPor})
+        EXPECT_TRUE(campo->isEmpty()) << campo->toStdString();
+
+    // SIGUIENTE refuses the emptied data and saves nothing.
+    dialogos.ResponderMensaje(vbOK);
+    Pulsar(f, "ComSiguiente");
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("Debe diligenciar los datos relevantes: falta NOMBRE DEL CLIENTE"));
+    EXPECT_TRUE(f.isVisible());
+    LeerClientes();
+    EXPECT_EQ(PosicionCliente(QStringLiteral("9007"), QString()), 0);
+
+    // The new customer's own data are saved under the new key; the customer it completed to stays.
+    Teclear(f, "textoNombre", QStringLiteral("Nuevo"));
+    Teclear(f, "TextoDireccionOficina", QStringLiteral("Calle 9"));
+    Teclear(f, "TextoNombreObra", QStringLiteral("Obra nueva"));
+    Teclear(f, "TextoDigitadoPor", QStringLiteral("juan"));
+    Completar(f);
+    Pulsar(f, "ComSiguiente");
+    EXPECT_FALSE(f.isVisible());
+    LeerClientes();
+    const int32_t nuevo = PosicionCliente(QStringLiteral("9007"), QString());
+    ASSERT_GT(nuevo, 0);
+    EXPECT_EQ(Clientes[size_t(nuevo)].NombreCliente, QStringLiteral("Nuevo"));
+    EXPECT_EQ(Clientes[size_t(nuevo)].DireccionFacturacion, QString());
+    const int32_t aceros = PosicionCliente(QStringLiteral("900123"), QString());
+    ASSERT_GT(aceros, 0);
+    EXPECT_EQ(Clientes[size_t(aceros)].NombreCliente, QStringLiteral("Aceros"));
+    EXPECT_EQ(Clientes[size_t(aceros)].NombreObra, QStringLiteral("Obra Aceros"));
 }
 
 TEST_F(FormaDatosGeneralesPrueba, SiguienteExigeLosDatosYGuardaElCliente) {

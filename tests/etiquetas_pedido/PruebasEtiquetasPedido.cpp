@@ -22,6 +22,7 @@
 #include "paginas/EtiquetasPedido.h"
 #include "paginas/HojaEtiquetas.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/ColorVB.h"
 
 namespace {
 
@@ -94,6 +95,32 @@ TEST_F(PruebasEtiquetasPedido, EtiquetasDePedidoDosPorFilaYHojaNueva) {
     EXPECT_EQ(textos.count(QStringLiteral("  7")), 3);
     EXPECT_EQ(textos.count(QStringLiteral("OBRA NORTE")), 7);
     for (const QString& t : textos) EXPECT_FALSE(t.startsWith(QStringLiteral("Pedido"))) << t.toStdString();
+}
+
+// The row number stands in three boxes of one size: the first, at the foot of the figure area, is
+// filled white; the two in the location band are outlines, so that they hide nothing under them.
+TEST_F(PruebasEtiquetasPedido, SoloLaPrimeraCajaDelNumeroDeFilaEsBlanca) {
+    Edicion ulmeta;
+    ulmeta.Ulmeta = true;
+    EdicionActiva = ulmeta;
+    Lineas(0, 2);
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEtiquetasPedido(s, 0, true);
+    const std::vector<ComandoDibujo> cajas = ComandosDeTipo(s, 1, TipoComando::Caja);
+    std::vector<ComandoDibujo> blancas;
+    for (const ComandoDibujo& c : cajas)
+        if (c.estiloRelleno == bsSolid && c.colorRelleno == RGB(255, 255, 255)) blancas.push_back(c);
+    ASSERT_EQ(blancas.size(), 2u) << "one filled box per label";
+    const double ancho = std::fabs(blancas[0].x2 - blancas[0].x1), alto = std::fabs(blancas[0].y2 - blancas[0].y1);
+    int delNumero = 0, huecas = 0;
+    for (const ComandoDibujo& c : cajas) {
+        if (std::fabs(std::fabs(c.x2 - c.x1) - ancho) > 1 || std::fabs(std::fabs(c.y2 - c.y1) - alto) > 1) continue;
+        ++delNumero;
+        if (c.estiloRelleno == bsTransparent) ++huecas;
+    }
+    EXPECT_EQ(delNumero, 6) << "three number boxes on each of the two labels";
+    EXPECT_EQ(huecas, 4);
 }
 
 TEST_F(PruebasEtiquetasPedido, EtiquetasDePedidoDivididasYTextoDePedido) {

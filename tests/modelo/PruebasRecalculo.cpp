@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "EntornoModelo.h"
+#include "cartilla/Grupos.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/Referencias.h"
 #include "cartilla/Resumenes.h"
+#include "cartilla/TotalesPeso.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Edicion.h"
 
 namespace {
 
@@ -237,6 +240,81 @@ TEST_F(FilasDeLista, FiltrosDeLaLista) {
     for (const Caso& c : casos) {
         ActualizarListas(0, c.omitirRectas, 0, 0, c.omitirFiguradas, c.soloMallas);
         EXPECT_EQ(Filas.NumeroFilas, c.filas) << c.omitirRectas << c.omitirFiguradas << c.soloMallas;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// In the Pellux edition every lookup of a mesh type by one of its other names makes that name the
+// main one. A list walks its elements in order, so the main name is the one of the last line that
+// names the type, however often a line repeats, both in the list's rows and in the weight totals
+// (the four summaries of one recalculation, as saving works them out).
+TEST_F(FilasDeLista, ElNombreDeMallaPromovidoSigueACadaLineaEnPellux) {
+    struct Caso {
+        const char* recorrido;
+        void (*recorrer)();
+    };
+    const Caso casos[] = {
+        {"rows of the list", [] { ActualizarListas(0, 0, 0, 0, 0, 0); }},
+        {"weight totals",
+         [] {
+             float t[6] = {};
+             CalcularTotalesDePesoCartilla(t[0], t[1], t[2], t[3], t[4], t[5], -1, -1);
+         }},
+    };
+    // One element per line, each once in the only user group (the print group sums the user groups).
+    const auto poner = [](int e, const char* linea) {
+        PonerElemento(0, e, QStringLiteral("LOSA %1").arg(e), 1, {QString::fromLatin1(linea)});
+        NumeroGrupos = 2;
+        Grupos[2].Nombre = QStringLiteral("PISO 1");
+        Grupos[2].Cantidad[size_t(e)] = 1;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.recorrido);
+        EdicionActiva = Edicion{};
+        EdicionActiva.Pellux = true;
+        DefinirMalla188();
+        Mallas[1].Nomenclatura[1] = QStringLiteral("MDIF");
+        Mallas[1].Nomenclatura[2] = QStringLiteral("Q131");
+        poner(1, "4 M MDIF 2.35X6");
+        poner(2, "4 M Q131 2.35X6");
+        poner(3, "4 M MDIF 2.35X6");
+        c.recorrer();
+        EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("MDIF"));
+        EXPECT_EQ(Mallas[1].Nomenclatura[2], QStringLiteral("Q131"));
+        // Ending on the other name leaves that one first.
+        poner(4, "4 M Q131 2.35X6");
+        c.recorrer();
+        EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q131"));
+        EXPECT_EQ(Mallas[1].Nomenclatura[2], QStringLiteral("MDIF"));
+        VaciarModelo();
+        DefinirBarra38(1);
+        DefinirBarra(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    }
+}
+
+// The recalculation tells joist and connector lines by the words the interpreter reads in the line
+// upper-cased its own way. A dotless i (U+0131) upper-cases to I, while a case-insensitive
+// comparison folds it to itself: the interpreter reads JOIST where such a comparison finds none.
+TEST_F(FilasDeLista, LosConectoresDeUnJoistSeLeenComoLaLineaEnMayusculas) {
+    const struct {
+        QString linea;
+        int32_t conectores;
+    } casos[] = {
+        {QStringLiteral("2 JOIST J25A1 4.5 C"), 30},
+        {QStringLiteral("2 joist J25A1 4.5 C"), 30},
+        {QStringLiteral("2 JO") + QChar(0x0131) + QStringLiteral("ST J25A1 4.5 C"), 30},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linea.toStdString());
+        PonerElemento(0, 1, QStringLiteral("L-1"), 1, {c.linea});
+        ActualizarListas(0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(Filas.NumeroFilas, 2);
+        EXPECT_EQ(Filas.TipoFila[2], 17) << "the interpreter reads a joist";
+        EXPECT_EQ(Filas.TextoFila[1], QStringLiteral("CONECTOR "));
+        EXPECT_EQ(Filas.CantidadFila[1], c.conectores);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,6 +46,7 @@ protected:
         cabecera2 = Cabecera2;
         cabecera = Cabeceras[0];
         produccionActivas = EtiquetasProduccionActivas;
+        cortesActivas = OrdenesDeCorteActivas;
         FormatoActual = 0;
     }
     void TearDown() override {
@@ -55,6 +57,7 @@ protected:
         Cabecera2 = cabecera2;
         Cabeceras[0] = cabecera;
         EtiquetasProduccionActivas = produccionActivas;
+        OrdenesDeCorteActivas = cortesActivas;
         EdicionActiva = EdicionDeLaCompilacion();
         PruebaKestra::TearDown();
     }
@@ -70,6 +73,7 @@ protected:
     QString cabecera1, cabecera2;
     DatosGenerales cabecera;
     int16_t produccionActivas = 0;
+    int16_t cortesActivas = 0;
     QString programa;
 };
 
@@ -321,6 +325,40 @@ TEST_F(VentanasOpciones, EstilosLogoYAlturasDeEtiquetasSegunLaEdicion) {
         EXPECT_EQ(Control<QLineEdit>(forma, "Textoee5")->isHidden(), sinAlturas);
         EXPECT_EQ(Control<QLineEdit>(forma, "TextoAlturaLogo")->isHidden(), sinAlturas);
     }
+}
+
+// The cutting orders' extra text stands in its own frame on the element-summary tab, shown only
+// when cutting orders are on or the edition is a production one.
+TEST_F(VentanasOpciones, ElMarcoDeCortesSoloConOrdenesDeCorteOEdicionDeProduccion) {
+    struct Caso {
+        int16_t ordenesDeCorte;
+        bool produccion;
+        bool visible;
+    };
+    const Caso casos[] = {{0, false, false}, {-1, false, true}, {0, true, true}, {-1, true, true}};
+    const TituloProyecto antes = TextoAdicionalCortes;
+    TextoAdicionalCortes = {3.5f, 2, QStringLiteral("CORTE NORTE")};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << "ordenes de corte " << c.ordenesDeCorte << ", produccion " << c.produccion);
+        EdicionActiva = EdicionDeLaCompilacion();
+        EdicionActiva.EdicionProduccion = c.produccion;
+        OrdenesDeCorteActivas = c.ordenesDeCorte;
+        FormaCarpetaListas forma;
+        auto* marco = Control<QGroupBox>(forma, "frCortes");
+        ASSERT_NE(marco, nullptr);
+        EXPECT_EQ(marco->title(), QStringLiteral("Textos adicionales en cortes"));
+        EXPECT_EQ(!marco->isHidden(), c.visible);
+        for (const char* caja : {"TextoAdicional_cortes", "XTextoAdicional_cortes", "YTextoAdicional_cortes"}) {
+            auto* b = Control<QLineEdit>(forma, caja);
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(marco->isAncestorOf(b)) << caja;
+        }
+        EXPECT_EQ(Control<QLineEdit>(forma, "TextoAdicional_cortes")->text(), QStringLiteral("CORTE NORTE"));
+        // The frame is on the element-summary tab.
+        auto* pestanas = Control<QTabWidget>(forma, "SSTAB1");
+        EXPECT_TRUE(pestanas->widget(3)->isAncestorOf(marco));
+    }
+    TextoAdicionalCortes = antes;
 }
 
 TEST_F(VentanasOpciones, AbrirLaVentanaNoApagaElLogoDeEtiquetas) {
