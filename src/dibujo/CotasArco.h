@@ -15,5 +15,11 @@ QString TextoCotaArco(float valor, int16_t arco, const QString& extra, float ang
 // chord's direction, centred on its midpoint and set off from it, on the side that is up for the
 // turned text, by the text height plus the bottom margin of text style 6. The text angle is back at 0
 // afterwards; font and colour are the caller's.
+//
+// Given the arc's middle point (page twips), a chord-and-rise text is set as two lines, "Sec.=" over
+// "Flecha=", each centred on the chord, on the side the arc bulges to and clear of the arc by that
+// margin: the one-line text is much wider than most chords and would lie across the bar and the
+// labels of the segments beside it.
 void EscribirCotasArco(SuperficieImpresion& superficie, float valor, float x1, float y1, float x2, float y2,
-                       int16_t arco, const QString& extra, float angulo, float cuerda, float flecha);
+                       int16_t arco, const QString& extra, float angulo, float cuerda, float flecha,
+                       const double* verticeX = nullptr, const double* verticeY = nullptr);

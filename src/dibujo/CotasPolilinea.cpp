@@ -231,7 +231,18 @@ void AcotarPolilinea(SuperficieImpresion& s, int16_t indiceBarra, int16_t n, std
             // A chord longer than the diameter has no rise; the label then gives the radius.
             const double bajoRaiz = 4.0 * radio * radio - static_cast<double>(cuerda) * cuerda;
             const float flecha = bajoRaiz >= 0 ? F((2.0 * radio - std::sqrt(bajoRaiz)) / 2.0) : 0.0f;
-            EscribirCotasArco(s, radio, ax, ay, bx, by, -1, QString(), 0.0f, cuerda, flecha);
+            if (HayError == 0) {
+                // The middle of the arc as drawn: from -fin counter-clockwise to -inicio on the page.
+                const double desde = -static_cast<double>(fin);
+                const double barrido = std::fmod(static_cast<double>(fin) - inicio + 4.0 * geometria::Pi,
+                                                 2.0 * geometria::Pi);
+                const double medio = desde + barrido / 2.0;
+                const double r = std::fabs(static_cast<double>(radio) * 100.0 / escala);
+                const double vx = T(F(cx + r * std::cos(medio))), vy = T(F(cy - r * std::sin(medio)));
+                EscribirCotasArco(s, radio, ax, ay, bx, by, -1, QString(), 0.0f, cuerda, flecha, &vx, &vy);
+            } else {
+                EscribirCotasArco(s, radio, ax, ay, bx, by, -1, QString(), 0.0f, cuerda, flecha);
+            }
             continue;
         }
         const bool pataInicio = (gancho1.contains(QLatin1Char('L')) && i == 1) ||

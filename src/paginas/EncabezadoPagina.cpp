@@ -394,6 +394,7 @@ void ImprimirEncabezadoEspecial(SuperficieImpresion& s, const QImage& fondo, int
         if (col.Grupo != grupo) continue;
         const float x1 = T(col.X), y1 = T(titulos.Y), x2 = T(col.X + col.Ancho), y2 = T(titulos.Y + titulos.Alto);
         s.DrawRectangle(x1, y1, x2, y2);
-        if (col.Ancho > 0) EscribirEnCelda(s, x1, y1, x2, y2, TablaListado.Texto(0, int(c)), 4, true, 0, false);
+        // A title that wraps into more lines than the row holds is set smaller, inside its box.
+        if (col.Ancho > 0) EscribirEnCeldaAjustada(s, x1, y1, x2, y2, TablaListado.Texto(0, int(c)), 4, true);
     }
 }

@@ -214,6 +214,20 @@ void AreaDeFigura(SuperficieImpresion& s, const Corrida& c) {
                              int16_t(e.Quillon ? -1 : 0), -1, 0, 0, 0, total, -1);
         return;
     }
+    // The work name stands in the band from the label's content top down to 1.2 cm, over the top of
+    // this area; the drawing goes below that band so that the name is not printed across it, while the
+    // caption keeps its place at the area's top.
+    const bool bandaDeObra = e.Marbeta || e.Pellux || e.Ostrine || e.Torvalle || e.Halvern || e.Dravon || e.Curvane;
+    const float bajoObra = c.Y + 1.2f;
+    const DatosGenerales& cab = Cabeceras[size_t(std::clamp<int>(c.lista, 0, MaxListas))];
+    const bool conObra = e.Curvane || !cab.NombreObra.trimmed().isEmpty();  // Curvane adds the client's name
+    if (bandaDeObra && conObra && y1 < bajoObra) {
+        DibujarFiguraDeLinea(s, texto, ColorDiagramas, 28.0f, colorTexto, x1, x2, bajoObra, y2, m, m, 0, 0, textoAcero, 0,
+                             -1, 0, 0, 0, total, diagrama);
+        DibujarFiguraDeLinea(s, texto, ColorDiagramas, 28.0f, colorTexto, x1, x2, y1, y2, m, m, -1, 0, textoAcero, 0, -1,
+                             0, 0, 0, total, 0);
+        return;
+    }
     DibujarFiguraDeLinea(s, texto, ColorDiagramas, 28.0f, colorTexto, x1, x2, y1, y2, m, m, -1, 0, textoAcero, 0, -1, 0,
                          0, 0, total, diagrama);
 }

@@ -389,6 +389,36 @@ void EscribirEnCelda(SuperficieImpresion& s, float x1, float y1, float x2, float
     s.Print(renglon + QStringLiteral("\r"));
 }
 
+void EscribirEnCeldaAjustada(SuperficieImpresion& s, float x1, float y1, float x2, float y2, const QString& texto,
+                             int16_t estilo, bool partir) {
+    EstiloTexto& e = Estilo(estilo);
+    if (e.Alineacion == 3) return;
+    AplicarEstiloDeTexto(s, e, 0);
+    const float anterior = e.Tamano;
+    // Half a point at a time, down to a size that still prints.
+    constexpr float minimo = 4.0f;
+    float tamano = anterior;
+    auto cabe = [&]() {
+        s.FontSize(double(tamano));
+        const double ancho = double(x2) - double(x1);
+        if (!partir) {
+            const double margen = e.Alineacion == 2 ? 0.0 : double(T(e.MargenLateral));
+            return s.TextWidth(texto) <= ancho - margen;
+        }
+        int16_t n = 0;
+        QStringList renglones;
+        PartirTextoEnRenglones(texto, s, TwipsACm(x2 - x1) - 0.2f, n, renglones);
+        const double limite = ancho - double(T(0.2f));
+        for (const QString& r : renglones)
+            if (s.TextWidth(r) > limite) return false;
+        return s.TextHeight(QStringLiteral("A")) * n <= double(y2) - double(y1);
+    };
+    while (tamano > minimo && !cabe()) tamano = std::max(minimo, tamano - 0.5f);
+    e.Tamano = tamano;
+    EscribirEnCelda(s, x1, y1, x2, y2, texto, estilo, partir, 0, !partir);
+    e.Tamano = anterior;
+}
+
 void PartirTextoEnRenglones(const QString& texto, SuperficieImpresion& s, float anchoCm, int16_t& cuenta,
                             QStringList& renglones) {
     int16_t n = 0;

@@ -94,6 +94,12 @@ void DibujarFondoDePagina(SuperficieImpresion& superficie);
 // format's location columns (partir and ubicacion true). A style aligned 3 prints nothing.
 void EscribirEnCelda(SuperficieImpresion& superficie, float x1, float y1, float x2, float y2, const QString& texto,
                      int16_t estilo, bool partir, int16_t formato, bool ubicacion);
+// Writes a text into the cell as EscribirEnCelda does on one line (partir false) or as a wrapped
+// block (partir true), in a smaller size when the style's size does not fit: the line must fit the
+// cell's width, the wrapped block its width and height. Words are never cut; the style keeps its
+// size afterwards.
+void EscribirEnCeldaAjustada(SuperficieImpresion& superficie, float x1, float y1, float x2, float y2,
+                             const QString& texto, int16_t estilo, bool partir);
 // Breaks the text into lines no wider than `anchoCm` in the current font, word by word; a word wider
 // than the width stays whole on its own line. At least one line.
 void PartirTextoEnRenglones(const QString& texto, SuperficieImpresion& superficie, float anchoCm, int16_t& cuenta,

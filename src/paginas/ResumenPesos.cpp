@@ -127,7 +127,8 @@ void EstadoResumen::NuevaPagina() {
 
 void EstadoResumen::Celda(float x1, float y1, float x2, float y2, const QString& texto, int16_t estilo, bool marco) {
     if (marco) s->DrawRectangle(T(x1), T(y1), T(x2), T(y2));
-    EscribirEnCelda(*s, T(x1), T(y1), T(x2), T(y2), texto, estilo, false, 0, true);
+    // A text wider than its cell is set smaller rather than cut.
+    EscribirEnCeldaAjustada(*s, T(x1), T(y1), T(x2), T(y2), texto, estilo, false);
 }
 
 void EstadoResumen::TitulosDeTabla() {

@@ -48,7 +48,8 @@ struct EstadoResumen {
     // Makes room for a row of the given height: a new page, with the table's title and column
     // titles again, when its bottom would pass the lowest line.
     void AsegurarFila(float alto);
-    // A framed cell (cm) with its text on one line in text style `estilo`.
+    // A framed cell (cm) with its text on one line in text style `estilo`, set smaller when it is wider
+    // than the cell.
     void Celda(float x1, float y1, float x2, float y2, const QString& texto, int16_t estilo = 5, bool marco = true);
 
 private:

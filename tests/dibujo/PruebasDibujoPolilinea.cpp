@@ -142,12 +142,13 @@ TEST_F(DibujoPolilinea, ArcoYGanchosConSusCotas) {
     AcotarPolilinea(s, 1, 6, f.x, f.y, 0, 2, 6, 50, RGB(0, 0, 128), 30, 0.0285f, 0, 0, 0, 1, -1, QStringLiteral("L"),
                     QStringLiteral("U"), 4000, 3000, 0.25f, 0.12f, 2, f.cuerdas, f.r);
     // Labels in segment order: the L leg is marked G1, the run gets its length, the arc its chord and
-    // rise, the U legs nothing but G2 on the last one; then the hook texts beside the figure.
-    EXPECT_EQ(Textos(),
-              QStringList({QStringLiteral("G1"), QStringLiteral("1.0"), QStringLiteral("Sec.=0.8  Flecha=0.2"),
-                           QStringLiteral("G2"), QStringLiteral("G1(90º)=0.25m"), QStringLiteral("G2(180º)=0.12m")}));
+    // rise (one line each), the U legs nothing but G2 on the last one; then the hook texts beside the
+    // figure.
+    EXPECT_EQ(Textos(), QStringList({QStringLiteral("G1"), QStringLiteral("1.0"), QStringLiteral("Sec.=0.8"),
+                                     QStringLiteral("Flecha=0.2"), QStringLiteral("G2"), QStringLiteral("G1(90º)=0.25m"),
+                                     QStringLiteral("G2(180º)=0.12m")}));
     const auto textos = De(TipoComando::Texto);
-    ASSERT_EQ(textos.size(), 6u);
+    ASSERT_EQ(textos.size(), 7u);
 
     // The run from (2, 6) to (4, 6) cm: its label upright above it, one gap off.
     AplicarEstiloDeTexto(s, EstilosTexto[12], 0);
@@ -165,11 +166,11 @@ TEST_F(DibujoPolilinea, ArcoYGanchosConSusCotas) {
 
     // Hook texts in style 6: the first at the side position, the second one of its lines lower.
     AplicarEstiloDeTexto(s, EstilosTexto[6], 0);
-    EXPECT_NEAR(textos[4].x1, 4000, 1);
-    EXPECT_NEAR(textos[4].y1, 3000, 1);
     EXPECT_NEAR(textos[5].x1, 4000, 1);
-    EXPECT_NEAR(textos[5].y1, 3000 + s.TextHeight(QStringLiteral("G2(180º)=0.12m")), 1);
-    EXPECT_EQ(textos[4].fuente.tamano, 8);
+    EXPECT_NEAR(textos[5].y1, 3000, 1);
+    EXPECT_NEAR(textos[6].x1, 4000, 1);
+    EXPECT_NEAR(textos[6].y1, 3000 + s.TextHeight(QStringLiteral("G2(180º)=0.12m")), 1);
+    EXPECT_EQ(textos[5].fuente.tamano, 8);
 
     // The arc of radius 0.5 m (1 cm on paper) over (4, 6) - (5.6, 6) cm bulges upwards on the page:
     // centre (4.8, 6.6) cm, from the end point at atan(0.6 / 0.8) counter-clockwise to the start point.
@@ -431,3 +432,40 @@ TEST_F(DibujoPolilinea, EnPantallaSinPuntosSoloCuadriculaOLimpia) {
 }
 
 }  // namespace
+
+TEST_F(DibujoPolilinea, LaCotaDeUnArcoVaEnDosRenglonesFueraDelArco) {
+    // The arc of radius 0.5 m over a chord of 0.8 m (rise 0.2 m), 1 m drawn 2 cm long, its chord on
+    // y = 6 cm: run from left to right it bulges up on the page, run back it bulges down. Either way
+    // the chord and the rise stand in two lines centred on the chord, beyond the arc's middle by the
+    // gap of style 6 (57 twips), and clear of each other.
+    struct Caso {
+        std::vector<float> x;
+        bool haciaArriba;
+    };
+    for (const Caso& c : {Caso{{0, 0, 0.8f}, true}, Caso{{0, 0.8f, 0}, false}}) {
+        SCOPED_TRACE(c.haciaArriba ? "bulging up" : "bulging down");
+        s.StartDoc();
+        const std::vector<float> y{0, 0, 0}, r{0, 0.5f, 0}, cuerdas{0, 0.8f, 0};
+        AcotarPolilinea(s, 1, 2, c.x, y, 0, 2, 6, 50, RGB(0, 0, 128), 30, 0.0285f, 0, 0, 0, 1, -1, QString(),
+                        QString(), 4000, 3000, 0, 0, 2, cuerdas, r);
+        const auto textos = De(TipoComando::Texto);
+        ASSERT_EQ(textos.size(), 2u);
+        EXPECT_EQ(textos[0].texto, QStringLiteral("Sec.=0.8"));
+        EXPECT_EQ(textos[1].texto, QStringLiteral("Flecha=0.2"));
+        AplicarEstiloDeTexto(s, EstilosTexto[12], 0);
+        const double alto = s.TextHeight(QStringLiteral("Sec.=0.8"));
+        const double medio = (Tw(2.0) + Tw(3.6)) / 2;
+        for (const ComandoDibujo& t : textos) {
+            EXPECT_EQ(t.angulo, 0);
+            EXPECT_NEAR(t.x1 + s.TextWidth(t.texto) / 2, medio, 1) << t.texto.toStdString();
+        }
+        // The arc's middle lies 0.4 cm off the chord.
+        if (c.haciaArriba) {
+            EXPECT_NEAR(textos[1].y1 + alto, Tw(6 - 0.4) - 57, 2);
+            EXPECT_NEAR(textos[0].y1 + alto, textos[1].y1, 1);
+        } else {
+            EXPECT_NEAR(textos[0].y1, Tw(6 + 0.4) + 57, 2);
+            EXPECT_NEAR(textos[1].y1, textos[0].y1 + alto, 1);
+        }
+    }
+}

@@ -23,6 +23,7 @@
 #include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
+#include "comun/CajaDeTexto.h"
 #include "paginas/EtiquetasBarras.h"
 #include "paginas/HojaEtiquetas.h"
 #include "paginas/ModeloPagina.h"
@@ -407,4 +408,33 @@ TEST_F(PruebasEtiquetasBarras, EtiquetaDeLaEdicionGeneralConLogoYCeldas) {
     }
     EXPECT_EQ(Numeros(solo), QStringList{QStringLiteral("  1")});
     EXPECT_EQ(solo.count(QStringLiteral("Pedido 1234")), 0);
+}
+
+TEST_F(PruebasEtiquetasBarras, ElNombreDeLaObraNoSeImprimeSobreLaFigura) {
+    // A spiral and an accordion, the two figures that reach up to the top of their area, each on its
+    // own label with the work name in its band at the top.
+    EdicionActiva = EdicionDeLaCompilacion();
+    ASSERT_TRUE(EdicionActiva.Torvalle);
+    Cartilla({QStringLiteral("1 R 1/2 5/.4 G.06"), QStringLiteral("2 A 1/2 .5 5/.2 G.06")});
+    SuperficieImpresion s;
+    s.StartDoc();
+    ImprimirEtiquetas(s, 0, true, false, false, false, true, true);
+    std::vector<QRectF> nombres;
+    for (const ComandoDibujo& c : s.Comandos(1))
+        if (c.tipo == TipoComando::Texto && c.texto == QStringLiteral("OBRA NORTE")) nombres.push_back(CajaDeTexto(c));
+    ASSERT_EQ(nombres.size(), 2u);
+    int trazos = 0;
+    for (const ComandoDibujo& c : s.Comandos(1)) {
+        QRectF trazo;
+        if (c.tipo == TipoComando::Linea)
+            trazo = QRectF(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2)).normalized().adjusted(-1, -1, 1, 1);
+        else if (c.tipo == TipoComando::Arco || c.tipo == TipoComando::Circulo)
+            trazo = QRectF(c.x1 - c.radio, c.y1 - c.radio, 2 * c.radio, 2 * c.radio);
+        else
+            continue;
+        ++trazos;
+        for (const QRectF& n : nombres)
+            EXPECT_FALSE(trazo.intersects(n)) << "a stroke from (" << c.x1 << ", " << c.y1 << ") under the work name";
+    }
+    EXPECT_GT(trazos, 10) << "both figures are drawn";
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "EntornoInformes.h"
+#include "comun/CajaDeTexto.h"
 #include "entorno/Consecutivos.h"
 #include "archivos/RevisionInicial.h"
 #include "cartilla/Cartilla.h"
@@ -18,6 +19,7 @@
 #include "catalogos/Barras.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
+#include "catalogos/EstilosTexto.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
@@ -375,4 +377,32 @@ TEST_F(PruebasResumenPesos, LasTablasDeBarrasPasanDePaginaConSusTitulos) {
     EXPECT_EQ(fig, 60);
     EXPECT_EQ(est, 60);
     EXPECT_EQ(PaginasPorDocumento[1], s.PageCount());
+}
+
+// A title or totals label wider than its cell is printed whole in a smaller size that fits the cell.
+TEST_F(PruebasResumenPesos, LosTitulosQueNoCabenSeAchicanSinCortarse) {
+    PonerMalla(1, QStringLiteral("M-131"), 2.0f);
+    PonerElemento(0, 1, QStringLiteral("LOSA"), 1, {QStringLiteral("2 M M-131 2X3")});
+    EstilosTexto[4].Negrita = -1;
+    EstilosTexto[5].Tamano = 13;
+    ResumenPesoLongitud = 2.5f;
+    SuperficieImpresion s = Resumen(0);
+    struct Caso {
+        QString texto;
+        float ancho;  // of its cell, cm
+        float tamano;  // of its style
+    };
+    for (const Caso& c : {Caso{"(Cantidad) Area", 2.5f, 10}, Caso{"TOTAL MALLAS ESPECIALES", 6.0f, 13},
+                          Caso{"REFERENCIA", 2.2f, 10}}) {
+        SCOPED_TRACE(c.texto.toStdString());
+        const ComandoDibujo* hallado = nullptr;
+        for (const ComandoDibujo& t : s.Comandos(1))
+            if (t.tipo == TipoComando::Texto && t.texto == c.texto) hallado = &t;
+        ASSERT_NE(hallado, nullptr) << TextosDelDocumento(s).join(QLatin1Char('|')).toStdString();
+        EXPECT_LE(CajaDeTexto(*hallado).width(), CmATwips(c.ancho));
+        EXPECT_LE(hallado->fuente.tamano, c.tamano);
+    }
+    // The styles keep their sizes for the cells that follow.
+    EXPECT_EQ(EstilosTexto[4].Tamano, 10);
+    EXPECT_EQ(EstilosTexto[5].Tamano, 13);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPaginas.h"
+#include "comun/CajaDeTexto.h"
 #include "cartilla/TablaListado.h"
+#include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "paginas/EncabezadoPagina.h"
 #include "paginas/ModeloPagina.h"
@@ -116,4 +118,34 @@ TEST_F(PruebasResumenPorDiametros, UnaGrillaQueCabeDaUnaSolaPagina) {
     EXPECT_EQ(s.PageCount(), 2);
     EXPECT_EQ(BasePaginas, 2);
     EXPECT_EQ(PaginasPorDocumento[2], 1);
+}
+
+TEST_F(PruebasResumenPorDiametros, UnTituloQueNoCabeEnSuFilaSeAchicaDentroDeSuCaja) {
+    // Titles in bold 10 over columns 2 cm wide and a title row 0.6 cm high: "Total Mallas" wraps
+    // into two lines that the row cannot hold at that size.
+    EstilosTexto[4].Negrita = -1;
+    AlturaFilaResumenElementos = 0.6f;
+    Grilla(2, 2);
+    TablaListado.PonerTexto(0, 2, QStringLiteral("Total Mallas"));
+    CrearPaginaResumenPorDiametros(s, QImage(), 0);
+    const FilaDePagina& fila = FilasDePagina[0];
+    const double y1 = CmATwips(fila.Y), y2 = CmATwips(fila.Y + fila.Alto);
+    struct Caso {
+        int columna;
+        QString titulo;
+    };
+    for (const Caso& c : {Caso{0, "Elemento/Diámetro"}, Caso{1, "D1"}, Caso{2, "Total Mallas"}}) {
+        SCOPED_TRACE(c.titulo.toStdString());
+        const ColumnaDePagina& col = ColumnasDePagina[size_t(c.columna)];
+        const double x1 = CmATwips(col.X), x2 = CmATwips(col.X + col.Ancho);
+        QStringList palabras;
+        for (const ComandoDibujo& t : s.Comandos(1)) {
+            if (t.tipo != TipoComando::Texto || t.texto.trimmed().isEmpty()) continue;
+            if (t.y1 < y1 - 300 || t.y1 > y2 || t.x1 < x1 - 1 || t.x1 >= x2) continue;
+            palabras << t.texto.trimmed();
+            EXPECT_TRUE(TextoDentroDe(t, x1, y1, x2, y2)) << t.texto.toStdString() << " at size " << t.fuente.tamano;
+        }
+        // Whole words, none cut.
+        EXPECT_EQ(palabras.join(QLatin1Char(' ')), c.titulo);
+    }
 }
