@@ -137,7 +137,7 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     TextoComentario2->setText(TituloBarras2);
     llenarVsBarras();
     adjustSize();
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
 }
 
 void FormaBarras::llenarVsBarras() {

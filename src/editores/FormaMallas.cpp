@@ -167,7 +167,7 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     MostrarCatalogo();
     llenarVsMallas();
     adjustSize();
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
 }
 
 void FormaMallas::MostrarCatalogo() {

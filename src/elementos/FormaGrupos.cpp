@@ -76,7 +76,7 @@ FormaGrupos::FormaGrupos(QWidget* padre) : QDialog(padre) {
 }
 
 void FormaGrupos::Form_Load() {
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
     if (EdicionActiva.Torvalle) {
         ComCrear->hide();
         ComCopiar->hide();
