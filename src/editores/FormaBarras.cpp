@@ -22,6 +22,7 @@
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -138,6 +139,8 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     llenarVsBarras();
     adjustSize();
     CentrarEnAreaDeTrabajo(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaBarras::llenarVsBarras() {

@@ -27,6 +27,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -168,6 +169,8 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     llenarVsMallas();
     adjustSize();
     CentrarEnAreaDeTrabajo(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaMallas::MostrarCatalogo() {
