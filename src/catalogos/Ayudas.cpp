@@ -237,13 +237,17 @@ QString ReemplaceCaracter(int16_t codigo, const QString& texto) {
 }
 
 void AbrirArchivoPDF(const QString& ruta) {
+    AbrirArchivoConVisor(ruta, QStringLiteral("PDF"));
+}
+
+void AbrirArchivoConVisor(const QString& ruta, const QString& clase) {
     const QString local = BuscarSinMayusculas(RutaLocal(ruta));
     if (local.isEmpty()) {
         MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
         return;
     }
     if (!AbrirDocumento(local)) {
-        MsgBox(QStringLiteral("No se pudo abrir el documento ") + ruta +
-               QStringLiteral(": no hay un programa para mostrar archivos PDF."));
+        MsgBox(QStringLiteral("No se pudo abrir el documento ") + ruta + QStringLiteral(": no hay un programa para mostrar archivos ") +
+               clase + QStringLiteral("."));
     }
 }

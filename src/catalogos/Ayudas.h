@@ -31,3 +31,5 @@ QString ReemplaceCaracter(int16_t codigo, const QString& texto);
 // Opens a PDF document with the desktop's handler; says so when the file is missing or cannot be
 // opened.
 void AbrirArchivoPDF(const QString& ruta);
+// The same for a document of another kind (`clase`: "DXF", "CSV"), named in the message.
+void AbrirArchivoConVisor(const QString& ruta, const QString& clase);

@@ -10,6 +10,8 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "plataforma/AreaTrabajoQt.h"
+
 namespace {
 
 // Places the window centred across the screen, with the free height above it divided by `parte`.
@@ -30,6 +32,15 @@ void CentrarForma(QWidget& forma) {
 
 void CentrarFormaB(QWidget& forma) {
     Centrar(forma, 2);
+}
+
+void CentrarEnAreaDeTrabajo(QWidget& forma) {
+    const QRect area = AreaDeTrabajo(forma);
+    if (area.isEmpty()) {
+        CentrarForma(forma);
+        return;
+    }
+    ColocarEnAreaDeTrabajo(forma, QPoint((area.width() - forma.width()) / 2, (area.height() - forma.height()) / 4));
 }
 
 QTableWidget* GrillaDeConsulta(QWidget* padre, const QString& nombre, const QStringList& titulos) {

@@ -22,6 +22,7 @@
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -137,7 +138,9 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     TextoComentario2->setText(TituloBarras2);
     llenarVsBarras();
     adjustSize();
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaBarras::llenarVsBarras() {

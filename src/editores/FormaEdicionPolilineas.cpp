@@ -34,6 +34,7 @@
 #include "plataforma/AreaTrabajoQt.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/ColorVB.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 std::function<FormaElemento*()> EditorElementosParaPolilineas;
@@ -285,6 +286,8 @@ FormaEdicionPolilineas::FormaEdicionPolilineas(QWidget* padre) : QWidget(padre, 
     Cargando = false;
     CuadriculaHabilitada = -1;
     DibujarPolilineaEnEdicion();
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormaEdicionPolilineas::~FormaEdicionPolilineas() {

@@ -22,6 +22,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 std::function<void()> EsquemasCambiados;
@@ -126,6 +127,8 @@ EsquemaPredefinido::EsquemaPredefinido(QWidget* padre) : QDialog(padre) {
     llenarComboEsquemas();
     adjustSize();
     CentrarForma(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 EsquemaPredefinido::~EsquemaPredefinido() {

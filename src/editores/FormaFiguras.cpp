@@ -31,6 +31,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -236,6 +237,8 @@ FormaFiguras::FormaFiguras(FormaElemento* editor, QWidget* padre) : QWidget(padr
     VentanasEditor().ElementoEnFiguras = [](const QString& nombre) {
         if (abierta != nullptr) abierta->PonerElemento(nombre);
     };
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormaFiguras::~FormaFiguras() {

@@ -27,6 +27,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -167,7 +168,9 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     MostrarCatalogo();
     llenarVsMallas();
     adjustSize();
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaMallas::MostrarCatalogo() {

@@ -14,6 +14,7 @@
 #include "catalogos/VariablesImpresion.h"
 #include "editores/ReferenciasRefuerzo.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 
 FormaReferencias::FormaReferencias(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaReferencias"));
@@ -73,6 +74,8 @@ FormaReferencias::FormaReferencias(QWidget* parent) : QDialog(parent) {
     LlenarVsReferencias();
     adjustSize();
     CentrarForma(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaReferencias::LlenarVsReferencias() {

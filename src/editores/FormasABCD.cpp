@@ -33,6 +33,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -191,6 +192,8 @@ FormasABCD::FormasABCD(FormaElemento* editor, QWidget* padre) : QWidget(padre, Q
         if (abierta != nullptr) abierta->PonerElemento(nombre);
     };
     TextoFigura->setText(QStringLiteral("0"));
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 FormasABCD::~FormasABCD() {

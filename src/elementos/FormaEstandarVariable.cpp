@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "elementos/EstandarVariable.h"
+#include "plataforma/TextoGuardableQt.h"
 
 FormaEstandarVariable::FormaEstandarVariable(QWidget* padre) : QDialog(padre) {
     setObjectName(QStringLiteral("FormaEstandarVariable"));
@@ -41,6 +42,8 @@ FormaEstandarVariable::FormaEstandarVariable(QWidget* padre) : QDialog(padre) {
     caja->addLayout(botones);
     connect(Command2, &QPushButton::clicked, this, &FormaEstandarVariable::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &FormaEstandarVariable::Command1_Click);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaEstandarVariable::Command2_Click() {

@@ -13,6 +13,7 @@
 #include "entorno/Edicion.h"
 #include "elementos/GruposElementos.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 
 namespace {
 
@@ -73,10 +74,12 @@ FormaGrupos::FormaGrupos(QWidget* padre) : QDialog(padre) {
     connect(VsGrupos, &GrillaWidget::AfterEdit, this, &FormaGrupos::VsGrupos_AfterEdit);
     resize(760, 480);
     Form_Load();
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaGrupos::Form_Load() {
-    CentrarForma(*this);
+    CentrarEnAreaDeTrabajo(*this);
     if (EdicionActiva.Torvalle) {
         ComCrear->hide();
         ComCopiar->hide();

@@ -33,6 +33,7 @@
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -431,6 +432,8 @@ FormaJoist::FormaJoist(QWidget* padre) : QDialog(padre) {
     connect(Command3, &QPushButton::clicked, this, &FormaJoist::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &FormaJoist::Command4_Click);
     connect(ComSalir, &QPushButton::clicked, this, &QWidget::close);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaJoist::Form_Load() {

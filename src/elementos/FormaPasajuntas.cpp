@@ -16,6 +16,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -111,6 +112,8 @@ FormaPasajuntas::FormaPasajuntas(QWidget* padre) : QDialog(padre) {
     for (QLineEdit* t : {TextoLongitud, TextoAltura, TextoSeparacion, TextoAncho})
         connect(t, &QLineEdit::textChanged, this, [this] { EscribaDatosConstrucionPasajuntas(); });
     connect(ComAdicionar, &QPushButton::clicked, this, &FormaPasajuntas::ComAdicionar_Click);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaPasajuntas::Form_Load() {

@@ -22,6 +22,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -199,6 +200,8 @@ FormaPilotes::FormaPilotes(QWidget* padre) : QDialog(padre) {
     Combotramoestribos_Click();
     CargandoForma = false;
     EscribaDatosConstrucionPilotes();
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaPilotes::Form_Load() {

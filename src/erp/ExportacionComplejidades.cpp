@@ -16,7 +16,6 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/Escritorio.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FilaExportacionComplejidad> FilasExportacionComplejidad;
@@ -183,5 +182,5 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
     contenido += HaciaWindows1252(LineasDeDatos());
     if (!bien || !ReemplazarArchivo(ruta, contenido)) MsgBox(MensajeError);
 
-    if (MsgBox(QStringLiteral("Desea ver el archivo "), vbYesNo) == vbYes) AbrirDocumento(ruta);
+    if (MsgBox(QStringLiteral("Desea ver el archivo "), vbYesNo) == vbYes) AbrirArchivoConVisor(ruta, QStringLiteral("CSV"));
 }

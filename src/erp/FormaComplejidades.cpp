@@ -12,6 +12,7 @@
 #include "erp/Complejidades.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/TextoGuardableQt.h"
 
 FormaComplejidades::FormaComplejidades(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormaComplejidades"));
@@ -53,6 +54,8 @@ FormaComplejidades::FormaComplejidades(QWidget* parent) : QDialog(parent) {
     connect(Abandonar, &QAction::triggered, this, &FormaComplejidades::Abandonar_Click);
     resize(900, 560);
     Form_Load();
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 QWidget* FormaComplejidades::Pestana(IndiceFamilia f) {

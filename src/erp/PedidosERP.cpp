@@ -12,7 +12,6 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/Escritorio.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -250,6 +249,6 @@ void ExportarPedidosERP(const QString& nombreInicial) {
         if (!QFile::exists(ruta))
             MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
         else
-            AbrirDocumento(ruta);
+            AbrirArchivoConVisor(ruta, QStringLiteral("CSV"));
     }
 }

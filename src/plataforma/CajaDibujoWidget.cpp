@@ -9,6 +9,9 @@ CajaDibujoWidget::CajaDibujoWidget(QWidget* padre)
 }
 
 LienzoPantalla& CajaDibujoWidget::Lienzo() {
+    // A box placed while its window is hidden receives its resize event only when shown: the drawing
+    // takes the box's size now, so that what is drawn before the showing fills the whole box.
+    if (lienzo_.Imagen().size() != size()) lienzo_.Redimensionar(std::max(1, width()), std::max(1, height()));
     update();
     return lienzo_;
 }

@@ -1,7 +1,9 @@
 #include "plataforma/TextoGuardableQt.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QValidator>
 
@@ -34,6 +36,19 @@ private:
     mutable bool avisoPendiente_ = false;
 };
 
+// The cells of a grid are typed into a line box that the view makes for each edit: that box gets
+// the same refusal, so a refused character never reaches the cell.
+class CeldasGuardables : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(padre, opcion, indice);
+        AdmitirSoloTextoGuardable(qobject_cast<QLineEdit*>(editor));
+        return editor;
+    }
+};
+
 }  // namespace
 
 void AdmitirSoloTextoGuardable(QLineEdit* caja) {
@@ -44,4 +59,15 @@ void AdmitirSoloTextoGuardable(QLineEdit* caja) {
 void AdmitirSoloTextoGuardableEnVentana(QWidget* ventana) {
     if (ventana == nullptr) return;
     for (QLineEdit* caja : ventana->findChildren<QLineEdit*>()) AdmitirSoloTextoGuardable(caja);
+    for (QAbstractItemView* vista : ventana->findChildren<QAbstractItemView*>()) AdmitirSoloTextoGuardableEnCeldas(vista);
+}
+
+void AdmitirSoloTextoGuardableEnCeldas(QAbstractItemView* vista) {
+    // A view with a delegate of its own (a calendar, a combo box's list) keeps it.
+    if (vista == nullptr || vista->itemDelegate() == nullptr ||
+        vista->itemDelegate()->metaObject() != &QStyledItemDelegate::staticMetaObject)
+        return;
+    QAbstractItemDelegate* anterior = vista->itemDelegate();
+    vista->setItemDelegate(new CeldasGuardables(vista));
+    if (anterior->parent() == vista) anterior->deleteLater();
 }

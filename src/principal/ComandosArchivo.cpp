@@ -36,6 +36,7 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
@@ -436,9 +437,12 @@ void MostrarDatosGeneralesLeidos() {
 const QString MarcaCartillaLeida = QStringLiteral("LLENEME");
 
 bool RutinaAbrirArchivoKVZ() {
-    QFile archivo(BuscarSinMayusculas(RutaLocal(ArchivoCartilla)));
+    // A file that is not there is tried by its own path, so that the system says why.
+    const QString existente = BuscarSinMayusculas(RutaLocal(ArchivoCartilla));
+    QFile archivo(existente.isEmpty() ? RutaLocal(ArchivoCartilla) : existente);
     if (!archivo.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No se pudo abrir el archivo ") + ArchivoCartilla);
+        MsgBox(QStringLiteral("No se pudo abrir el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
+               MotivoDeArchivo(archivo));
         return false;
     }
     const QByteArray primera = archivo.readLine(1 << 20);

@@ -18,6 +18,7 @@
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "entorno/CentrosOperacion.h"
 
 TablasDirectorio TablasDirectorio::Actuales() {
@@ -173,6 +174,8 @@ FormaDirectorioDatos::FormaDirectorioDatos(VarianteDirectorioDatos variante, QWi
     connect(ComCancelar, &QPushButton::clicked, this, &QDialog::reject);
     resize(720, sizeHint().height());
     CentrarFormaB(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 QLineEdit* FormaDirectorioDatos::AgregarCampo(const char* nombre, const QString& rotulo,

@@ -8,10 +8,10 @@
 #include "cartilla/FilasListado.h"
 #include "cartilla/Recalculo.h"
 #include "cartilla/TablaListado.h"
+#include "catalogos/Ayudas.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/Escritorio.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EsquemasDXF.h"
 #include "vista_previa/EstadoCompartido.h"
@@ -327,7 +327,7 @@ void ExportarListaDXF(SuperficieImpresion* superficie) {
     ValorAuxiliar = respuesta;
     if (respuesta != vbYes) return;
     if (QFile::exists(ArchivoDXF)) {
-        AbrirDocumento(ArchivoDXF);
+        AbrirArchivoConVisor(ArchivoDXF, QStringLiteral("DXF"));
     } else {
         MsgBox(QStringLiteral("No se encontró el archivo ") + ArchivoDXF, vbOKOnly);
     }

@@ -30,6 +30,7 @@
 #include "catalogos/VariablesImpresion.h"
 #include "cartilla/ComposicionListados.h"
 #include "plataforma/ColorVB.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/ListasVistaPrevia.h"
@@ -240,6 +241,8 @@ FormaCarpetaListas::FormaCarpetaListas(QWidget* padre) : QDialog(padre) {
     ListaTextos->setCurrentRow(0);
     resize(1100, 680);
     CentrarForma(*this);
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 QLineEdit* FormaCarpetaListas::Caja(QWidget* pagina, const char* control, const char* titulo, QFormLayout* destino) {

@@ -18,6 +18,7 @@
 #include "dibujo/FigurasPantalla.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/ColorVB.h"
+#include "plataforma/TextoGuardableQt.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -115,6 +116,8 @@ FormaFormas::FormaFormas(QWidget* padre) : QDialog(padre) {
     rejilla->addWidget(ComSalir, 2, 1, Qt::AlignRight);
     connect(ComSalir, &QPushButton::clicked, this, &FormaFormas::cOMsALIR_Click);
     LlenarDatos();
+    // Every text typed here is stored in a file of the code page.
+    AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaFormas::LlenarDatos() {

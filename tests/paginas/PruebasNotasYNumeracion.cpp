@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "comun/EscritorioDePrueba.h"
 #include "EntornoPaginas.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/GanchosMinimos.h"
@@ -166,6 +167,23 @@ TEST_F(PruebasNotasYNumeracion, ExportarPdfEscribeElArchivoYPreguntaSiVerlo) {
     const QStringList mostrados = dialogos.TextosMostrados();
     ASSERT_EQ(mostrados.size(), 2);
     EXPECT_EQ(mostrados[1], QStringLiteral("Desea ver el archivo"));
+}
+
+TEST_F(PruebasNotasYNumeracion, VerElPdfSinProgramaParaPdfLoDice) {
+    EscritorioDePrueba escritorio;  // a desktop without programs
+    SuperficieImpresion s;
+    s.StartDoc();
+    s.Print(QStringLiteral("LISTA DE PRUEBA"));
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/lista.pdf");
+    dialogos.ResponderArchivo(ruta);
+    dialogos.ResponderMensaje(vbYes);
+    dialogos.ResponderMensaje(vbOK);
+    ExportarPDF(s);
+    ASSERT_TRUE(QFile::exists(ruta));
+    const QStringList mostrados = dialogos.TextosMostrados();
+    ASSERT_EQ(mostrados.size(), 3);
+    EXPECT_EQ(mostrados[2], QStringLiteral("No se pudo abrir el documento ") + ruta +
+                                QStringLiteral(": no hay un programa para mostrar archivos PDF."));
 }
 
 TEST_F(PruebasNotasYNumeracion, CancelarElArchivoNoEscribeNiPregunta) {

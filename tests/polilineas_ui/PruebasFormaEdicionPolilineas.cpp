@@ -118,6 +118,22 @@ TEST_F(FormaPolilineasPrueba, AlAbrirLineaVaciaConCantidadDos) {
     EXPECT_EQ(Control<QComboBox>("ComboGanchoI")->currentText(), QStringLiteral("Estándar"));
 }
 
+TEST_F(FormaPolilineasPrueba, LaCuadriculaCubreTodoElDibujoDesdeQueLaVentanaSeMuestra) {
+    QApplication::processEvents();
+    // The drawing is the size of its box, and it is the same empty grid that starting a polyline
+    // draws, not a small patch of it in the corner.
+    const QImage alAbrir = pic->Lienzo().Imagen();
+    ASSERT_EQ(alAbrir.size(), pic->size());
+    const QRgb fondo = alAbrir.pixel(alAbrir.width() - 1, alAbrir.height() - 1);
+    int lineasAbajo = 0;
+    for (int x = 0; x < alAbrir.width(); ++x)
+        if (alAbrir.pixel(x, alAbrir.height() * 3 / 4) != fondo) ++lineasAbajo;
+    EXPECT_GT(lineasAbajo, 10) << "no grid in the lower part of the drawing";
+    Clic(Control<QPushButton>("Button4"));
+    QApplication::processEvents();
+    EXPECT_TRUE(pic->Lienzo().Imagen() == alAbrir);
+}
+
 TEST_F(FormaPolilineasPrueba, EdicionConElRaton) {
     // The first gesture draws a segment from the press to the release.
     Arrastrar(0.5, 0.5, 1.0, 0.5);

@@ -468,6 +468,30 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
     EXPECT_EQ(QFile(Ruta(QStringLiteral("mala1.kvz"))).size(), danada.size());
 }
 
+TEST_F(ComandosPrincipal, UnArchivoQueNoSePuedeAbrirDiceElMotivo) {
+    // As from the command line, with nothing open: the message names the file and says why.
+    QDir().mkpath(Ruta(QStringLiteral("carpeta.kvz")));
+    const struct {
+        const char* nombre;
+        const char* motivo;
+    } casos[] = {
+        {"no-existe.kvz", "No existe el archivo o la carpeta"},
+        {"carpeta.kvz", "Es una carpeta, no un archivo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const QString ruta = Ruta(QString::fromLatin1(c.nombre));
+        dialogos.Limpiar();
+        RutaLineaComandos = ruta;
+        dialogos.ResponderMensaje(vbOK);
+        ArchivoAbrir_Click();
+        EXPECT_TRUE(ErrorCompartido);
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+        EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("No se pudo abrir el archivo ") + ruta +
+                                                         QStringLiteral("\r") + QString::fromUtf8(c.motivo));
+    }
+}
+
 TEST_F(ComandosPrincipal, NuevoSeDetieneSiLaCartillaNoSePudoGuardar) {
     struct Caso {
         int respuesta;

@@ -1,10 +1,11 @@
 // Where the windows of the work stand in the main window: the element editor stays whole inside the
-// document area after a schedule is opened again, and the figure catalogue and the polyline editor
-// open inside that area, below the menu bar, at places remembered from the area's corner. Real
+// document area after a schedule is opened again, and the figure catalogue, the polyline editor, the
+// groups window, the element selection and the bar and mesh catalogues open inside that area, below the menu bar, at places remembered from the area's corner. Real
 // windows, offscreen, found by object names; the main window stands away from the screen's corner
 // so that a place taken on the screen shows.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
+#include "principal/Soportes.h"
 
 namespace {
 
@@ -222,4 +224,26 @@ TEST_F(VentanasEnElArea, ElEditorDePolilineasAbreEnElAreaYUnLugarRecordadoFueraD
     EXPECT_LE(area.right() - editor->frameGeometry().right(), 40);
     EXPECT_LE(area.bottom() - editor->frameGeometry().bottom(), 40);
     editor->close();
+}
+
+TEST_F(VentanasEnElArea, LosGruposLaSeleccionYLosCatalogosDeBarrasYMallasAbrenEnElArea) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    for (const char* nombre : {"FormaGrupos", "FormaSeleccionDeElementos", "FormaBarras", "FormaMallas"}) {
+        SCOPED_TRACE(nombre);
+        // The window waits for the user: where it stands is looked at while it is open, then it is left.
+        bool vista = false;
+        QTimer mirar;
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (ventana == nullptr || ventana->objectName() != QLatin1String(nombre)) return;
+            vista = true;
+            DentroDelArea(forma, ventana, nombre);
+            ventana->done(QDialog::Rejected);
+        });
+        mirar.start(10);
+        EXPECT_TRUE(MostrarVentana(QString::fromLatin1(nombre)));
+        mirar.stop();
+        EXPECT_TRUE(vista);
+    }
 }

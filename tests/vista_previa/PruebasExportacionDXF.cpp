@@ -16,6 +16,7 @@
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
+#include "comun/EscritorioDePrueba.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/ExportacionDXF.h"
@@ -218,6 +219,19 @@ TEST_F(PruebaExportacionDXF, UbicacionCorrida) {
     EXPECT_EQ(textos[2].Valor("  1"), QStringLiteral("KL"));
     EXPECT_NEAR(textos[0].Numero(" 20"), 19.5 + 2 * 0.285 / 2, 1e-5);
     EXPECT_NEAR(textos[2].Numero(" 20"), 19.5 + 0.285 - 2 * 0.285, 1e-5);
+}
+
+TEST_F(PruebaExportacionDXF, VerElArchivoSinProgramaParaDXFLoDice) {
+    EscritorioDePrueba escritorio;  // a desktop without programs
+    PonerTabla(QStringLiteral("[ 4 En V-1 ]."), QString());
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/tabla.dxf");
+    dialogos.ResponderArchivo(ruta);
+    dialogos.ResponderMensaje(vbYes);
+    dialogos.ResponderMensaje(vbOK);
+    ExportarListaDXF(nullptr);
+    ASSERT_TRUE(QFile::exists(ruta));
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("No se pudo abrir el documento ") + ruta +
+                                                     QStringLiteral(": no hay un programa para mostrar archivos DXF."));
 }
 
 TEST_F(PruebaExportacionDXF, RejillaDeLaTablaSinLaColumnaOculta) {

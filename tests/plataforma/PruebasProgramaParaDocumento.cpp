@@ -1,0 +1,59 @@
+// Whether the desktop has a program for a document: the freedesktop associations and application
+// entries of the test's own data and settings folders decide, so that a document with none is
+// reported instead of handed to an opener that then does nothing.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "comun/EscritorioDePrueba.h"
+#include "plataforma/Escritorio.h"
+
+namespace {
+
+const QByteArray kPdf("%PDF-1.4\n1 0 obj\n<<>>\nendobj\ntrailer\n<<>>\n%%EOF\n");
+const QByteArray kDxf("  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+
+}  // namespace
+
+TEST(ProgramaParaDocumento, SoloUnaAsociacionOUnProgramaDelTipoLoAbre) {
+    struct Caso {
+        const char* que;
+        const char* variable;  // where the association is written; nullptr: none
+        const char* archivo;
+        const char* contenido;
+        bool pdf;
+        bool dxf;
+    };
+    const Caso casos[] = {
+        {"no program at all", nullptr, "", "", false, false},
+        {"a viewer's entry", "XDG_DATA_DIRS", "applications/visor.desktop",
+         "[Desktop Entry]\nType=Application\nName=Visor\nExec=visor %f\nMimeType=application/pdf;image/png;\n", true,
+         false},
+        {"an entry in a subfolder", "XDG_DATA_HOME", "applications/kde/dibujo.desktop",
+         "[Desktop Entry]\nName=Dibujo\nExec=dibujo %f\nMimeType=image/vnd.dxf;\n", false, true},
+        {"an entry for other types", "XDG_DATA_DIRS", "applications/editor.desktop",
+         "[Desktop Entry]\nName=Fotos\nExec=fotos %f\nMimeType=image/png;image/jpeg;\n", false, false},
+        {"a default application", "XDG_CONFIG_HOME", "mimeapps.list",
+         "[Default Applications]\napplication/pdf=visor.desktop\n", true, false},
+        {"a removed association", "XDG_CONFIG_HOME", "mimeapps.list",
+         "[Removed Associations]\napplication/pdf=visor.desktop;\n", false, false},
+        {"the applications' cache", "XDG_DATA_DIRS", "applications/mimeinfo.cache",
+         "[MIME Cache]\nimage/vnd.dxf=dibujo.desktop;\n", false, true},
+    };
+    EscritorioDePrueba escritorio;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.que);
+        escritorio.Vaciar();
+        if (c.variable != nullptr) escritorio.Escribir(c.variable, QString::fromLatin1(c.archivo), c.contenido);
+        // By content, whatever the name ends in.
+        EXPECT_EQ(HayProgramaParaDocumento(escritorio.Documento(QStringLiteral("lista.pdf"), kPdf)), c.pdf);
+        EXPECT_EQ(HayProgramaParaDocumento(escritorio.Documento(QStringLiteral("lista.dxf"), kDxf)), c.dxf);
+        // Without a program nothing is opened.
+        if (!c.pdf) {
+            EXPECT_FALSE(AbrirDocumento(escritorio.Documento(QStringLiteral("otra.pdf"), kPdf)));
+        }
+    }
+}
