@@ -1,0 +1,57 @@
+#include "archivos/CanonicasDeGuardado.h"
+
+#include <algorithm>
+
+#include "cartilla/AyudasCartilla.h"
+
+QString CanonicasDeGuardado::Formatear(const QString& linea) {
+    if (!enUso_) return FormatearOConservar(linea);
+    if (++vistas_ % kTramo == 0 && halladas_ * 4 < vistas_) {
+        enUso_ = false;
+        textos_.clear();
+    }
+    // A plain quantity: one to four digits after the leading blanks, at least 1, and a blank. A
+    // quantity of 0 or beyond the interpreter's limit is refused whatever follows it, so such a line
+    // never shares the text of its definition.
+    qsizetype i = 0;
+    while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
+    const qsizetype inicio = i;
+    int valor = 0;
+    while (i < linea.size() && i - inicio < 5 && linea[i].isDigit() && linea[i].unicode() < 128)
+        valor = valor * 10 + (linea[i++].unicode() - u'0');
+    const bool simple = i > inicio && i - inicio <= 4 && valor >= 1 && i < linea.size() && linea[i] == QLatin1Char(' ');
+    if (!simple) return FormatearOConservar(linea);
+    const QStringView cantidad = QStringView(linea).mid(inicio, i - inicio);
+    // The rest of the line looked up in place, without a copy; a new entry keeps its own copy.
+    const QString resto = QString::fromRawData(linea.constData() + i, linea.size() - i);
+    const auto hallada = textos_.constFind(resto);
+    if (hallada != textos_.constEnd()) {
+        ++halladas_;
+        QString formateada(cantidad.size() + 2 + hallada->size(), Qt::Uninitialized);
+        QChar* destino = formateada.data();
+        std::copy(cantidad.begin(), cantidad.end(), destino);
+        destino += cantidad.size();
+        *destino++ = QLatin1Char(' ');
+        *destino++ = QLatin1Char(' ');
+        std::copy(hallada->cbegin(), hallada->cend(), destino);
+        return formateada;
+    }
+    bool aceptada = false;
+    const QString formateada = FormatearOConservar(linea, &aceptada);
+    // A refused line is kept as it stands and says nothing of its definition; an accepted one is
+    // kept even when it was already in its stored form, as every line read back from a file is.
+    const QString prefijo = cantidad.toString() + QStringLiteral("  ");
+    if (aceptada && formateada.startsWith(prefijo))
+        textos_.insert(QString(resto.constData(), resto.size()), formateada.mid(prefijo.size()));
+    return formateada;
+}
+
+// The quantity is one field without blanks and every canonical text holds at least a type and a
+// size, so a formatted line without an inner blank is a quantity alone: the line was refused.
+QString CanonicasDeGuardado::FormatearOConservar(const QString& linea, bool* aceptada) {
+    ++formateadas_;
+    const QString formateada = FormatearLinea(linea, 0, 0);
+    const bool bien = formateada.trimmed().contains(QLatin1Char(' '));
+    if (aceptada) *aceptada = bien;
+    return bien ? formateada : linea;
+}

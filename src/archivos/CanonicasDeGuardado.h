@@ -1,0 +1,32 @@
+#pragma once
+// The stored text of each line of a schedule being saved: its canonical form, or the line as it
+// stands when the interpreter refuses it (a bar type no longer in the catalogue, a damaged line read
+// from a file), never cut down to its quantity.
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+// One save's canonical texts. The canonical text of a line does not depend on a plain quantity of 1
+// to 9999, so a definition met again with another such quantity reuses the text built the first
+// time, whether the line was typed or read back already in its stored form.
+//
+// Keeping the texts pays only when definitions repeat: a schedule whose lines are nearly all
+// distinct would spend more on the table than it saves, so the table is given up when, after a
+// stretch of lines, few of them were met before.
+class CanonicasDeGuardado {
+public:
+    QString Formatear(const QString& linea);
+    // How many lines the interpreter formatted; the others were taken from the table.
+    int64_t Formateadas() const { return formateadas_; }
+
+private:
+    // aceptada, when given, tells whether the interpreter took the line.
+    QString FormatearOConservar(const QString& linea, bool* aceptada = nullptr);
+
+    static constexpr int64_t kTramo = 4096;
+    QHash<QString, QString> textos_;
+    bool enUso_ = true;
+    int64_t vistas_ = 0;
+    int64_t halladas_ = 0;
+    int64_t formateadas_ = 0;
+};
