@@ -9,6 +9,7 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
     if (++vistas_ % kTramo == 0 && halladas_ * 4 < vistas_) {
         enUso_ = false;
         textos_.clear();
+        porValor_.clear();
     }
     // A plain quantity: one to four digits after the leading blanks, at least 1, and a blank. A
     // quantity of 0 or beyond the interpreter's limit is refused whatever follows it, so such a line
@@ -23,17 +24,20 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
     if (!simple) return FormatearOConservar(linea);
     const QStringView cantidad = QStringView(linea).mid(inicio, i - inicio);
     // The rest of the line looked up in place, without a copy; a new entry keeps its own copy.
-    const QString resto = QString::fromRawData(linea.constData() + i, linea.size() - i);
-    const auto hallada = textos_.constFind(resto);
-    if (hallada != textos_.constEnd()) {
+    const QStringView resto = QStringView(linea).mid(i);
+    int32_t& primera = porValor_[qHash(resto, 0)];
+    int32_t k = primera - 1;
+    while (k >= 0 && textos_[size_t(k)].definicion != resto) k = textos_[size_t(k)].otra;
+    if (k >= 0) {
         ++halladas_;
-        QString formateada(cantidad.size() + 2 + hallada->size(), Qt::Uninitialized);
+        const QString& hallada = textos_[size_t(k)].canonica;
+        QString formateada(cantidad.size() + 2 + hallada.size(), Qt::Uninitialized);
         QChar* destino = formateada.data();
         std::copy(cantidad.begin(), cantidad.end(), destino);
         destino += cantidad.size();
         *destino++ = QLatin1Char(' ');
         *destino++ = QLatin1Char(' ');
-        std::copy(hallada->cbegin(), hallada->cend(), destino);
+        std::copy(hallada.cbegin(), hallada.cend(), destino);
         return formateada;
     }
     bool aceptada = false;
@@ -41,8 +45,10 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
     // A refused line is kept as it stands and says nothing of its definition; an accepted one is
     // kept even when it was already in its stored form, as every line read back from a file is.
     const QString prefijo = cantidad.toString() + QStringLiteral("  ");
-    if (aceptada && formateada.startsWith(prefijo))
-        textos_.insert(QString(resto.constData(), resto.size()), formateada.mid(prefijo.size()));
+    if (aceptada && formateada.startsWith(prefijo)) {
+        textos_.push_back({resto.toString(), formateada.mid(prefijo.size()), primera - 1});
+        primera = int32_t(textos_.size());
+    }
     return formateada;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 // One save's canonical texts. The canonical text of a line does not depend on a plain quantity of 1
 // to 9999, so a definition met again with another such quantity reuses the text built the first
@@ -24,7 +25,17 @@ private:
     QString FormatearOConservar(const QString& linea, bool* aceptada = nullptr);
 
     static constexpr int64_t kTramo = 4096;
-    QHash<QString, QString> textos_;
+    // The definitions met (the line after its quantity) with their canonical texts.
+    struct Texto {
+        QString definicion;
+        QString canonica;
+        int32_t otra = -1;  // the next text of the same hash value, or -1
+    };
+    std::vector<Texto> textos_;
+    // By the hash value of a definition: one more than the place of the last text of that value,
+    // 0 for none. Found by a number and the text compared once: a table by text would compare the
+    // texts of every entry it probes, each in memory of its own.
+    QHash<size_t, int32_t> porValor_;
     bool enUso_ = true;
     int64_t vistas_ = 0;
     int64_t halladas_ = 0;
