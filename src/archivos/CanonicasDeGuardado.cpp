@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
+#include "catalogos/Mallas.h"
 
 QString CanonicasDeGuardado::Formatear(const QString& linea) {
     if (!enUso_) return FormatearOConservar(linea);
@@ -43,9 +45,14 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
     bool aceptada = false;
     const QString formateada = FormatearOConservar(linea, &aceptada);
     // A refused line is kept as it stands and says nothing of its definition; an accepted one is
-    // kept even when it was already in its stored form, as every line read back from a file is.
+    // kept even when it was already in its stored form, as every line read back from a file is. A
+    // mesh sheet whose type asks for a least quantity is accepted or refused by its quantity, so
+    // its definition is formatted each time.
+    const LineaAnalizada& r = LineasAnalizadas[0];
+    const bool porCantidad =
+        r.TipoFigura == 7 && Mallas[size_t(std::clamp<int>(r.IndiceMalla, 0, MaxMallas))].CantidadEspeciales > 1;
     const QString prefijo = cantidad.toString() + QStringLiteral("  ");
-    if (aceptada && formateada.startsWith(prefijo)) {
+    if (aceptada && !porCantidad && formateada.startsWith(prefijo)) {
         textos_.push_back({resto.toString(), formateada.mid(prefijo.size()), primera - 1});
         primera = int32_t(textos_.size());
     }

@@ -9,7 +9,8 @@
 
 // One save's canonical texts. The canonical text of a line does not depend on a plain quantity of 1
 // to 9999, so a definition met again with another such quantity reuses the text built the first
-// time, whether the line was typed or read back already in its stored form.
+// time, whether the line was typed or read back already in its stored form; but for a mesh sheet
+// whose type asks for a least quantity, which the quantity decides to accept or refuse.
 //
 // Keeping the texts pays only when definitions repeat: a schedule whose lines are nearly all
 // distinct would spend more on the table than it saves, so the table is given up when, after a

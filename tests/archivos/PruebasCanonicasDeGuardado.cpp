@@ -6,6 +6,7 @@
 #include "EntornoArchivoCartilla.h"
 #include "archivos/CanonicasDeGuardado.h"
 #include "cartilla/AyudasCartilla.h"
+#include "catalogos/Mallas.h"
 #include "entorno/Edicion.h"
 
 namespace {
@@ -17,6 +18,11 @@ protected:
         EdicionActiva = Edicion{};
         DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
         DefinirBarraPrueba(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+        // A mesh made to special sizes from 5 sheets up: below that its lines are refused.
+        DefinirMallaPrueba(1, QStringLiteral("M188"), 6, 0.15f, 3.02f);
+        DefinirMallaPrueba(2, QStringLiteral("M131"), 5, 0.15f, 2.08f);
+        Mallas[1].FabricacionEspecial = -1;
+        Mallas[1].CantidadEspeciales = 5;
     }
 };
 
@@ -30,11 +36,14 @@ TEST_F(PruebasCanonicasDeGuardado, CadaLineaSeGuardaComoLaFormateaElInterpreteAu
     };
     const Caso casos[] = {
         {"12 3/8 6 L L", "7 3/8 6 L L", false},
-        {"12 3/8 6 L L", "0 3/8 6 L L", true},          // quantity 0
-        {"12 3/8 6 L L", "0000 3/8 6 L L", true},       // quantity 0 written in four digits
-        {"12 3/8 6 L L", "0012 3/8 6 L L", false},      // leading zeros kept in the quantity
-        {"4 E 3/8 .2x.3", "  9 E 3/8 .2x.3", false},    // leading blanks
-        {"1 3/8 9", "99999999 3/8 9", true},            // beyond the interpreter's quantity limit
+        {"12 3/8 6 L L", "0 3/8 6 L L", true},        // quantity 0
+        {"12 3/8 6 L L", "0000 3/8 6 L L", true},     // quantity 0 written in four digits
+        {"12 3/8 6 L L", "0012 3/8 6 L L", false},    // leading zeros kept in the quantity
+        {"4 E 3/8 .2x.3", "  9 E 3/8 .2x.3", false},  // leading blanks
+        {"1 3/8 9", "99999999 3/8 9", true},          // beyond the interpreter's quantity limit
+        {"10 M M188 2X5", "2 M M188 2X5", true},      // below the mesh's least quantity
+        {"10 M M188 2X5", "7 M M188 2X5", false},
+        {"10 M M131 2X5", "2 M M131 2X5", false},  // a mesh without a least quantity
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.linea);
