@@ -692,7 +692,8 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     RevisarGanchosMinimos = -1;
     EdicionActiva.EdicionDosBodegasA = false;
     // The interpreter's answer to a definition does not depend on a plain quantity of 1 to 9999, so a
-    // definition met again with another such quantity is not analysed again.
+    // definition met again with another such quantity is not analysed again; but for a mesh sheet
+    // whose type asks for a least quantity, which the quantity decides to accept or refuse.
     QHash<QString, QString> respuestas;
     auto analizar = [&](const QString& linea) {
         qsizetype i = 0;
@@ -709,7 +710,10 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         QString salida;
         int16_t columna = ColumnaPesoBarras;
         const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
-        if (simple) respuestas.insert(resto, respuesta);
+        const LineaAnalizada& r = LineasAnalizadas[0];
+        const bool porCantidad = (r.TipoFigura == 7 || r.IndiceMalla != 0) &&
+                                 Mallas[size_t(std::clamp<int>(r.IndiceMalla, 0, MaxMallas))].CantidadEspeciales > 1;
+        if (simple && !porCantidad) respuestas.insert(resto, respuesta);
         return respuesta;
     };
     for (int e = 1; e <= elementos; ++e) {
