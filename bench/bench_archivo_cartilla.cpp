@@ -1,5 +1,7 @@
-// Saving and opening the largest schedule the program allows: 510 elements of 200 lines of every
-// kind, 30 groups, in the binary schedule file. Reports the time of one save and of one open.
+// Opening the largest schedule the program allows (510 elements of 200 lines of every kind, 30
+// groups) from its binary file and saving it again, as a user does. Each iteration opens the file
+// and then saves the schedule just opened: the reported time is the save's, and the counters give
+// the open's time and the ratio of the two measured side by side.
 #include <benchmark/benchmark.h>
 
 #include "CartillaGuardado.h"
@@ -8,31 +10,25 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
-#include <vector>
+#include <chrono>
 
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
-#include "cartilla/PreferenciasDibujos.h"
-#include "catalogos/Barras.h"
-#include "catalogos/Mallas.h"
+#include "cartilla/Grupos.h"
 #include "entorno/Compartido.h"
-#include "entorno/Edicion.h"
 
 namespace {
 
 QTemporaryDir* carpeta = nullptr;
+using Reloj = std::chrono::steady_clock;
 
-void PrepararCartilla(bool todasDistintas = false) {
+// Builds the schedule in memory and writes it whole (some megabytes), so the file opened below is
+// the one the timing means.
+bool PrepararArchivo(benchmark::State& state, bool todasDistintas) {
     LlenarCartillaMayorParaGuardar(todasDistintas);
     ArchivoCartilla = carpeta->filePath(QStringLiteral("grande.kvz"));
-}
-
-// One untimed save first: the whole schedule must be written (some megabytes), or the timing would
-// measure a save that stopped early.
-bool GuardadoCompleto(benchmark::State& state) {
     QFile::remove(ArchivoCartilla);
     GuardarCartilla(0, -1, 0, 0);
     if (ErrorCompartido || QFileInfo(ArchivoCartilla).size() < 1000000) {
@@ -42,61 +38,64 @@ bool GuardadoCompleto(benchmark::State& state) {
     return true;
 }
 
-void BM_GuardarCartillaMayor(benchmark::State& state) {
-    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
-    PrepararCartilla();
-    if (!GuardadoCompleto(state)) return;
-    for (auto _ : state) GuardarCartilla(0, -1, 0, 0);
-    state.counters["lineas_por_segundo"] =
-        benchmark::Counter(double(MaxElementos) * MaxLineas * double(state.iterations()), benchmark::Counter::kIsRate);
-    // Messages the program showed: the schedule should give none.
-    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
-}
-
-void BM_AbrirCartillaMayor(benchmark::State& state) {
-    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
-    PrepararCartilla();
-    GuardarCartilla(0, -1, 0, 0);
-    const QString ruta = ArchivoCartilla;
-    for (auto _ : state) {
-        ColumnaPesoBarras = -1;
-        if (!AbrirCartillaBinaria(ruta)) state.SkipWithError("the schedule could not be read");
+// Opens the file and checks that the whole schedule came back: 510 elements, 102,000 lines, 30 groups.
+bool AbrirCompleta(benchmark::State& state, const QString& ruta) {
+    ColumnaPesoBarras = -1;
+    if (!AbrirCartillaBinaria(ruta)) {
+        state.SkipWithError("the schedule could not be read");
+        return false;
     }
-    state.counters["lineas_por_segundo"] =
-        benchmark::Counter(double(MaxElementos) * MaxLineas * double(state.iterations()), benchmark::Counter::kIsRate);
-    // Messages the program showed: the schedule should give none.
-    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
-}
-
-// Every line distinct: nothing is met twice.
-void BM_GuardarCartillaMayorSinRepetir(benchmark::State& state) {
-    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
-    PrepararCartilla(true);
-    if (!GuardadoCompleto(state)) return;
-    for (auto _ : state) GuardarCartilla(0, -1, 0, 0);
-    // Messages the program showed: the schedule should give none.
-    state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
-}
-
-void BM_AbrirCartillaMayorSinRepetir(benchmark::State& state) {
-    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
-    PrepararCartilla(true);
-    GuardarCartilla(0, -1, 0, 0);
-    const QString ruta = ArchivoCartilla;
-    for (auto _ : state) {
-        ColumnaPesoBarras = -1;
-        if (!AbrirCartillaBinaria(ruta)) state.SkipWithError("the schedule could not be read");
+    long lineas = 0;
+    for (int e = 1; e <= NumeroElementos[0]; ++e) lineas += Elementos(0, e).NumeroLineas;
+    if (NumeroElementos[0] != MaxElementos || lineas != long(MaxElementos) * MaxLineas || NumeroGrupos != 30) {
+        state.SkipWithError("the schedule read back is not the one saved");
+        return false;
     }
+    return true;
+}
+
+// range(0): 0 when the lines repeat some 5600 definitions, 1 when every line is distinct.
+void BM_AbrirYGuardarCartillaMayor(benchmark::State& state) {
+    const long mensajesAntes = InstalarDialogosSilenciosos().mensajes;
+    if (!PrepararArchivo(state, state.range(0) != 0)) return;
+    const QString ruta = ArchivoCartilla;
+    if (!AbrirCompleta(state, ruta)) return;
+    double abrir = 0;
+    double guardar = 0;
+    for (auto _ : state) {
+        const auto t0 = Reloj::now();
+        if (!AbrirCompleta(state, ruta)) break;
+        const auto t1 = Reloj::now();
+        GuardarCartilla(0, -1, 0, 0);
+        const auto t2 = Reloj::now();
+        if (ErrorCompartido) {
+            state.SkipWithError("the schedule could not be saved");
+            break;
+        }
+        const double a = std::chrono::duration<double>(t1 - t0).count();
+        const double g = std::chrono::duration<double>(t2 - t1).count();
+        abrir += a;
+        guardar += g;
+        state.SetIterationTime(g);
+    }
+    const double n = double(state.iterations());
+    state.counters["abrir_ms"] = n > 0 ? 1000 * abrir / n : 0;
+    state.counters["guardar_ms"] = n > 0 ? 1000 * guardar / n : 0;
+    state.counters["guardar_sobre_abrir"] = abrir > 0 ? guardar / abrir : 0;
+    state.counters["lineas_guardadas_por_segundo"] =
+        benchmark::Counter(double(MaxElementos) * MaxLineas * n / (guardar > 0 ? guardar : 1));
     // Messages the program showed: the schedule should give none.
     state.counters["mensajes"] = double(InstalarDialogosSilenciosos().mensajes - mensajesAntes);
 }
 
 }  // namespace
 
-BENCHMARK(BM_GuardarCartillaMayorSinRepetir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirCartillaMayorSinRepetir)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GuardarCartillaMayor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AbrirCartillaMayor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirYGuardarCartillaMayor)
+    ->ArgName("todas_distintas")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir programa;

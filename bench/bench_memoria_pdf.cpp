@@ -6,14 +6,17 @@
 // writing the PDF, the resident memory before rendering (the schedule and the libraries), and the
 // seconds of each step.
 //
-// BM_PdfPorPagina: the element pages of three slices of the schedule (about 2,100, 4,300 and 8,500
-// pages) written to PDF, timing the writing only; BM_PdfDesnudo draws the same pages (every text,
-// line, box, circle, arc and ellipse, in page order, with the same fonts, pens and brushes) with a
-// bare QPdfWriter and QPainter (a font, pen or brush set only where it changes), the floor the
-// surface's writing is compared with, under the same memory settings. Both report pages a
-// second and milliseconds a page by the clock: the cost of a page should not grow with the document.
+// BM_PdfFrenteADesnudo: the element pages of three slices of the schedule (about 2,100, 4,300 and
+// 8,500 pages) written to PDF by the surface and, interleaved with it in the same run, by a bare
+// QPdfWriter and QPainter drawing the same pages (every text, line, box, circle, arc and ellipse, in
+// page order, with the same fonts, pens and brushes; a font, pen or brush set only where it
+// changes), the floor the surface's writing is compared with, under the same memory settings and
+// with the same sync to disk before the file is done. Several passes alternate which of the two
+// writes first; the best pass of each is reported, in milliseconds a page, with their ratio: the
+// cost of a page should not grow with the document.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,6 +33,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "CartillaGrande.h"
@@ -139,27 +143,6 @@ const SuperficieImpresion& PaginasDeElementos(int elementos) {
     return s;
 }
 
-// Pages a second and milliseconds a page of the writing, by the clock.
-void Contar(benchmark::State& state, int paginas, double segundos) {
-    const double escritas = double(paginas) * double(state.iterations());
-    state.counters["paginas"] = paginas;
-    state.counters["paginas_por_segundo"] = segundos > 0 ? escritas / segundos : 0;
-    state.counters["ms_por_pagina"] = escritas > 0 ? 1000.0 * segundos / escritas : 0;
-}
-
-// Argument: the number of elements.
-void BM_PdfPorPagina(benchmark::State& state) {
-    const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
-    if (s.PageCount() < 1000) state.SkipWithError("the view made too few pages");
-    QTemporaryDir carpeta;
-    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("elementos.pdf"));
-    QElapsedTimer reloj;
-    reloj.start();
-    for (auto _ : state)
-        if (!s.EscribirPDF(ruta)) state.SkipWithError("the PDF file was not written");
-    Contar(state, s.PageCount(), double(reloj.nsecsElapsed()) / 1e9);
-}
-
 // One drawing of a page as the bare writer makes it: what is drawn, where, and with which pen,
 // brush and font (numbers into the tables of the benchmark).
 struct TrazoDesnudo {
@@ -180,23 +163,32 @@ int EnTabla(std::vector<T>& tabla, const T& valor) {
     return int(tabla.size() - 1);
 }
 
-// Argument: the number of elements.
-//
-// The same drawings as the surface's pages, in the same order, with the same fonts, pens and
-// brushes, drawn straight onto a QPdfWriter: every text, line, box, circle, arc and ellipse of each
-// page (the element pages hold no pictures or barcodes, which is checked). A pen, brush or font is
-// set only where it changes; a text keeps the pen in force when that pen is solid and of the text's
-// colour (a text is filled with the pen's colour, whatever its width). A text is drawn at its
-// baseline, one ascent below its top-left corner.
-void BM_PdfDesnudo(benchmark::State& state) {
-    const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
-    if (s.PageCount() < 1000) state.SkipWithError("the view made too few pages");
-    std::vector<EstadoFuente> estados;
+// The bare writer's pages: the drawings of the surface's pages with the fonts, pens and brushes
+// they use, gathered once.
+struct PaginasDesnudas {
     std::vector<QFont> fuentes;
     std::vector<double> ascensos;
     std::vector<QPen> lapices;
     std::vector<QBrush> brochas;
-    std::vector<std::vector<TrazoDesnudo>> paginas(size_t(s.PageCount()));
+    std::vector<std::vector<TrazoDesnudo>> paginas;
+    double ancho = 0, alto = 0;  // page 1, twips
+};
+
+// Gathers the surface's pages for the bare writer: every text, line, box, circle, arc and ellipse of
+// each page (the element pages hold no pictures or barcodes, which is checked). A text keeps the pen
+// in force when that pen is solid and of the text's colour (a text is filled with the pen's colour,
+// whatever its width); a text is drawn at its baseline, one ascent below its top-left corner. An
+// empty answer when the pages can be drawn bare, otherwise why not.
+QString PrepararDesnudas(const SuperficieImpresion& s, PaginasDesnudas& d) {
+    d.ancho = s.AnchoPagina(1);
+    d.alto = s.AltoPagina(1);
+    std::vector<EstadoFuente> estados;
+    std::vector<QFont>& fuentes = d.fuentes;
+    std::vector<double>& ascensos = d.ascensos;
+    std::vector<QPen>& lapices = d.lapices;
+    std::vector<QBrush>& brochas = d.brochas;
+    std::vector<std::vector<TrazoDesnudo>>& paginas = d.paginas;
+    paginas.assign(size_t(s.PageCount()), {});
     QImage medida(1, 1, QImage::Format_RGB32);
     medida.setDotsPerMeterX(qRound(1440 / 0.0254));
     medida.setDotsPerMeterY(qRound(1440 / 0.0254));
@@ -204,8 +196,7 @@ void BM_PdfDesnudo(benchmark::State& state) {
     for (int p = 1; p <= s.PageCount(); ++p) {
         for (const ComandoDibujo& c : s.Comandos(p)) {
             if (c.tipo == TipoComando::Imagen || c.tipo == TipoComando::Barras) {
-                state.SkipWithError("the pages hold drawings the bare writer does not draw");
-                return;
+                return QStringLiteral("the pages hold drawings the bare writer does not draw");
             }
             TrazoDesnudo t{c.tipo,   c.x1,      c.y1, c.x2, c.y2, c.radio,
                            c.inicio, c.barrido, -1,   -1,   -1,   ColorDeRGB(c.colorTexto),
@@ -248,43 +239,46 @@ void BM_PdfDesnudo(benchmark::State& state) {
             paginas[size_t(p - 1)].push_back(std::move(t));
         }
     }
-    if (textos < size_t(s.PageCount()) * 20) state.SkipWithError("the pages hold too few texts");
-    if (otros < size_t(s.PageCount()) * 20) state.SkipWithError("the pages hold too few lines");
-    QTemporaryDir carpeta;
-    const QString ruta = QDir(carpeta.path()).filePath(QStringLiteral("desnudo.pdf"));
-    // The same memory settings as the surface's writing, whichever case runs first.
-    PrepararMemoriaParaPDF();
-    QElapsedTimer reloj;
-    reloj.start();
-    for (auto _ : state) {
-        QPdfWriter escritor(ruta);
+    if (textos < size_t(s.PageCount()) * 20) return QStringLiteral("the pages hold too few texts");
+    if (otros < size_t(s.PageCount()) * 20) return QStringLiteral("the pages hold too few lines");
+    return QString();
+}
+
+// Writes the pages with a bare QPdfWriter and QPainter into a file, synced to disk before it is
+// closed, as the surface's writer syncs its file before putting it in place. False when the file
+// could not be written.
+bool EscribirDesnudo(const PaginasDesnudas& d, const QString& ruta) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    {
+        QPdfWriter escritor(&archivo);
         escritor.setResolution(1440);
-        escritor.setPageLayout(QPageLayout(QPageSize(QSizeF(s.AnchoPagina(1) / 1440, s.AltoPagina(1) / 1440),
-                                                     QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                                           QPageLayout::Portrait, QMarginsF()));
+        escritor.setPageLayout(QPageLayout(
+            QPageSize(QSizeF(d.ancho / 1440, d.alto / 1440), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF()));
         QPainter pintor(&escritor);
         pintor.setRenderHint(QPainter::Antialiasing, true);
         pintor.setRenderHint(QPainter::TextAntialiasing, true);
-        for (size_t p = 0; p < paginas.size(); ++p) {
+        for (size_t p = 0; p < d.paginas.size(); ++p) {
             if (p > 0) escritor.newPage();
             int fuente = -1, lapiz = -1, brocha = -1;
             auto ponerLapiz = [&](int l) {
-                if (l != lapiz) pintor.setPen(lapices[size_t(lapiz = l)]);
+                if (l != lapiz) pintor.setPen(d.lapices[size_t(lapiz = l)]);
             };
             auto ponerBrocha = [&](int b) {
-                if (b != brocha) pintor.setBrush(brochas[size_t(brocha = b)]);
+                if (b != brocha) pintor.setBrush(d.brochas[size_t(brocha = b)]);
             };
-            for (const TrazoDesnudo& t : paginas[p]) {
+            for (const TrazoDesnudo& t : d.paginas[p]) {
                 switch (t.tipo) {
                     case TipoComando::Texto: {
-                        if (t.fuente != fuente) pintor.setFont(fuentes[size_t(fuente = t.fuente)]);
+                        if (t.fuente != fuente) pintor.setFont(d.fuentes[size_t(fuente = t.fuente)]);
                         const QPen& actual = pintor.pen();
                         if (actual.style() != Qt::SolidLine || actual.brush().style() != Qt::SolidPattern ||
                             actual.color() != t.colorTexto) {
                             pintor.setPen(t.colorTexto);
                             lapiz = -1;
                         }
-                        const double ascenso = ascensos[size_t(t.fuente)];
+                        const double ascenso = d.ascensos[size_t(t.fuente)];
                         if (t.angulo == 0) {
                             pintor.drawText(QPointF(t.x1, t.y1 + ascenso), t.texto);
                         } else {
@@ -338,9 +332,57 @@ void BM_PdfDesnudo(benchmark::State& state) {
         }
         pintor.end();
     }
-    Contar(state, s.PageCount(), double(reloj.nsecsElapsed()) / 1e9);
+    return archivo.flush() && ::fsync(archivo.handle()) == 0 && archivo.error() == QFileDevice::NoError;
 }
 
+// Arguments: the number of elements, the number of passes.
+//
+// Each pass writes the pages once through the surface and once bare, the two in turn, the first of
+// them alternating from pass to pass, so that both meet the same load; the best pass of each counts.
+void BM_PdfFrenteADesnudo(benchmark::State& state) {
+    const SuperficieImpresion& s = PaginasDeElementos(int(state.range(0)));
+    if (s.PageCount() < 1000) {
+        state.SkipWithError("the view made too few pages");
+        return;
+    }
+    PaginasDesnudas d;
+    const QString motivo = PrepararDesnudas(s, d);
+    if (!motivo.isEmpty()) {
+        state.SkipWithError(motivo.toStdString().c_str());
+        return;
+    }
+    QTemporaryDir carpeta;
+    const QString rutaSuperficie = QDir(carpeta.path()).filePath(QStringLiteral("elementos.pdf"));
+    const QString rutaDesnuda = QDir(carpeta.path()).filePath(QStringLiteral("desnudo.pdf"));
+    // The same memory settings for both writers, whichever writes first.
+    PrepararMemoriaParaPDF();
+    const int pasadas = int(state.range(1));
+    double mejorSuperficie = std::numeric_limits<double>::infinity();
+    double mejorDesnuda = std::numeric_limits<double>::infinity();
+    for (auto _ : state) {
+        for (int p = 0; p < pasadas && !state.error_occurred(); ++p) {
+            for (int k = 0; k < 2; ++k) {
+                const bool superficie = (k == 0) == (p % 2 == 0);
+                QElapsedTimer reloj;
+                reloj.start();
+                const bool escrito = superficie ? s.EscribirPDF(rutaSuperficie) : EscribirDesnudo(d, rutaDesnuda);
+                const double segundos = double(reloj.nsecsElapsed()) / 1e9;
+                if (!escrito) {
+                    state.SkipWithError("a PDF file was not written");
+                    break;
+                }
+                double& mejor = superficie ? mejorSuperficie : mejorDesnuda;
+                mejor = std::min(mejor, segundos);
+            }
+        }
+        state.SetIterationTime(mejorSuperficie);
+    }
+    const double paginas = s.PageCount();
+    state.counters["paginas"] = paginas;
+    state.counters["ms_por_pagina"] = 1000.0 * mejorSuperficie / paginas;
+    state.counters["ms_por_pagina_desnudo"] = 1000.0 * mejorDesnuda / paginas;
+    state.counters["superficie_sobre_desnudo"] = mejorSuperficie / mejorDesnuda;
+}
 }  // namespace
 
 BENCHMARK(BM_MemoriaVista)
@@ -349,8 +391,14 @@ BENCHMARK(BM_MemoriaVista)
     ->UseManualTime()
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
-BENCHMARK(BM_PdfPorPagina)->Arg(128)->Arg(255)->Arg(MaxElementos)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_PdfDesnudo)->Arg(128)->Arg(255)->Arg(MaxElementos)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_PdfFrenteADesnudo)
+    ->ArgNames({"elementos", "pasadas"})
+    ->Args({128, 3})
+    ->Args({255, 3})
+    ->Args({MaxElementos, 3})
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archivos/ArchivoVariablesImpresion.h"
+#include "archivos/CanonicasDeGuardado.h"
 #include "archivos/CatalogosEdicion.h"
 #include "archivos/EsquemasYMarcas.h"
 #include "cartilla/AnalizarLinea.h"
@@ -238,65 +239,6 @@ double NumeroTrasMas(const QString& registro) {
     const qsizetype mas = registro.indexOf(QLatin1Char('+'));
     return mas < 0 ? 0.0 : Val(registro.mid(mas + 1));
 }
-
-// The canonical texts of one save. The canonical text of a line does not depend on its quantity, so
-// a definition met again with another plain quantity reuses the text built the first time.
-// A line the interpreter refuses (a bar type no longer in the catalogue, a damaged line read from a
-// file) has no canonical text: it is stored as it stands, never cut down to its quantity.
-//
-// Keeping the texts pays only when definitions repeat: a schedule whose lines are nearly all
-// distinct would spend more on the table than it saves, so the table is given up when, after a
-// stretch of lines, few of them were met before.
-class CanonicasDeGuardado {
-public:
-    QString Formatear(const QString& linea) {
-        if (!enUso_) return FormatearOConservar(linea);
-        if (++vistas_ % kTramo == 0 && halladas_ * 4 < vistas_) {
-            enUso_ = false;
-            textos_.clear();
-        }
-        qsizetype i = 0;
-        while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
-        const qsizetype inicio = i;
-        while (i < linea.size() && linea[i].isDigit() && linea[i].unicode() < 128) ++i;
-        const bool simple = i > inicio && i < linea.size() && linea[i] == QLatin1Char(' ');
-        if (!simple) return FormatearOConservar(linea);
-        const QStringView cantidad = QStringView(linea).mid(inicio, i - inicio);
-        // The rest of the line looked up in place, without a copy; a new entry keeps its own copy.
-        const QString resto = QString::fromRawData(linea.constData() + i, linea.size() - i);
-        const auto hallada = textos_.constFind(resto);
-        if (hallada != textos_.constEnd()) {
-            ++halladas_;
-            QString formateada(cantidad.size() + 2 + hallada->size(), Qt::Uninitialized);
-            QChar* destino = formateada.data();
-            std::copy(cantidad.begin(), cantidad.end(), destino);
-            destino += cantidad.size();
-            *destino++ = QLatin1Char(' ');
-            *destino++ = QLatin1Char(' ');
-            std::copy(hallada->cbegin(), hallada->cend(), destino);
-            return formateada;
-        }
-        const QString formateada = FormatearOConservar(linea);
-        const QString prefijo = cantidad.toString() + QStringLiteral("  ");
-        if (formateada != linea && formateada.startsWith(prefijo))
-            textos_.insert(QString(resto.constData(), resto.size()), formateada.mid(prefijo.size()));
-        return formateada;
-    }
-
-private:
-    // The quantity is one field without blanks and every canonical text holds at least a type and a
-    // size, so a formatted line without an inner blank is a quantity alone: the line was refused.
-    static QString FormatearOConservar(const QString& linea) {
-        const QString formateada = FormatearLinea(linea, 0, 0);
-        return formateada.trimmed().contains(QLatin1Char(' ')) ? formateada : linea;
-    }
-
-    static constexpr qint64 kTramo = 4096;
-    QHash<QString, QString> textos_;
-    bool enUso_ = true;
-    qint64 vistas_ = 0;
-    qint64 halladas_ = 0;
-};
 
 // The canonical form of the lines of element e that warehouse `bodega` produces (all lines with -1).
 QStringList LineasParaGuardar(int e, int16_t bodega, CanonicasDeGuardado& canonicas) {
@@ -750,7 +692,8 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     RevisarGanchosMinimos = -1;
     EdicionActiva.EdicionDosBodegasA = false;
     // The interpreter's answer to a definition does not depend on a plain quantity of 1 to 9999, so a
-    // definition met again with another such quantity is not analysed again.
+    // definition met again with another such quantity is not analysed again; but for a mesh sheet
+    // whose type asks for a least quantity, which the quantity decides to accept or refuse.
     QHash<QString, QString> respuestas;
     auto analizar = [&](const QString& linea) {
         qsizetype i = 0;
@@ -767,7 +710,10 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         QString salida;
         int16_t columna = ColumnaPesoBarras;
         const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
-        if (simple) respuestas.insert(resto, respuesta);
+        const LineaAnalizada& r = LineasAnalizadas[0];
+        const bool porCantidad = (r.TipoFigura == 7 || r.IndiceMalla != 0) &&
+                                 Mallas[size_t(std::clamp<int>(r.IndiceMalla, 0, MaxMallas))].CantidadEspeciales > 1;
+        if (simple && !porCantidad) respuestas.insert(resto, respuesta);
         return respuesta;
     };
     for (int e = 1; e <= elementos; ++e) {

@@ -1,8 +1,7 @@
 #pragma once
-// What page composition keeps about the list being built: the page format in use, the weight totals
-// that the listing leaves for the page foot, and the column of a bar type's yield strength. The
-// listings below page composition read and write them through here; page composition owns them
-// (paginas/).
+// What the list being built keeps: the page format in use, the weight totals that the listing
+// leaves for the page foot, and the column of a bar type's yield strength. The listings here and
+// page composition above read and write them.
 #include <cstdint>
 
 // Page format (0..5) of the list being built; the preview sets it before a listing is built.

@@ -105,6 +105,9 @@ struct DatosLinea {
     double campo4 = 0;          // weight field of a coil or bundle
     int16_t bodega = -2;        // -2 until asked
     QString nombreMalla;        // the mesh name a line met again looks up again (Pellux only)
+    // Analysed for the sums alone, accepted, and neither a mesh sheet nor a special line: the same
+    // definition with another plain quantity gives the same data but for the quantity.
+    bool compartible = false;
     int8_t comercial = -1, figurada = -1, figuradaSinPeso = -1, porPeso = -1;  // -1 until asked
 
     static bool Pedir(int8_t& valor, bool (*calcular)(const QString&), const QString& linea) {
@@ -181,6 +184,10 @@ void LlenarDatosLinea(const QString& linea, DatosLinea& d, bool conClave) {
             d.clave = TextoMallaCanonico(linea);
             d.conClave = true;
         }
+        // The interpreter reads a plain quantity only to check it, except for mesh sheets, whose
+        // special sizes ask for a least quantity; special lines read it with parsers of their own.
+        d.compartible =
+            bien && !especiales && LineasAnalizadas[0].TipoFigura != 7 && LineasAnalizadas[0].IndiceMalla == 0;
     }
     // The classification below analyses the line again into other records; the sums read the
     // analysis of the canonical text.
@@ -221,6 +228,28 @@ struct MemoriaSesion {
     std::vector<int32_t> datoDeLinea;
     std::vector<DatosLinea> datos;
     QHash<QString, int32_t> lineas;  // by line text: its place in datos
+    // While the summaries read the sums alone, a line with a plain quantity is found by its
+    // definition (the line after the quantity): a long list repeats a few thousand definitions
+    // with many quantities, and this table stays small where the one by line text would not.
+    struct Definicion {
+        QString texto;             // the definition
+        int32_t otra = -1;         // the next definition of the same hash value, or -1
+        int32_t base = -1;         // the place in datos of the line analysed for the definition
+        bool compartible = false;  // its data serve the other quantities
+        // The lines met with this definition: the form of their quantity and their place in datos.
+        std::vector<std::pair<int64_t, int32_t>> lineas;
+    };
+    std::vector<Definicion> definiciones;
+    // By the hash value of a definition's text: one more than the place of the last definition of
+    // that value (the others follow from it), 0 for none. Found by a number, the text compared
+    // once: a table by text would compare the texts of every entry it probes, each in memory of
+    // its own.
+    QHash<size_t, int32_t> definicionPorValor;
+    // Lines looked up by definition, and those found: a list whose definitions hardly repeat gives
+    // the table up, as it would only cost.
+    int64_t vistasPorDefinicion = 0;
+    int64_t halladasPorDefinicion = 0;
+    bool porDefinicion = true;
     QHash<QString, int32_t> numeroDeClave;
     std::vector<int16_t> entradaDeClave;  // by canonical-text number: its accumulated entry
     std::vector<uint32_t> vueltaDeClave;  // by canonical-text number: the element pass that set it
@@ -249,6 +278,22 @@ void MedirSesion(int16_t lista) {
     m.numeroDeClave.reserve(qsizetype(lineas));
     m.entradaDeClave.reserve(lineas);
     m.vueltaDeClave.reserve(lineas);
+}
+
+// Where the definition of a line with a plain quantity starts (the blank after the quantity), with
+// the quantity and a number that tells apart the ways of writing it (leading blanks and zeros); -1
+// for any other line. A plain quantity is one to four digits after the leading blanks, at least 1,
+// followed by a blank: the interpreter takes it whole and refuses none of them.
+qsizetype InicioDeDefinicion(const QString& linea, int32_t& cantidad, int64_t& forma) {
+    qsizetype i = 0;
+    while (i < linea.size() && i < 1000 && linea[i] == QLatin1Char(' ')) ++i;
+    const qsizetype inicio = i;
+    cantidad = 0;
+    while (i < linea.size() && i - inicio < 5 && linea[i].unicode() >= u'0' && linea[i].unicode() <= u'9')
+        cantidad = cantidad * 10 + (linea[i++].unicode() - u'0');
+    if (i == inicio || i - inicio > 4 || cantidad < 1 || i >= linea.size() || linea[i] != QLatin1Char(' ')) return -1;
+    forma = (int64_t(inicio) << 32) | (int64_t(i - inicio) << 16) | int64_t(cantidad);
+    return i;
 }
 
 int32_t NumeroDeClave(const QString& clave) {
@@ -291,13 +336,58 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
             }
         }
     }
+    int32_t cantidad = 0;
+    int64_t forma = 0;
+    const qsizetype resto = SoloSumasActivo && m.porDefinicion ? InicioDeDefinicion(linea, cantidad, forma) : -1;
+    int32_t nueva = -1;  // the definition to be completed from the line's own data
+    if (resto >= 0) {
+        const QStringView texto = QStringView(linea).mid(resto);
+        const size_t valor = qHash(texto, 0);
+        int32_t& primera = m.definicionPorValor[valor];  // one more than the place: 0 for none
+        int32_t hallada = primera - 1;
+        while (hallada >= 0 && m.definiciones[size_t(hallada)].texto != texto)
+            hallada = m.definiciones[size_t(hallada)].otra;
+        if (++m.vistasPorDefinicion % 4096 == 0 && m.halladasPorDefinicion * 4 < m.vistasPorDefinicion)
+            m.porDefinicion = false;
+        MemoriaSesion::Definicion* f = hallada >= 0 ? &m.definiciones[size_t(hallada)] : nullptr;
+        if (f == nullptr) {
+            nueva = int32_t(m.definiciones.size());
+            MemoriaSesion::Definicion& d = m.definiciones.emplace_back();
+            d.texto = texto.toString();
+            d.otra = primera - 1;
+            primera = nueva + 1;
+        } else if (f->compartible) {
+            ++m.halladasPorDefinicion;
+            int32_t numero = -1;
+            for (const auto& [k, n] : f->lineas) {
+                if (k == forma) {
+                    numero = n;
+                    break;
+                }
+            }
+            if (numero < 0) {
+                numero = int32_t(m.datos.size());
+                DatosLinea d = m.datos[size_t(f->base)];
+                d.linea = linea;
+                d.registro.Cantidad = cantidad;
+                d.campo1 = cantidad;
+                // What is asked of the line itself is asked again of this one.
+                d.bodega = -2;
+                d.comercial = d.figurada = d.figuradaSinPeso = d.porPeso = -1;
+                m.datos.push_back(std::move(d));
+                f->lineas.emplace_back(forma, numero);
+            }
+            if (lugar != nullptr) *lugar = numero;
+            return m.datos[size_t(numero)];
+        }
+    }
     int32_t numero = 0;
-    bool nueva = false;
+    bool analizada = false;  // analysed just now, not met before in the session
     auto it = m.lineas.constFind(linea);
     if (it != m.lineas.constEnd()) {
         numero = *it;
     } else {
-        nueva = true;
+        analizada = true;
         numero = int32_t(m.datos.size());
         m.lineas.insert(linea, numero);
         DatosLinea& d = m.datos.emplace_back();
@@ -305,8 +395,14 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
         LlenarDatosLinea(linea, d, !SoloSumasActivo);
         if (d.conClave) d.numeroClave = NumeroDeClave(d.clave);
     }
+    if (nueva >= 0) {
+        MemoriaSesion::Definicion& d = m.definiciones[size_t(nueva)];
+        d.base = numero;
+        d.compartible = m.datos[size_t(numero)].compartible;
+        d.lineas.emplace_back(forma, numero);
+    }
     if (lugar != nullptr) *lugar = numero;
-    return nueva ? m.datos[size_t(numero)] : Repetida(m.datos[size_t(numero)]);
+    return analizada ? m.datos[size_t(numero)] : Repetida(m.datos[size_t(numero)]);
 }
 
 // The canonical text of a session's line whose text was left for later. The record the analysis

@@ -1,6 +1,6 @@
 #pragma once
-// Weight totals of the open schedule by kind. Page composition computes them (paginas/); the
-// drawing-preferences line reads them through here.
+// Weight totals of the open schedule by kind, from the summaries of the schedule; the
+// drawing-preferences line and the quotation page read them.
 #include <cstdint>
 
 // Fills six totals of the open schedule, in the order the drawing-preferences line writes them:

@@ -429,6 +429,33 @@ TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuent
     EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("3  NOEXISTE  6"));
 }
 
+// A mesh whose type asks for a least quantity refuses a sheet below it, even where the same sheet
+// stands before in a larger quantity: the open tells that line and no other. The lines are in the
+// stored form of their definition, as a file written before the type asked for a least quantity
+// holds them.
+TEST_F(PruebasArchivoCartilla, UnaMallaBajoSuCantidadMinimaSeAvisaAunqueAntesSeLeyoConMas) {
+    EdicionActiva = Edicion{};  // the general edition: the file's types replace the working ones
+    DefinirMallaPrueba(1, QStringLiteral("M188"), 6, 0.15f, 3.02f);
+    Mallas[1].FabricacionEspecial = -1;
+    Mallas[1].CantidadEspeciales = 5;
+    const QString guardada = FormatearLinea(QStringLiteral("10 M M188 2X5"), 0, 0);
+    ASSERT_TRUE(guardada.startsWith(QStringLiteral("10  M  "))) << guardada.toStdString();
+    const QString definicion = guardada.mid(2);
+    PonerElementoPrueba(1, QStringLiteral("LOSA"),
+                        {guardada, QStringLiteral("2") + definicion, QStringLiteral("7") + definicion});
+    ArchivoCartilla = Ruta(QStringLiteral("minima.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    ColumnaPesoBarras = -1;
+    dialogos.ResponderMensaje(vbOK);
+    ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+    EXPECT_EQ(NumeroErroresLectura, 1);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("En el elemento LOSA  en la linea \r\n2") +
+                                                         definicion + QStringLiteral("\r\nHay un error\r\n")))
+        << dialogos.TextosMostrados()[0].toStdString();
+}
+
 // ---- Malformed files --------------------------------------------------------------------------------
 
 namespace {

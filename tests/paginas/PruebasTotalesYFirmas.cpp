@@ -56,6 +56,46 @@ TEST_F(PruebasTotalesYFirmas, TotalesDeBarrasEstandarFiguradasYMallas) {
     EXPECT_EQ(t[5], 0);
 }
 
+// The totals take each line as the interpreter reads it alone, whatever other quantities of its
+// definition the schedule holds: the same schedule with every line made a text of its own (blanks
+// added at its end, which the interpreter passes over) gives the very same totals. A special-size
+// mesh sheet below its least quantity is refused although the same sheet in a larger quantity is
+// not; quantities are written with leading zeros and blanks; a standard-stock line counts its
+// pieces by the line's own quantity.
+TEST_F(PruebasTotalesYFirmas, CadaLineaCuentaComoSolaAunqueSuDefinicionSeRepitaConOtraCantidad) {
+    PonerBarraPaginas(1, QStringLiteral("1/2"), 12.7f, 1.0f, 12);
+    TipoBarra& b = Barras[1];
+    b.NumeroLongitudes = 2;
+    b.LongitudEstandar[1] = 6;
+    b.LongitudEstandar[2] = 12;
+    PonerMallaPaginas(1, QStringLiteral("M-131"), 2.0f);
+    Mallas[1].FabricacionEspecial = -1;
+    Mallas[1].CantidadEspeciales = 5;
+    const QStringList lineas = {
+        QStringLiteral("10 M M-131 2X5"), QStringLiteral("2 M M-131 2X5"),   QStringLiteral("7 M M-131 2X5"),
+        QStringLiteral("5 1/2 6"),        QStringLiteral("0012 1/2 6"),      QStringLiteral("  3 1/2 6"),
+        QStringLiteral("12 1/2 6"),       QStringLiteral("2 E 1/2 .2X.3 G"), QStringLiteral("9 E 1/2 .2X.3 G"),
+        QStringLiteral("4 1/2 4.35 L L"), QStringLiteral("40 1/2 4.35 L L"), QStringLiteral("4 1/2 4.35 L L"),
+    };
+    float t[2][6];
+    for (int propias = 0; propias < 2; ++propias) {
+        QStringList escritas;
+        for (int i = 0; i < lineas.size(); ++i)
+            escritas << (propias ? lineas[i] + QString(i + 1, QLatin1Char(' ')) : lineas[i]);
+        PonerElementoPaginas(0, 1, QStringLiteral("VIGA"), 1, escritas);
+        PonerElementoPaginas(0, 2, QStringLiteral("COLUMNA"), 1, escritas.mid(3));
+        Grupo(1, 3);
+        Grupo(2, 2);
+        int16_t columna = 0;
+        CalcularTotalesDePesoCartilla(t[propias][0], t[propias][1], t[propias][2], t[propias][3], t[propias][4],
+                                      t[propias][5], -1, columna);
+    }
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(t[0][k], t[1][k]) << "total " << k + 1;
+    EXPECT_GT(t[0][0], 0) << "the standard stock";
+    EXPECT_GT(t[0][2], 0) << "the bent bars";
+    EXPECT_GT(t[0][4] + t[0][5], 0) << "the special-size sheets";
+}
+
 TEST_F(PruebasTotalesYFirmas, LosBloquesDeFirmaConSuLineaALaAlturaDeSuPrimerRenglon) {
     SuperficieImpresion s;
     s.StartDoc();

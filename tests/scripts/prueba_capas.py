@@ -9,8 +9,8 @@ import tempfile
 CAPAS = sys.argv[1]
 
 # A tree that keeps the order: same-layer and downward includes, system and local includes, a
-# commented-out upward include, the program's main on top and the services library outside the
-# layers.
+# commented-out upward include, a header including the header of its name from another folder, the
+# program's main on top and the services library outside the layers.
 LIMPIO = {
     "src/main.cpp": '#include "principal/Forma.h"\n',
     "src/plataforma/Texto.h": "#pragma once\n#include <QString>\n",
@@ -20,6 +20,7 @@ LIMPIO = {
     "src/especiales/Joist.cpp": '#include "cartilla/Linea.h"\n',
     "src/archivos/Archivo.cpp": '#include "cartilla/Linea.h"\n#include "catalogos/Barras.h"\n',
     "src/dibujo/Cotas.cpp": '#include "erp/Precios.h"\n',
+    "src/dibujo/Precios.h": '#pragma once\n#include "erp/Precios.h"\n',
     "src/paginas/Pagina.cpp": '#include "elementos/Editor.h"\n#include "dibujo/Cotas.h"\n',
     "src/vista_previa/Vista.cpp": '#include "editores/Editor.h"\n#include "paginas/Pagina.h"\n',
     "src/principal/Forma.cpp": '#include "vista_previa/Vista.h"\n#include "plataforma/Texto.h"\n',
@@ -43,6 +44,15 @@ CASOS = [
     ("a folder without a place in the layers", {
         "src/nueva/Cosa.cpp": '#include "plataforma/Texto.h"\n',
     }, ["src/nueva: folder nueva has no place in the layers"]),
+    ("a header's code in a folder above it, and in one below it", {
+        "src/cartilla/Totales.h": "#pragma once\n",
+        "src/paginas/Totales.cpp": '#include "cartilla/Totales.h"\n#include "paginas/Pagina.h"\n',
+        "src/paginas/Firmas.h": "#pragma once\n",
+        "src/catalogos/Firmas.cpp": '#include "plataforma/Texto.h"\n// #include "paginas/Firmas.h"\n',
+        "src/entorno/Firmas.cpp": '#include "entorno/Edicion.h"\n#include "paginas/Firmas.h"\n',
+    }, ["src/paginas/Totales.cpp: implements cartilla/Totales.h, a header of another folder",
+        "src/entorno/Firmas.cpp: implements paginas/Firmas.h, a header of another folder",
+        "src/entorno/Firmas.cpp:2: entorno includes paginas/Firmas.h (layer paginas is above entorno)"]),
     ("an include of the services library", {
         "src/principal/Servicios.cpp": '#include "servicios_windows/Servicio.h"\n',
     }, ["src/principal/Servicios.cpp:1: principal includes servicios_windows/Servicio.h from a folder outside the layers"]),
