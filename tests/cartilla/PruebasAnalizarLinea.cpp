@@ -662,6 +662,9 @@ TEST_F(PruebaInterprete, HookMinimumNotes) {
               QStringLiteral("El gancho de  .1  no se puede elaborar (<0.150)"));
     EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L U0.2")),
               QStringLiteral("El gancho de  .2  no se puede elaborar (<0.250)"));
+    // Two hooks of one length but of different kinds: the second has its own minimum.
+    EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 L0.2 U0.2")),
+              QStringLiteral("El gancho de  .2  no se puede elaborar (<0.250)"));
     EXPECT_EQ(Analizar(QStringLiteral("12 3/8 6 M0.01")), QStringLiteral("BIEN"));
     // A type whose diameter is not in the shared catalogue: every hook draws the note, minimum 0.
     EXPECT_EQ(Analizar(QStringLiteral("1 1/2 6 M0.1")),

@@ -129,6 +129,11 @@ TEST_F(PruebaClasificacion, StirrupMachineOtherRuleSets) {
     EdicionActiva.EdicionDosBodegasA = true;
     EXPECT_TRUE(EsBarraComercial(resorte));
     EXPECT_FALSE(EsBarraComercial(estribo));
+    // The set's smallest diameter is inside its range, for the full test and for the shortcut.
+    Barras[Barra8mm].Diametro = 6.0f;
+    EXPECT_TRUE(EsBarraComercial(resorte));
+    EXPECT_TRUE(PuedeSerComercial(Barra8mm, 0, 3));
+    Barras[Barra8mm].Diametro = 8.0f;
     EdicionActiva.EdicionDosBodegasA = false;
     // Set 1: the bar type's own flag decides.
     ConjuntoReglasEstribadora = 1;

@@ -73,17 +73,11 @@ void PruebaEtiquetas::TearDown() {
     PruebaKestra::TearDown();
 }
 
-namespace {
-double Cm(double twips) {
-    return twips / 1440.0 * 2.54;
-}
-}  // namespace
-
 std::vector<TextoEtiqueta> TextosEnPagina(const SuperficieImpresion& s, int pagina) {
     std::vector<TextoEtiqueta> r;
     for (const ComandoDibujo& c : s.Comandos(pagina)) {
         if (c.tipo != TipoComando::Texto) continue;
-        r.push_back({c.texto, Cm(c.x1), Cm(c.y1), c.fuente.tamano, c.angulo});
+        r.push_back({c.texto, CmDeTwips(c.x1), CmDeTwips(c.y1), c.fuente.tamano, c.angulo});
     }
     return r;
 }

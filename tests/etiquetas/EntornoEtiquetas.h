@@ -11,6 +11,7 @@
 #include "comun/CatalogoPrueba.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
+#include "comun/Medidas.h"
 #include "plataforma/SuperficieImpresion.h"
 
 class PruebaEtiquetas : public PruebaKestra {

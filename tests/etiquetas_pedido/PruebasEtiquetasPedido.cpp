@@ -26,10 +26,6 @@
 
 namespace {
 
-double CmPedido(double twips) {
-    return twips / 1440.0 * 2.54;
-}
-
 struct Caja {
     double x1, y1, x2, y2;
 };
@@ -38,8 +34,8 @@ struct Caja {
 std::vector<Caja> CajasDeTamano(const SuperficieImpresion& s, int pagina, double ancho, double alto) {
     std::vector<Caja> r;
     for (const ComandoDibujo& c : ComandosDeTipo(s, pagina, TipoComando::Caja)) {
-        const Caja k{CmPedido(std::min(c.x1, c.x2)), CmPedido(std::min(c.y1, c.y2)), CmPedido(std::max(c.x1, c.x2)),
-                     CmPedido(std::max(c.y1, c.y2))};
+        const Caja k{CmDeTwips(std::min(c.x1, c.x2)), CmDeTwips(std::min(c.y1, c.y2)), CmDeTwips(std::max(c.x1, c.x2)),
+                     CmDeTwips(std::max(c.y1, c.y2))};
         if (std::fabs(k.x2 - k.x1 - ancho) < 0.01 && std::fabs(k.y2 - k.y1 - alto) < 0.01) r.push_back(k);
     }
     return r;
@@ -273,8 +269,8 @@ TEST_F(PruebasEtiquetasVerticales, LogoQueFaltaDejaSuLugarVacioYElQueHaySeDibuja
     const std::vector<ComandoDibujo> imagenes = ComandosDeTipo(s, 1, TipoComando::Imagen);
     ASSERT_EQ(imagenes.size(), 1u);
     // Record 7: 8, 0.2 from the label's corner (1.0, 0), 1 x 1 cm.
-    EXPECT_NEAR(CmPedido(imagenes[0].x1), 9.0, 0.01);
-    EXPECT_NEAR(CmPedido(imagenes[0].y1), 0.2, 0.01);
+    EXPECT_NEAR(CmDeTwips(imagenes[0].x1), 9.0, 0.01);
+    EXPECT_NEAR(CmDeTwips(imagenes[0].y1), 0.2, 0.01);
 }
 
 TEST_F(PruebasEtiquetasVerticales, MarcaDeBarraRectaEstandar) {
@@ -399,10 +395,10 @@ TEST_F(PruebasEtiquetasPedido, LogoDeLasEtiquetasDePedidoPorEdicion) {
         EXPECT_EQ(d.imagen.width(), c.ancho) << c.edicion;
         // The label's corner: x 0 (0.4 in the Vimbre edition) on the first row of its page.
         const double y0 = e.Vimbre ? 0 : 0.51;
-        EXPECT_NEAR(Cm(d.x1), c.x, 0.01) << c.edicion;
-        EXPECT_NEAR(Cm(d.y1), y0 + c.y, 0.01) << c.edicion;
-        EXPECT_NEAR(Cm(d.x2 - d.x1), c.w, 0.01) << c.edicion;
-        EXPECT_NEAR(Cm(d.y2 - d.y1), c.h, 0.01) << c.edicion;
+        EXPECT_NEAR(CmDeTwips(d.x1), c.x, 0.01) << c.edicion;
+        EXPECT_NEAR(CmDeTwips(d.y1), y0 + c.y, 0.01) << c.edicion;
+        EXPECT_NEAR(CmDeTwips(d.x2 - d.x1), c.w, 0.01) << c.edicion;
+        EXPECT_NEAR(CmDeTwips(d.y2 - d.y1), c.h, 0.01) << c.edicion;
     }
     l = LogosDeEtiquetasPedido{};
     ImagenesEtiquetas.ImagenQuillonEtiquetas.Imagen = QImage();
@@ -428,10 +424,10 @@ TEST_F(PruebasEtiquetasPedido, MarcoDeEtiquetaDeCargue) {
         int rayas = 0, rayaMalla = 0;
         for (const ComandoDibujo& l : ComandosDeTipo(s, 1, TipoComando::Linea)) {
             ++rayas;
-            if (std::fabs(CmPedido(l.y1) - 1.5) < 0.01 && std::fabs(CmPedido(l.y2) - 1.5) < 0.01) {
+            if (std::fabs(CmDeTwips(l.y1) - 1.5) < 0.01 && std::fabs(CmDeTwips(l.y2) - 1.5) < 0.01) {
                 ++rayaMalla;
-                EXPECT_NEAR(CmPedido(l.x1), 5.7, 0.01);
-                EXPECT_NEAR(CmPedido(l.x2), 8.7, 0.01);
+                EXPECT_NEAR(CmDeTwips(l.x1), 5.7, 0.01);
+                EXPECT_NEAR(CmDeTwips(l.x2), 8.7, 0.01);
             }
         }
         EXPECT_EQ(rayas, c.malla ? 4 : 3);

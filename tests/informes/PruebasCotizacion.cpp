@@ -7,6 +7,7 @@
 #include "EntornoInformes.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/Edicion.h"
+#include "erp/Precios.h"
 #include "paginas/ModeloPagina.h"
 #include "paginas/PaginaCotizacion.h"
 
@@ -133,12 +134,18 @@ TEST_F(PruebasCotizacion, ImportesImpuestosYRetencionPorEdicion) {
         EdicionActiva.Curvane = c.curvane;
         ReiniciarEstadoDePaginas();
         NumerosDeCartillas[1] = 12;
-        HojaCotizacion hoja;
-        hoja.Moneda = c.moneda;
-        hoja.PorcentajeIVA = c.iva;
-        hoja.PorcentajeRetencion = c.retencion;
-        hoja.Partidas.push_back(Partida(QStringLiteral("A"), 1, c.precio));
-        SuperficieImpresion s = Cotizar(hoja, 1);
+        // The sheet of the list's price record, whose rates are its own settings.
+        DatosCotizacion precios;
+        precios.NumeroItems = 1;
+        precios.Cantidad[1] = 1;
+        precios.Unidad[1] = QStringLiteral("KGS ");
+        precios.Codigo[1] = QStringLiteral("A");
+        precios.Descripcion[1] = QStringLiteral("Barra figurada A");
+        precios.Precio[1] = c.precio;
+        precios.Moneda = c.moneda;
+        precios.PorcentajeIVA = c.iva;
+        precios.PorcentajeRetencion = c.retencion;
+        SuperficieImpresion s = Cotizar(HojaDeCotizacion(precios), 1);
         const QStringList t = SoloTextos(s, 1);
         const qsizetype i = t.indexOf(QStringLiteral("1.00KGS "));
         ASSERT_GE(i, 0) << c.moneda.toStdString();

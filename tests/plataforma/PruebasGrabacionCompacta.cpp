@@ -500,6 +500,61 @@ TEST_F(Grabacion, ElDibujoRepetidoEsElDeLosComandosGrabados) {
     EXPECT_EQ(comandos[45].barras, BarrasCodigo39("ABC-1"));
 }
 
+TEST_F(Grabacion, UnEstadoQueDifiereDelAnteriorEnUnaSolaCosaSeDibujaConLaSuya) {
+    // A bold title after a plain text of the same font, a filled box after an empty one of the same
+    // colour: each drawing, read back and replayed, keeps what it was drawn with.
+    const struct {
+        const char* que;
+        void (*poner)(SuperficieImpresion&, bool);
+        TipoComando tipo;
+        bool (*grabado)(const ComandoDibujo&);
+        Trazo::Tipo trazo;
+        bool (*dibujado)(const Trazo&);
+    } casos[] = {
+        {"bold", [](SuperficieImpresion& s, bool v) { s.FontBold(v); }, TipoComando::Texto,
+         [](const ComandoDibujo& c) { return c.fuente.negrita; }, Trazo::Texto,
+         [](const Trazo& t) { return t.fuente.bold(); }},
+        {"italic", [](SuperficieImpresion& s, bool v) { s.FontItalic(v); }, TipoComando::Texto,
+         [](const ComandoDibujo& c) { return c.fuente.cursiva; }, Trazo::Texto,
+         [](const Trazo& t) { return t.fuente.italic(); }},
+        {"fill style", [](SuperficieImpresion& s, bool v) { s.BrushStyle(v ? bsSolid : bsTransparent); },
+         TipoComando::Caja, [](const ComandoDibujo& c) { return c.estiloRelleno == bsSolid; }, Trazo::Rectangulos,
+         [](const Trazo& t) { return t.brocha.style() == Qt::SolidPattern; }},
+        {"pen style", [](SuperficieImpresion& s, bool v) { s.PenStyle(v ? psDash : psSolid); }, TipoComando::Caja,
+         [](const ComandoDibujo& c) { return c.estiloLapiz == psDash; }, Trazo::Rectangulos,
+         [](const Trazo& t) { return t.lapiz.style() == Qt::DashLine; }},
+    };
+    const std::vector<bool> esperado = {false, true, false, true};
+    for (const auto& c : casos) {
+        SuperficieImpresion s;
+        s.StartDoc();
+        s.FontName("Arial");
+        s.FontSize(12);
+        s.BrushColor(RGB(200, 200, 0));
+        double y = 1000;
+        for (const bool v : esperado) {
+            c.poner(s, v);
+            s.CurrentX(1000);
+            s.CurrentY(y);
+            s.Print("TOTAL");
+            s.DrawRectangle(4000, y, 6000, y + 400);
+            y += 1000;
+        }
+        s.EndDoc();
+        std::vector<bool> grabados, dibujados;
+        for (const ComandoDibujo& k : s.Comandos(1))
+            if (k.tipo == c.tipo) grabados.push_back(c.grabado(k));
+        EXPECT_EQ(grabados, esperado) << c.que;
+        DispositivoQueAnota dispositivo;
+        QPainter pintor(&dispositivo);
+        s.DibujarPagina(pintor, 1, 1.0);
+        pintor.end();
+        for (const Trazo& t : dispositivo.motor.trazos)
+            if (t.tipo == c.trazo) dibujados.push_back(c.dibujado(t));
+        EXPECT_EQ(dibujados, esperado) << c.que;
+    }
+}
+
 TEST_F(Grabacion, CadaTextoSeDibujaEnSuLugarExacto) {
     // Texts whose corners fall on and between the painter's 1/64 steps (places in centimetres, in
     // measured widths, halfway between steps), and a line between them that must not move them.

@@ -65,6 +65,19 @@ TEST_F(MotivosError, FallosRealesDanSuMotivoEnEspanol) {
                                        QFileDevice::ExeGroup);
     QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                            QFileDevice::ExeOther | QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+    // A file no one may write, in a folder anyone may write: saving over it is refused for the file.
+    const QString abierta = carpeta + QStringLiteral("/abierta");
+    ASSERT_TRUE(QDir().mkpath(abierta));
+    QFile::setPermissions(abierta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    const QString archivoSoloLectura = abierta + QStringLiteral("/lista.txt");
+    {
+        QFile f(archivoSoloLectura);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    QFile::setPermissions(archivoSoloLectura, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
     const auto reemplazar = [](const QString& ruta, long limite, const QByteArray& contenido) {
         return QString::fromUtf8(EnProcesoConLimiteDeArchivo(limite, [&] {
             QString error;
@@ -97,6 +110,14 @@ TEST_F(MotivosError, FallosRealesDanSuMotivoEnEspanol) {
         {"carpeta que no existe", [&] { return escritor(carpeta + QStringLiteral("/falta/lista.txt")); }, NoExiste},
         {"carpeta de solo lectura",
          [&] { return SinPrivilegios([&] { return escritor(soloLectura + QStringLiteral("/lista.txt")); }); },
+         SinPermiso},
+        {"archivo de solo lectura",
+         [&] {
+             return SinPrivilegios([&] {
+                 QString error;
+                 return ReemplazarArchivo(archivoSoloLectura, "nuevo", &error) ? QStringLiteral("<escrito>") : error;
+             });
+         },
          SinPermiso},
         {"límite de tamaño de archivo",
          [&] { return reemplazar(carpeta + QStringLiteral("/grande.txt"), 1024, QByteArray(8000, 'x')); }, MuyGrande},
@@ -160,6 +181,7 @@ TEST_F(MotivosError, CadaMotivoDelSistemaTieneSuTextoEnEspanol) {
         {EMFILE, QStringLiteral("Hay demasiados archivos abiertos")},
         {ENFILE, QStringLiteral("Hay demasiados archivos abiertos en el sistema")},
         {EISDIR, EsCarpeta},
+        {EPERM, QStringLiteral("La operación no está permitida")},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(MotivoDelSistema(c.numero), c.motivo) << c.numero;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "comun/ProcesoLimitado.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -539,15 +540,16 @@ TEST_F(Superficie, PDFQueNoCabeDejaElArchivoAnterior) {
     LlenarPaginas(s, 40);
     const QString ruta = CarpetaTemporal() + "/lleno.pdf";
     EscribirArchivo(ruta, "anterior");
-    // A file-size limit far below the document: the writing stops part way, is answered as failed,
-    // and neither the target nor a temporary file is left cut short.
+    // A file-size limit far below the document: the writing stops part way, is answered as failed
+    // with the system's reason in Spanish, and neither the target nor a temporary file is left cut
+    // short.
     LimiteDeArchivo limite(64 * 1024);
     ASSERT_TRUE(limite.Puesto());
     QString error;
     const bool escrito = s.EscribirPDF(ruta, &error);
     limite.Quitar();
     EXPECT_FALSE(escrito);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, QStringLiteral("El archivo es demasiado grande"));
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "anterior");

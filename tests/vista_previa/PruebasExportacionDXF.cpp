@@ -299,13 +299,16 @@ TEST_F(PruebaExportacionDXF, CadaEstiloNombradoQuedaDefinidoYUnLectorNoReparaNad
     EstilosTexto[7].EstiloDXF = QStringLiteral("ARIAL");
     const QString ruta = Exportar();
     const QStringList lineas = LineasDeArchivoDXF(ruta);
-    QStringList definidos;
+    QStringList definidos, fuentes;
     for (int i = 0; i + 3 < lineas.size() && lineas[i + 1] != QLatin1String("ENTITIES"); i += 2) {
         if (lineas[i] == QLatin1String("  0") && lineas[i + 1] == QLatin1String("STYLE") &&
             lineas[i + 2] == QLatin1String("  2"))
             definidos << lineas[i + 3];
+        if (lineas[i] == QLatin1String("  3")) fuentes << lineas[i + 1];
     }
     EXPECT_EQ(definidos, QStringList({"STANDARD", "arial"}));
+    // The standard style takes the standard font, the others the TrueType font of their name.
+    EXPECT_EQ(fuentes, QStringList({"txt", "arial.ttf"}));
     const auto textos = EntidadesDeTipo(EntidadesDXF(lineas), QStringLiteral("TEXT"));
     ASSERT_FALSE(textos.isEmpty());
     for (const auto& t : textos) {

@@ -183,4 +183,13 @@ TEST_F(DisposicionVistaPrevia, PdfYDxfProponenLaCarpetaYElNombreDeLaCartillaConL
     EXPECT_EQ(pdf.nombre, QStringLiteral("TORRE 3_B - Tabla de despieces.pdf"));
     EXPECT_TRUE(QFileInfo(pdf.carpeta).isDir()) << pdf.carpeta.toStdString();
     EXPECT_NE(QDir(pdf.carpeta).absolutePath(), QDir::currentPath());
+
+    // Without a work name either: the view's name alone.
+    Cabeceras[0].NombreObra.clear();
+    dialogos.ResponderArchivo(QString());
+    Control<QPushButton>(forma, QStringLiteral("ComPDF"))->click();
+    EXPECT_EQ(UltimoDialogoDeArchivo().nombre, QStringLiteral("Tabla de despieces.pdf"));
+    dialogos.ResponderArchivo(QString());
+    Control<QPushButton>(forma, QStringLiteral("ComDXF"))->click();
+    EXPECT_EQ(UltimoDialogoDeArchivo().nombre, QStringLiteral("Tabla de despieces.DXF"));
 }

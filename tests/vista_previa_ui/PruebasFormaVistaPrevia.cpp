@@ -112,6 +112,15 @@ TEST_F(VentanaVistaPrevia, PaginasZoomVistaYPdfDeLaCartillaDeEjemplo) {
     EXPECT_TRUE(texto.contains(QStringLiteral("DIAGRAMA"))) << texto.left(400).toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("VIGA V-101 (30x45)")));
     EXPECT_TRUE(texto.contains(QStringLiteral("PÁGINA: 1 de %1").arg(forma.Superficie().PageCount())));
+
+    // Imprimir offers the printer chosen in the print options (declined here: nothing is printed).
+    ImpresoraConfigurada.nombre = QStringLiteral("OFICINA");
+    dialogos.ResponderImpresora(ImpresoraElegida{}, false);
+    Control<QPushButton>(forma, QStringLiteral("ComImprimir"))->click();
+    ImpresoraConfigurada = ImpresoraElegida{};
+    ASSERT_FALSE(dialogos.Mostrados().isEmpty());
+    EXPECT_EQ(dialogos.Mostrados().last().tipo, DialogosGuionados::Tipo::ElegirImpresora);
+    EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("OFICINA"));
 }
 
 TEST_F(VentanaVistaPrevia, LaTablaDeDespiecesMuestraDXFYArchivoDeFacturacionSinCarpetaSeRehusa) {
