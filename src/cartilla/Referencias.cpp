@@ -67,8 +67,8 @@ QString SiguienteReferenciaLibre() {
 
 void CrearReferencias(const QString& definicion) {
     if (NumeroReferencias <= 0 || (SerieReferencias.isEmpty() && ImprimirReferencias != 0)) {
-        SerieReferencias = InputBox(QStringLiteral("Serie para referencias"), QStringLiteral("Serie para referencias"),
-                                    QStringLiteral("R00"));
+        SerieReferencias = InputBoxGuardable(QStringLiteral("Serie para referencias"),
+                                             QStringLiteral("Serie para referencias"), QStringLiteral("R00"));
     }
     const QString buscada = definicion.trimmed();
     for (int i = 1; i <= NumeroEnUso(); ++i) {

@@ -144,12 +144,16 @@ void FormaGrupos::VsGrupos_AfterEdit(int fila, int columna) {
 }
 
 void FormaGrupos::cOMsALIR_Click() {
+    // A name or quantity still being typed goes into the groups before they are checked.
+    VsGrupos->TerminarEdicion();
     if (SalirDeGrupos()) accept();
 }
 
 void FormaGrupos::reject() {
     // The title bar (QDialog's close comes here) and Escape leave the window as the exit button does:
+    // the cell being typed into is taken first (a click on the title bar does not leave the cell),
     // repeated names keep it open, and the changes made in place mark the schedule as changed.
+    VsGrupos->TerminarEdicion();
     if (SalirDeGrupos()) accept();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "plataforma/CaracteresGuardables.h"
+
 namespace {
 Dialogos* activos = nullptr;
 
@@ -27,6 +29,16 @@ int MsgBox(const QString& texto, int botones, const QString& titulo) {
 
 QString InputBox(const QString& texto, const QString& titulo, const QString& predeterminado) {
     return activos ? activos->Entrada(texto, titulo, predeterminado) : QString();
+}
+
+QString InputBoxGuardable(const QString& texto, const QString& titulo, const QString& predeterminado) {
+    QString respuesta = InputBox(texto, titulo, predeterminado);
+    for (QString caracter = CaracterNoGuardable(respuesta); !caracter.isEmpty();
+         caracter = CaracterNoGuardable(respuesta)) {
+        MsgBox(MensajeCaracterNoGuardable(caracter));
+        respuesta = InputBox(texto, titulo, respuesta);
+    }
+    return respuesta;
 }
 
 QString DialogoAbrirArchivo(const OpcionesArchivo& opciones) {

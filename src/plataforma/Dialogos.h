@@ -84,6 +84,11 @@ Dialogos* DialogosActivos();
 int MsgBox(const QString& texto, int botones = vbOKOnly, const QString& titulo = QString());
 // InputBox: the typed text, "" when cancelled.
 QString InputBox(const QString& texto, const QString& titulo = QString(), const QString& predeterminado = QString());
+// The same for an answer that is stored in a file: an answer holding a character the files cannot
+// hold (see CaracteresGuardables.h) is refused with the message that names it, and the question is
+// asked again with that answer in the box; "" when cancelled.
+QString InputBoxGuardable(const QString& texto, const QString& titulo = QString(),
+                          const QString& predeterminado = QString());
 QString DialogoAbrirArchivo(const OpcionesArchivo& opciones);
 QString DialogoGuardarArchivo(const OpcionesArchivo& opciones);
 QString DialogoElegirCarpeta(const QString& titulo, const QString& carpetaInicial = QString());

@@ -126,3 +126,11 @@ void GrillaWidget::FilaCeroEditable(bool editable) {
     filaCeroEditable_ = editable;
     Preparar();
 }
+
+void GrillaWidget::TerminarEdicion() {
+    if (state() != QAbstractItemView::EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor == nullptr) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}

@@ -36,6 +36,9 @@ public:
 
     // Empties the text of every cell, fixed ones included; rows and columns stay.
     void Clear();
+    // A cell being typed into takes the typed text, as leaving the cell would, and its box closes;
+    // nothing happens when no cell is being typed into.
+    void TerminarEdicion();
 
     void Editable(bool editable);
     bool Editable() const { return editable_; }

@@ -142,7 +142,8 @@ void AprobarCartilla_Click() {
     MostrarVentana(QStringLiteral("FormaElemento.llenarcabeceras"));
 
     const MarcasAprobacion anteriores = MarcasActuales();
-    const QString respuesta = InputBox(QStringLiteral("Quien aprueba la cartilla  ") + Str(n), QString(), TextoAprobacion);
+    const QString respuesta =
+        InputBoxGuardable(QStringLiteral("Quien aprueba la cartilla  ") + Str(n), QString(), TextoAprobacion);
     if (respuesta.trimmed().isEmpty()) {
         // A cancelled or blank answer keeps whatever approval the schedule had.
         MsgBox(QStringLiteral("El nombre no es válido"), vbOKOnly);

@@ -98,8 +98,8 @@ void ExportarControl_Click() {
     }
     ArchivoControl = ruta;
     DatosGenerales& cabecera = Cabeceras[0];
-    const QString nombre = InputBox(QStringLiteral("Nombre de la cartilla"), QStringLiteral("Nombre de la cartilla"),
-                                    cabecera.NombreCartilla);
+    const QString nombre = InputBoxGuardable(QStringLiteral("Nombre de la cartilla"),
+                                             QStringLiteral("Nombre de la cartilla"), cabecera.NombreCartilla);
     // A cancelled box answers nothing; the schedule keeps its name.
     if (!nombre.isEmpty()) cabecera.NombreCartilla = nombre;
 

@@ -89,7 +89,7 @@ bool RevisarOrdenERPParaEtiquetas() {
     // The ERP order number is kept in the schedule's name field of its general data.
     QString& orden = Cabeceras[0].NombreCartilla;
     if (orden.trimmed().isEmpty())
-        orden = InputBox(QStringLiteral("Orden UNOEE"), QStringLiteral("Orden UNOEE"), QString()).trimmed();
+        orden = InputBoxGuardable(QStringLiteral("Orden UNOEE"), QStringLiteral("Orden UNOEE"), QString()).trimmed();
     if (!orden.trimmed().isEmpty()) return true;
     MsgBox(QStringLiteral("Debe ingresar un dato válido"), vbOKOnly);
     return false;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -252,6 +253,45 @@ TEST_F(VentanasGrupos, LaVentanaDeGruposMuestraElEjemploYGuardaLoQueSeEscribe) {
     });
     EXPECT_TRUE(CambiosSinGuardar);
     EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 3"));
+}
+
+// The title bar closes the window with a group's name still being typed in its cell: the name is
+// taken and checked before the window goes, as a click on the exit button takes it.
+TEST_F(VentanasGrupos, CerrarMientrasSeEscribeUnNombreLoTomaYLoRevisaAntesDeSalir) {
+    AbrirEjemplo();
+    MenuConVentana("Grupos", [&](QDialog* v) {
+        auto* grilla = Control<GrillaWidget>(v, "VsGrupos");
+        // The window the user works in is the active one, its cell box has the keyboard.
+        QApplication::setActiveWindow(v);
+        const auto escribirSinSalir = [&](const QString& nombre) {
+            const QModelIndex celda = grilla->model()->index(0, 3);
+            grilla->setCurrentIndex(celda);
+            grilla->edit(celda);
+            auto* caja = qobject_cast<QLineEdit*>(grilla->indexWidget(celda));
+            ASSERT_NE(caja, nullptr);
+            caja->setFocus();
+            caja->selectAll();
+            caja->insert(nombre);
+            ASSERT_TRUE(caja->hasFocus());
+        };
+        // A repeated name keeps the window open, with both warnings shown while it is there.
+        escribirSinSalir(QStringLiteral("PISO 1"));
+        dialogos.ResponderMensaje(vbOK);
+        dialogos.ResponderMensaje(vbOK);
+        v->close();
+        EXPECT_TRUE(v->isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{"El grupo Ya existe", "El grupo PISO 1 Está repetido"}));
+        EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 1"));
+        // A good name is taken and the window goes.
+        dialogos.Limpiar();
+        escribirSinSalir(QStringLiteral("PISO 3"));
+        v->close();
+        EXPECT_FALSE(v->isVisible());
+        EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 3"));
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    });
+    EXPECT_EQ(Grupos[3].Nombre, QStringLiteral("PISO 3"));
+    EXPECT_TRUE(CambiosSinGuardar);
 }
 
 TEST_F(VentanasGrupos, FueraDeTorvalleSeCreanCopianYEliminanGrupos) {

@@ -34,6 +34,7 @@
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Rutas.h"
 #include "entorno/CentrosOperacion.h"
 #include "principal/ComandosPrincipal.h"
@@ -310,6 +311,33 @@ TEST_F(VentanasDeDatos, LaSegundaVarianteEditaUnCentroYUnaCarpetaInaccesibleNoSe
     EXPECT_EQ(dialogos.TextosMostrados(),
               QStringList{QStringLiteral("La carpeta ") + perdida + QStringLiteral("  no existe o no es accesible")});
     EXPECT_EQ(CarpetasBodega, antes);
+}
+
+TEST_F(VentanasDeDatos, UnaCarpetaElegidaCuyoNombreLosArchivosNoGuardanSeRehusa) {
+    EdicionDosBodegas();
+    LlenarCentro(0);
+    const QString anterior = CarpetasBodega[0][0];
+    const QString rehusada = Carpeta(QStringLiteral("bodega Ω"));
+    const QString buena = Carpeta(QStringLiteral("bodega Ñ"));
+    FormaDirectorioDatos forma(VarianteDirectorioDatos::A, nullptr);
+    QLineEdit* caja = Control<QLineEdit>(forma, "TextoBodega0");
+    ASSERT_NE(caja, nullptr);
+    dialogos.ResponderCarpeta(rehusada);
+    dialogos.ResponderMensaje(vbOK);
+    Pulsar(forma, "ComBuscarBodega0");
+    EXPECT_EQ(dialogos.TextosMostrados().value(1), MensajeCaracterNoGuardable(QStringLiteral("Ω")));
+    EXPECT_EQ(caja->text(), anterior);
+    // A folder of the code page's own letters goes in without a word, and is what is stored.
+    dialogos.Limpiar();
+    dialogos.ResponderCarpeta(buena);
+    Pulsar(forma, "ComBuscarBodega0");
+    EXPECT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_EQ(caja->text(), QDir::toNativeSeparators(buena));
+    Pulsar(forma, "ComAceptar");
+    EXPECT_EQ(CarpetasBodega[0][0], buena);
+    const QStringList escrito = Lineas(CarpetaConfiguracionEscritura() + QStringLiteral("/adato.txt"));
+    EXPECT_TRUE(escrito.contains(buena)) << escrito.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(escrito.join(QString()).contains(QLatin1Char('?')));
 }
 
 TEST_F(VentanasDeDatos, ElSelectorDeBodegaOfreceLasDosSoloParaUnaCartillaLeida) {
