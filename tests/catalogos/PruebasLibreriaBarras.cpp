@@ -409,6 +409,29 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     EsperarIguales(Barras[2], BarrasBase[2]);
 }
 
+// The shared catalogue is read back whole too: a type with no name or named "LIBRE" would end the
+// reading of a library, so it is left out and the types after it stay.
+TEST_F(LibreriaBarrasPrueba, ElCatalogoCompartidoSeLeeEnteroComoLibreria) {
+    UsarCarpetaProgramaTemporal();
+    EdicionActiva = EdicionDeLaCompilacion();
+    CentroActual = 0;
+    BodegaActual = 0;
+    CarpetaLibreriasRed[0] = CarpetaTemporal();
+    const char* nombres[] = {"#3", "", "#5", "Libre", "#7"};
+    for (int i = 1; i <= 5; ++i) {
+        BarrasBase[size_t(i)] = TipoCompleto(0);
+        BarrasBase[size_t(i)].Nomenclatura[1] = nombres[i - 1];
+    }
+    NumeroBarrasBase = 5;
+    ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
+    int16_t preguntar = 0;
+    ArchivoLibreriaBarras = CarpetaTemporal() + NombreArchivoBaseDeDatosBarras(preguntar).replace('\\', '/');
+    ASSERT_TRUE(LeerLibreriaBarras(-1));
+    QStringList leidos;
+    for (int i = 1; i <= NumeroBarras; ++i) leidos << Barras[size_t(i)].Nomenclatura[1];
+    EXPECT_EQ(leidos, (QStringList{"#3", "#5", "#7"}));
+}
+
 TEST_F(LibreriaBarrasPrueba, FalloAlGuardarElCatalogoCompartidoSeDice) {
     UsarCarpetaProgramaTemporal();
     CarpetaLibreriasRed[0] = CarpetaTemporal() + "/no/existe";
