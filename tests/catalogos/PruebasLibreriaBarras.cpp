@@ -410,7 +410,8 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
 }
 
 // The shared catalogue is read back whole too: a type with no name or named "LIBRE" would end the
-// reading of a library, so it is left out and the types after it stay.
+// reading of a library, so it is left out and the types after it stay. A lock left empty beside it
+// is taken over.
 TEST_F(LibreriaBarrasPrueba, ElCatalogoCompartidoSeLeeEnteroComoLibreria) {
     UsarCarpetaProgramaTemporal();
     EdicionActiva = EdicionDeLaCompilacion();
@@ -423,9 +424,14 @@ TEST_F(LibreriaBarrasPrueba, ElCatalogoCompartidoSeLeeEnteroComoLibreria) {
         BarrasBase[size_t(i)].Nomenclatura[1] = nombres[i - 1];
     }
     NumeroBarrasBase = 5;
-    ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
     int16_t preguntar = 0;
     ArchivoLibreriaBarras = CarpetaTemporal() + NombreArchivoBaseDeDatosBarras(preguntar).replace('\\', '/');
+    // An empty lock file left by a program killed while saving does not stop the save.
+    QFile candado(ArchivoLibreriaBarras + ".lock");
+    ASSERT_TRUE(candado.open(QIODevice::WriteOnly));
+    candado.close();
+    ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
+    EXPECT_FALSE(QFile::exists(ArchivoLibreriaBarras + ".lock"));
     ASSERT_TRUE(LeerLibreriaBarras(-1));
     QStringList leidos;
     for (int i = 1; i <= NumeroBarras; ++i) leidos << Barras[size_t(i)].Nomenclatura[1];
