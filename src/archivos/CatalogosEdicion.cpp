@@ -106,7 +106,7 @@ bool GuardarLibreriaBarras() {
     if (bien) {
         archivo.EscribirLinea(LineaTituloBarras(TituloBarras1));
         archivo.EscribirLinea(TituloBarras2);
-        EscribirTiposDeBarra(archivo);
+        for (const QString& linea : LineasLibreriaBarras(Barras, NumeroBarras)) archivo.EscribirLinea(linea);
         bien = archivo.Cerrar();
     }
     if (!bien)

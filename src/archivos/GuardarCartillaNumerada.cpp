@@ -21,9 +21,18 @@ std::function<void()> MostrarFormaCentroOperacion;
 
 namespace {
 
+// The companion beside the schedule file: its name with the extension replaced by ".pkvz", or with
+// ".pkvz" added when it has none. A schedule file that is itself named so has no companion (deleting
+// the companion would delete it).
 QString Provisional(const QString& archivo) {
     if (archivo.trimmed().isEmpty() || !ExisteArchivo(archivo)) return QString();
-    return archivo.left(archivo.size() - 4) + QStringLiteral(".pkvz");
+    const qsizetype nombre =
+        std::max(archivo.lastIndexOf(QLatin1Char('/')), archivo.lastIndexOf(QLatin1Char('\\'))) + 1;
+    const qsizetype punto = archivo.lastIndexOf(QLatin1Char('.'));
+    const QString base = punto >= nombre ? archivo.left(punto) : archivo;
+    const QString provisional = base + QStringLiteral(".pkvz");
+    if (provisional.compare(archivo, Qt::CaseInsensitive) == 0) return QString();
+    return provisional;
 }
 
 void BorrarSiExiste(const QString& ruta) {

@@ -149,9 +149,10 @@ OchoCaracteres CargarOcho(const QChar* datos) {
     return ocho;
 }
 
-// Non-zero lanes where a character is not plain, a small letter or the remark sign.
+// Non-zero lanes where a character is not plain, a small letter or the remark sign. The characters
+// are given as 16-bit numbers: clang 14 crashes on a char16_t beside a vector of them.
 OchoCaracteres PidenOcho(OchoCaracteres c) {
-    return OchoCaracteres((c >= 0x80) | ((c - u'a') < 26) | (c == u'&'));
+    return OchoCaracteres((c >= 0x80) | ((c - uint16_t{'a'}) < 26) | (c == uint16_t{'&'}));
 }
 
 // Whether any character of the line is not plain, a small letter or the remark sign: eight

@@ -146,6 +146,31 @@ void PonerEnTabla(const DatosGenerales& cliente) {
     Clientes[static_cast<size_t>(i)] = cliente;
 }
 
+// Customers saved in this run that have not reached their file yet (the lock was held by another
+// installation, the file could not be read or written), with the file each belongs to. Every save
+// and every read reloads the file, so they are put back into the table and written with the next
+// save to that file that succeeds.
+struct ClienteSinGuardar {
+    QString archivo;
+    DatosGenerales cliente;
+};
+std::vector<ClienteSinGuardar> ClientesSinGuardar;
+
+void RecordarSinGuardar(const QString& archivo, const DatosGenerales& cliente) {
+    for (ClienteSinGuardar& s : ClientesSinGuardar) {
+        if (s.archivo == archivo && s.cliente.Nit == cliente.Nit && s.cliente.NumeroObra == cliente.NumeroObra) {
+            s.cliente = cliente;
+            return;
+        }
+    }
+    ClientesSinGuardar.push_back({archivo, cliente});
+}
+
+void PonerSinGuardarEnTabla(const QString& archivo) {
+    for (const ClienteSinGuardar& s : ClientesSinGuardar)
+        if (s.archivo == archivo) PonerEnTabla(s.cliente);
+}
+
 // Leading and trailing blanks removed (only blanks, as the stored texts are trimmed).
 QString SinBlancos(const QString& texto) {
     qsizetype a = 0, b = texto.size();
@@ -200,7 +225,9 @@ void LeerClientes() {
     if (EdicionActiva.General()) CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
     if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) CrearArchivoVacio(RutaLocal(ruta));
-    if (CargarClientes(ruta) != Lectura::Leido && !EdicionActiva.Torvalle) {
+    const Lectura lectura = CargarClientes(ruta);
+    PonerSinGuardarEnTabla(RutaEnDisco(ruta));
+    if (lectura != Lectura::Leido && !EdicionActiva.Torvalle) {
         MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"),
                vbOKOnly, QString());
     }
@@ -210,6 +237,7 @@ bool GuardarCliente(const DatosGenerales& cliente) {
     CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
     const QString local = RutaEnDisco(ruta);
+    RecordarSinGuardar(local, cliente);
     CandadoArchivo candado(local);
     if (!candado.Tomado()) {
         // Without the lock the file is left alone; the customer is kept in memory.
@@ -226,11 +254,13 @@ bool GuardarCliente(const DatosGenerales& cliente) {
         PonerEnTabla(cliente);
         return false;
     }
-    PonerEnTabla(cliente);
+    PonerSinGuardarEnTabla(local);
     QString texto;
     for (int32_t i = 1; i <= NumeroClientes; ++i)
         texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
-    return ReemplazarArchivo(local, HaciaWindows1252(texto));
+    if (!ReemplazarArchivo(local, HaciaWindows1252(texto))) return false;
+    std::erase_if(ClientesSinGuardar, [&local](const ClienteSinGuardar& s) { return s.archivo == local; });
+    return true;
 }
 
 int32_t PosicionCliente(const QString& nit, const QString& obra) {

@@ -12,7 +12,9 @@
 #include "plataforma/TextoVB.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 QString ArchivoLibreriaBarras;
 QString TituloBarras1;
@@ -31,6 +33,12 @@ QString Citado(const QString& texto)
 
 int16_t Bandera(bool valor) { return valor ? -1 : 0; }
 
+// A line whose first field is "LIBRE" (any letter case) or empty ends a library's type lines.
+bool CierraLibreria(const QString& primerCampo)
+{
+    return primerCampo.isEmpty() || primerCampo.toUpper() == QStringLiteral("LIBRE");
+}
+
 // Reads the type lines into a table: the whole line into Barras, only its first 18 fields into the
 // import buffer.
 void LeerEnTabla(LectorTexto& archivo, TablaBarras& tabla, int16_t& cantidad, bool completa)
@@ -48,7 +56,7 @@ void LeerEnTabla(LectorTexto& archivo, TablaBarras& tabla, int16_t& cantidad, bo
         LineaLeida = archivo.LeerLinea();
         int16_t c = 0;
         SepareCampos(LineaLeida, c, 0);
-        if (CamposTexto[1].toUpper() == QStringLiteral("LIBRE") || CamposTexto[1].isEmpty()) {
+        if (CierraLibreria(CamposTexto[1])) {
             break;
         }
         cantidad = static_cast<int16_t>(n);
@@ -175,6 +183,23 @@ QString LineaTituloBarras(const QString& titulo)
 {
     return titulo + QStringLiteral("    ") + kMarcaUnidades + k2b + QString::number(RevisarGanchosMinimos) + k3b +
            Str(Bandera(PesoEnLibras)) + k3b + Str(Bandera(LongitudEnPies));
+}
+
+QStringList LineasLibreriaBarras(const TablaBarras& tabla, int cantidad)
+{
+    QStringList lineas;
+    std::vector<QString> textos;
+    std::vector<float> valores;
+    const int n = std::clamp(cantidad, 0, MaxBarras);
+    for (int i = 1; i <= n; ++i) {
+        QString linea = LineaTipoBarra(tabla[static_cast<size_t>(i)]);
+        int16_t c = 0;
+        SepareCamposEnArreglos(linea, textos, valores, c, 0);
+        if (!CierraLibreria(textos[1])) {
+            lineas << std::move(linea);
+        }
+    }
+    return lineas;
 }
 
 void EscribirTiposDeBarra(EscritorTexto& archivo)
@@ -435,9 +460,6 @@ bool GuardarBaseDeDatosBarrasEdicion()
     }
     QStringList lineas;
     lineas << LineaTituloBarras(TituloBarras1) << TituloBarras2;
-    const int n = std::min<int>(NumeroBarrasBase, MaxBarras);
-    for (int i = 1; i <= n; ++i) {
-        lineas << LineaTipoBarra(BarrasBase[i]);
-    }
+    lineas << LineasLibreriaBarras(BarrasBase, NumeroBarrasBase);
     return GuardarCatalogoCompartido(ruta, lineas);
 }

@@ -5,6 +5,7 @@
 #include "catalogos/Barras.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class EscritorTexto;
@@ -22,6 +23,10 @@ QString LineaTipoBarra(const TipoBarra& barra);
 QString LineaTituloBarras(const QString& titulo);
 // Writes the type lines of Barras 1..NumeroBarras.
 void EscribirTiposDeBarra(EscritorTexto& archivo);
+// The type lines of a library of the table's types 1..cantidad, as a library reader reads them back
+// whole: a type whose line would end the reading (one with no name, as a library line with too few
+// fields leaves it, or named "LIBRE") is left out, so that the types after it are not lost.
+QStringList LineasLibreriaBarras(const TablaBarras& tabla, int cantidad);
 // Fills the record from a full type line.
 void LeerRenglonBarra(TipoBarra& barra, const QString& linea);
 // Reads type lines into Barras (aBarras non-zero) or into BarrasCopia.

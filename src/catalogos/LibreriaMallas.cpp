@@ -13,6 +13,8 @@
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
+#include <vector>
+
 QString ArchivoLibreriaMallas;
 QString TituloMallas1;
 QString TituloMallas2;
@@ -78,6 +80,35 @@ QString Linea(const TipoMalla& m, const QString& despuesDe60)
 }
 
 bool IndiceValido(int16_t k) { return k >= 0 && k <= MaxMallas; }
+
+// A line whose first field is "LIBRE" (any letter case) ends a library's type lines.
+bool CierraLibreria(const QString& primerCampo)
+{
+    return primerCampo.toUpper() == QStringLiteral("LIBRE");
+}
+
+// Whether a type line written into a library is read back: one that would end the reading (a type
+// named "LIBRE") is left out of libraries, so that the types after it are not lost.
+bool SeLeeEnLibreria(const QString& linea)
+{
+    std::vector<QString> textos;
+    std::vector<float> valores;
+    int16_t c = 0;
+    SepareCamposEnArreglos(linea, textos, valores, c, 0);
+    return !CierraLibreria(textos[1]);
+}
+
+void EscribirTipos(EscritorTexto& archivo, bool libreria)
+{
+    const int n = std::min<int>(NumeroMallas, MaxMallas);
+    for (int i = 1; i <= n; ++i) {
+        const QString linea = LineaTipoMalla(static_cast<int16_t>(i));
+        if (!libreria || SeLeeEnLibreria(linea)) {
+            archivo.EscribirLinea(linea);
+        }
+    }
+    archivo.EscribirLinea(LineaDimensionesMallas());
+}
 
 // A unit of four characters; a blank one is kilograms.
 QString Unidad(const QString& texto)
@@ -165,18 +196,14 @@ QString LineaDimensionesMallas()
 
 void EscribirTiposDeMalla(EscritorTexto& archivo)
 {
-    const int n = std::min<int>(NumeroMallas, MaxMallas);
-    for (int i = 1; i <= n; ++i) {
-        archivo.EscribirLinea(LineaTipoMalla(static_cast<int16_t>(i)));
-    }
-    archivo.EscribirLinea(LineaDimensionesMallas());
+    EscribirTipos(archivo, false);
 }
 
 void GuardarLibreriaMallas(EscritorTexto& archivo)
 {
     archivo.EscribirLinea(TituloMallas1);
     archivo.EscribirLinea(TituloMallas2);
-    EscribirTiposDeMalla(archivo);
+    EscribirTipos(archivo, true);
 }
 
 bool GuardarLibreriaMallas()
@@ -302,7 +329,7 @@ void LeerTiposDeMallaLibreria(LectorTexto& archivo, int16_t aTrabajo)
         LineaLeida = archivo.LeerLinea();
         int16_t c = 0;
         SepareCampos(LineaLeida, c, 0);
-        if (CamposTexto[1].toUpper() == QStringLiteral("LIBRE")) {
+        if (CierraLibreria(CamposTexto[1])) {
             break;
         }
         if (CamposTexto[1] == QStringLiteral("Dimensiones_Mallas")) {
@@ -392,7 +419,10 @@ bool GuardarBaseDeDatosMallasEdicion()
     lineas << TituloMallas1 << TituloMallas2;
     const int n = std::clamp<int>(NumeroMallasBase, 0, MaxMallas);
     for (int i = 1; i <= n; ++i) {
-        lineas << LineaTipoMallaBaseDeDatos(static_cast<int16_t>(i));
+        const QString linea = LineaTipoMallaBaseDeDatos(static_cast<int16_t>(i));
+        if (SeLeeEnLibreria(linea)) {
+            lineas << linea;
+        }
     }
     lineas << LineaDimensionesMallas();
     return GuardarCatalogoCompartido(RutaBaseDeDatosMallasEdicion(), lineas);

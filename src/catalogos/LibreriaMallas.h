@@ -21,7 +21,9 @@ QString LineaTipoMallaBaseDeDatos(int16_t k);
 QString LineaDimensionesMallas();
 // Writes the lines of Mallas 1..NumeroMallas and the closing line into an open file.
 void EscribirTiposDeMalla(EscritorTexto& archivo);
-// Writes the titles and the types into a file the caller has open (and leaves it open).
+// Writes the titles and the types into a file the caller has open (and leaves it open). A type whose
+// line would end a library's reading (named "LIBRE") is left out of libraries, so that the types after
+// it are not lost.
 void GuardarLibreriaMallas(EscritorTexto& archivo);
 // Writes the whole library to ArchivoLibreriaMallas, replacing it only when complete. False when
 // it cannot be written (the previous file is then left as it was).

@@ -99,7 +99,9 @@ bool PidaConsecutivo(int32_t paso) {
         return Fallo(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ") + ruta +
                      QStringLiteral("\r") + candado.Motivo());
     int32_t numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
-    if (ExisteArchivo(ruta) && !LeerSiguienteNumero(ruta, numero))
+    // A number of 0 or less is no schedule number: such a file (or one read past the negative end of
+    // the range) is refused as one that holds no number.
+    if (ExisteArchivo(ruta) && (!LeerSiguienteNumero(ruta, numero) || numero <= 0))
         return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
                      QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla"));
     // The number left in the file must still be a 32-bit number: a sequence at the end of the range

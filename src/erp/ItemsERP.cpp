@@ -21,6 +21,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -147,25 +148,54 @@ std::vector<PlantillaRequerida> PlantillasDeArchivo(TipoEstructura tipo, const Q
 }
 
 bool EscribirArchivosDeItems(const std::vector<ArchivoDeItems>& archivos) {
+    auto fallo = [](const QString& ruta, const QString& error) {
+        MsgBox(QStringLiteral("No se pudo escribir el archivo ") + ruta + QStringLiteral("  ") + error);
+        return false;
+    };
+    // What each target held before, to put back when a later file of the set cannot be put in place.
+    struct Anterior {
+        bool existia = false;
+        QByteArray contenido;
+    };
+    std::vector<Anterior> anteriores(archivos.size());
     std::vector<std::unique_ptr<ReemplazoArchivo>> reemplazos;
-    for (const ArchivoDeItems& a : archivos) {
+    for (size_t k = 0; k < archivos.size(); ++k) {
+        const QString local = RutaLocal(archivos[k].ruta);
         reemplazos.push_back(std::make_unique<ReemplazoArchivo>());
         QString error;
-        if (!reemplazos.back()->Abrir(RutaLocal(a.ruta), &error)) {
-            MsgBox(QStringLiteral("No se pudo escribir el archivo ") + a.ruta + QStringLiteral("  ") + error);
-            return false;  // the temporary files opened so far go with their owners
+        // The temporary files opened so far go with their owners.
+        if (!reemplazos.back()->Abrir(local, &error)) return fallo(archivos[k].ruta, error);
+        QFile previo(local);
+        if (previo.exists()) {
+            // A previous file that cannot be read could not be put back: it is not replaced.
+            if (!previo.open(QIODevice::ReadOnly)) return fallo(archivos[k].ruta, MotivoDeArchivo(previo));
+            anteriores[k].contenido = previo.readAll();
+            if (previo.error() != QFileDevice::NoError) return fallo(archivos[k].ruta, MotivoDeArchivo(previo));
+            anteriores[k].existia = true;
         }
     }
+    // Every file is written whole before any is put in place: a full disk stops the set with every
+    // target as it was.
     for (size_t k = 0; k < archivos.size(); ++k) {
         QByteArray bytes;
         for (const QString& linea : archivos[k].lineas) bytes += HaciaWindows1252(linea) + "\r\n";
         QString error;
-        if (!reemplazos[k]->Completar(bytes, &error)) {
-            MsgBox(QStringLiteral("No se pudo escribir el archivo ") + archivos[k].ruta + QStringLiteral("  ") + error);
-            // The set is only of use whole: the files of it already in place go too.
-            for (size_t j = 0; j < k; ++j) QFile::remove(RutaLocal(archivos[j].ruta));
-            return false;
+        if (!reemplazos[k]->Agregar(bytes.constData(), bytes.size(), &error)) return fallo(archivos[k].ruta, error);
+    }
+    for (size_t k = 0; k < archivos.size(); ++k) {
+        QString error;
+        if (reemplazos[k]->Completar(&error)) continue;
+        fallo(archivos[k].ruta, error);
+        // The set is only of use whole: the files of it already in place go back to what they held.
+        for (size_t j = 0; j < k; ++j) {
+            const QString local = RutaLocal(archivos[j].ruta);
+            const bool devuelto = anteriores[j].existia ? ReemplazarArchivo(local, anteriores[j].contenido, &error)
+                                                        : QFile::remove(local);
+            if (!devuelto)
+                MsgBox(QStringLiteral("No fue posible devolver el archivo ") + archivos[j].ruta +
+                       QStringLiteral(" a su contenido anterior  ") + error);
         }
+        return false;
     }
     return true;
 }

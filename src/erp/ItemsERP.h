@@ -105,8 +105,9 @@ struct ArchivoDeItems {
     QString ruta;
     QStringList lineas;
 };
-// Puts the files in place in order through the safe replacement. Every target is opened first, so a
-// folder that cannot be written stops the set before any file changes; when a later file still
-// fails, the files already put in place by this call are removed. False after one message naming
-// the file.
+// Puts the files in place in order through the safe replacement. Every target is opened and every
+// file written whole first, so a folder that cannot be written or a full disk stops the set before
+// any file changes; when a later file still cannot be put in place, the files already put in place by
+// this call get back what they held before (or are removed when they did not exist). False after one
+// message naming the file.
 bool EscribirArchivosDeItems(const std::vector<ArchivoDeItems>& archivos);

@@ -2,10 +2,12 @@
 
 #include "plataforma/MotivosError.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 #include <QtGlobal>
 #include <cerrno>
 #include <optional>
@@ -137,8 +139,39 @@ struct CandadoArchivo::Privado {
     explicit Privado(const QString& ruta) : candado(ruta + QStringLiteral(".lock")) {}
     QLockFile candado;
     bool tomado = false;
-    int causa = 0;  // the system error left by a lock file that could not be written
+    bool sinDueno = false;  // a lock file that names no owner and could not be removed
+    int causa = 0;          // the system error left by a lock file that could not be written or removed
 };
+
+namespace {
+
+// Whether a lock file's text names no owner: every lock file begins with its owner's process number.
+bool TextoSinDueno(const QByteArray& texto) {
+    bool numero = false;
+    const qlonglong proceso = texto.left(texto.indexOf('\n')).trimmed().toLongLong(&numero);
+    return !numero || proceso <= 0;
+}
+
+bool LeerCandado(const QByteArray& ruta, struct stat& datos, QByteArray& texto) {
+    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISREG(datos.st_mode)) return false;
+    QFile archivo(QFile::decodeName(ruta));
+    if (!archivo.open(QIODevice::ReadOnly)) return false;
+    texto = archivo.read(4096);
+    return archivo.error() == QFileDevice::NoError;
+}
+
+// Whether the lock file names no owner, and still names none a moment later: a lock being taken is
+// empty only until its owner writes itself in, at once.
+bool CandadoSinDueno(const QByteArray& ruta) {
+    struct stat antes {}, despues {};
+    QByteArray texto;
+    if (!LeerCandado(ruta, antes, texto) || !TextoSinDueno(texto)) return false;
+    QThread::msleep(200);
+    return LeerCandado(ruta, despues, texto) && TextoSinDueno(texto) && despues.st_ino == antes.st_ino &&
+           despues.st_dev == antes.st_dev && despues.st_size == antes.st_size;
+}
+
+}  // namespace
 
 CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos)
     : p_(std::make_unique<Privado>(rutaArchivo)) {
@@ -147,6 +180,30 @@ CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundo
     // QLockFile tells only "held by another", "no permission" or "unknown" (a full disk among them);
     // the system error of the failed creation or write is still in errno when tryLock returns, and
     // gives the real reason.
+    errno = 0;
+    p_->tomado = p_->candado.tryLock(0);
+    p_->causa = errno;
+    if (p_->tomado || p_->candado.error() != QLockFile::LockFailedError) return;
+    // A lock whose owner on this computer has ended is taken over by QLockFile itself. One that names
+    // no owner (an empty file left by a program ended while it took the lock) is taken over here at
+    // once, instead of after the wait for an old lock. Both happen under the removal lock that
+    // QLockFile's own takeover uses, kept until the new lock is written, so two installations never
+    // take over the same lock.
+    {
+        QLockFile quitando(p_->candado.fileName() + QStringLiteral(".rmlock"));
+        const QByteArray ruta = QFile::encodeName(p_->candado.fileName());
+        if (quitando.tryLock(0) && CandadoSinDueno(ruta)) {
+            if (::unlink(ruta.constData()) != 0) {
+                p_->sinDueno = true;
+                p_->causa = errno;
+                return;
+            }
+            errno = 0;
+            p_->tomado = p_->candado.tryLock(0);
+            p_->causa = errno;
+            if (p_->tomado || p_->candado.error() != QLockFile::LockFailedError) return;
+        }
+    }
     errno = 0;
     p_->tomado = p_->candado.tryLock(esperaMilisegundos);
     p_->causa = errno;
@@ -161,11 +218,15 @@ bool CandadoArchivo::Tomado() const {
 }
 
 bool CandadoArchivo::EnUsoPorOtro() const {
-    return !p_->tomado && p_->candado.error() == QLockFile::LockFailedError;
+    return !p_->tomado && !p_->sinDueno && p_->candado.error() == QLockFile::LockFailedError;
 }
 
 QString CandadoArchivo::Motivo() const {
     if (p_->tomado) return QString();
+    if (p_->sinDueno)
+        return QStringLiteral("El archivo de bloqueo ") + p_->candado.fileName() +
+               QStringLiteral(" quedó de un programa que terminó sin quitarlo y no fue posible quitarlo: ") +
+               MotivoDelSistema(p_->causa);
     if (EnUsoPorOtro()) return QStringLiteral("El archivo está en uso por otro usuario");
     if (p_->causa != 0 && p_->causa != EEXIST) return MotivoDelSistema(p_->causa);
     if (p_->candado.error() == QLockFile::PermissionError)

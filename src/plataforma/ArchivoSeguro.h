@@ -42,7 +42,10 @@ private:
 // A lock on a shared file (a lock file beside it). Taken on construction, waiting up to the given
 // time; released on destruction. Tomado() says whether it was taken. When it was not, EnUsoPorOtro()
 // tells a lock held by someone else from a lock file that could not be written (a full or read-only
-// disk, no rights on the folder), and Motivo() gives the reason in Spanish.
+// disk, no rights on the folder), and Motivo() gives the reason in Spanish. A lock whose owner on
+// this computer has ended, or whose file names no owner (left empty by a program ended while taking
+// it), is taken over at once; one that names no owner and cannot be removed is no other user's
+// either, and Motivo() says so.
 class CandadoArchivo {
 public:
     explicit CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos = 10000);

@@ -1,6 +1,10 @@
 #include "plataforma/SuperficieImpresion.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zint.h>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -199,7 +203,24 @@ QString FuenteInstalada(const QString& nombre) {
 }
 
 QImage CargarImagen(const QString& ruta) {
-    QImageReader lector(ruta);
+    // Only a regular file is read: opening a pipe or a device named in the settings would wait for
+    // a writer or read without end. The file is opened without waiting and looked at through the
+    // opened descriptor, so the name cannot be swapped between the look and the read.
+    const QByteArray nombre = QFile::encodeName(ruta);
+    const int descriptor = ::open(nombre.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return QImage();
+    struct stat datos {};
+    if (::fstat(descriptor, &datos) != 0 || !S_ISREG(datos.st_mode) ||
+        ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(descriptor);
+        return QImage();
+    }
+    QFile archivo;
+    if (!archivo.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return QImage();
+    }
+    QImageReader lector(&archivo);
     lector.setDecideFormatFromContent(true);
     lector.setAutoTransform(true);
     QImage imagen = lector.read();

@@ -140,6 +140,25 @@ TEST_F(PruebasCatalogosEdicion, BarLibraryWrittenAndReadBack) {
     EXPECT_FLOAT_EQ(Barras[2].L, 0.33f);
 }
 
+// A library line with too few fields is read as a type with no name; saving the library must not
+// write it back as a line that ends the library, nor a type named "LIBRE": every named type after
+// them is read back.
+TEST_F(PruebasCatalogosEdicion, BarLibraryWithAShortLineKeepsEveryTypeAfterASave) {
+    ArchivoLibreriaBarras = CarpetaTemporal() + QStringLiteral("/ultimo.brr");
+    ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("libreria_barras_linea_corta.brr")), ArchivoLibreriaBarras));
+    ASSERT_TRUE(LeerLibreriaBarras(-1));
+    ASSERT_EQ(NumeroBarras, 7);
+    EXPECT_TRUE(Barras[4].Nomenclatura[1].isEmpty());
+    Barras[6].Nomenclatura[1] = QStringLiteral("libre");
+    ASSERT_TRUE(GuardarLibreriaBarras());
+    NumeroBarras = 0;
+    ASSERT_TRUE(LeerLibreriaBarras(-1));
+    QStringList nombres;
+    for (int i = 1; i <= NumeroBarras; ++i) nombres << Barras[size_t(i)].Nomenclatura[1];
+    EXPECT_EQ(nombres, (QStringList{"#3", "#4", "#5", "#7", "#10"}));
+    EXPECT_FLOAT_EQ(Barras[5].W[0], 6.404f);
+}
+
 TEST_F(PruebasCatalogosEdicion, SnapshotRestoredUnchanged) {
     LeerBaseDeDatosBarras(0);
     bool leido = false;

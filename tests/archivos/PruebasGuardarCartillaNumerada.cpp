@@ -64,6 +64,40 @@ TEST_F(PruebasGuardarCartillaNumerada, ElArchivoProvisionalSeNombraYSeBorra) {
     EXPECT_EQ(ArchivoCartilla, obra);
 }
 
+// The companion takes the schedule file's place with only its extension replaced: a name without one
+// (or with a dot only in a folder's name) gets ".pkvz" added, and deleting the companion never
+// deletes another file of the folder above, nor the schedule file itself.
+TEST_F(PruebasGuardarCartillaNumerada, ElArchivoProvisionalSoloCambiaLaExtension) {
+    struct Caso {
+        QString cartilla, provisional;  // relative to the test folder; "" for no companion
+    };
+    const Caso casos[] = {
+        {QStringLiteral("sub/ab"), QStringLiteral("sub/ab.pkvz")},
+        {QStringLiteral("v1.2/obra"), QStringLiteral("v1.2/obra.pkvz")},
+        {QStringLiteral("obra.KVZ"), QStringLiteral("obra.pkvz")},
+        {QStringLiteral("lista.de.obra.kvz"), QStringLiteral("lista.de.obra.pkvz")},
+        {QStringLiteral("otra.pkvz"), QString()},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.cartilla.toStdString());
+        // Files that a cut of the last four characters would name.
+        const QString vecino = Ruta(caso.cartilla.left(caso.cartilla.size() - 4) + QStringLiteral(".pkvz"));
+        Tocar(vecino);
+        ArchivoCartilla = Ruta(caso.cartilla);
+        Tocar(ArchivoCartilla);
+        EXPECT_EQ(NombreArchivoProvisional(), caso.provisional.isEmpty() ? QString() : Ruta(caso.provisional));
+        if (!caso.provisional.isEmpty()) Tocar(Ruta(caso.provisional));
+        BorrarArchivoProvisional();
+        EXPECT_TRUE(QFile::exists(ArchivoCartilla));
+        if (vecino != ArchivoCartilla && vecino != Ruta(caso.provisional)) {
+            EXPECT_TRUE(QFile::exists(vecino));
+        }
+        if (!caso.provisional.isEmpty()) {
+            EXPECT_FALSE(QFile::exists(Ruta(caso.provisional)));
+        }
+    }
+}
+
 TEST_F(PruebasGuardarCartillaNumerada, ElArchivoEsDelConsecutivoConMarcaYNumero) {
     const QString carpeta = Ruta(QStringLiteral("numeradas"));
     ArchivoCartilla = carpeta + QStringLiteral("/57.kvz");

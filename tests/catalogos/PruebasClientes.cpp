@@ -311,11 +311,45 @@ TEST_F(ClientesPrueba, ConElArchivoBloqueadoPorOtroPuestoNoSeEscribe) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         antes = f.readAll();
     }
-    CandadoArchivo otroPuesto(ArchivoTorvalle());
-    ASSERT_TRUE(otroPuesto.Tomado());
-    EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))));
-    EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
-    EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));  // kept in memory
+    {
+        CandadoArchivo otroPuesto(ArchivoTorvalle());
+        ASSERT_TRUE(otroPuesto.Tomado());
+        EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))));
+        EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
+        EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));  // kept in memory
+    }
+    // Reading the file again keeps the customer that is not saved yet, and the next save that gets
+    // the lock writes it with the new one.
+    LeerClientes();
+    EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("300"), QStringLiteral("1"))));
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    EXPECT_EQ(lineas, (QStringList{LineaCliente(Cliente(QStringLiteral("100"), QStringLiteral("1"))),
+                                   LineaCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))),
+                                   LineaCliente(Cliente(QStringLiteral("300"), QStringLiteral("1")))}));
+}
+
+TEST_F(ClientesPrueba, ClienteQueNoSePudoEscribirSeEscribeConElSiguiente) {
+    // The file cannot be written (a folder stands in its place): the save fails.
+    ASSERT_TRUE(QDir().mkdir(ArchivoTorvalle()));
+    EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"), QStringLiteral("Primero"))));
+    // A later change of the same customer replaces the one kept.
+    EXPECT_FALSE(GuardarCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"), QStringLiteral("Segundo"))));
+    ASSERT_TRUE(QDir().rmdir(ArchivoTorvalle()));
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("300"), QStringLiteral("1"))));
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    EXPECT_EQ(lineas,
+              (QStringList{LineaCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"), QStringLiteral("Segundo"))),
+                           LineaCliente(Cliente(QStringLiteral("300"), QStringLiteral("1")))}));
+    // Written once, it is not written again into another file.
+    const QString otro = bodega_ + QStringLiteral("/otro");
+    QDir().mkpath(otro);
+    CarpetaDatosComunes[0] = otro;
+    ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("400"), QStringLiteral("1"))));
+    ASSERT_TRUE(LeerLineasDeArchivo(otro + QStringLiteral("/CLIENTESTorv.TXT"), lineas));
+    EXPECT_EQ(lineas, QStringList{LineaCliente(Cliente(QStringLiteral("400"), QStringLiteral("1")))});
 }
 
 }  // namespace

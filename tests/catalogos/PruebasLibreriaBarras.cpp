@@ -409,6 +409,35 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     EsperarIguales(Barras[2], BarrasBase[2]);
 }
 
+// The shared catalogue is read back whole too: a type with no name or named "LIBRE" would end the
+// reading of a library, so it is left out and the types after it stay. A lock left empty beside it
+// is taken over.
+TEST_F(LibreriaBarrasPrueba, ElCatalogoCompartidoSeLeeEnteroComoLibreria) {
+    UsarCarpetaProgramaTemporal();
+    EdicionActiva = EdicionDeLaCompilacion();
+    CentroActual = 0;
+    BodegaActual = 0;
+    CarpetaLibreriasRed[0] = CarpetaTemporal();
+    const char* nombres[] = {"#3", "", "#5", "Libre", "#7"};
+    for (int i = 1; i <= 5; ++i) {
+        BarrasBase[size_t(i)] = TipoCompleto(0);
+        BarrasBase[size_t(i)].Nomenclatura[1] = nombres[i - 1];
+    }
+    NumeroBarrasBase = 5;
+    int16_t preguntar = 0;
+    ArchivoLibreriaBarras = CarpetaTemporal() + NombreArchivoBaseDeDatosBarras(preguntar).replace('\\', '/');
+    // An empty lock file left by a program killed while saving does not stop the save.
+    QFile candado(ArchivoLibreriaBarras + ".lock");
+    ASSERT_TRUE(candado.open(QIODevice::WriteOnly));
+    candado.close();
+    ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
+    EXPECT_FALSE(QFile::exists(ArchivoLibreriaBarras + ".lock"));
+    ASSERT_TRUE(LeerLibreriaBarras(-1));
+    QStringList leidos;
+    for (int i = 1; i <= NumeroBarras; ++i) leidos << Barras[size_t(i)].Nomenclatura[1];
+    EXPECT_EQ(leidos, (QStringList{"#3", "#5", "#7"}));
+}
+
 TEST_F(LibreriaBarrasPrueba, FalloAlGuardarElCatalogoCompartidoSeDice) {
     UsarCarpetaProgramaTemporal();
     CarpetaLibreriasRed[0] = CarpetaTemporal() + "/no/existe";

@@ -6,9 +6,11 @@
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 
 namespace {
@@ -272,6 +274,42 @@ TEST_F(LibreriaMallasPrueba, DisposicionMasAntiguaConMedidaEnLaPrimeraLinea) {
     EXPECT_FLOAT_EQ(AnchoEstandarMallas, 2.4f);
     EXPECT_FLOAT_EQ(LongitudEstandarMallas, 6.5f);
     EXPECT_FLOAT_EQ(MallasCopia[1].AnchoEstandar, 2.4f);
+}
+
+// A type named "libre" is written upper-cased, and a line "LIBRE" ends a library: the library leaves
+// it out, so the types after it and the closing line with the sheet sizes are read back.
+TEST_F(LibreriaMallasPrueba, UnTipoLlamadoLibreNoCortaLaLibreria) {
+    Mallas[1] = MallaCompleta("Q131", 5);
+    Mallas[2] = MallaCompleta("libre", 6);
+    Mallas[3] = MallaCompleta("Q188", 7);
+    NumeroMallas = 3;
+    AnchoEstandarMallas = 2.4f;
+    LongitudEstandarMallas = 6.5f;
+    ArchivoLibreriaMallas = CarpetaTemporal() + "/ultimo.mll";
+    ASSERT_TRUE(GuardarLibreriaMallas());
+    NumeroMallas = 0;
+    ASSERT_TRUE(LeerLibreriaMallas(-1));
+    ASSERT_EQ(NumeroMallas, 2);
+    EXPECT_EQ(Mallas[1].Nomenclatura[1], "Q131");
+    EXPECT_EQ(Mallas[2].Nomenclatura[1], "Q188");
+    EXPECT_FLOAT_EQ(AnchoEstandarMallas, 2.4f);
+    EXPECT_FLOAT_EQ(LongitudEstandarMallas, 6.5f);
+
+    // The same for the shared catalogue, read as a library.
+    MallasBase[1] = MallaCompleta("LIBRE", 6);
+    MallasBase[2] = MallaCompleta("Q257", 7);
+    NumeroMallasBase = 2;
+    CarpetaLibreriasRed.fill(CarpetaTemporal());
+    for (auto& fila : CarpetasBodega) fila.fill(CarpetaTemporal());
+    ASSERT_TRUE(GuardarBaseDeDatosMallasEdicion());
+    ArchivoLibreriaMallas = RutaLocal(RutaBaseDeDatosMallasEdicion());
+    ASSERT_TRUE(LeerLibreriaMallas(-1));
+    const int16_t leidas = NumeroMallas;
+    const QString nombre = Mallas[1].Nomenclatura[1];
+    CarpetaLibreriasRed.fill(QString());
+    for (auto& fila : CarpetasBodega) fila.fill(QString());
+    EXPECT_EQ(leidas, 1);
+    EXPECT_EQ(nombre, "Q257");
 }
 
 TEST_F(LibreriaMallasPrueba, EscribeEnUnArchivoAbiertoDelLlamador) {

@@ -104,7 +104,16 @@ TEST_F(PruebasConsecutivos, FileLockedByAnotherInstallationGivesNoNumber) {
 }
 
 TEST_F(PruebasConsecutivos, UnreadableOrEmptyFileIsReportedNotRestarted) {
-    const QList<QStringList> contenidos = {{}, {QString()}, {QStringLiteral("abc")}, {QStringLiteral("   ")}};
+    // A number of 0 or less is no schedule number, however it is written.
+    const QList<QStringList> contenidos = {{},
+                                           {QString()},
+                                           {QStringLiteral("abc")},
+                                           {QStringLiteral("   ")},
+                                           {QStringLiteral("0")},
+                                           {QStringLiteral(" 0.4 ")},
+                                           {QStringLiteral("-5")},
+                                           {QStringLiteral("-2147483648 ")},
+                                           {QStringLiteral("-1e400")}};
     for (const QStringList& contenido : contenidos) {
         Escribir(Secuencia(0, 0), contenido);
         const QStringList antes = Lineas(Secuencia(0, 0));
@@ -132,7 +141,6 @@ TEST_F(PruebasConsecutivos, NumberThatCannotBeIncrementedIsRefused) {
         {QStringLiteral(" 2147483647 "), 1},
         {QStringLiteral(" 5735757357 "), 1},
         {QStringLiteral(" 2147483600 "), 100},
-        {QStringLiteral("-2147483648 "), -1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.archivo.toStdString());
@@ -155,6 +163,20 @@ TEST_F(PruebasConsecutivos, NumberThatCannotBeIncrementedIsRefused) {
     EXPECT_TRUE(PidaConsecutivo(1));
     EXPECT_EQ(ConsecutivoCartilla[0][0], 2147483646);
     EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 2147483647 ")});
+}
+
+// A lock file left empty by a program killed while it drew a number is nobody's: the next number is
+// drawn at once, without waiting and without saying the file is in use.
+TEST_F(PruebasConsecutivos, LockLeftEmptyByAKilledProgramIsTakenOver) {
+    Escribir(Secuencia(0, 0), {QStringLiteral(" 41 ")});
+    Escribir(Secuencia(0, 0) + QStringLiteral(".lock"), {});
+    EsperaCandadoConsecutivos = 0;
+    const bool numerado = PidaConsecutivo(1);
+    EsperaCandadoConsecutivos = 10000;
+    EXPECT_TRUE(numerado) << dialogos.TextosMostrados().join(u'|').toStdString();
+    EXPECT_EQ(ConsecutivoCartilla[0][0], 41);
+    EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 42 ")});
+    EXPECT_FALSE(QFile::exists(Secuencia(0, 0) + QStringLiteral(".lock")));
 }
 
 TEST_F(PruebasConsecutivos, MissingDataFolderGivesNoNumber) {

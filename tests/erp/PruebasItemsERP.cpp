@@ -13,6 +13,7 @@
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "catalogos/Mallas.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "erp/EstructurasERP.h"
@@ -576,6 +577,32 @@ TEST_F(ItemsERP, UnArchivoQueNoSePuedeEscribirDeshaceElConjunto) {
     EXPECT_TRUE(
         dialogos.TextosMostrados().last().startsWith("No se pudo escribir el archivo " + Ruta("Parametros.txt")));
     EXPECT_TRUE(QDir(salida).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A set that fails part way leaves the files of an earlier set as they were: the parameters file
+// outgrows the file-size limit after the items and criteria files were written.
+TEST_F(ItemsERP, UnConjuntoFallidoDejaLosArchivosAnteriores) {
+    EscribirEn(Ruta("Items.txt"), "items anteriores\r\n");
+    EscribirEn(Ruta("Criterios.txt"), "criterios anteriores\r\n");
+    EscribirEn(Ruta("Parametros.txt"), "parametros anteriores\r\n");
+    EscribirEn(CarpetaPlantillas(TipoEstructura::Refuerzo) + "/EstructuraParametrosItemcabecera.txt",
+               Plantilla(5, {{1, "KESTRA"}, {5, "2000 SPC"}}));
+    dialogos.ResponderMensaje(vbOK);
+    bool escribio = true;
+    {
+        LimiteDeArchivo limite(1000);
+        ASSERT_TRUE(limite.Puesto());
+        escribio = GenerarArchivoItemsRefuerzo({"1 M MR 2x5"}, Ruta("Items.txt"), Ruta("Criterios.txt"),
+                                               Ruta("Parametros.txt"));
+    }
+    EXPECT_FALSE(escribio);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    EXPECT_TRUE(
+        dialogos.TextosMostrados().last().startsWith("No se pudo escribir el archivo " + Ruta("Parametros.txt")));
+    EXPECT_EQ(Leer("Items.txt"), "items anteriores\r\n");
+    EXPECT_EQ(Leer("Criterios.txt"), "criterios anteriores\r\n");
+    EXPECT_EQ(Leer("Parametros.txt"), "parametros anteriores\r\n");
+    EXPECT_EQ(QDir(salida).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 }  // namespace
