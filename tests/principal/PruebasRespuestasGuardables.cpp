@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "EntornoPrincipal.h"
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Referencias.h"

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "comun/Entorno.h"
