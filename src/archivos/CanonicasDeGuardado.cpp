@@ -13,17 +13,12 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
         textos_.clear();
         porValor_.clear();
     }
-    // A plain quantity: one to four digits after the leading blanks, at least 1, and a blank. A
-    // quantity of 0 or beyond the interpreter's limit is refused whatever follows it, so such a line
-    // never shares the text of its definition.
-    qsizetype i = 0;
-    while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
-    const qsizetype inicio = i;
-    int valor = 0;
-    while (i < linea.size() && i - inicio < 5 && linea[i].isDigit() && linea[i].unicode() < 128)
-        valor = valor * 10 + (linea[i++].unicode() - u'0');
-    const bool simple = i > inicio && i - inicio <= 4 && valor >= 1 && i < linea.size() && linea[i] == QLatin1Char(' ');
-    if (!simple) return FormatearOConservar(linea);
+    // A quantity of 0 or beyond the interpreter's limit is refused whatever follows it, so only a
+    // line with a plain quantity shares the text of its definition.
+    qsizetype inicio = 0;
+    int32_t valor = 0;
+    const qsizetype i = InicioDeDefinicion(linea, inicio, valor);
+    if (i < 0) return FormatearOConservar(linea);
     const QStringView cantidad = QStringView(linea).mid(inicio, i - inicio);
     // The rest of the line looked up in place, without a copy; a new entry keeps its own copy.
     const QStringView resto = QStringView(linea).mid(i);

@@ -95,3 +95,15 @@ void ReiniciarContadoresLongitudes() {
 }
 
 void EjecutarAccionVacia() {}
+
+qsizetype InicioDeDefinicion(const QString& linea, qsizetype& inicioCantidad, int32_t& cantidad) {
+    qsizetype i = 0;
+    while (i < linea.size() && i < 1000 && linea[i] == QLatin1Char(' ')) ++i;
+    inicioCantidad = i;
+    cantidad = 0;
+    while (i < linea.size() && i - inicioCantidad < 5 && linea[i].unicode() >= u'0' && linea[i].unicode() <= u'9')
+        cantidad = cantidad * 10 + (linea[i++].unicode() - u'0');
+    const bool simple = i > inicioCantidad && i - inicioCantidad <= 4 && cantidad >= 1 && i < linea.size() &&
+                        linea[i] == QLatin1Char(' ');
+    return simple ? i : -1;
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cartilla/AnalizarLinea.h"
+#include "cartilla/AyudasCartilla.h"
 #include "cartilla/Bodegas.h"
 #include "cartilla/CalculoMalla.h"
 #include "cartilla/Cartilla.h"
@@ -280,20 +281,13 @@ void MedirSesion(int16_t lista) {
     m.vueltaDeClave.reserve(lineas);
 }
 
-// Where the definition of a line with a plain quantity starts (the blank after the quantity), with
-// the quantity and a number that tells apart the ways of writing it (leading blanks and zeros); -1
-// for any other line. A plain quantity is one to four digits after the leading blanks, at least 1,
-// followed by a blank: the interpreter takes it whole and refuses none of them.
+// Where the definition of a line with a plain quantity starts, with the quantity and a number that
+// tells apart the ways of writing it (leading blanks and zeros); -1 for any other line.
 qsizetype InicioDeDefinicion(const QString& linea, int32_t& cantidad, int64_t& forma) {
-    qsizetype i = 0;
-    while (i < linea.size() && i < 1000 && linea[i] == QLatin1Char(' ')) ++i;
-    const qsizetype inicio = i;
-    cantidad = 0;
-    while (i < linea.size() && i - inicio < 5 && linea[i].unicode() >= u'0' && linea[i].unicode() <= u'9')
-        cantidad = cantidad * 10 + (linea[i++].unicode() - u'0');
-    if (i == inicio || i - inicio > 4 || cantidad < 1 || i >= linea.size() || linea[i] != QLatin1Char(' ')) return -1;
-    forma = (int64_t(inicio) << 32) | (int64_t(i - inicio) << 16) | int64_t(cantidad);
-    return i;
+    qsizetype inicio = 0;
+    const qsizetype resto = InicioDeDefinicion(linea, inicio, cantidad);
+    if (resto >= 0) forma = (int64_t(inicio) << 32) | (int64_t(resto - inicio) << 16) | int64_t(cantidad);
+    return resto;
 }
 
 int32_t NumeroDeClave(const QString& clave) {
