@@ -57,21 +57,21 @@ bool AbreAlguno(const QString& ruta, const QStringList& tipos) {
     return false;
 }
 
-// Whether the desktop's opener (xdg-open) hands documents to GIO ("gio open", or exo-open on Xfce),
-// told apart by the session's variables as xdg-open does: GIO reads an alias in the associations as
-// the type it names. Elsewhere xdg-open looks each type up by the name the associations give it, so
-// an application that lists only an alias of the type (image/pdf for application/pdf) opens nothing.
-bool AbreConGio() {
+// Whether the desktop's opener reads an alias in the associations as the type it names, the session
+// told apart by its variables as xdg-open does: xdg-open hands documents to GIO ("gio open", or
+// exo-open on Xfce) and to KDE's opener, which both do; elsewhere it looks each type up by the name
+// the associations give it, so an application that lists only an alias of the type (image/pdf for
+// application/pdf) opens nothing there.
+bool AbridorLeeAlias() {
     const QString actual = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     if (!actual.isEmpty()) {
-        if (actual.startsWith(QLatin1String("GNOME")) || actual == QLatin1String("Cinnamon") ||
-            actual == QLatin1String("X-Cinnamon") || actual == QLatin1String("MATE") || actual == QLatin1String("XFCE"))
-            return true;
-        for (const char* otro : {"ENLIGHTENMENT", "KDE", "DEEPIN", "Deepin", "deepin", "LXDE", "LXQt", "X-Generic"})
+        for (const char* lee : {"Cinnamon", "X-Cinnamon", "KDE", "MATE", "XFCE"})
+            if (actual == QLatin1String(lee)) return true;
+        if (actual.startsWith(QLatin1String("GNOME"))) return true;
+        for (const char* otro : {"ENLIGHTENMENT", "DEEPIN", "Deepin", "deepin", "LXDE", "LXQt", "X-Generic"})
             if (actual == QLatin1String(otro)) return false;
     }
-    if (!qEnvironmentVariable("KDE_FULL_SESSION").isEmpty()) return false;
-    for (const char* sesion : {"GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+    for (const char* sesion : {"KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
         if (!qEnvironmentVariable(sesion).isEmpty()) return true;
     if (qEnvironmentVariable("DESKTOP").startsWith(QLatin1String("Enlightenment")) ||
         !qEnvironmentVariable("LXQT_SESSION_CONFIG").isEmpty())
@@ -91,7 +91,7 @@ bool HayProgramaParaDocumento(const QString& local) {
     const QMimeType tipo = base.mimeTypeForFile(local);
     QStringList tipos = QStringList{tipo.name()} + tipo.allAncestors();
     tipos.removeAll(QStringLiteral("application/octet-stream"));
-    if (AbreConGio()) {
+    if (AbridorLeeAlias()) {
         const QStringList propios = tipos;
         for (const QString& t : propios) tipos += base.mimeTypeForName(t).aliases();
     }

@@ -10,7 +10,7 @@ bool AbrirDocumento(const QString& ruta);
 // (mimeapps.list, mimeinfo.cache) or an application whose desktop entry opens the type or a type it
 // is a kind of, in the freedesktop data and settings folders (XDG_DATA_HOME, XDG_DATA_DIRS,
 // XDG_CONFIG_HOME, XDG_CONFIG_DIRS). An association made under another name of the type (an alias)
-// counts only on the desktops whose opener reads aliases (those that open documents through GIO).
+// counts only on the desktops whose opener reads aliases (GNOME, Cinnamon, MATE, Xfce and KDE).
 bool HayProgramaParaDocumento(const QString& local);
 // Starts one of the business's programs from the program folder, by its exact file name, with an
 // argument list and never through a shell; it is left running. On failure `error` says why (missing

@@ -53,15 +53,17 @@ TEST(ProgramaParaDocumento, SoloUnaAsociacionOUnProgramaDelTipoLoAbre) {
         {"a text editor by default", "XDG_CONFIG_DIRS", "mimeapps.list",
          "[Default Applications]\ntext/plain=texto.desktop\n", false, false, true},
         // Types named by an alias (as an image viewer's entry names the PDF type "image/pdf"): the
-        // opener looks types up by their own names, except where it hands documents to GIO.
+        // opener looks types up by their own names, except on the desktops whose opener reads aliases.
         {"an entry for aliases only", "XDG_DATA_DIRS", "applications/imagenes.desktop", kVisorDeImagenes, false, false,
          false},
         {"aliases in the applications' cache", "XDG_DATA_DIRS", "applications/mimeinfo.cache",
          "[MIME Cache]\nimage/pdf=imagenes.desktop;\ntext/x-csv=imagenes.desktop;\n", false, false, false},
-        {"an entry for aliases only, on KDE", "XDG_DATA_DIRS", "applications/imagenes.desktop", kVisorDeImagenes, false,
-         false, false, "KDE"},
+        {"an entry for aliases only, on LXQt", "XDG_DATA_DIRS", "applications/imagenes.desktop", kVisorDeImagenes, false,
+         false, false, "LXQt"},
         {"an entry for aliases only, on GNOME", "XDG_DATA_DIRS", "applications/imagenes.desktop", kVisorDeImagenes, true,
          false, true, "GNOME"},
+        {"an entry for aliases only, on KDE", "XDG_DATA_DIRS", "applications/imagenes.desktop", kVisorDeImagenes, true,
+         false, true, "KDE"},
         {"aliases in the applications' cache, on Xfce", "XDG_DATA_DIRS", "applications/mimeinfo.cache",
          "[MIME Cache]\nimage/pdf=imagenes.desktop;\n", true, false, false, "XFCE"},
     };
