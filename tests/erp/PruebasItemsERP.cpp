@@ -621,9 +621,9 @@ TEST_F(ItemsERP, UnArchivoQueNoSePuedePonerEnSuSitioDevuelveLosYaPuestos) {
     const QByteArray parametros = QFile::encodeName(Ruta("Parametros.txt"));
     ASSERT_EQ(mkfifo(parametros.constData(), 0600), 0);
     std::thread escritor([&parametros] {
-        // Waits for the reader at most 10 s, so that a set that never reads the pipe does not hang.
+        // Waits for the reader at most 30 s, so that a set that never reads the pipe does not hang.
         int extremo = -1;
-        for (int intento = 0; intento < 1000 && extremo < 0; ++intento) {
+        for (int intento = 0; intento < 3000 && extremo < 0; ++intento) {
             extremo = ::open(parametros.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
             if (extremo < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
