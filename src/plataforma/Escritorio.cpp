@@ -57,15 +57,44 @@ bool AbreAlguno(const QString& ruta, const QStringList& tipos) {
     return false;
 }
 
+// Whether the desktop's opener reads an alias in the associations as the type it names, the session
+// told apart by its variables as xdg-open does: xdg-open hands documents to GIO ("gio open", or
+// exo-open on Xfce) and to KDE's opener, which both do; elsewhere it looks each type up by the name
+// the associations give it, so an application that lists only an alias of the type (image/pdf for
+// application/pdf) opens nothing there.
+bool AbridorLeeAlias() {
+    const QString actual = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    if (!actual.isEmpty()) {
+        for (const char* lee : {"Cinnamon", "X-Cinnamon", "KDE", "MATE", "XFCE"})
+            if (actual == QLatin1String(lee)) return true;
+        if (actual.startsWith(QLatin1String("GNOME"))) return true;
+        for (const char* otro : {"ENLIGHTENMENT", "DEEPIN", "Deepin", "deepin", "LXDE", "LXQt", "X-Generic"})
+            if (actual == QLatin1String(otro)) return false;
+    }
+    for (const char* sesion : {"KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID", "MATE_DESKTOP_SESSION_ID"})
+        if (!qEnvironmentVariable(sesion).isEmpty()) return true;
+    if (qEnvironmentVariable("DESKTOP").startsWith(QLatin1String("Enlightenment")) ||
+        !qEnvironmentVariable("LXQT_SESSION_CONFIG").isEmpty())
+        return false;
+    const QString sesion = qEnvironmentVariable("DESKTOP_SESSION");
+    return sesion == QLatin1String("gnome") || sesion == QLatin1String("MATE") || sesion == QLatin1String("xfce") ||
+           sesion == QLatin1String("xfce4") || sesion == QLatin1String("Xfce Session");
+}
+
 }  // namespace
 
 bool HayProgramaParaDocumento(const QString& local) {
     // The document's type by its content and name, and the types it is a kind of (a text editor
     // shows a plain-text file of another type); every file is a kind of byte stream, which says
-    // nothing.
-    const QMimeType tipo = QMimeDatabase().mimeTypeForFile(local);
-    QStringList tipos = QStringList{tipo.name()} + tipo.aliases() + tipo.allAncestors();
+    // nothing. A type's aliases count only where the desktop's opener reads them.
+    const QMimeDatabase base;
+    const QMimeType tipo = base.mimeTypeForFile(local);
+    QStringList tipos = QStringList{tipo.name()} + tipo.allAncestors();
     tipos.removeAll(QStringLiteral("application/octet-stream"));
+    if (AbridorLeeAlias()) {
+        const QStringList propios = tipos;
+        for (const QString& t : propios) tipos += base.mimeTypeForName(t).aliases();
+    }
     const QStringList datos = CarpetasDelEscritorio("XDG_DATA_HOME", QStringLiteral("/.local/share"), "XDG_DATA_DIRS",
                                                     QStringLiteral("/usr/local/share:/usr/share"));
     const QStringList ajustes =

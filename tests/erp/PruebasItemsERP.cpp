@@ -1,14 +1,20 @@
 // The item-creation files of new ERP items (items, criteria and parameters) of each product kind,
 // written from small templates made here, compared byte for byte; and the ways a set of them stops
 // without leaving anything behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "catalogos/Mallas.h"
@@ -603,6 +609,42 @@ TEST_F(ItemsERP, UnConjuntoFallidoDejaLosArchivosAnteriores) {
     EXPECT_EQ(Leer("Criterios.txt"), "criterios anteriores\r\n");
     EXPECT_EQ(Leer("Parametros.txt"), "parametros anteriores\r\n");
     EXPECT_EQ(QDir(salida).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A file of the set that cannot be put in place after the others were: the items file gets its
+// previous content back and the criteria file, new in this set, goes away. The parameters target is
+// a pipe while the set reads what each target held; the writer at its other end puts a folder in its
+// place before letting that read end, so the parameters file is written whole and only its placing
+// fails.
+TEST_F(ItemsERP, UnArchivoQueNoSePuedePonerEnSuSitioDevuelveLosYaPuestos) {
+    EscribirEn(Ruta("Items.txt"), "items anteriores\r\n");
+    const QByteArray parametros = QFile::encodeName(Ruta("Parametros.txt"));
+    ASSERT_EQ(mkfifo(parametros.constData(), 0600), 0);
+    std::thread escritor([&parametros] {
+        // Waits for the reader at most 30 s, so that a set that never reads the pipe does not hang.
+        int extremo = -1;
+        for (int intento = 0; intento < 3000 && extremo < 0; ++intento) {
+            extremo = ::open(parametros.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (extremo < 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (extremo < 0) return;
+        ::unlink(parametros.constData());
+        ::mkdir(parametros.constData(), 0700);
+        ::close(::open((parametros + "/dentro").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        ::close(extremo);
+    });
+    dialogos.ResponderMensaje(vbOK);
+    const bool escribio =
+        GenerarArchivoItemsRefuerzo({"1 M MR 2x5"}, Ruta("Items.txt"), Ruta("Criterios.txt"), Ruta("Parametros.txt"));
+    escritor.join();
+    ASSERT_TRUE(QFileInfo(Ruta("Parametros.txt")).isDir()) << "the set did not read the pipe";
+    EXPECT_FALSE(escribio);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1) << dialogos.TextosMostrados().join('\n').toStdString();
+    EXPECT_TRUE(
+        dialogos.TextosMostrados().last().startsWith("No se pudo escribir el archivo " + Ruta("Parametros.txt")));
+    EXPECT_EQ(Leer("Items.txt"), "items anteriores\r\n");
+    EXPECT_EQ(Leer("Criterios.txt"), "(no existe)");
+    EXPECT_EQ(QDir(salida).entryList(QDir::Files | QDir::Hidden), QStringList{"Items.txt"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EntornoPaginas.h"
+#include "comun/CajaDeTexto.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "catalogos/Barras.h"
@@ -145,6 +146,43 @@ TEST_F(PruebasModeloPagina, UnTextoMasAnchoQueLaCeldaSeCortaYEmpiezaEnSuBorde) {
         // One more character would not have fitted.
         AplicarEstiloDeTexto(t, EstilosTexto[5], 0);
         EXPECT_GT(t.TextWidth(largo.left(c.texto.size() + 1)), 800);
+    }
+}
+
+// A text that fits its cell but not the cell less the style's side margin is set smaller, so that it
+// keeps the margin on its side and ends inside the cell's frame; a centred text keeps no margin and
+// stays at its size.
+TEST_F(PruebasModeloPagina, UnTextoQueNoCabeJuntoAlMargenSeAchicaDentroDeLaCelda) {
+    const QString texto = QStringLiteral("REFERENCIA");
+    EstiloTexto& e = EstilosTexto[5];
+    e.MargenLateral = 0.5f;
+    const float tamano = e.Tamano;
+    AplicarEstiloDeTexto(s, e, 0);
+    const double margen = CmATwips(0.5f);
+    // The cell is wider than the text by half the margin.
+    const float x1 = 1000, y1 = 1000, x2 = float(1000 + s.TextWidth(texto) + margen / 2), y2 = 1600;
+    struct Caso {
+        int16_t alineacion;
+        bool achica;
+    };
+    for (const Caso& c : {Caso{0, true}, Caso{1, true}, Caso{2, false}}) {
+        SCOPED_TRACE(c.alineacion);
+        e.Alineacion = c.alineacion;
+        SuperficieImpresion t;
+        t.StartDoc();
+        EscribirEnCeldaAjustada(t, x1, y1, x2, y2, texto, 5, false);
+        ASSERT_EQ(t.Comandos(1).size(), 1u);
+        const ComandoDibujo& d = t.Comandos(1)[0];
+        EXPECT_EQ(d.texto, texto);
+        EXPECT_TRUE(TextoDentroDe(d, x1, y1, x2, y2)) << "at size " << d.fuente.tamano;
+        if (c.alineacion == 0) {
+            EXPECT_NEAR(CajaDeTexto(d).left(), x1 + margen, 1);
+        }
+        if (c.alineacion == 1) {
+            EXPECT_NEAR(CajaDeTexto(d).right(), x2 - margen, 1);
+        }
+        EXPECT_EQ(d.fuente.tamano < tamano, c.achica) << "at size " << d.fuente.tamano;
+        EXPECT_EQ(e.Tamano, tamano);
     }
 }
 

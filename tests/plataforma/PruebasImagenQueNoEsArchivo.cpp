@@ -1,5 +1,7 @@
 // A picture path of the settings that names no regular file (a pipe, a device, a folder, a link to a
-// pipe) gives a null picture at once instead of waiting for a writer or reading without end.
+// pipe, a pipe held open by a writer) gives a null picture at once instead of waiting for a writer
+// or its data, or reading without end.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,13 +22,19 @@ TEST_F(ImagenQueNoEsArchivo, SoloSeLeeUnArchivoComun) {
     const QString tuberia = carpeta + "/logo.dat";
     ASSERT_EQ(mkfifo(QFile::encodeName(tuberia).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(tuberia, carpeta + "/enlace.dat"));
-    for (const QString& ruta : {tuberia, carpeta + "/enlace.dat", QStringLiteral("/dev/zero"), carpeta}) {
+    // A pipe that another program holds open for writing: a read would wait for its data.
+    const QString ocupada = carpeta + "/ocupada.dat";
+    ASSERT_EQ(mkfifo(QFile::encodeName(ocupada).constData(), 0600), 0);
+    const int escritor = ::open(QFile::encodeName(ocupada).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(escritor, 0);
+    for (const QString& ruta : {tuberia, carpeta + "/enlace.dat", ocupada, QStringLiteral("/dev/zero"), carpeta}) {
         SCOPED_TRACE(ruta.toStdString());
         // In a child process: a read that waits for ever fails the test instead of hanging it.
         EXPECT_TRUE(TerminaAntesDe(10, [&] {
             if (!CargarImagen(ruta).isNull()) _exit(1);
         }));
     }
+    ::close(escritor);
     // A picture reached through a link is still read.
     QImage muestra(8, 4, QImage::Format_RGB32);
     muestra.fill(Qt::blue);

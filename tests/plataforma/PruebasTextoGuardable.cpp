@@ -1,9 +1,11 @@
-// Which typed characters a stored file of the code page can hold, and the message that refuses the
-// others by name.
+// Which typed characters a stored file of the code page can hold, the message that refuses the
+// others by name, and the question box that asks again.
 #include <gtest/gtest.h>
 
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CaracteresGuardables.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/DialogosGuionados.h"
 
 namespace {
 
@@ -50,6 +52,35 @@ TEST(TextoGuardable, ElMensajeNombraElCaracterYSuCodigo) {
                   QStringLiteral("El carácter \"") + c.caracter + QStringLiteral("\" (") + c.codigo +
                       QStringLiteral(") no se puede guardar en los archivos del programa; escríbalo de otra forma"));
     }
+}
+
+// An answer with a character the files cannot hold is refused by name and asked for again with what
+// the user typed as the proposed answer, so that only that character needs mending; the first
+// question proposes the caller's value.
+TEST(TextoGuardable, LaPreguntaRehusadaSeRepiteConLoQueSeEscribio) {
+    class Guion : public DialogosGuionados {
+    public:
+        QStringList propuestas;
+        QString Entrada(const QString& texto, const QString& titulo, const QString& predeterminado) override {
+            propuestas << predeterminado;
+            return DialogosGuionados::Entrada(texto, titulo, predeterminado);
+        }
+    } guion;
+    Dialogos* const anteriores = DialogosActivos();
+    EstablecerDialogos(&guion);
+    guion.ResponderEntrada(QStringLiteral("PEÑA Ω"));
+    guion.ResponderMensaje(vbOK);
+    guion.ResponderEntrada(QStringLiteral("PEÑA x ≤ 3"));
+    guion.ResponderMensaje(vbOK);
+    guion.ResponderEntrada(QStringLiteral("PEÑA x 3"));
+    const QString respuesta = InputBoxGuardable(QStringLiteral("Nombre"), QStringLiteral("Kestra"), QStringLiteral("ANTES"));
+    EstablecerDialogos(anteriores);
+    EXPECT_EQ(respuesta, QStringLiteral("PEÑA x 3"));
+    EXPECT_EQ(guion.propuestas, (QStringList{QStringLiteral("ANTES"), QStringLiteral("PEÑA Ω"), QStringLiteral("PEÑA x ≤ 3")}));
+    EXPECT_EQ(guion.TextosMostrados(),
+              (QStringList{QStringLiteral("Nombre"), MensajeCaracterNoGuardable(QStringLiteral("Ω")), QStringLiteral("Nombre"),
+                           MensajeCaracterNoGuardable(QStringLiteral("≤")), QStringLiteral("Nombre")}));
+    EXPECT_TRUE(guion.Inesperados().isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
@@ -100,6 +101,37 @@ TEST_F(CopiaPaquete, CatalogosYAjustesJuntoAlArchivoDeDespacho) {
     EXPECT_FALSE(CopiarPaqueteDespacho(destino + QStringLiteral("/norte.despacho"), Con(&Edicion::Torvalle), &error));
     EXPECT_FALSE(QFile::exists(destino + QStringLiteral("/VariablesImpresion.KstImp")));
     CarpetaBodegaActual() = antesBodega;
+    ArchivoVariablesImpresion = antesAjustes;
+}
+
+// Print settings that cannot be put beside the dispatch file (a folder stands there) name the file
+// and say why, whether they are copied from their file or written out from the settings in use.
+TEST_F(CopiaPaquete, UnosAjustesQueNoSePuedenPonerNombranElArchivoYElMotivo) {
+    const QString datos = CarpetaTemporal() + QStringLiteral("/datos");
+    const QString destino = CarpetaTemporal() + QStringLiteral("/paquete");
+    const QString ajustes = destino + QStringLiteral("/VariablesImpresion.KstImp");
+    ASSERT_TRUE(QDir().mkpath(datos));
+    ASSERT_TRUE(QDir().mkpath(ajustes));
+    Escribir(datos + QStringLiteral("/ajustes.KstImp"), "ajustes");
+    const QString antesAjustes = ArchivoVariablesImpresion;
+    struct Caso {
+        QString archivoDeAjustes;  // empty: none known, the settings in use are written out
+        QString comienzo;
+    };
+    const Caso casos[] = {
+        {datos + QStringLiteral("/ajustes.KstImp"),
+         QStringLiteral("No fue posible copiar el archivo ") + datos + QStringLiteral("/ajustes.KstImp en ") + ajustes},
+        {QString(), QStringLiteral("No fue posible escribir el archivo ") + ajustes},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.comienzo.toStdString());
+        ArchivoVariablesImpresion = c.archivoDeAjustes;
+        QString error;
+        EXPECT_FALSE(CopiarPaqueteDespacho(destino + QStringLiteral("/norte.despacho"), Edicion{}, &error));
+        EXPECT_EQ(error.section(QLatin1Char('\r'), 0, 0), c.comienzo);
+        EXPECT_FALSE(error.section(QLatin1Char('\r'), 1).trimmed().isEmpty()) << "the reason follows the name";
+        EXPECT_TRUE(QFileInfo(ajustes).isDir());
+    }
     ArchivoVariablesImpresion = antesAjustes;
 }
 
