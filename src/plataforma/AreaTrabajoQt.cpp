@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -66,8 +67,16 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() == QEvent::Show && objeto->isWidgetType() && !principal_.isNull())
-            Colocar(*static_cast<QWidget*>(objeto));
+        if (!objeto->isWidgetType() || principal_.isNull()) return false;
+        auto* ventana = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::Show) {
+            Colocar(*ventana);
+        } else if (evento->type() == QEvent::Move && sinMarco_.contains(ventana) && MarcoConocido(*ventana)) {
+            // The desktop has put its frame around the window: the place is checked again with the
+            // frame's real size.
+            sinMarco_.removeAll(ventana);
+            Colocar(*ventana);
+        }
         return false;
     }
 
@@ -80,7 +89,9 @@ private:
         return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool;
     }
 
-    void Colocar(QWidget& ventana) const {
+    static bool MarcoConocido(const QWidget& ventana) { return ventana.frameGeometry().size() != ventana.size(); }
+
+    void Colocar(QWidget& ventana) {
         if (&ventana == principal_.data() || !EsVentana(ventana)) return;
         if (ventana.isMaximized() || ventana.isFullScreen() || ventana.isMinimized()) return;
         const QRect area = AreaDe(*principal_);
@@ -97,11 +108,22 @@ private:
         // Moved no further than it takes, so that a window placed beside or over its parent stays
         // near; the start first when it is still larger.
         const QPoint lugar = ventana.pos();
-        ventana.move(Dentro(lugar.x(), tamano.width(), area.left(), area.width()),
-                     Dentro(lugar.y(), tamano.height(), area.top(), area.height()));
+        QPoint destino(Dentro(lugar.x(), tamano.width(), area.left(), area.width()),
+                       Dentro(lugar.y(), tamano.height(), area.top(), area.height()));
+        if (!MarcoConocido(ventana)) {
+            // A window already made is moved by its inside until the desktop has given it a frame:
+            // the caption bar that will stand above it is counted, and the place is checked again
+            // when the frame is known.
+            destino.ry() += tamano.height() - ventana.height();
+            sinMarco_.removeAll(QPointer<QWidget>());
+            sinMarco_.removeAll(&ventana);
+            sinMarco_.append(&ventana);
+        }
+        ventana.move(destino);
     }
 
     QPointer<QMainWindow> principal_;
+    QList<QPointer<QWidget>> sinMarco_;  // windows placed before their frame was known
 };
 
 }  // namespace
