@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -330,12 +331,16 @@ TEST_F(VentanasEnElArea, CadaVentanaQueAbreUnMenuQuedaEnElArea) {
                 vistas << cual;
                 DentroDelArea(forma, w, cual.toUtf8().constData());
             }
-            if (w->property("cerrandose").toBool()) {
-                w->hide();
-            } else {
+            // A window that did not close at the last look is hidden; either way it is shown afresh
+            // by a later command.
+            QPointer<QWidget> ventana(w);
+            if (!w->property("cerrandose").toBool()) {
                 w->setProperty("cerrandose", true);
                 w->close();
+            } else {
+                w->hide();
             }
+            if (!ventana.isNull() && !ventana->isVisible()) ventana->setProperty("cerrandose", QVariant());
         }
     };
     QTimer mirar;
