@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "plataforma/AreaTrabajoQt.h"
 
 namespace {
 
@@ -32,15 +31,6 @@ void CentrarForma(QWidget& forma) {
 
 void CentrarFormaB(QWidget& forma) {
     Centrar(forma, 2);
-}
-
-void CentrarEnAreaDeTrabajo(QWidget& forma) {
-    const QRect area = AreaDeTrabajo(forma);
-    if (area.isEmpty()) {
-        CentrarForma(forma);
-        return;
-    }
-    ColocarEnAreaDeTrabajo(forma, QPoint((area.width() - forma.width()) / 2, (area.height() - forma.height()) / 4));
 }
 
 QTableWidget* GrillaDeConsulta(QWidget* padre, const QString& nombre, const QStringList& titulos) {

@@ -13,9 +13,6 @@ class QWidget;
 void CentrarForma(QWidget& forma);
 // Centres the window on the screen, across and down.
 void CentrarFormaB(QWidget& forma);
-// Centres a window of the main window's work across its work area, in the upper quarter, wholly
-// inside the area (below the menu bar); as CentrarForma when it has no such main window.
-void CentrarEnAreaDeTrabajo(QWidget& forma);
 
 // A table to look at, not to edit: the given column titles, no row numbers, the last column taking
 // the width left.

@@ -138,7 +138,7 @@ FormaBarras::FormaBarras(QWidget* parent) : QDialog(parent) {
     TextoComentario2->setText(TituloBarras2);
     llenarVsBarras();
     adjustSize();
-    CentrarEnAreaDeTrabajo(*this);
+    CentrarForma(*this);
     // Every text typed here is stored in a file of the code page.
     AdmitirSoloTextoGuardableEnVentana(this);
 }

@@ -168,7 +168,7 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     MostrarCatalogo();
     llenarVsMallas();
     adjustSize();
-    CentrarEnAreaDeTrabajo(*this);
+    CentrarForma(*this);
     // Every text typed here is stored in a file of the code page.
     AdmitirSoloTextoGuardableEnVentana(this);
 }

@@ -79,7 +79,7 @@ FormaGrupos::FormaGrupos(QWidget* padre) : QDialog(padre) {
 }
 
 void FormaGrupos::Form_Load() {
-    CentrarEnAreaDeTrabajo(*this);
+    CentrarForma(*this);
     if (EdicionActiva.Torvalle) {
         ComCrear->hide();
         ComCopiar->hide();

@@ -83,7 +83,7 @@ FormaSeleccionDeElementos::FormaSeleccionDeElementos(QWidget* padre) : QDialog(p
 }
 
 void FormaSeleccionDeElementos::Form_Load() {
-    CentrarEnAreaDeTrabajo(*this);
+    CentrarForma(*this);
     // The list first shows the stored flags; the choice is then read back from it, so that a total
     // kept together with other groups is left alone.
     LlenarListaGrupos();

@@ -1,7 +1,9 @@
 #include "plataforma/AreaTrabajoQt.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -11,11 +13,21 @@
 
 namespace {
 
-// The size of the window with its frame. Before the window is shown its frame is not known: the
-// caption bar's height is counted so that the caption does not end past the area.
+// The size of the window with its frame. Until the window is on the screen its frame is not known:
+// the caption bar's height is counted so that the caption does not end past the area.
 QSize TamanoConMarco(const QWidget& ventana) {
-    if (ventana.isVisible()) return ventana.frameGeometry().size();
+    if (ventana.isVisible() && ventana.frameGeometry().size() != ventana.size())
+        return ventana.frameGeometry().size();
     return ventana.size() + QSize(0, ventana.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+// The viewport of the main window's central document area, on the screen; empty when the main
+// window is not on the screen.
+QRect AreaDe(const QMainWindow& principal) {
+    if (!principal.isVisible() || principal.isMinimized() || principal.centralWidget() == nullptr) return {};
+    const QWidget* area = principal.centralWidget();
+    if (const auto* desplazable = qobject_cast<const QAbstractScrollArea*>(area)) area = desplazable->viewport();
+    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
 }
 
 // The left or top that keeps a length inside [inicio, inicio + espacio), the start first.
@@ -45,16 +57,84 @@ private:
     QPointer<QWidget> documento_;
 };
 
+// Watches every window of the program as it is shown and brings into the main window's work area
+// the ones that do not lie wholly inside it.
+class GuardaDeVentanas : public QObject {
+public:
+    explicit GuardaDeVentanas(QMainWindow& principal) : QObject(&principal), principal_(&principal) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (!objeto->isWidgetType() || principal_.isNull()) return false;
+        auto* ventana = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::Show) {
+            Colocar(*ventana);
+        } else if (evento->type() == QEvent::Move && sinMarco_.contains(ventana) && MarcoConocido(*ventana)) {
+            // The desktop has put its frame around the window: the place is checked again with the
+            // frame's real size.
+            sinMarco_.removeAll(ventana);
+            Colocar(*ventana);
+        }
+        return false;
+    }
+
+private:
+    // Windows and dialogs (floating tool windows among them); menus, lists that drop down, tooltips
+    // and the documents inside the area are not placed.
+    static bool EsVentana(const QWidget& w) {
+        if (!w.isWindow()) return false;
+        const Qt::WindowType tipo = w.windowType();
+        return tipo == Qt::Window || tipo == Qt::Dialog || tipo == Qt::Tool;
+    }
+
+    static bool MarcoConocido(const QWidget& ventana) { return ventana.frameGeometry().size() != ventana.size(); }
+
+    void Colocar(QWidget& ventana) {
+        if (&ventana == principal_.data() || !EsVentana(ventana)) return;
+        if (ventana.isMaximized() || ventana.isFullScreen() || ventana.isMinimized()) return;
+        const QRect area = AreaDe(*principal_);
+        if (area.isEmpty()) return;
+        QSize tamano = TamanoConMarco(ventana);
+        if (area.contains(QRect(ventana.pos(), tamano))) return;
+        // A window larger than the area is made to fit as far as its smallest size allows.
+        const QSize marco = tamano - ventana.size();
+        const QSize cabe = ventana.size().boundedTo(area.size() - marco).expandedTo(ventana.minimumSize());
+        if (cabe != ventana.size()) {
+            ventana.resize(cabe);
+            tamano = cabe + marco;
+        }
+        // Moved no further than it takes, so that a window placed beside or over its parent stays
+        // near; the start first when it is still larger.
+        const QPoint lugar = ventana.pos();
+        QPoint destino(Dentro(lugar.x(), tamano.width(), area.left(), area.width()),
+                       Dentro(lugar.y(), tamano.height(), area.top(), area.height()));
+        if (!MarcoConocido(ventana)) {
+            // A window already made is moved by its inside until the desktop has given it a frame:
+            // the caption bar that will stand above it is counted, and the place is checked again
+            // when the frame is known.
+            destino.ry() += tamano.height() - ventana.height();
+            sinMarco_.removeAll(QPointer<QWidget>());
+            sinMarco_.removeAll(&ventana);
+            sinMarco_.append(&ventana);
+        }
+        ventana.move(destino);
+    }
+
+    QPointer<QMainWindow> principal_;
+    QList<QPointer<QWidget>> sinMarco_;  // windows placed before their frame was known
+};
+
 }  // namespace
+
+void MantenerVentanasEnAreaDeTrabajo(QMainWindow& principal) { new GuardaDeVentanas(principal); }
 
 QRect AreaDeTrabajo(const QWidget& ventana) {
     const QWidget* padre = ventana.parentWidget();
     if (padre == nullptr) return {};
     const auto* principal = qobject_cast<const QMainWindow*>(padre->window());
-    if (principal == nullptr || !principal->isVisible() || principal->centralWidget() == nullptr) return {};
-    const QWidget* area = principal->centralWidget();
-    if (const auto* desplazable = qobject_cast<const QAbstractScrollArea*>(area)) area = desplazable->viewport();
-    return QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    return principal == nullptr ? QRect() : AreaDe(*principal);
 }
 
 void ColocarEnAreaDeTrabajo(QWidget& ventana, QPoint posicion) {

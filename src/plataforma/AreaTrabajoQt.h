@@ -7,7 +7,16 @@
 #include <QPoint>
 #include <QRect>
 
+class QMainWindow;
 class QWidget;
+
+// One rule for every window the program opens: from now on, each window or dialog other than the
+// main window that is shown while the main window is on the screen and does not lie wholly inside
+// its work area is moved inside it, no further than it takes (below the menu bar, within the main
+// window's edges); one larger than the area is first made smaller to fit as far as its smallest
+// size allows, and then keeps its start inside. A window already inside stays where it is. The main
+// window calls it once, when it is made.
+void MantenerVentanasEnAreaDeTrabajo(QMainWindow& principal);
 
 // The work area of the main window that owns `ventana` (its parent's window): the viewport of the
 // main window's central document area, in screen coordinates. Empty when there is no such main

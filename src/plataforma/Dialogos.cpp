@@ -41,19 +41,38 @@ QString InputBoxGuardable(const QString& texto, const QString& titulo, const QSt
     return respuesta;
 }
 
+namespace {
+// What a file, folder or font dialog answers is stored in the program's files: an answer holding a
+// character they cannot hold is refused with the message that names it, as a typed one is, and
+// counts as cancelled, so that whatever held the previous choice keeps it.
+bool Guardable(const QString& elegido) {
+    const QString caracter = CaracterNoGuardable(elegido);
+    if (caracter.isEmpty()) return true;
+    MsgBox(MensajeCaracterNoGuardable(caracter));
+    return false;
+}
+
+QString SiEsGuardable(const QString& elegido) { return Guardable(elegido) ? elegido : QString(); }
+}  // namespace
+
 QString DialogoAbrirArchivo(const OpcionesArchivo& opciones) {
-    return activos ? activos->AbrirArchivo(opciones) : QString();
+    return activos ? SiEsGuardable(activos->AbrirArchivo(opciones)) : QString();
 }
 
 QString DialogoGuardarArchivo(const OpcionesArchivo& opciones) {
-    return activos ? activos->GuardarArchivo(opciones) : QString();
+    return activos ? SiEsGuardable(activos->GuardarArchivo(opciones)) : QString();
 }
 
 QString DialogoElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
-    return activos ? activos->ElegirCarpeta(titulo, carpetaInicial) : QString();
+    return activos ? SiEsGuardable(activos->ElegirCarpeta(titulo, carpetaInicial)) : QString();
 }
 
-bool DialogoElegirFuente(FuenteElegida& fuente) { return activos ? activos->ElegirFuente(fuente) : false; }
+bool DialogoElegirFuente(FuenteElegida& fuente) {
+    FuenteElegida elegida = fuente;
+    if (!activos || !activos->ElegirFuente(elegida) || !Guardable(elegida.nombre)) return false;
+    fuente = elegida;
+    return true;
+}
 
 bool DialogoElegirImpresora(ImpresoraElegida& impresora) {
     return activos ? activos->ElegirImpresora(impresora) : false;

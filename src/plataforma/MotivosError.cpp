@@ -1,5 +1,6 @@
 #include "plataforma/MotivosError.h"
 
+#include <QCoreApplication>
 #include <QFileDevice>
 #include <QtGlobal>
 #include <cerrno>
@@ -40,14 +41,29 @@ constexpr Motivo Motivos[] = {
     {ENOMEM, "No hay memoria suficiente"},
 };
 
-// Qt's own descriptions of a few failures that are the same as a system error.
+// Qt's own descriptions of a few failures that are the same as a system error, with the context
+// Qt translates them in: the program loads Qt's Spanish texts, so a description comes in English or
+// in Spanish. "%1" stands for the file's name.
 constexpr struct {
+    const char* contexto;
     const char* deQt;
     int numero;
 } MotivosDeQt[] = {
-    {"refers to a directory", EISDIR},  // QSaveFile on a folder's path
-    {"is not writable", EACCES},        // QSaveFile over a file without write rights
+    {"QIODevice", "file to open is a directory", EISDIR},      // QFile opening a folder
+    {"QSaveFile", "Filename refers to a directory", EISDIR},   // QSaveFile on a folder's path
+    {"QSaveFile", "Existing file %1 is not writable", EACCES},  // QSaveFile over a file without write rights
 };
+
+// Whether the text holds Qt's description `descripcion`: every piece of it around "%1".
+bool Contiene(const QString& texto, const QString& descripcion) {
+    bool alguna = false;
+    for (const QString& pieza : descripcion.split(QStringLiteral("%1"))) {
+        if (pieza.trimmed().isEmpty()) continue;
+        if (!texto.contains(pieza.trimmed(), Qt::CaseInsensitive)) return false;
+        alguna = true;
+    }
+    return alguna;
+}
 
 const char* TextoDe(int numero) {
     for (const Motivo& m : Motivos) {
@@ -80,7 +96,9 @@ QString MotivoEnEspanol(const QString& motivoDelSistema) {
     }
     if (elegido) return QString::fromUtf8(elegido);
     for (const auto& m : MotivosDeQt) {
-        if (motivoDelSistema.contains(QLatin1String(m.deQt), Qt::CaseInsensitive)) return MotivoDelSistema(m.numero);
+        if (Contiene(motivoDelSistema, QString::fromLatin1(m.deQt)) ||
+            Contiene(motivoDelSistema, QCoreApplication::translate(m.contexto, m.deQt)))
+            return MotivoDelSistema(m.numero);
     }
     return QString();
 }

@@ -66,6 +66,8 @@ FormaBasicakestra::FormaBasicakestra(QWidget* parent) : QMainWindow(parent), are
     area_->setObjectName(QStringLiteral("AreaMDI"));
     setCentralWidget(area_);
     resize(1024, 720);
+    // Every window the program opens stands inside the work area, below the menu bar.
+    MantenerVentanasEnAreaDeTrabajo(*this);
     ConstruirMenusPrincipales(this);
     RegistrarComandoMenu(QStringLiteral("Salir"), [this] { Salir_Click(); });
     RegistrarComandoMenu(QStringLiteral("Acercade"), [this] { AcercaDe_Click(); });

@@ -16,7 +16,6 @@
 #include "catalogos/AyudasQt.h"
 #include "entorno/Edicion.h"
 #include "plataforma/SepareCampos.h"
-#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoGuardableQt.h"
@@ -200,14 +199,9 @@ QLineEdit* FormaDirectorioDatos::AgregarCampo(const char* nombre, const QString&
     connect(texto, &QLineEdit::textChanged, this, [this, texto] { Senalar(texto); });
     connect(buscar, &QPushButton::clicked, this, [this, texto, rotulo] {
         const QString elegida = DialogoElegirCarpeta(rotulo, RutaLocal(texto->text().trimmed()));
-        if (elegida.isEmpty()) return;  // cancelled
-        // A folder whose name the configuration file cannot hold is refused as a typed one is: the
-        // box keeps the folder it had.
-        const QString noGuardable = CaracterNoGuardable(elegida);
-        if (!noGuardable.isEmpty()) {
-            MsgBox(MensajeCaracterNoGuardable(noGuardable));
-            return;
-        }
+        // Cancelled, or a folder whose name the configuration file cannot hold (the dialog refused
+        // it): the box keeps the folder it had.
+        if (elegida.isEmpty()) return;
         texto->setText(QDir::toNativeSeparators(elegida));
     });
     if (visible) campos_.push_back(Campo{texto, entrada, porCentro});

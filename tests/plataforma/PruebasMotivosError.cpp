@@ -16,6 +16,7 @@
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "comun/ProcesoLimitado.h"
+#include "comun/TextosDeQtEnEspanol.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/MotivosError.h"
@@ -135,6 +136,47 @@ TEST_F(MotivosError, FallosRealesDanSuMotivoEnEspanol) {
     for (const auto& c : casos) EXPECT_EQ(c.hacer(), c.motivo) << c.caso;
     QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(MotivosError, ConLosTextosDeQtEnEspanolLosMotivosSonLosMismos) {
+    // The program loads Qt's Spanish texts: the reasons Qt words itself come in Spanish and still give
+    // the program's reason.
+    TextosDeQtEnEspanol espanol;
+    ASSERT_TRUE(espanol.Cargados());
+    const QString carpeta = CarpetaTemporal() + QStringLiteral("/carpeta.kvz");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString soloLectura = CarpetaTemporal() + QStringLiteral("/solo_lectura.txt");
+    {
+        QFile f(soloLectura);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("anterior");
+    }
+    QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup);
+    QFile::setPermissions(CarpetaTemporal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                 QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const auto leer = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? QStringLiteral("<abierto>") : MotivoDeArchivo(f);
+    };
+    const auto reemplazar = [](const QString& ruta) {
+        QString error;
+        return ReemplazarArchivo(ruta, "nuevo", &error) ? QStringLiteral("<escrito>") : error;
+    };
+    const struct {
+        const char* caso;
+        std::function<QString()> hacer;
+        QString motivo;
+    } casos[] = {
+        {"una carpeta abierta como archivo", [&] { return leer(carpeta); }, EsCarpeta},
+        {"una carpeta reemplazada por un archivo", [&] { return reemplazar(carpeta); }, EsCarpeta},
+        {"un archivo de solo lectura reemplazado",
+         [&] { return SinPrivilegios([&] { return reemplazar(soloLectura); }); }, SinPermiso},
+        {"un archivo que no existe", [&] { return leer(CarpetaTemporal() + QStringLiteral("/no_esta.kvz")); },
+         NoExiste},
+    };
+    for (const auto& c : casos) EXPECT_EQ(c.hacer(), c.motivo) << c.caso;
+    QFile::setPermissions(CarpetaTemporal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST_F(MotivosError, CandadoQueNoSePuedeEscribirNoEsDeOtroUsuario) {

@@ -1,5 +1,6 @@
 // The predefined-scheme editor offscreen: a scheme typed, checked, accepted into the table and saved
-// to its file; a save under another name refused.
+// to its file; a save under another name refused; a schemes folder whose name the files cannot hold
+// refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "cartilla/Esquemas.h"
 #include "editores/FormaEsquemaPredefinido.h"
 #include "plataforma/CajaDibujoWidget.h"
+#include "plataforma/CaracteresGuardables.h"
 
 namespace {
 
@@ -153,6 +155,20 @@ TEST_F(FormaEsquemaPrueba, EtiquetasArrastradasQuedanEnElEsquema) {
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(archivo.readAll(),
               QByteArray("U30    2      \"AY BX -AY\"   \"A    .3    .25    .8   B    .5    .5    .3   \"\r\n"));
+}
+
+TEST_F(FormaEsquemaPrueba, UnaCarpetaDeEsquemasCuyoNombreLosArchivosNoGuardanSeRehusa) {
+    // The folder chosen is kept for the next start: one whose name the files cannot hold is refused
+    // with the message that names the character, and the folder in use stays.
+    CarpetaEsquemas = CarpetaTemporal();
+    const QString rehusada = QDir(CarpetaTemporal()).filePath(QStringLiteral("esquemas ✓"));
+    ASSERT_TRUE(QDir().mkpath(rehusada));
+    dialogos.ResponderCarpeta(rehusada);
+    dialogos.ResponderMensaje(vbOK);
+    CargarDirectorioEsquemas();
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_EQ(dialogos.TextosMostrados().value(1), MensajeCaracterNoGuardable(QStringLiteral("✓")));
+    EXPECT_EQ(CarpetaEsquemas, CarpetaTemporal());
 }
 
 }  // namespace

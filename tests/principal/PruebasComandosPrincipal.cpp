@@ -17,6 +17,8 @@
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "comun/ProcesoLimitado.h"
+#include "comun/TextosDeQtEnEspanol.h"
+#include "elementos/ImportarElementos.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/Edicion.h"
@@ -469,26 +471,62 @@ TEST_F(ComandosPrincipal, UnArchivoIlegibleDejaLaCartillaAbiertaComoEstaba) {
 }
 
 TEST_F(ComandosPrincipal, UnArchivoQueNoSePuedeAbrirDiceElMotivo) {
-    // As from the command line, with nothing open: the message names the file and says why.
+    // Qt's own texts in Spanish, as the program runs. Whichever way a schedule is opened, with nothing
+    // open, the message names the file and says why.
+    TextosDeQtEnEspanol espanol;
+    ASSERT_TRUE(espanol.Cargados());
+    QDir().mkpath(Ruta(QStringLiteral("carpeta")));
     QDir().mkpath(Ruta(QStringLiteral("carpeta.kvz")));
     const struct {
         const char* nombre;
         const char* motivo;
     } casos[] = {
         {"no-existe.kvz", "No existe el archivo o la carpeta"},
+        {"carpeta", "Es una carpeta, no un archivo"},
         {"carpeta.kvz", "Es una carpeta, no un archivo"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        const QString ruta = Ruta(QString::fromLatin1(c.nombre));
-        dialogos.Limpiar();
-        RutaLineaComandos = ruta;
-        dialogos.ResponderMensaje(vbOK);
-        ArchivoAbrir_Click();
-        EXPECT_TRUE(ErrorCompartido);
-        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
-        EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("No se pudo abrir el archivo ") + ruta +
-                                                         QStringLiteral("\r") + QString::fromUtf8(c.motivo));
+    enum class Camino { LineaDeComandos, DialogoAbrir, Importar, ListaDeImportacion };
+    const struct {
+        const char* nombre;
+        Camino camino;
+        const char* mensaje;
+    } caminos[] = {
+        // The command line is also how the desktop opens a schedule that is double-clicked.
+        {"command line", Camino::LineaDeComandos, "No se pudo abrir el archivo "},
+        {"open dialog", Camino::DialogoAbrir, "No se pudo abrir el archivo "},
+        {"import command", Camino::Importar, "No fue posible abrir el archivo "},
+        {"element names of the import window", Camino::ListaDeImportacion, "No fue posible abrir el archivo "},
+    };
+    for (const auto& camino : caminos) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(camino.nombre) + " " + c.nombre);
+            const QString ruta = Ruta(QString::fromLatin1(c.nombre));
+            dialogos.Limpiar();
+            int dialogosAntes = 0;
+            if (camino.camino == Camino::LineaDeComandos) {
+                RutaLineaComandos = ruta;
+            } else if (camino.camino != Camino::ListaDeImportacion) {
+                dialogos.ResponderArchivo(ruta);
+                dialogosAntes = 1;
+            }
+            dialogos.ResponderMensaje(vbOK);
+            switch (camino.camino) {
+                case Camino::LineaDeComandos:
+                case Camino::DialogoAbrir:
+                    ArchivoAbrir_Click();
+                    EXPECT_TRUE(ErrorCompartido);
+                    break;
+                case Camino::Importar: Importar_Click(); break;
+                case Camino::ListaDeImportacion: {
+                    QStringList nombres;
+                    EXPECT_FALSE(LeerNombresElementosImportar(ruta, nombres));
+                    break;
+                }
+            }
+            ASSERT_EQ(dialogos.TextosMostrados().size(), dialogosAntes + 1);
+            EXPECT_EQ(dialogos.TextosMostrados().last(), QString::fromLatin1(camino.mensaje) + ruta +
+                                                             QStringLiteral("\r") + QString::fromUtf8(c.motivo));
+        }
     }
 }
 

@@ -1,9 +1,12 @@
 // Where the windows of the work stand in the main window: the element editor stays whole inside the
-// document area after a schedule is opened again, and the figure catalogue, the polyline editor, the
-// groups window, the element selection and the bar and mesh catalogues open inside that area, below the menu bar, at places remembered from the area's corner. Real
-// windows, offscreen, found by object names; the main window stands away from the screen's corner
-// so that a place taken on the screen shows.
+// document area after a schedule is opened again, and every window the program opens stands inside
+// that area, below the menu bar: the figure catalogue and the polyline editor at places remembered
+// from the area's corner, the others (groups, element selection, bar and mesh catalogues, references,
+// print options, every window a menu item opens) by the one rule that places them. Real windows,
+// offscreen, found by object names; the main window stands away from the screen's corner so that a
+// place taken on the screen shows.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -12,6 +15,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,9 +29,11 @@
 #include "editores/FormaFiguras.h"
 #include "elementos/FormaElemento.h"
 #include "entorno/Compartido.h"
+#include "principal/ComandosMenu.h"
 #include "principal/ComandosVentanas.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaInicial.h"
+#include "plataforma/Terminar.h"
 #include "principal/Soportes.h"
 
 namespace {
@@ -108,6 +115,24 @@ protected:
         const QMenuBar* menu = forma->menuBar();
         const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
         EXPECT_FALSE(barra.intersects(marco)) << cual << " covers the menu bar";
+    }
+    // The window that MostrarVentana opens under this name waits for the user: where it stands is
+    // looked at while it is open, then it is left.
+    static void AbreEnElArea(FormaBasicakestra* forma, const char* nombre) {
+        SCOPED_TRACE(nombre);
+        bool vista = false;
+        QTimer mirar;
+        QObject::connect(&mirar, &QTimer::timeout, [&] {
+            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (ventana == nullptr || ventana->objectName() != QLatin1String(nombre)) return;
+            vista = true;
+            DentroDelArea(forma, ventana, nombre);
+            ventana->done(QDialog::Rejected);
+        });
+        mirar.start(10);
+        EXPECT_TRUE(MostrarVentana(QString::fromLatin1(nombre)));
+        mirar.stop();
+        EXPECT_TRUE(vista);
     }
     QStringList MemoriaFiguras() const {
         QFile f(QDir(programa).filePath(QStringLiteral("ultimo.fig")));
@@ -229,21 +254,131 @@ TEST_F(VentanasEnElArea, ElEditorDePolilineasAbreEnElAreaYUnLugarRecordadoFueraD
 TEST_F(VentanasEnElArea, LosGruposLaSeleccionYLosCatalogosDeBarrasYMallasAbrenEnElArea) {
     FormaBasicakestra* forma = Arrancar();
     ASSERT_TRUE(ElementoCargado());
-    for (const char* nombre : {"FormaGrupos", "FormaSeleccionDeElementos", "FormaBarras", "FormaMallas"}) {
-        SCOPED_TRACE(nombre);
-        // The window waits for the user: where it stands is looked at while it is open, then it is left.
-        bool vista = false;
-        QTimer mirar;
-        QObject::connect(&mirar, &QTimer::timeout, [&] {
-            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (ventana == nullptr || ventana->objectName() != QLatin1String(nombre)) return;
-            vista = true;
-            DentroDelArea(forma, ventana, nombre);
-            ventana->done(QDialog::Rejected);
-        });
-        mirar.start(10);
-        EXPECT_TRUE(MostrarVentana(QString::fromLatin1(nombre)));
-        mirar.stop();
-        EXPECT_TRUE(vista);
+    for (const char* nombre : {"FormaGrupos", "FormaSeleccionDeElementos", "FormaBarras", "FormaMallas"})
+        AbreEnElArea(forma, nombre);
+}
+
+TEST_F(VentanasEnElArea, LasReferenciasYLasOpcionesDeImpresionAbrenEnElArea) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    // The print options are wider than this main window's area: they are made to fit.
+    for (const char* nombre : {"FormaReferencias", "FormaCarpetaListas"}) AbreEnElArea(forma, nombre);
+}
+
+namespace {
+
+// Answers every dialog as a user who cancels: a message with its cancel-like button (No, Cancel,
+// Abort; OK when it is the only one), a question, file, folder, font or printer cancelled. The menus'
+// commands can then run one after the other without the test knowing what each asks.
+class DialogosQueCancelan : public Dialogos {
+public:
+    int Mensaje(const QString&, int botones, const QString&) override {
+        switch (botones & 7) {
+            case vbOKCancel: return vbCancel;
+            case vbAbortRetryIgnore: return vbAbort;
+            case vbYesNoCancel: return vbCancel;
+            case vbYesNo: return vbNo;
+            case vbRetryCancel: return vbCancel;
+            default: return vbOK;
+        }
     }
+    QString Entrada(const QString&, const QString&, const QString&) override { return {}; }
+    QString AbrirArchivo(const OpcionesArchivo&) override { return {}; }
+    QString GuardarArchivo(const OpcionesArchivo&) override { return {}; }
+    QString ElegirCarpeta(const QString&, const QString&) override { return {}; }
+    bool ElegirFuente(FuenteElegida&) override { return false; }
+    bool ElegirImpresora(ImpresoraElegida&) override { return false; }
+};
+
+// Every action of a menu and of its submenus.
+void AccionesDe(QMenu* menu, QList<QAction*>& acciones) {
+    for (QAction* a : menu->actions()) {
+        if (a->menu() != nullptr)
+            AccionesDe(a->menu(), acciones);
+        else if (!a->isSeparator())
+            acciones << a;
+    }
+}
+
+}  // namespace
+
+TEST_F(VentanasEnElArea, CadaVentanaQueAbreUnMenuQuedaEnElArea) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    QList<QAction*> acciones;
+    for (QAction* a : forma->menuBar()->actions()) {
+        if (a->menu() != nullptr)
+            AccionesDe(a->menu(), acciones);
+        else if (!a->isSeparator())
+            acciones << a;  // an item of the bar itself
+    }
+    DialogosQueCancelan cancelan;
+    EstablecerDialogos(&cancelan);
+    // The general-data window is looked at as the others are.
+    datosGenerales.stop();
+    // Every window of the program that is on the screen while a command runs is looked at, then
+    // closed (hidden when closing is refused), so that the command goes on.
+    QStringList vistas;
+    QString accion;
+    const auto mirarYCerrar = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == forma || !w->isVisible()) continue;
+            const Qt::WindowType tipo = w->windowType();
+            if (tipo != Qt::Window && tipo != Qt::Dialog && tipo != Qt::Tool) continue;
+            const QString cual = accion + QStringLiteral(": ") + w->objectName() + QStringLiteral(" \"") +
+                                 w->windowTitle() + QStringLiteral("\"");
+            if (!vistas.contains(cual)) {
+                vistas << cual;
+                DentroDelArea(forma, w, cual.toUtf8().constData());
+            }
+            // A window that did not close at the last look is hidden; either way it is shown afresh
+            // by a later command.
+            QPointer<QWidget> ventana(w);
+            if (!w->property("cerrandose").toBool()) {
+                w->setProperty("cerrandose", true);
+                w->close();
+            } else {
+                w->hide();
+            }
+            if (!ventana.isNull() && !ventana->isVisible()) ventana->setProperty("cerrandose", QVariant());
+        }
+    };
+    QTimer mirar;
+    QObject::connect(&mirar, &QTimer::timeout, mirarYCerrar);
+    mirar.start(20);
+    // Leaving the program is not a window. The commands that put another schedule in the sample's
+    // place go last, so that the others find the sample open.
+    const QStringList fuera = {QStringLiteral("Salir")};
+    const QStringList alFinal = {QStringLiteral("ArchivoNuevo"), QStringLiteral("ArchivoAbrir"),
+                                 QStringLiteral("Importar")};
+    std::stable_partition(acciones.begin(), acciones.end(),
+                          [&](const QAction* a) { return !alFinal.contains(a->objectName()); });
+    for (QAction* a : acciones) {
+        accion = a->objectName();
+        if (fuera.contains(accion)) continue;
+        try {
+            if (a->isVisible() && a->isEnabled())
+                a->trigger();
+            else if (ItemDisponible(accion))
+                ComandoMenu(accion)();  // an item this edition hides: its window is the program's too
+        } catch (const ProgramaTerminado&) {
+            ADD_FAILURE() << accion.toStdString() << " ended the program";
+        }
+        QApplication::processEvents();
+        mirarYCerrar();
+        mirarYCerrar();
+    }
+    mirar.stop();
+    datosGenerales.start(10);
+    EstablecerDialogos(&dialogos);
+    // Every window the menus open in this edition and in the others, met on the way.
+    const QString todas = vistas.join(QLatin1Char('\n'));
+    for (const char* ventana :
+         {"FormaSeleccionDeElementos", "FormaVistaPrevia", "FormaFormas", "FormaCarpetaListas",
+          "FormaDatosGeneralesTorv", "FormaCentroOperacion", "FormaDirectorioDatos", "FormaComplejidades",
+          "EsquemaPredefinido", "FormaReferencias", "FormaBarras", "FormaMallas", "FormaGrupos",
+          "FormaPedidosenelERP", "FormaResultadoOptimizador", "fORMAACERCADE", "FormaFiguras", "FormasABCD",
+          "FormaEstandarVariable", "FormaEdicionPolilineas", "FormaJoist", "FormaPasajuntas", "FormaPilotes"})
+        EXPECT_TRUE(todas.contains(QStringLiteral(": %1 ").arg(QLatin1String(ventana))))
+            << ventana << " not met in:\n" << todas.toStdString();
 }
