@@ -659,3 +659,38 @@ TEST_F(PruebasOrdenGrafica, LosTextosDeLasPolilineasConArcosNoSeCubrenEnCeldasPe
         }
     }
 }
+
+// The " E " mark printed on a figure cell's bottom-right corner after the figure: the figure's texts
+// keep clear of it.
+TEST_F(PruebasOrdenGrafica, LosTextosDeLaFiguraNoQuedanBajoLaMarcaDeLaCelda) {
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f, 12);
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    // Stirrups of this bar type go to the stirrup machine.
+    Barras[1].Estribadora = -1;
+    EdicionActiva.EdicionDosBodegasB = true;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    EstilosTexto[6].Tamano = 8;
+    EstilosTexto[12].Tamano = 7;
+    struct Caso {
+        int16_t vista;
+        QString fila, marca;
+        float ancho, alto;
+    };
+    const Caso casos[] = {
+        {8, QStringLiteral("E 3/8 .22X.37 G.06"), QStringLiteral(" E "), 4, 1.2f},
+        {8, QStringLiteral("E 3/8 .22X.37 G.06"), QStringLiteral(" E "), 3, 1.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila.toStdString());
+        Listado({{c.fila, 1, c.alto}}, {"DIAGRAMA", "CANTIDAD"}, c.ancho);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(c.vista));
+        ASSERT_TRUE(SoloTextos(s, 1).contains(c.marca));
+        const QStringList faltas = TextosQueSeCubren(s);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
+}
