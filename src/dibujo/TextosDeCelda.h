@@ -4,8 +4,9 @@
 // lines or the cell's frame. While a TextosDeCelda is alive the surface holds the texts; when it ends
 // (Colocar, or its end of life) each text goes where the drawer put it when that place is free, else
 // at a smaller size on the same place, else at the nearest free place of the cell, in its own size
-// first and then smaller. A text whose middle lies outside the cell (a note at the foot of the page)
-// is printed where it was put.
+// first and then smaller (a text along a slanting piece that finds no room at its angle is set
+// upright). A text whose middle lies outside the cell (a note at the foot of the page) is printed
+// where it was put, and so is a text for which the whole cell has no free place.
 #include <QRectF>
 #include <vector>
 
@@ -20,8 +21,7 @@ public:
     TextosDeCelda(const TextosDeCelda&) = delete;
     TextosDeCelda& operator=(const TextosDeCelda&) = delete;
 
-    // A part of the cell that the caller will cover afterwards (twips): no text is put there unless the
-    // drawer put it there itself.
+    // A part of the cell that the caller will cover afterwards (twips): no text is left there.
     void Reservar(const QRectF& zona) { reservadas_.push_back(zona); }
     // Places and prints the held texts; later calls do nothing.
     void Colocar();
