@@ -14,6 +14,7 @@
 #include "plataforma/SepareCampos.h"
 #include "dibujo/FigurasImpresion.h"
 #include "dibujo/MarcoImpresion.h"
+#include "dibujo/TextosDeCelda.h"
 #include "especiales/Joist.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/TextoVB.h"
@@ -264,6 +265,8 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
                                  -1);
             return;
         }
+        // The figure's texts are placed once the whole figure is drawn, where they cover nothing.
+        TextosDeCelda textos(s, x1, x2, y1, y2);
         // A fault in one figure leaves the cell with its texts; the page goes on.
         try {
             if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal, margenVertical,
@@ -272,6 +275,7 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
             }
         } catch (const std::exception&) {
         }
+        textos.Colocar();
     }
 
     LineasAnalizadas[0] = copia;

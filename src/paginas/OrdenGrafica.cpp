@@ -1,5 +1,6 @@
 #include "paginas/OrdenGrafica.h"
 
+#include <QRectF>
 #include <algorithm>
 
 #include "cartilla/Cartilla.h"
@@ -16,6 +17,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/OperacionesEspeciales.h"
 #include "catalogos/VariablesImpresion.h"
+#include "dibujo/TextosDeCelda.h"
 #include "especiales/Joist.h"
 #include "paginas/CeldaFigura.h"
 #include "cartilla/ComposicionListados.h"
@@ -110,6 +112,8 @@ private:
     void TituloOrden();
     void CeldaFigura(int i, int banda);
     void Marca(float x2, float y2, const QString& texto);
+    // Where the mark will stand (twips) in the font in force.
+    QRectF ZonaDeMarca(float x2, float y2, const QString& texto);
     void Subtitulo(int i);
     void CeldasDeTexto(int i, int banda);
     void TotalesDeBloque(int ultima, bool finDeBanda);
@@ -330,25 +334,40 @@ void OrdenGrafica::CeldaFigura(int i, int banda) {
     opciones.Textos = false;
     opciones.Detalles = true;
     opciones.Figura = true;
+    // The figure's texts are placed when the cell is drawn, clear of the mark on its corner.
+    TextosDeCelda textos(s_, x1, x2, y1, y2);
     auto dibujar = [&](float margen) {
         DibujarFiguraEnCelda(s_, linea, ColorDiagramas, 28, 0, x1, x2, y1, y2, margen, 0.5f, opciones);
+    };
+    auto marcar = [&](const QString& marca) {
+        textos.Reservar(ZonaDeMarca(x2, y2, marca));
+        textos.Colocar();
+        Marca(x2, y2, marca);
     };
     if (o_.FilasEstribadora && EsBarraComercial(linea)) {
         dibujar(0.5f);
         if (o_.MarcarEstribadora) {
-            Marca(x2, y2, QStringLiteral(" E "));
+            marcar(QStringLiteral(" E "));
             return;
         }
     }
     float factor = 0;
     if (o_.FilasRectasEstandar && EsBarraRectaEstandar(linea, factor)) {
         dibujar(0.25f);
-        Marca(x2, y2, QStringLiteral(" S "));
+        marcar(QStringLiteral(" S "));
     } else if (o_.FilasMallas && Texto(i).startsWith(QLatin1Char('M'))) {
         dibujar(0.25f);
     } else if (o_.FilasFiguradas && EsBarraFigurada(linea, false)) {
         dibujar(0.25f);
     }
+}
+
+QRectF OrdenGrafica::ZonaDeMarca(float x2, float y2, const QString& texto) {
+    const bool negrita = s_.FontBold();
+    s_.FontBold(true);
+    const double w = 1.2 * s_.TextWidth(texto), h = s_.TextHeight(texto);
+    s_.FontBold(negrita);
+    return QRectF(T(x2) - w, T(y2) - h, w, h);
 }
 
 void OrdenGrafica::Marca(float x2, float y2, const QString& texto) {

@@ -272,6 +272,8 @@ size_t SuperficieImpresion::BytesDeTablas() const {
 void SuperficieImpresion::StartDoc() {
     grabacion_.Vaciar();
     leidas_.paginas.clear();
+    retener_ = false;
+    retenidos_.clear();
     abierto_ = true;
     actual_ = -1;
     NewPage();
@@ -382,6 +384,22 @@ double SuperficieImpresion::TextHeight(const QString& texto) const {
     return n * alto;
 }
 
+QRectF SuperficieImpresion::TextInk(const QString& texto) const {
+    const QStringList lineas = LineasDeTexto(texto, nullptr);
+    if (EsFuenteCodigoBarras(fuente_.nombre))
+        return texto.isEmpty() ? QRectF() : QRectF(0, 0, TextWidth(texto), TextHeight(texto));
+    const QFontMetricsF& m = MetricasEnTwips(fuente_);
+    QRectF tinta;
+    bool hay = false;
+    for (qsizetype i = 0; i < lineas.size(); ++i) {
+        if (lineas[i].isEmpty()) continue;
+        const QRectF r = m.tightBoundingRect(lineas[i]).translated(0, m.ascent() + double(i) * m.lineSpacing());
+        tinta = hay ? tinta.united(r) : r;
+        hay = true;
+    }
+    return tinta;
+}
+
 void SuperficieImpresion::Print(const QString& texto) {
     bool terminaEnSalto = false;
     const QStringList lineas = LineasDeTexto(texto, &terminaEnSalto);
@@ -398,6 +416,8 @@ void SuperficieImpresion::Print(const QString& texto) {
         if (linea.isEmpty()) continue;
         if (barras) {
             DrawBarcode39(x, y, TextWidth(linea), alto, linea, angulo_);
+        } else if (retener_) {
+            retenidos_.push_back({linea, x, y, fuente_, colorTexto_, angulo_, alineacion_});
         } else {
             ComandoGrabado c;
             c.tipo = TipoComando::Texto;

@@ -18,6 +18,7 @@
 // is drawn as Code 39 bars (libzint encoding) instead of letters, and every character measures one
 // fixed pitch (PasoCodigoBarras) wide and one line high, as a barcode font would.
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -128,10 +129,33 @@ public:
     // after its last line (x advanced by that line's width) or, when the text ends with a line break,
     // at the start of the next line.
     void Print(const QString& texto);
+    // Held texts: while texts are held, Print records no text; each line it would have recorded is
+    // kept, with where it stands and the font, colour, angle and placement in force, so that the
+    // caller may place the lines where they cover nothing and print them itself. The current position
+    // moves as when the lines are printed; lines, arcs, boxes and pictures are recorded as always.
+    struct TextoRetenido {
+        QString texto;  // one line
+        double x = 0, y = 0;  // top-left corner, twips
+        EstadoFuente fuente;
+        int32_t colorTexto = 0;
+        int angulo = 0;
+        int alineacion = 0;
+    };
+    void RetenerTextos(bool retener) { retener_ = retener; }
+    bool RetieneTextos() const { return retener_; }
+    // Hands over the lines held so far and forgets them.
+    std::vector<TextoRetenido> TomarTextosRetenidos() { return std::exchange(retenidos_, {}); }
+    // Commands recorded so far on the page being drawn on (its Comandos are numbered from 0).
+    int ComandosDePaginaActual() const { return actual_ >= 0 ? grabacion_.Comandos(actual_) : 0; }
+
     // Extent of the text in the current font, twips: the widest line, and one line height per line
     // (a one-line text, or an empty one, is one line high).
     double TextWidth(const QString& texto) const;
     double TextHeight(const QString& texto) const;
+    // The part of the text's box that its letters' ink fills, in the current font, twips from the
+    // text's top-left corner (x along the text, y down its lines): a text whose box only reaches a
+    // line with the empty room below its letters does not touch that line. Empty for an empty text.
+    QRectF TextInk(const QString& texto) const;
 
     // Pen (lines and outlines): width in twips, colour, style.
     void PenWidth(double twips) { anchoLapiz_ = twips; }
@@ -252,6 +276,8 @@ private:
     int32_t colorRelleno_ = 0;
     int estiloRelleno_ = bsTransparent;
     double rx1_ = 0, ry1_ = 0, rx2_ = 0, ry2_ = 0;
+    bool retener_ = false;
+    std::vector<TextoRetenido> retenidos_;
     std::function<void(int)> avisoPagina_;
 };
 

@@ -118,8 +118,14 @@ TEST_F(FigurasImpresas, TextosDeLaRecta) {
     EXPECT_NEAR(textos[0].y1, Y, 1);
     EXPECT_NEAR(textos[1].x1, X1 - r - Ancho(12, QStringLiteral("0.30 ")), 1);
     EXPECT_NEAR(textos[1].y1, Y + r / 2 + k / 2 - h / 2, 1);
-    EXPECT_NEAR(textos[2].x1, X2 + r, 1);
-    EXPECT_NEAR(textos[2].y1, Y - r / 2 - k / 2 - h / 2, 1);
+    // The right-hand text would start on the leg's middle (X2 + r), under the leg's pen: it is
+    // printed smaller about the same middle point, clear of the leg.
+    EXPECT_EQ(textos[2].fuente.tamano, EstilosTexto[12].Tamano - 1);
+    const double ancho = Ancho(12, QStringLiteral("0.30 "));
+    const double menor = textos[2].fuente.tamano / EstilosTexto[12].Tamano;
+    EXPECT_NEAR(textos[2].x1 + ancho * menor / 2, X2 + r + ancho / 2, 2);
+    EXPECT_NEAR(textos[2].y1 + h * menor / 2, Y - r / 2 - k / 2, 2);
+    EXPECT_GT(textos[2].x1, X2 + r + 28 / 2);
     // The pen goes back to the driver's after the first hook.
     EXPECT_EQ(De(TipoComando::Linea).back().anchoLapiz, 28);
     EXPECT_EQ(De(TipoComando::Linea).back().colorLapiz, RGB(0, 0, 200));

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPolygonF>
 #include <QProcess>
+#include <array>
+#include <cmath>
 
 #include "DibujanteDePrueba.h"
 #include "EntornoPaginas.h"
@@ -83,6 +86,93 @@ void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, cons
         for (int c = 0; c < columnas.size(); ++c)
             TablaListado.PonerTexto(int(r), c, QStringLiteral("%1-%2").arg(r).arg(columnas[c]));
     }
+}
+
+// What covers what in the figure cells (the DIAGRAMA column, band 0) of the rows of the list just
+// printed: one line per fault. A text belongs to the cell that holds the middle of its box; its box
+// may not cover another text's box, the ink of its letters may not cross a stroke of the figure (a
+// stroke as wide as its pen) nor leave the cell. Boxes that only touch do not cover each other.
+QStringList TextosQueSeCubren(const SuperficieImpresion& s) {
+    QStringList faltas;
+    const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
+    if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return {QStringLiteral("no DIAGRAMA column")};
+    const ColumnaDePagina& col = ColumnasDePagina[size_t(columna)];
+    // A polygon made smaller by a twip on every side, so that touching is not covering.
+    auto menor = [](const std::array<QPointF, 4>& p) {
+        const QPointF centro = (p[0] + p[2]) / 2.0;
+        QPolygonF r;
+        for (const QPointF& q : p) {
+            const QPointF d = q - centro;
+            const double largo = std::hypot(d.x(), d.y());
+            r << (largo > 2 ? q - d / largo * 1.5 : centro);
+        }
+        return r;
+    };
+    for (int i = 1; i <= Filas.NumeroFilas; ++i) {
+        const FilaDePagina& fila = FilasDePagina[size_t(i)];
+        const QRectF celda(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
+                           QPointF(CmATwips(col.X + col.Ancho), CmATwips(fila.Y + fila.Alto)));
+        struct Texto {
+            QString texto;
+            std::array<QPointF, 4> esquinas, tinta;
+        };
+        std::vector<Texto> textos;
+        std::vector<QPolygonF> trazos;
+        auto trazo = [&](QPointF a, QPointF b, double ancho) {
+            const QPointF d = b - a;
+            const double largo = std::hypot(d.x(), d.y());
+            if (largo < 1e-6) return;
+            const QPointF n = QPointF(-d.y(), d.x()) / largo * std::max(ancho, 1.0) / 2.0;
+            trazos.push_back(QPolygonF{a + n, b + n, b - n, a - n});
+        };
+        const QRectF cerca = celda.adjusted(-2, -2, 2, 2);
+        for (const ComandoDibujo& c : s.Comandos(fila.Pagina)) {
+            if (c.tipo == TipoComando::Texto) {
+                SuperficieImpresion medida;
+                medida.FontName(c.fuente.nombre);
+                medida.FontSize(c.fuente.tamano);
+                medida.FontBold(c.fuente.negrita);
+                medida.FontItalic(c.fuente.cursiva);
+                const double w = medida.TextWidth(c.texto), h = medida.TextHeight(c.texto);
+                const double a = c.angulo / 10.0 * M_PI / 180.0;
+                const QPointF u(std::cos(a), -std::sin(a)), v(std::sin(a), std::cos(a)), o(c.x1, c.y1);
+                const std::array<QPointF, 4> e{o, o + w * u, o + w * u + h * v, o + h * v};
+                const QRectF r = medida.TextInk(c.texto);
+                const std::array<QPointF, 4> t{o + r.left() * u + r.top() * v, o + r.right() * u + r.top() * v,
+                                               o + r.right() * u + r.bottom() * v, o + r.left() * u + r.bottom() * v};
+                if (celda.contains((e[0] + e[2]) / 2.0)) textos.push_back({c.texto, e, t});
+            } else if (c.tipo == TipoComando::Linea) {
+                if (cerca.contains(QPointF(c.x1, c.y1)) && cerca.contains(QPointF(c.x2, c.y2)))
+                    trazo(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2), c.anchoLapiz);
+            } else if (c.tipo == TipoComando::Arco || c.tipo == TipoComando::Circulo) {
+                const double barrido = c.tipo == TipoComando::Arco ? c.barrido : 2 * M_PI;
+                auto punto = [&](double t) {
+                    return QPointF(c.x1 + c.radio * std::cos(t), c.y1 - c.radio * std::sin(t));
+                };
+                if (!cerca.contains(punto(c.inicio)) || !cerca.contains(punto(c.inicio + barrido))) continue;
+                for (int k = 0; k < 64; ++k)
+                    trazo(punto(c.inicio + barrido * k / 64), punto(c.inicio + barrido * (k + 1) / 64), c.anchoLapiz);
+            }
+        }
+        const QString fila_ = QStringLiteral("row %1 (%2): ").arg(i).arg(Filas.TextoFila[size_t(i)]);
+        for (size_t a = 0; a < textos.size(); ++a) {
+            const QPolygonF pa = menor(textos[a].esquinas), ta = menor(textos[a].tinta);
+            for (const QPointF& q : textos[a].tinta)
+                if (!celda.contains(q)) {
+                    faltas << fila_ + QStringLiteral("\"%1\" leaves the cell").arg(textos[a].texto);
+                    break;
+                }
+            for (size_t b = a + 1; b < textos.size(); ++b)
+                if (pa.intersects(menor(textos[b].esquinas)))
+                    faltas << fila_ + QStringLiteral("\"%1\" covers \"%2\"").arg(textos[a].texto, textos[b].texto);
+            for (const QPolygonF& t : trazos)
+                if (ta.intersects(t)) {
+                    faltas << fila_ + QStringLiteral("\"%1\" lies on the figure").arg(textos[a].texto);
+                    break;
+                }
+        }
+    }
+    return faltas;
 }
 
 }  // namespace
@@ -468,4 +558,139 @@ TEST_F(PruebasOrdenGrafica, ElSubtituloDelBloqueSiguienteNoCaeSobreElTotalDeBasc
     ASSERT_TRUE(bascula && subtitulo);
     AplicarEstiloDeTexto(s, EstilosTexto[4], 0);
     EXPECT_GE(subtitulo->y, bascula->y + TwipsACm(float(s.TextHeight(QStringLiteral("A")))) - 1e-3);
+}
+
+// A bending order is read at the machine: in every figure cell of the shipped sample's dispatch table
+// and bending-machine order, with a small polyline with an arc added, no text covers another one, the
+// bar or the frame.
+TEST_F(PruebasOrdenGrafica, LosTextosDeLasCeldasDeFiguraDeLaCartillaDeEjemploNoSeCubren) {
+    ErrorCompartido = false;
+    EdicionActiva = EdicionDeLaCompilacion();
+    RevisarConfiguracionInicial();
+    ASSERT_FALSE(ErrorCompartido);
+    int16_t exito = 0;
+    IniciarSesionDeListas(exito, -1, -1, 0, 0);
+    ASSERT_EQ(exito, -1);
+    ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
+    dialogos.Limpiar();
+    const QString polilinea = QStringLiteral("2 P 3/8 L0.30 0.5X 0.3/0.5R0.4");
+    ASSERT_TRUE(EsLineaValida(polilinea));
+    ElementoCartilla& columna = Elementos(0, 4);
+    columna.Lineas[size_t(++columna.NumeroLineas)] = polilinea;
+    ASSERT_TRUE(HacerGrupoImpresion());
+    FormatosPagina[0].ImprimirSubtotales = -1;
+    EdicionActiva = Edicion{};
+    EdicionActiva.EdicionGrupoC = true;
+
+    SuperficieImpresion todas;
+    todas.StartDoc();
+    for (int16_t vista : {int16_t(2), int16_t(6)}) {
+        SCOPED_TRACE(vista);
+        SuperficieImpresion s;
+        ReiniciarEstadoDePaginas();
+        s.StartDoc();
+        VistaActual = vista;
+        TituloListado();
+        IniciarDocumentoDeLista();
+        ActualizarListas(0, 0, 0, 0, 0, 0);
+        LlenarFilasListado(s, vista == 2 ? ListadoDespacho : ListadoDobladora);
+        ASSERT_GT(Filas.NumeroFilas, 0);
+        bool hayPolilinea = false;
+        for (int i = 1; i <= Filas.NumeroFilas; ++i)
+            hayPolilinea = hayPolilinea || Filas.TextoFila[size_t(i)].contains(QStringLiteral("0.3/0.5R0.4"));
+        EXPECT_TRUE(hayPolilinea);
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(vista));
+        const QStringList faltas = TextosQueSeCubren(s);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        const QString muestra = qEnvironmentVariable("KESTRA_PDF_TEXTOS_ORDEN");
+        if (!muestra.isEmpty()) {
+            const QString ruta = muestra + QStringLiteral("-%1.pdf").arg(vista);
+            QFile::remove(ruta);
+            EXPECT_TRUE(s.EscribirPDF(ruta));
+        }
+    }
+}
+
+// Polylines with arcs and hooks in cells from small to large: every text of a figure cell readable.
+TEST_F(PruebasOrdenGrafica, LosTextosDeLasPolilineasConArcosNoSeCubrenEnCeldasPequenasNiGrandes) {
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerBarraPaginas(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    PonerBarraPaginas(3, QStringLiteral("5/8"), 15.9f, 1.552f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    // The sizes of the shipped print settings: hook texts in 8 points, dimensions in 7.
+    EstilosTexto[6].Tamano = 8;
+    EstilosTexto[12].Tamano = 7;
+    // One block (one catalogue index), so that no block subtitle falls into a cell.
+    const QStringList lineas = {
+        QStringLiteral("P 3/8 L0.30 0.5X 0.3/0.5R0.4"),
+        QStringLiteral("P 1/2 L.2 1X .5/.5R.4 .8Y L.2"),
+        QStringLiteral("P 3/8 U.06 .6X .3/-.3R.25 .6X U.06"),
+        QStringLiteral("P 5/8 1X .4/.4R.3 .4/-.4R.3 1X"),
+        QStringLiteral("P 1/2 L.15 .25X .2/.2R.15 .25Y .2/-.2R.15 .25X L.15"),
+        QStringLiteral("P 3/8 2X .05/.05R.04 .3Y"),
+    };
+    struct Celda {
+        float ancho, alto;  // cm
+    };
+    for (const Celda& c : {Celda{3.5f, 1.5f}, Celda{5, 2}, Celda{8, 3}, Celda{12, 5}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 cm").arg(c.ancho).arg(c.alto).toStdString());
+        std::vector<std::tuple<QString, int16_t, float>> filas;
+        for (const QString& l : lineas) {
+            ASSERT_TRUE(EsLineaValida(QStringLiteral("1 ") + l)) << l.toStdString();
+            filas.push_back({l, 1, c.alto});
+        }
+        Listado(filas, {"DIAGRAMA", "CANTIDAD"}, c.ancho);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(6));
+        int textos = 0;
+        for (int p = 1; p <= s.PageCount(); ++p)
+            for (const ComandoDibujo& k : s.Comandos(p)) textos += k.tipo == TipoComando::Texto ? 1 : 0;
+        EXPECT_GT(textos, 0);
+        const QStringList faltas = TextosQueSeCubren(s);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        const QString muestra = qEnvironmentVariable("KESTRA_PDF_TEXTOS_POLILINEAS");
+        if (!muestra.isEmpty()) {
+            const QString ruta = muestra + QStringLiteral("-%1x%2.pdf").arg(c.ancho).arg(c.alto);
+            QFile::remove(ruta);
+            EXPECT_TRUE(s.EscribirPDF(ruta));
+        }
+    }
+}
+
+// The " E " mark printed on a figure cell's bottom-right corner after the figure: the figure's texts
+// keep clear of it.
+TEST_F(PruebasOrdenGrafica, LosTextosDeLaFiguraNoQuedanBajoLaMarcaDeLaCelda) {
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f, 12);
+    Barras[1].NumeroLongitudes = 1;
+    Barras[1].LongitudEstandar[1] = 6;
+    // Stirrups of this bar type go to the stirrup machine.
+    Barras[1].Estribadora = -1;
+    EdicionActiva.EdicionDosBodegasB = true;
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    EstilosTexto[6].Tamano = 8;
+    EstilosTexto[12].Tamano = 7;
+    struct Caso {
+        int16_t vista;
+        QString fila, marca;
+        float ancho, alto;
+    };
+    const Caso casos[] = {
+        {8, QStringLiteral("E 3/8 .22X.37 G.06"), QStringLiteral(" E "), 4, 1.2f},
+        {8, QStringLiteral("E 3/8 .22X.37 G.06"), QStringLiteral(" E "), 3, 1.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fila.toStdString());
+        Listado({{c.fila, 1, c.alto}}, {"DIAGRAMA", "CANTIDAD"}, c.ancho);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(c.vista));
+        ASSERT_TRUE(SoloTextos(s, 1).contains(c.marca));
+        const QStringList faltas = TextosQueSeCubren(s);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
 }
