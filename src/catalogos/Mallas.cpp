@@ -99,7 +99,8 @@ BusquedasMallaAnotadas::~BusquedasMallaAnotadas() {
     Anotadas = anterior_;
     if (anterior_ == nullptr) return;
     for (const QString& nombre : nombres_) {
-        if (anterior_->nombres_.isEmpty() || anterior_->nombres_.constLast() != nombre) anterior_->nombres_.append(nombre);
+        if (anterior_->nombres_.isEmpty() || anterior_->nombres_.constLast() != nombre)
+            anterior_->nombres_.append(nombre);
     }
 }
 

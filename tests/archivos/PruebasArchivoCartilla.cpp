@@ -542,7 +542,8 @@ TEST_F(PruebasArchivoCartilla, LosNombresDeMallaQuedanComoAlAnalizarCadaLineaEnP
         };
         analizarCadaLinea();
         const QString esperados = nombres();
-        EXPECT_TRUE(esperados.startsWith(QString::fromLatin1(c.esperados) + QStringLiteral(" |"))) << esperados.toStdString();
+        EXPECT_TRUE(esperados.startsWith(QString::fromLatin1(c.esperados) + QStringLiteral(" |")))
+            << esperados.toStdString();
         EXPECT_EQ(refusadas, c.refusadas);
         analizarCadaLinea();
         ASSERT_EQ(nombres(), esperados) << "the case depends on how often the lines are walked";
