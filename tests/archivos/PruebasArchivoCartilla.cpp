@@ -467,8 +467,8 @@ TEST_F(PruebasArchivoCartilla, LosNombresDeMallaQuedanComoAlAnalizarCadaLineaEnP
     struct Caso {
         const char* nombre;
         std::vector<std::vector<const char*>> elementos;  // the lines as typed, by element
-        bool abrir;      // saved first, then opened from its file and saved again
-        int refusadas;   // lines the open tells as errors
+        bool abrir;             // saved first, then opened from its file and saved again
+        int refusadas;          // lines the open tells as errors
         const char* esperados;  // the names of type 1 after the lines, main name first
     };
     const Caso casos[] = {
