@@ -693,8 +693,14 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
     EdicionActiva.EdicionDosBodegasA = false;
     // The interpreter's answer to a definition does not depend on a plain quantity of 1 to 9999, so a
     // definition met again with another such quantity is not analysed again; but for a mesh sheet
-    // whose type asks for a least quantity, which the quantity decides to accept or refuse.
-    QHash<QString, QString> respuestas;
+    // whose type asks for a least quantity, which the quantity decides to accept or refuse. In the
+    // Pellux edition analysing a mesh line makes the name it gives its type's main name: a line
+    // answered from the table repeats the lookups that the analysis of its definition made.
+    struct Respuesta {
+        QString texto;
+        QStringList mallas;
+    };
+    QHash<QString, Respuesta> respuestas;
     auto analizar = [&](const QString& linea) {
         qsizetype i = 0;
         while (i < linea.size() && linea[i] == QLatin1Char(' ')) ++i;
@@ -705,15 +711,19 @@ bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
         const QString resto = simple ? linea.mid(i) : QString();
         if (simple) {
             const auto hallada = respuestas.constFind(resto);
-            if (hallada != respuestas.constEnd()) return *hallada;
+            if (hallada != respuestas.constEnd()) {
+                RepetirBusquedasMalla(hallada->mallas);
+                return hallada->texto;
+            }
         }
         QString salida;
         int16_t columna = ColumnaPesoBarras;
+        BusquedasMallaAnotadas busquedas;
         const QString respuesta = AnalizarLinea(linea, 0, 0, salida, columna, 0);
         const LineaAnalizada& r = LineasAnalizadas[0];
         const bool porCantidad = (r.TipoFigura == 7 || r.IndiceMalla != 0) &&
                                  Mallas[size_t(std::clamp<int>(r.IndiceMalla, 0, MaxMallas))].CantidadEspeciales > 1;
-        if (simple && !porCantidad) respuestas.insert(resto, respuesta);
+        if (simple && !porCantidad) respuestas.insert(resto, {respuesta, busquedas.Nombres()});
         return respuesta;
     };
     for (int e = 1; e <= elementos; ++e) {

@@ -27,6 +27,7 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
     while (k >= 0 && textos_[size_t(k)].definicion != resto) k = textos_[size_t(k)].otra;
     if (k >= 0) {
         ++halladas_;
+        RepetirBusquedasMalla(textos_[size_t(k)].mallas);
         const QString& hallada = textos_[size_t(k)].canonica;
         QString formateada(cantidad.size() + 2 + hallada.size(), Qt::Uninitialized);
         QChar* destino = formateada.data();
@@ -38,6 +39,7 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
         return formateada;
     }
     bool aceptada = false;
+    BusquedasMallaAnotadas busquedas;
     const QString formateada = FormatearOConservar(linea, &aceptada);
     // A refused line is kept as it stands and says nothing of its definition; an accepted one is
     // kept even when it was already in its stored form, as every line read back from a file is. A
@@ -48,7 +50,7 @@ QString CanonicasDeGuardado::Formatear(const QString& linea) {
         r.TipoFigura == 7 && Mallas[size_t(std::clamp<int>(r.IndiceMalla, 0, MaxMallas))].CantidadEspeciales > 1;
     const QString prefijo = cantidad.toString() + QStringLiteral("  ");
     if (aceptada && !porCantidad && formateada.startsWith(prefijo)) {
-        textos_.push_back({resto.toString(), formateada.mid(prefijo.size()), primera - 1});
+        textos_.push_back({resto.toString(), formateada.mid(prefijo.size()), busquedas.Nombres(), primera - 1});
         primera = int32_t(textos_.size());
     }
     return formateada;

@@ -4,6 +4,7 @@
 // from a file), never cut down to its quantity.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,9 @@
 // to 9999, so a definition met again with another such quantity reuses the text built the first
 // time, whether the line was typed or read back already in its stored form; but for a mesh sheet
 // whose type asks for a least quantity, which the quantity decides to accept or refuse.
+//
+// In the Pellux edition analysing a mesh line makes the name it gives its type's main name: a line
+// whose text comes from the table repeats the lookups that the analysis of its definition made.
 //
 // Keeping the texts pays only when definitions repeat: a schedule whose lines are nearly all
 // distinct would spend more on the table than it saves, so the table is given up when, after a
@@ -30,7 +34,8 @@ private:
     struct Texto {
         QString definicion;
         QString canonica;
-        int32_t otra = -1;  // the next text of the same hash value, or -1
+        QStringList mallas;  // the mesh names its analysis looked up, in the editions that move names
+        int32_t otra = -1;   // the next text of the same hash value, or -1
     };
     std::vector<Texto> textos_;
     // By the hash value of a definition: one more than the place of the last text of that value,

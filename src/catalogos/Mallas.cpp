@@ -24,6 +24,9 @@ float AnchoMaximoMallas = 0;
 float LongitudMaximaMallas = 0;
 
 namespace {
+// The innermost recorder of found names, if any.
+BusquedasMallaAnotadas* Anotadas = nullptr;
+
 bool DentroDeTabla(int16_t k) {
     return k >= 0 && k <= MaxMallas;
 }
@@ -73,6 +76,10 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida) {
                 m.Nomenclatura[k] = m.Nomenclatura[1];
                 m.Nomenclatura[1] = m.Nomenclatura[0];
             }
+            if (promovida != 0 && Anotadas != nullptr &&
+                (Anotadas->nombres_.isEmpty() || Anotadas->nombres_.constLast() != nombre)) {
+                Anotadas->nombres_.append(nombre);
+            }
             return static_cast<int16_t>(i);
         }
     }
@@ -82,6 +89,23 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida) {
 int16_t IndiceMallaPorNomenclatura(const QString& nombre) {
     int16_t promovida = 0;
     return IndiceMallaPorNomenclatura(nombre, promovida);
+}
+
+BusquedasMallaAnotadas::BusquedasMallaAnotadas() : anterior_(Anotadas) {
+    Anotadas = this;
+}
+
+BusquedasMallaAnotadas::~BusquedasMallaAnotadas() {
+    Anotadas = anterior_;
+    if (anterior_ == nullptr) return;
+    for (const QString& nombre : nombres_) {
+        if (anterior_->nombres_.isEmpty() || anterior_->nombres_.constLast() != nombre)
+            anterior_->nombres_.append(nombre);
+    }
+}
+
+void RepetirBusquedasMalla(const QStringList& nombres) {
+    for (const QString& nombre : nombres) IndiceMallaPorNomenclatura(nombre);
 }
 
 int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre) {

@@ -2,6 +2,7 @@
 // The welded-mesh catalogue: four tables of mesh types and the look-ups, creation and weights.
 // Lengths are in the length unit in use, diameters in millimetres.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 
@@ -74,6 +75,27 @@ float LongitudEnUnidades(float metros);
 // `promovida` says whether this edition promotes a found name to the main name (it then does).
 int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida);
 int16_t IndiceMallaPorNomenclatura(const QString& nombre);
+
+// While one lives, the names that found a type in a lookup that promotes names (the Pellux edition)
+// are kept in order; a name found again straight after itself moves nothing and is kept once. A
+// caller that answers a line from what it kept of an earlier analysis, instead of analysing the line
+// again, repeats them with RepetirBusquedasMalla: the names then stand as the analysis leaves them.
+// One created while another lives hands its names on to that one when it ends.
+class BusquedasMallaAnotadas {
+public:
+    BusquedasMallaAnotadas();
+    ~BusquedasMallaAnotadas();
+    BusquedasMallaAnotadas(const BusquedasMallaAnotadas&) = delete;
+    BusquedasMallaAnotadas& operator=(const BusquedasMallaAnotadas&) = delete;
+    const QStringList& Nombres() const { return nombres_; }
+
+private:
+    friend int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida);
+    BusquedasMallaAnotadas* anterior_;
+    QStringList nombres_;
+};
+// Looks each name up in turn.
+void RepetirBusquedasMalla(const QStringList& nombres);
 // The same over MallasCartilla (letter case ignored, nothing trimmed but a blank name gives 0).
 int16_t IndiceMallaLeidaPorNomenclatura(const QString& nombre);
 // A working type of this geometry (and standard size when both are above 0, Fy when above 0); when

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <cerrno>
+#include <vector>
 
 #include "EntornoArchivoCartilla.h"
 #include "comun/ProcesoLimitado.h"
@@ -454,6 +455,110 @@ TEST_F(PruebasArchivoCartilla, UnaMallaBajoSuCantidadMinimaSeAvisaAunqueAntesSeL
     EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("En el elemento LOSA  en la linea \r\n2") +
                                                          definicion + QStringLiteral("\r\nHay un error\r\n")))
         << dialogos.TextosMostrados()[0].toStdString();
+}
+
+// In the Pellux edition every lookup of a mesh type by one of its names makes that name the main one
+// and gives the former main name the found one's place. Opening a schedule analyses each of its
+// lines, and so does saving it: afterwards the names stand as analysing each line on its own leaves
+// them, however often a definition repeats, with the same quantity or another, typed or read back in
+// its stored form, accepted or refused. Each case is one whose lines, analysed once more, leave the
+// names as they are, so the answer does not depend on how many times the open or the save walks them.
+TEST_F(PruebasArchivoCartilla, LosNombresDeMallaQuedanComoAlAnalizarCadaLineaEnPellux) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::vector<const char*>> elementos;  // the lines as typed, by element
+        bool abrir;             // saved first, then opened from its file and saved again
+        int refusadas;          // lines the open tells as errors
+        const char* esperados;  // the names of type 1 after the lines, main name first
+    };
+    const Caso casos[] = {
+        {"a definition met again with another quantity",
+         {{"5 M X188 2X6", "5 M M188 2X6", "6 M X188 2X6"}}, true, 0, "X188 Q188 M188"},
+        {"the standard size written and left out: one stored text",
+         {{"5 M Q188", "5 M X188", "5 M Q188", "5 M X188 2.35X6", "5 M Q188"}}, true, 0, "Q188 M188 X188"},
+        {"lines typed and saved without opening", {{"5 M X188 2X6", "5 M M188 2X6", "5 M X188 2X6"}}, false, 0,
+         "X188 Q188 M188"},
+        {"over two elements, with a second type between",
+         {{"3 M Q188 2X6", "2 M Q131", "4 M M188"}, {"3 M Q188 2X6", "2 M M131", "1 M X188"}}, true, 0,
+         "X188 M188 Q188"},
+        {"a line refused after its type was found",
+         {{"1 M X188 2.6X6", "1 M M188 2X6", "1 M X188 2.6X6"}}, true, 2, "X188 Q188 M188"},
+    };
+    // The names of every mesh type, main name first.
+    const auto nombres = [] {
+        QStringList t;
+        for (int i = 1; i <= NumeroMallas; ++i) {
+            const TipoMalla& m = Mallas[size_t(i)];
+            t << m.Nomenclatura[1] + QLatin1Char(' ') + m.Nomenclatura[2] + QLatin1Char(' ') + m.Nomenclatura[3];
+        }
+        return t.join(QStringLiteral(" | "));
+    };
+    // The Pellux edition reads its shared bar catalogue from the data folder on every open.
+    CarpetaBodegaActual() = programa;
+    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/torv.BRR2"), programa + QStringLiteral("/Pellux.brr2")));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        VaciarEstadoCartilla();
+        EdicionActiva = Edicion{};  // the general edition writes the file: no name moves
+        DefinirMallaPrueba(1, QStringLiteral("M188"), 6, 0.15f, 3.02f);
+        Mallas[1].Nomenclatura[2] = QStringLiteral("Q188");
+        Mallas[1].Nomenclatura[3] = QStringLiteral("X188");
+        DefinirMallaPrueba(2, QStringLiteral("M131"), 5, 0.15f, 2.08f);
+        Mallas[2].Nomenclatura[2] = QStringLiteral("Q131");
+        int e = 0;
+        for (const auto& lineas : c.elementos) {
+            QStringList t;
+            for (const char* l : lineas) t << QString::fromLatin1(l);
+            ++e;
+            PonerElementoPrueba(e, QStringLiteral("LOSA %1").arg(e), t);
+        }
+        ArchivoCartilla = Ruta(QStringLiteral("mallas.kvz"));
+        if (c.abrir) {
+            // Written and read back in the general edition, so that the schedule holds its lines as
+            // the file stores them.
+            GuardarCartilla(0, -1, 0, 0);
+            ASSERT_FALSE(ErrorCompartido);
+            ColumnaPesoBarras = -1;  // the file's types replace the working ones
+            for (int k = 0; k < c.refusadas; ++k) dialogos.ResponderMensaje(vbOK);
+            ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+            ASSERT_EQ(NumeroErroresLectura, c.refusadas);
+        }
+
+        // Each line of the schedule as it is opened or saved, analysed on its own: once, and
+        // once more to check that a second walk over the lines changes nothing.
+        const auto tiposAntes = Mallas;
+        EdicionActiva.Pellux = true;
+        int refusadas = 0;
+        const auto analizarCadaLinea = [&] {
+            for (int k = 1; k <= NumeroElementos[0]; ++k) {
+                const ElementoCartilla& el = Elementos(0, k);
+                for (int j = 1; j <= el.NumeroLineas; ++j) {
+                    QString salida;
+                    int16_t columna = -1;
+                    if (AnalizarLinea(el.Lineas[size_t(j)], 0, 0, salida, columna, 0) != QLatin1String("BIEN"))
+                        ++refusadas;
+                }
+            }
+        };
+        analizarCadaLinea();
+        const QString esperados = nombres();
+        EXPECT_TRUE(esperados.startsWith(QString::fromLatin1(c.esperados) + QStringLiteral(" |")))
+            << esperados.toStdString();
+        EXPECT_EQ(refusadas, c.refusadas);
+        analizarCadaLinea();
+        ASSERT_EQ(nombres(), esperados) << "the case depends on how often the lines are walked";
+        Mallas = tiposAntes;
+
+        if (c.abrir) {
+            ColumnaPesoBarras = -1;
+            for (int k = 0; k < c.refusadas; ++k) dialogos.ResponderMensaje(vbOK);
+            ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+            EXPECT_EQ(nombres(), esperados) << "after the open";
+        }
+        GuardarCartilla(0, -1, 0, 0);
+        ASSERT_FALSE(ErrorCompartido);
+        EXPECT_EQ(nombres(), esperados) << "after the save";
+    }
 }
 
 // ---- Malformed files --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
@@ -72,6 +73,48 @@ TEST_F(TablaMallasPrueba, PromocionDelNombreSoloEnPellux) {
     EXPECT_EQ(IndiceMallaPorNomenclatura("C"), 1);
     EXPECT_EQ(Mallas[1].Nomenclatura[1], "C");
     EXPECT_EQ(Mallas[1].Nomenclatura[3], "A");
+}
+
+// What an analysis looked up, kept and looked up again on the catalogue as it stood before, leaves
+// the names as the lookups themselves did: in the Pellux edition the names found, in order, a name
+// found again straight after itself once, those of a recorder made inside another in the outer one
+// too; a name found nowhere moves nothing and is not kept. Other editions move no name and keep none.
+TEST_F(TablaMallasPrueba, LasBusquedasAnotadasRepetidasDejanLosNombresComoLasBusquedas) {
+    for (const bool pellux : {false, true}) {
+        SCOPED_TRACE(pellux ? "Pellux" : "general");
+        EdicionActiva = Edicion();
+        EdicionActiva.Pellux = pellux;
+        for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+        NumeroMallas = 0;
+        Agregar("A", 6, 0.15f);
+        Mallas[1].Nomenclatura[2] = "B";
+        Mallas[1].Nomenclatura[3] = "C";
+        Agregar("D", 5, 0.15f);
+        Mallas[2].Nomenclatura[2] = "E";
+        const TablaMallas antes = Mallas;
+        QStringList anotadas;
+        QStringList interiores;
+        {
+            BusquedasMallaAnotadas busquedas;
+            for (const char* nombre : {"B", "ZZ", "E", "C", "C"}) IndiceMallaPorNomenclatura(nombre);
+            {
+                BusquedasMallaAnotadas dentro;
+                IndiceMallaPorNomenclatura("A");
+                interiores = dentro.Nombres();
+            }
+            anotadas = busquedas.Nombres();
+        }
+        EXPECT_EQ(interiores, pellux ? QStringList{"A"} : QStringList{});
+        EXPECT_EQ(anotadas, pellux ? (QStringList{"B", "E", "C", "A"}) : QStringList{});
+        EXPECT_EQ(Mallas[1].Nomenclatura[2], pellux ? "C" : "B");  // A, C, B after B, C and A
+        EXPECT_EQ(Mallas[2].Nomenclatura[1], pellux ? "E" : "D");
+        const TablaMallas despues = Mallas;
+        Mallas = antes;
+        RepetirBusquedasMalla(anotadas);
+        for (int i = 1; i <= 2; ++i) {
+            for (int k = 1; k <= 3; ++k) EXPECT_EQ(Mallas[i].Nomenclatura[k], despues[i].Nomenclatura[k]) << i << k;
+        }
+    }
 }
 
 TEST_F(TablaMallasPrueba, BuscaLeidaEnLaTablaDeLaCartilla) {
