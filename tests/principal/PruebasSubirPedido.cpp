@@ -219,6 +219,7 @@ TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro
             // An edition that asks for the number.
             EdicionActiva = Edicion{};
             EdicionActiva.Oxtal = true;
+            Escribir(bodega + QStringLiteral("/precios/Ultimos.precio"), "0 1 1 2026\r\n");  // the prices it keeps
             dialogos.ResponderMensaje(vbOK);
             dialogos.ResponderMensaje(vbNo);
             dialogos.ResponderEntrada(QString::number(caso.tecleado));
