@@ -3,6 +3,7 @@
 // releases its own.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,8 +24,11 @@ int haciaHijo[2] = {-1, -1};
 void Enviar(int fd, char c) {
     if (write(fd, &c, 1) != 1) _exit(7);
 }
+// One byte, or 0 when none came within 20 s (the other process failed or ended).
 char Recibir(int fd) {
+    pollfd espera{fd, POLLIN, 0};
     char c = 0;
+    if (poll(&espera, 1, 20000) != 1) return 0;
     return read(fd, &c, 1) == 1 ? c : char(0);
 }
 
@@ -56,6 +60,8 @@ protected:
     pid_t Titular(const char* paso) {
         const pid_t hijo = fork();
         if (hijo != 0) return hijo;
+        // A child left waiting by a failed test ends by itself.
+        alarm(60);
         pasoDondeDetenerse = paso;
         EntrePasosDelCandado = DetenerseEnElPaso;
         {
