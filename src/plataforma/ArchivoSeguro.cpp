@@ -187,9 +187,9 @@ int EscribirTodo(int fd, const QByteArray& contenido) {
     return 0;
 }
 
-// The last step on a folder that links no files and renames without replacing nothing: the file is
-// created only when none is there and the owner written into it at once. (Here alone a lock may be
-// seen empty for a moment; an empty lock is taken over only when it stays empty.)
+// For a folder that can neither link files nor rename without replacing: the file is created only
+// when none is there and the owner is written into it at once. (Only here may a lock be seen empty
+// for a moment; an empty lock is taken over only when it stays empty.)
 int CrearYEscribir(const QByteArray& ruta, const QByteArray& contenido) {
     const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno;
