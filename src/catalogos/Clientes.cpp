@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <optional>
 
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -11,10 +12,12 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
+#include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<DatosGenerales> Clientes(1);
 int32_t NumeroClientes = 0;
+int EsperaCandadoClientes = 10000;
 
 namespace {
 
@@ -68,23 +71,23 @@ QString RutaEnDisco(const QString& almacenada) {
 
 enum class Lectura { Leido, NoExiste, Ilegible };
 
-// Reads the customers file into the table without any message.
-Lectura CargarClientes(const QString& ruta) {
-    NumeroClientes = 0;
+// Reads the customers file into a table without any message.
+Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& tabla, int32_t& numero) {
+    numero = 0;
     QStringList lineas;
     const bool existe = ExisteArchivo(RutaLocal(ruta));
     if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas)) {
-        Clientes.assign(21, DatosGenerales{});
+        tabla.assign(21, DatosGenerales{});
         return existe ? Lectura::Ilegible : Lectura::NoExiste;
     }
     // Every line is kept, however many there are: a file with more customers than the usual table
     // holds must not lose the last ones when it is written back.
-    Clientes.assign(static_cast<size_t>(lineas.size()) + 21, DatosGenerales{});
+    tabla.assign(static_cast<size_t>(lineas.size()) + 21, DatosGenerales{});
     for (const QString& linea : lineas) {
         LineaLeida = linea;
         int16_t n = 0;
         SepareCampos(LineaLeida, n, 0);
-        DatosGenerales& c = Clientes[static_cast<size_t>(++NumeroClientes)];
+        DatosGenerales& c = tabla[static_cast<size_t>(++numero)];
         c.Nit = CamposTexto[1];
         c.NombreCliente = CamposTexto[2];
         c.TelefonoOficina = CamposTexto[3];
@@ -112,8 +115,12 @@ Lectura CargarClientes(const QString& ruta) {
         c.NombreCartilla = CamposTexto[20];
         c.Referencia = CamposTexto[21];
     }
-    Clientes.resize(static_cast<size_t>(NumeroClientes) + 21);
+    tabla.resize(static_cast<size_t>(numero) + 21);
     return Lectura::Leido;
+}
+
+Lectura CargarClientes(const QString& ruta) {
+    return LeerArchivoClientes(ruta, Clientes, NumeroClientes);
 }
 
 // Creates an empty customers file unless one exists; an existing file is never touched, even when
@@ -146,29 +153,126 @@ void PonerEnTabla(const DatosGenerales& cliente) {
     Clientes[static_cast<size_t>(i)] = cliente;
 }
 
+// The index of the record that a customer with these keys replaces (PosicionCliente's rule: an empty
+// work number stands for the first record of the tax identifier); 0 when none.
+int32_t PosicionEn(const std::vector<DatosGenerales>& tabla, int32_t numero, const QString& nit, const QString& obra) {
+    for (int32_t i = 1; i <= numero; ++i) {
+        const DatosGenerales& c = tabla[static_cast<size_t>(i)];
+        if (c.Nit == nit && (obra.isEmpty() || c.NumeroObra == obra)) return i;
+    }
+    return 0;
+}
+
+// The stored line of that record in a table, or none.
+std::optional<QString> LineaEn(const std::vector<DatosGenerales>& tabla, int32_t numero, const DatosGenerales& cliente) {
+    const int32_t p = PosicionEn(tabla, numero, cliente.Nit, cliente.NumeroObra);
+    if (p <= 0) return std::nullopt;
+    return LineaCliente(tabla[static_cast<size_t>(p)]);
+}
+
+bool MismasClaves(const DatosGenerales& a, const DatosGenerales& b) {
+    return a.Nit == b.Nit && a.NumeroObra == b.NumeroObra;
+}
+
 // Customers saved in this run that have not reached their file yet (the lock was held by another
-// installation, the file could not be read or written), with the file each belongs to. Every save
-// and every read reloads the file, so they are put back into the table and written with the next
-// save to that file that succeeds.
+// installation, the file could not be read or written), one per customer and work, with the file
+// each belongs to and that customer's line in the file as this program read it before the change.
+// Every save and every read reloads the file; a kept customer is put back into the table and written
+// with the next save to that file that succeeds, but only while the file still holds the line read
+// before the change: when another installation changed that customer meanwhile, the file's record
+// stays and the user is told that the change was not saved.
 struct ClienteSinGuardar {
-    QString archivo;
+    QString ruta;     // as stored
+    QString archivo;  // on disk
     DatosGenerales cliente;
+    std::optional<QString> leido;  // none: the file had no such customer
 };
 std::vector<ClienteSinGuardar> ClientesSinGuardar;
 
-void RecordarSinGuardar(const QString& archivo, const DatosGenerales& cliente) {
+void RecordarSinGuardar(const QString& ruta, const QString& archivo, const DatosGenerales& cliente,
+                        const std::optional<QString>& leido) {
+    AntesDeTerminar(GuardarClientesPendientes);
     for (ClienteSinGuardar& s : ClientesSinGuardar) {
-        if (s.archivo == archivo && s.cliente.Nit == cliente.Nit && s.cliente.NumeroObra == cliente.NumeroObra) {
+        if (s.archivo == archivo && MismasClaves(s.cliente, cliente)) {
+            // A later change of the same customer: what was read before the first one still counts.
             s.cliente = cliente;
             return;
         }
     }
-    ClientesSinGuardar.push_back({archivo, cliente});
+    ClientesSinGuardar.push_back({ruta, archivo, cliente, leido});
 }
 
-void PonerSinGuardarEnTabla(const QString& archivo) {
-    for (const ClienteSinGuardar& s : ClientesSinGuardar)
-        if (s.archivo == archivo) PonerEnTabla(s.cliente);
+QString NombreDeCliente(const DatosGenerales& c) {
+    QString nombre = c.Nit.trimmed();
+    if (!c.NombreCliente.trimmed().isEmpty()) nombre += QStringLiteral("  ") + c.NombreCliente.trimmed();
+    if (!c.NumeroObra.trimmed().isEmpty()) nombre += QStringLiteral("  obra ") + c.NumeroObra.trimmed();
+    return nombre;
+}
+
+// Puts the kept customers of the file into the table just read from it. With `decidir` (the file is
+// about to be written under its lock), a kept customer that another installation changed meanwhile is
+// given up and named in `cambiados`; without it (a read), it only stays out of the table. The kept
+// customer with the keys of `salvo` (the one being saved now) is left as it is.
+void PonerSinGuardarEnTabla(const QString& archivo, bool decidir, QStringList* cambiados = nullptr,
+                            const DatosGenerales* salvo = nullptr) {
+    std::vector<DatosGenerales> poner;
+    for (auto it = ClientesSinGuardar.begin(); it != ClientesSinGuardar.end();) {
+        if (it->archivo != archivo || (salvo && MismasClaves(it->cliente, *salvo))) {
+            ++it;
+            continue;
+        }
+        if (LineaEn(Clientes, NumeroClientes, it->cliente) != it->leido) {
+            if (decidir) {
+                if (cambiados) *cambiados << NombreDeCliente(it->cliente);
+                it = ClientesSinGuardar.erase(it);
+                continue;
+            }
+        } else {
+            poner.push_back(it->cliente);
+        }
+        ++it;
+    }
+    // Compared on the file as read, then put in: one kept customer never stands for another's line.
+    for (const DatosGenerales& c : poner) PonerEnTabla(c);
+}
+
+void AvisarCambiados(const QStringList& cambiados) {
+    if (cambiados.isEmpty()) return;
+    MsgBox(QStringLiteral("Otro usuario cambió en el archivo de clientes estos clientes mientras no se podían "
+                          "guardar; se conserva lo que tiene el archivo y estos cambios no fueron guardados:\r") +
+               cambiados.join(QLatin1Char('\r')),
+           vbExclamation);
+}
+
+// Rewrites the customers file under its lock on its current content, with the kept customers of that
+// file and `cliente` (when given). False when the lock could not be taken or the file could not be
+// read or written; the previous file is then left as it was.
+bool EscribirClientes(const QString& ruta, const QString& local, const DatosGenerales* cliente, QStringList& cambiados) {
+    CandadoArchivo candado(local, EsperaCandadoClientes);
+    if (!candado.Tomado()) {
+        // Without the lock the file is left alone; the customer is kept in memory.
+        if (cliente) PonerEnTabla(*cliente);
+        return false;
+    }
+    // Other installations may have added customers since this one read the file.
+    std::vector<DatosGenerales> anteriores = Clientes;
+    const int32_t numeroAnterior = NumeroClientes;
+    if (CargarClientes(ruta) == Lectura::Ilegible) {
+        // A file that exists but cannot be read is never replaced by the customers in memory.
+        Clientes = std::move(anteriores);
+        NumeroClientes = numeroAnterior;
+        if (cliente) PonerEnTabla(*cliente);
+        return false;
+    }
+    // A change saved now supersedes the one of the same customer kept from before.
+    PonerSinGuardarEnTabla(local, true, &cambiados, cliente);
+    if (cliente) PonerEnTabla(*cliente);
+    QString texto;
+    for (int32_t i = 1; i <= NumeroClientes; ++i)
+        texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
+    if (!ReemplazarArchivo(local, HaciaWindows1252(texto))) return false;
+    std::erase_if(ClientesSinGuardar, [&local](const ClienteSinGuardar& s) { return s.archivo == local; });
+    return true;
 }
 
 // Leading and trailing blanks removed (only blanks, as the stored texts are trimmed).
@@ -226,7 +330,7 @@ void LeerClientes() {
     const QString ruta = RutaArchivoClientes();
     if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) CrearArchivoVacio(RutaLocal(ruta));
     const Lectura lectura = CargarClientes(ruta);
-    PonerSinGuardarEnTabla(RutaEnDisco(ruta));
+    PonerSinGuardarEnTabla(RutaEnDisco(ruta), false);
     if (lectura != Lectura::Leido && !EdicionActiva.Torvalle) {
         MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"),
                vbOKOnly, QString());
@@ -237,30 +341,41 @@ bool GuardarCliente(const DatosGenerales& cliente) {
     CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
     const QString local = RutaEnDisco(ruta);
-    RecordarSinGuardar(local, cliente);
-    CandadoArchivo candado(local);
-    if (!candado.Tomado()) {
-        // Without the lock the file is left alone; the customer is kept in memory.
-        PonerEnTabla(cliente);
-        return false;
+    // What this program read of the customer before the change: the table's record, else the file's
+    // (the table is empty when it was not read, or the customer is new to it).
+    std::optional<QString> leido = LineaEn(Clientes, NumeroClientes, cliente);
+    if (!leido) {
+        std::vector<DatosGenerales> tabla;
+        int32_t numero = 0;
+        LeerArchivoClientes(ruta, tabla, numero);
+        leido = LineaEn(tabla, numero, cliente);
     }
-    // Other installations may have added customers since this one read the file.
-    std::vector<DatosGenerales> anteriores = Clientes;
-    const int32_t numeroAnterior = NumeroClientes;
-    if (CargarClientes(ruta) == Lectura::Ilegible) {
-        // A file that exists but cannot be read is never replaced by the customers in memory.
-        Clientes = std::move(anteriores);
-        NumeroClientes = numeroAnterior;
-        PonerEnTabla(cliente);
-        return false;
+    QStringList cambiados;
+    const bool guardado = EscribirClientes(ruta, local, &cliente, cambiados);
+    if (!guardado) RecordarSinGuardar(ruta, local, cliente, leido);
+    AvisarCambiados(cambiados);
+    return guardado;
+}
+
+void GuardarClientesPendientes() {
+    if (ClientesSinGuardar.empty()) return;
+    QStringList archivos;
+    for (const ClienteSinGuardar& s : ClientesSinGuardar)
+        if (!archivos.contains(s.archivo)) archivos << s.archivo;
+    QStringList cambiados;
+    for (const QString& archivo : archivos) {
+        QString ruta;
+        for (const ClienteSinGuardar& s : ClientesSinGuardar)
+            if (s.archivo == archivo) ruta = s.ruta;
+        EscribirClientes(ruta, archivo, nullptr, cambiados);
     }
-    PonerSinGuardarEnTabla(local);
-    QString texto;
-    for (int32_t i = 1; i <= NumeroClientes; ++i)
-        texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
-    if (!ReemplazarArchivo(local, HaciaWindows1252(texto))) return false;
-    std::erase_if(ClientesSinGuardar, [&local](const ClienteSinGuardar& s) { return s.archivo == local; });
-    return true;
+    AvisarCambiados(cambiados);
+    if (ClientesSinGuardar.empty()) return;
+    QStringList nombres;
+    for (const ClienteSinGuardar& s : ClientesSinGuardar) nombres << NombreDeCliente(s.cliente);
+    MsgBox(QStringLiteral("No fue posible guardar estos clientes en el archivo de clientes:\r") +
+               nombres.join(QLatin1Char('\r')),
+           vbExclamation);
 }
 
 int32_t PosicionCliente(const QString& nit, const QString& obra) {

@@ -75,9 +75,16 @@ void LeerClientes();
 // Stores the record as a customer (replacing the one with the same keys, or inserted at its sorted
 // place) and rewrites the customers file. The file is shared: the change is made under its lock on
 // the file's current content, and the file is replaced only when written whole. False when the lock
-// could not be taken or the file could not be written (the previous file is then left as it was).
-// Shows no message.
+// could not be taken or the file could not be written (the previous file is then left as it was);
+// the customer is then kept and written with the next save to that file that succeeds, unless
+// another installation changed that customer in the file meanwhile. Shows no message of its own
+// failure; it names the kept customers given up because another installation changed them.
 bool GuardarCliente(const DatosGenerales& cliente);
+// How long a save waits for another installation to release the customers file (ms).
+extern int EsperaCandadoClientes;
+// Tries once more to write the customers kept after failed saves (run when the program ends), and
+// names in a message each customer that still could not be saved.
+void GuardarClientesPendientes();
 // Index 1..NumeroClientes of the customer with that tax identifier and work number (any work number
 // when the given one is empty); 0 when none.
 int32_t PosicionCliente(const QString& nit, const QString& obra);

@@ -20,6 +20,7 @@ std::array<int16_t, MaxNumerosDeCartillas + 1> SubnumerosDeCartillas{};
 FechaDeCartilla FechaCartilla;
 FechaDeCartilla FechaEstructuras;
 int EsperaCandadoConsecutivos = 10000;
+NumeroSacado UltimoNumeroSacado;
 
 namespace {
 size_t B(int bodega) { return bodega > 0 ? 1 : 0; }
@@ -67,6 +68,7 @@ QString ArchivoSecuencia(int16_t bodega, int16_t centroNumeracion) {
 }
 
 bool PidaConsecutivo(int32_t paso) {
+    UltimoNumeroSacado = NumeroSacado{};
     const int16_t nc = CentroDeNumeracion();
     int32_t& entrada = ConsecutivoCartilla[B(BodegaActual)][C(nc)];
     if (PreguntaElConsecutivo()) {
@@ -120,7 +122,25 @@ bool PidaConsecutivo(int32_t paso) {
     if (!escrito)
         return Fallo(QStringLiteral("No fue posible guardar el archivo de consecutivos  ") + ruta);
     entrada = numero;
+    UltimoNumeroSacado = NumeroSacado{BodegaActual, nc, numero, static_cast<int32_t>(siguiente)};
     return true;
+}
+
+bool DevolverConsecutivo(const NumeroSacado& sacado) {
+    // Only a number this installation drew, and never one below 1 (a file holding 0 or less refuses
+    // every later draw).
+    if (sacado.numero < 1 || sacado.dejado == sacado.numero) return false;
+    const QString ruta = ArchivoSecuencia(sacado.bodega, sacado.centroNumeracion);
+    CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
+    if (!candado.Tomado()) return false;
+    // Read inside the lock: another installation may have drawn since, and then the number it left
+    // is the one the file must keep.
+    int32_t actual = 0;
+    if (!ExisteArchivo(ruta) || !LeerSiguienteNumero(ruta, actual) || actual != sacado.dejado) return false;
+    EscritorTexto archivo;
+    if (!archivo.Abrir(RutaLocal(ruta))) return false;
+    archivo.EscribirLinea(Str(sacado.numero) + QLatin1Char(' '));
+    return archivo.Cerrar();
 }
 
 bool AsignarConsecutivoYFecha(int32_t paso) {

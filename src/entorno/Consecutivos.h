@@ -36,6 +36,20 @@ int32_t ObtenerNumeroDeCartilla(int16_t bodega, int16_t centro);
 // or drawn from the numbering file, which is left holding the drawn number + paso. Answers true when
 // the schedule has its number; on failure it has shown why, set ErrorCompartido and changed nothing.
 bool PidaConsecutivo(int32_t paso);
+// The number the last PidaConsecutivo drew from a numbering file, and what it left in that file;
+// numero is 0 when it drew none (the number was typed, the schedule kept its own, or it failed).
+struct NumeroSacado {
+    int16_t bodega = 0;
+    int16_t centroNumeracion = 0;
+    int32_t numero = 0;
+    int32_t dejado = 0;
+};
+extern NumeroSacado UltimoNumeroSacado;
+// Gives back a number drawn from a numbering file (a pass that drew it was cancelled). Under the
+// file's lock, re-reading it inside: the file goes back to the drawn number only while it still holds
+// what the draw left there, so nobody drew since; otherwise the file is left as it is and the number
+// stays unused. Asks nothing, shows nothing, never writes a number below 1. True when given back.
+bool DevolverConsecutivo(const NumeroSacado& sacado);
 // PidaConsecutivo, then today's date as the schedule date.
 bool AsignarConsecutivoYFecha(int32_t paso);
 // The number of list slot i as decimal text without blanks, followed by "_" and the sub-number when

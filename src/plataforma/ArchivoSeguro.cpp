@@ -2,14 +2,22 @@
 
 #include "plataforma/MotivosError.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <QThread>
 #include <QtGlobal>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <limits>
 #include <optional>
 
 // QSaveFile alone is not enough: its commit() only looks at the errors of write() calls, so a
@@ -135,15 +143,141 @@ bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString*
     return ReemplazarArchivo(destino, contenido, error);
 }
 
-struct CandadoArchivo::Privado {
-    explicit Privado(const QString& ruta) : candado(ruta + QStringLiteral(".lock")) {}
-    QLockFile candado;
-    bool tomado = false;
-    bool sinDueno = false;  // a lock file that names no owner and could not be removed
-    int causa = 0;          // the system error left by a lock file that could not be written or removed
-};
+void (*EntrePasosDelCandado)(const char* paso) = nullptr;
+
+// A lock is a file beside the shared file that holds its owner: the process number, the program's
+// name, the computer's name and a random mark of this one lock (so two locks of one process differ).
+// The owner is written aside first and the file is put in place in one step that fails when a lock
+// is there already, so a lock file never exists without its owner in it. A holder removes the lock
+// file only while it still holds that owner, and only under the removal lock, which every takeover
+// of an abandoned lock also holds: a holder whose lock was taken over never removes the new one.
 
 namespace {
+
+void Paso(const char* paso) {
+    if (EntrePasosDelCandado) EntrePasosDelCandado(paso);
+}
+
+// A lock older than this is taken over even when its owner may still be running (on another
+// computer its process cannot be looked at).
+constexpr qint64 VidaDeUnCandado = 60000;
+
+QByteArray MarcaAlAzar() {
+    return QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+}
+
+QByteArray Dueno(const QByteArray& marca) {
+    QByteArray nombre = QCoreApplication::applicationName().toUtf8();
+    if (nombre.isEmpty()) nombre = "kestra";
+    return QByteArray::number(qint64(::getpid())) + '\n' + nombre + '\n' + QSysInfo::machineHostName().toUtf8() + '\n' +
+           marca + '\n';
+}
+
+// Writes every byte to the descriptor: 0, or the system error.
+int EscribirTodo(int fd, const QByteArray& contenido) {
+    const char* p = contenido.constData();
+    qsizetype faltan = contenido.size();
+    while (faltan > 0) {
+        const ssize_t n = ::write(fd, p, size_t(faltan));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n < 0 ? errno : ENOSPC;
+        p += n;
+        faltan -= n;
+    }
+    return 0;
+}
+
+// For a folder that can neither link files nor rename without replacing: the file is created only
+// when none is there and the owner is written into it at once. (Only here may a lock be seen empty
+// for a moment; an empty lock is taken over only when it stays empty.)
+int CrearYEscribir(const QByteArray& ruta, const QByteArray& contenido) {
+    const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    Paso("en su lugar");
+    int causa = EscribirTodo(fd, contenido);
+    if (::close(fd) != 0 && causa == 0) causa = errno;
+    if (causa != 0) ::unlink(ruta.constData());
+    return causa;
+}
+
+// Puts a file holding `contenido` at `ruta` in one step that fails when a file is there already:
+// written aside whole, then linked (or renamed without replacing) into place. 0 when placed, EEXIST
+// when a file was there, otherwise the system error (a full disk fails the writing aside).
+int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArray& marca) {
+    const QByteArray aparte = ruta + '.' + marca + ".nuevo";
+    const int fd = ::open(aparte.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return errno;
+    int causa = EscribirTodo(fd, contenido);
+    if (::close(fd) != 0 && causa == 0) causa = errno;
+    if (causa != 0) {
+        ::unlink(aparte.constData());
+        return causa;
+    }
+    Paso("aparte");
+    causa = ::link(aparte.constData(), ruta.constData()) == 0 ? 0 : errno;
+    if (causa != 0 && causa != EEXIST) {
+        struct stat datos {};
+        if (::stat(aparte.constData(), &datos) == 0 && datos.st_nlink == 2) {
+            causa = 0;  // linked, although the answer said otherwise (a network folder's lost reply)
+        } else if (causa == EPERM || causa == ENOTSUP || causa == EOPNOTSUPP || causa == ENOSYS || causa == EMLINK) {
+            causa = ::renameat2(AT_FDCWD, aparte.constData(), AT_FDCWD, ruta.constData(), RENAME_NOREPLACE) == 0
+                        ? 0
+                        : errno;
+            if (causa == EINVAL || causa == ENOSYS || causa == ENOTSUP || causa == EOPNOTSUPP)
+                causa = CrearYEscribir(ruta, contenido);
+            else if (causa == 0)
+                Paso("en su lugar");
+            ::unlink(aparte.constData());
+            return causa;
+        }
+    }
+    if (causa == 0) Paso("en su lugar");
+    ::unlink(aparte.constData());
+    return causa;
+}
+
+struct Lectura {
+    bool existe = false;
+    int causa = 0;  // why an existing lock file could not be read
+    struct stat datos {};
+    QByteArray texto;
+};
+
+Lectura Leer(const QByteArray& ruta) {
+    Lectura l;
+    if (::lstat(ruta.constData(), &l.datos) != 0) {
+        l.causa = errno == ENOENT ? 0 : errno;
+        l.existe = l.causa != 0;
+        return l;
+    }
+    l.existe = true;
+    if (!S_ISREG(l.datos.st_mode)) {
+        l.causa = EISDIR;
+        return l;
+    }
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        l.causa = errno;
+        l.existe = l.causa != ENOENT;
+        if (!l.existe) l.causa = 0;
+        return l;
+    }
+    char bloque[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) l.causa = errno;
+        if (n <= 0 || l.texto.size() >= 4096) break;
+        l.texto.append(bloque, qsizetype(n));
+    }
+    ::close(fd);
+    return l;
+}
+
+bool MismoArchivo(const Lectura& a, const Lectura& b) {
+    return a.existe && b.existe && a.datos.st_ino == b.datos.st_ino && a.datos.st_dev == b.datos.st_dev &&
+           a.texto == b.texto;
+}
 
 // Whether a lock file's text names no owner: every lock file begins with its owner's process number.
 bool TextoSinDueno(const QByteArray& texto) {
@@ -152,65 +286,169 @@ bool TextoSinDueno(const QByteArray& texto) {
     return !numero || proceso <= 0;
 }
 
-bool LeerCandado(const QByteArray& ruta, struct stat& datos, QByteArray& texto) {
-    if (::lstat(ruta.constData(), &datos) != 0 || !S_ISREG(datos.st_mode)) return false;
-    QFile archivo(QFile::decodeName(ruta));
-    if (!archivo.open(QIODevice::ReadOnly)) return false;
-    texto = archivo.read(4096);
-    return archivo.error() == QFileDevice::NoError;
+// Whether the owner named in the text has ended: a process of this computer that no longer runs.
+bool DuenoTerminado(const QByteArray& texto) {
+    const QList<QByteArray> lineas = texto.split('\n');
+    const qlonglong proceso = lineas.value(0).trimmed().toLongLong();
+    const QByteArray equipo = lineas.value(2).trimmed();
+    if (!equipo.isEmpty() && equipo != QSysInfo::machineHostName().toUtf8()) return false;
+    if (proceso <= 0 || proceso > std::numeric_limits<pid_t>::max()) return true;
+    return ::kill(pid_t(proceso), 0) != 0 && errno == ESRCH;
 }
 
-// Whether the lock file names no owner, and still names none a moment later: a lock being taken is
-// empty only until its owner writes itself in, at once.
-bool CandadoSinDueno(const QByteArray& ruta) {
-    struct stat antes {}, despues {};
-    QByteArray texto;
-    if (!LeerCandado(ruta, antes, texto) || !TextoSinDueno(texto)) return false;
-    QThread::msleep(200);
-    return LeerCandado(ruta, despues, texto) && TextoSinDueno(texto) && despues.st_ino == antes.st_ino &&
-           despues.st_dev == antes.st_dev && despues.st_size == antes.st_size;
+bool Viejo(const Lectura& l) {
+    const qint64 modificado = qint64(l.datos.st_mtim.tv_sec) * 1000 + l.datos.st_mtim.tv_nsec / 1000000;
+    return qAbs(QDateTime::currentMSecsSinceEpoch() - modificado) > VidaDeUnCandado;
+}
+
+// Whether the lock file read is abandoned: it names no owner (and still names none a moment later:
+// an older installation writes its owner into a lock it has just created), its owner on this
+// computer has ended, or it is older than any lock is held.
+bool Abandonado(const QByteArray& ruta, const Lectura& leido) {
+    if (!leido.existe || leido.causa != 0) return false;
+    if (TextoSinDueno(leido.texto)) {
+        QThread::msleep(200);
+        return MismoArchivo(leido, Leer(ruta));
+    }
+    return DuenoTerminado(leido.texto) || Viejo(leido);
+}
+
+enum class Toma { Tomado, Ocupado, Fallo };
+
+// Takes the removal lock of a lock file. An abandoned removal lock is first moved aside under a name
+// of this owner's own and removed only when it is still the one that was judged abandoned; another
+// one moved aside by mistake is put back.
+Toma TomarQuitando(const QByteArray& ruta, const QByteArray& dueno, const QByteArray& marca, int& causa) {
+    for (int intento = 0; intento < 3; ++intento) {
+        causa = Colocar(ruta, dueno, marca);
+        if (causa == 0) return Toma::Tomado;
+        if (causa != EEXIST) return Toma::Fallo;
+        causa = 0;
+        const Lectura leido = Leer(ruta);
+        if (!leido.existe) continue;
+        if (!Abandonado(ruta, leido)) return Toma::Ocupado;
+        const QByteArray aparte = ruta + '.' + marca + ".viejo";
+        if (::rename(ruta.constData(), aparte.constData()) != 0) continue;
+        const Lectura movido = Leer(aparte);
+        if (!(movido.existe && movido.texto == leido.texto && movido.datos.st_ino == leido.datos.st_ino))
+            ::link(aparte.constData(), ruta.constData());
+        ::unlink(aparte.constData());
+    }
+    return Toma::Ocupado;
+}
+
+// Removes the file only while it holds `dueno`.
+void QuitarSiEsDe(const QByteArray& ruta, const QByteArray& dueno) {
+    const Lectura leido = Leer(ruta);
+    if (leido.existe && leido.causa == 0 && leido.texto == dueno) ::unlink(ruta.constData());
 }
 
 }  // namespace
 
-CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos)
-    : p_(std::make_unique<Privado>(rutaArchivo)) {
-    // A lock left by a process that died is taken over after this long.
-    p_->candado.setStaleLockTime(60000);
-    // QLockFile tells only "held by another", "no permission" or "unknown" (a full disk among them);
-    // the system error of the failed creation or write is still in errno when tryLock returns, and
-    // gives the real reason.
-    errno = 0;
-    p_->tomado = p_->candado.tryLock(0);
-    p_->causa = errno;
-    if (p_->tomado || p_->candado.error() != QLockFile::LockFailedError) return;
-    // A lock whose owner on this computer has ended is taken over by QLockFile itself. One that names
-    // no owner (an empty file left by a program ended while it took the lock) is taken over here at
-    // once, instead of after the wait for an old lock. Both happen under the removal lock that
-    // QLockFile's own takeover uses, kept until the new lock is written, so two installations never
-    // take over the same lock.
-    {
-        QLockFile quitando(p_->candado.fileName() + QStringLiteral(".rmlock"));
-        const QByteArray ruta = QFile::encodeName(p_->candado.fileName());
-        if (quitando.tryLock(0) && CandadoSinDueno(ruta)) {
-            if (::unlink(ruta.constData()) != 0) {
-                p_->sinDueno = true;
-                p_->causa = errno;
-                return;
-            }
-            errno = 0;
-            p_->tomado = p_->candado.tryLock(0);
-            p_->causa = errno;
-            if (p_->tomado || p_->candado.error() != QLockFile::LockFailedError) return;
+struct CandadoArchivo::Privado {
+    explicit Privado(const QString& rutaArchivo)
+        : nombre(rutaArchivo + QStringLiteral(".lock")),
+          ruta(QFile::encodeName(nombre)),
+          quitando(ruta + ".rmlock"),
+          marca(MarcaAlAzar()),
+          dueno(Dueno(marca)) {}
+    QString nombre;
+    QByteArray ruta;
+    QByteArray quitando;  // the removal lock: held while a lock file is removed
+    QByteArray marca;
+    QByteArray dueno;
+    bool tomado = false;
+    bool enUso = false;
+    bool sinDueno = false;  // a lock file that names no owner and could not be removed
+    int causa = 0;          // the system error of a lock file that could not be written or removed
+
+    // One attempt: puts the lock in place, or takes over an abandoned one. False when the attempt
+    // ended the taking (taken, or failed for a reason that waiting does not mend).
+    bool Intentar();
+};
+
+bool CandadoArchivo::Privado::Intentar() {
+    causa = Colocar(ruta, dueno, marca);
+    if (causa == 0) {
+        tomado = true;
+        return false;
+    }
+    // A lock file that cannot be written (a full or read-only disk, no rights on the folder) is no
+    // other user's doing: its reason is told at once.
+    if (causa != EEXIST) return false;
+    causa = 0;
+    const Lectura leido = Leer(ruta);
+    if (!leido.existe) return true;  // released meanwhile: try again at once
+    if (!Abandonado(ruta, leido)) return true;
+    // Removed and replaced under the removal lock, judged again inside it, so two installations never
+    // take over the same lock and a holder's release never removes the lock that replaced its own.
+    const Toma toma = TomarQuitando(quitando, dueno, marca, causa);
+    if (toma == Toma::Fallo) return false;
+    if (toma == Toma::Ocupado) return true;
+    bool sigue = true;
+    const Lectura otraVez = Leer(ruta);
+    if (!otraVez.existe) {
+        causa = Colocar(ruta, dueno, marca);
+    } else if (MismoArchivo(leido, otraVez) || Abandonado(ruta, otraVez)) {
+        if (::unlink(ruta.constData()) != 0 && errno != ENOENT) {
+            causa = errno;
+            sinDueno = TextoSinDueno(otraVez.texto);
+            sigue = false;
+        } else {
+            causa = Colocar(ruta, dueno, marca);
+        }
+    } else {
+        causa = EEXIST;
+    }
+    if (sigue) {
+        if (causa == 0) {
+            tomado = true;
+            sigue = false;
+        } else if (causa != EEXIST) {
+            sigue = false;
+        } else {
+            causa = 0;
         }
     }
-    errno = 0;
-    p_->tomado = p_->candado.tryLock(esperaMilisegundos);
-    p_->causa = errno;
+    QuitarSiEsDe(quitando, dueno);
+    return sigue;
+}
+
+CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos)
+    : p_(std::make_unique<Privado>(rutaArchivo)) {
+    QElapsedTimer reloj;
+    reloj.start();
+    int pausa = 20;
+    while (p_->Intentar()) {
+        if (reloj.elapsed() >= esperaMilisegundos) {
+            p_->enUso = true;
+            return;
+        }
+        QThread::msleep(qMin<qint64>(pausa, qMax<qint64>(1, esperaMilisegundos - reloj.elapsed())));
+        pausa = qMin(pausa * 2, 250);
+    }
 }
 
 CandadoArchivo::~CandadoArchivo() {
-    if (p_->tomado) p_->candado.unlock();
+    if (!p_->tomado) return;
+    Paso("antes de soltar");
+    // The lock file is removed under the removal lock, and only while it still names this holder.
+    // Without the removal lock after a while (its holder stopped), it is removed only while it still
+    // names this holder.
+    int causa = 0;
+    QElapsedTimer reloj;
+    reloj.start();
+    for (;;) {
+        const Toma toma = TomarQuitando(p_->quitando, p_->dueno, p_->marca, causa);
+        if (toma == Toma::Tomado) {
+            QuitarSiEsDe(p_->ruta, p_->dueno);
+            QuitarSiEsDe(p_->quitando, p_->dueno);
+            return;
+        }
+        if (toma == Toma::Fallo || reloj.elapsed() > 2000) break;
+        QThread::msleep(10);
+    }
+    QuitarSiEsDe(p_->ruta, p_->dueno);
 }
 
 bool CandadoArchivo::Tomado() const {
@@ -218,18 +456,16 @@ bool CandadoArchivo::Tomado() const {
 }
 
 bool CandadoArchivo::EnUsoPorOtro() const {
-    return !p_->tomado && !p_->sinDueno && p_->candado.error() == QLockFile::LockFailedError;
+    return !p_->tomado && p_->enUso;
 }
 
 QString CandadoArchivo::Motivo() const {
     if (p_->tomado) return QString();
     if (p_->sinDueno)
-        return QStringLiteral("El archivo de bloqueo ") + p_->candado.fileName() +
+        return QStringLiteral("El archivo de bloqueo ") + p_->nombre +
                QStringLiteral(" quedó de un programa que terminó sin quitarlo y no fue posible quitarlo: ") +
                MotivoDelSistema(p_->causa);
     if (EnUsoPorOtro()) return QStringLiteral("El archivo está en uso por otro usuario");
     if (p_->causa != 0 && p_->causa != EEXIST) return MotivoDelSistema(p_->causa);
-    if (p_->candado.error() == QLockFile::PermissionError)
-        return QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo");
-    return QStringLiteral("No fue posible crear el archivo de bloqueo ") + p_->candado.fileName();
+    return QStringLiteral("No fue posible crear el archivo de bloqueo ") + p_->nombre;
 }

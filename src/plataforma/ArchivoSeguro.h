@@ -39,13 +39,15 @@ private:
     std::unique_ptr<Privado> p_;
 };
 
-// A lock on a shared file (a lock file beside it). Taken on construction, waiting up to the given
-// time; released on destruction. Tomado() says whether it was taken. When it was not, EnUsoPorOtro()
-// tells a lock held by someone else from a lock file that could not be written (a full or read-only
-// disk, no rights on the folder), and Motivo() gives the reason in Spanish. A lock whose owner on
-// this computer has ended, or whose file names no owner (left empty by a program ended while taking
-// it), is taken over at once; one that names no owner and cannot be removed is no other user's
-// either, and Motivo() says so.
+// A lock on a shared file (a lock file beside it that names its owner). Taken on construction,
+// waiting up to the given time; released on destruction. Tomado() says whether it was taken. When it
+// was not, EnUsoPorOtro() tells a lock held by someone else from a lock file that could not be written
+// (a full or read-only disk, no rights on the folder: said at once, without waiting), and Motivo()
+// gives the reason in Spanish. The lock file appears with its owner already in it, and is removed on
+// release only while it still names this holder. A lock whose owner on this computer has ended, one
+// whose file names no owner (left empty by an older program ended while it took the lock) or one
+// older than a minute is taken over at once, under a removal lock beside it; one that names no owner
+// and cannot be removed is no other user's either, and Motivo() says so.
 class CandadoArchivo {
 public:
     explicit CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos = 10000);
@@ -60,3 +62,8 @@ private:
     struct Privado;
     std::unique_ptr<Privado> p_;
 };
+
+// For tests that run several processes at once: when set, called between the steps of taking and
+// releasing a lock ("aparte": the owner written aside; "en su lugar": the lock file in place;
+// "antes de soltar"), so that a test can stall or end a holder there. Null in the program.
+extern void (*EntrePasosDelCandado)(const char* paso);

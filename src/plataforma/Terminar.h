@@ -9,5 +9,9 @@ public:
 };
 
 [[noreturn]] void TerminarPrograma();
+// Work to do before the program ends (changes kept in memory that have not reached their files yet):
+// TerminarPrograma runs each registered task first, in the order registered. A task registered
+// twice runs once.
+void AntesDeTerminar(void (*tarea)());
 // Tests switch this on: TerminarPrograma then throws instead of quitting.
 void TerminarLanzaExcepcion(bool lanza);

@@ -79,17 +79,17 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
     return bien;
 }
 
-// Gives back the numbers that this pass drew (cancelled wizard or a failed step).
-void DeshacerNumeracion(int32_t inicial, bool renumerada) {
+// Gives back the number that this pass drew from the numbering file (cancelled wizard or a failed
+// step) and leaves the schedule with the number it had before the pass. A number typed by the user,
+// or one after which another installation drew, is not given back: it stays unused.
+void DeshacerNumeracion(int32_t inicial, bool renumerada, const NumeroSacado& sacado) {
     int32_t& entrada = EntradaConsecutivo();
     if (inicial == 0) {
+        DevolverConsecutivo(sacado);
         entrada = 0;
-        AsignarConsecutivoYFecha(-1);
-        EntradaConsecutivo() = 0;
     } else if (renumerada) {
         const int32_t nuevo = NumeroActual();
-        entrada = 0;
-        AsignarConsecutivoYFecha(-1);
+        DevolverConsecutivo(sacado);
         ElimineArchivosDePreciosyotros(nuevo);
         EntradaConsecutivo() = inicial;
     } else {
@@ -168,6 +168,7 @@ void SubirPedido() {
     }
     const int32_t inicial = NumeroActual();
     bool renumerada = false;
+    NumeroSacado sacado;  // the number this pass drew from the numbering file, if any
     PedidoCancelado = false;
     if (NumeroElementos[0] < 1) {
         MsgBox(QStringLiteral("No hay datos"), vbOKOnly);
@@ -178,10 +179,11 @@ void SubirPedido() {
         if (MsgBox(QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN"), vbOKCancel) == vbCancel) return;
         // Without a number there is no order to make.
         if (!AsignarConsecutivoYFecha(1) || NumeroActual() <= 0) return;
+        sacado = UltimoNumeroSacado;
     }
     int32_t n = NumeroActual();
     if (!CopiarPreciosDeCotizacion(n)) {
-        DeshacerNumeracion(inicial, renumerada);
+        DeshacerNumeracion(inicial, renumerada, sacado);
         return;
     }
     FechaDeHoyDosCifras();
@@ -204,6 +206,7 @@ void SubirPedido() {
                 EntradaConsecutivo() = anterior;
                 return;
             }
+            sacado = UltimoNumeroSacado;
             CopiarArchivosDePreciosyotros(anterior);
             renumerada = true;
             n = NumeroActual();
@@ -224,7 +227,7 @@ void SubirPedido() {
         if (!MostrarVentana(QStringLiteral("AsistentePedido"))) PedidoCancelado = true;
         ModoAsistentePedido = false;
     }
-    if (PedidoCancelado) DeshacerNumeracion(inicial, renumerada);
+    if (PedidoCancelado) DeshacerNumeracion(inicial, renumerada, sacado);
     // A schedule that had no number before a cancelled wizard has none again: it has no numbered
     // folder to go to, and it stays as it is in memory, still marked as changed.
     if (NumeroActual() <= 0) return;

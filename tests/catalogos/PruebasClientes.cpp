@@ -11,6 +11,10 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/Terminar.h"
+
+#include <memory>
 
 namespace {
 
@@ -350,6 +354,119 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoEscribirSeEscribeConElSiguiente) {
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("400"), QStringLiteral("1"))));
     ASSERT_TRUE(LeerLineasDeArchivo(otro + QStringLiteral("/CLIENTESTorv.TXT"), lineas));
     EXPECT_EQ(lineas, QStringList{LineaCliente(Cliente(QStringLiteral("400"), QStringLiteral("1")))});
+}
+
+// A customer whose save failed (the file was locked by another installation) is kept and written with
+// the next save that succeeds, but only while the file still holds that customer's record as this
+// program read it before the change. When another installation changed that customer meanwhile, the
+// file keeps its record and the user is told which customer's change was not saved. Each customer
+// and work is kept apart.
+TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
+    const auto C = [](const char* nit, const char* obra, const char* nombre) {
+        return Cliente(QString::fromLatin1(nit), QString::fromLatin1(obra), QString::fromLatin1(nombre));
+    };
+    const DatosGenerales z = C("100", "1", "Zeta"), zOtro = C("100", "1", "Zeta cambiado por otro");
+    const DatosGenerales x1 = C("900", "1", "Equis"), x1Mio = C("900", "1", "Equis cambiado aqui"),
+                         x1Otro = C("900", "1", "Equis cambiado por otro");
+    const DatosGenerales x2 = C("900", "2", "Equis"), x2Mio = C("900", "2", "Equis obra 2 aqui"),
+                         x2Otro = C("900", "2", "Equis obra 2 por otro");
+    const DatosGenerales siguiente = C("500", "1", "Siguiente");
+    struct Caso {
+        const char* caso;
+        QList<DatosGenerales> leido;     // the file when this installation reads it
+        QList<DatosGenerales> fallidos;  // saved while another installation holds the lock
+        QList<DatosGenerales> delOtro;   // the file the other installation leaves meanwhile (empty: none)
+        QList<DatosGenerales> quedan;    // the file after the next save, of `siguiente`
+        QString avisados;                // the customers named as not saved
+    };
+    const Caso casos[] = {
+        {"nadie lo cambió", {z, x1}, {x1Mio}, {}, {z, siguiente, x1Mio}, {}},
+        {"otro lo cambió", {z, x1}, {x1Mio}, {z, x1Otro}, {z, siguiente, x1Otro}, "900  Equis cambiado aqui  obra 1"},
+        {"otro lo agregó", {z}, {x1Mio}, {z, x1Otro}, {z, siguiente, x1Otro}, "900  Equis cambiado aqui  obra 1"},
+        {"otro cambió otro cliente", {z, x1}, {x1Mio}, {zOtro, x1}, {zOtro, siguiente, x1Mio}, {}},
+        {"dos obras de un cliente", {z}, {x1Mio, x2Mio}, {}, {z, siguiente, x1Mio, x2Mio}, {}},
+        {"dos obras, otro cambió una",
+         {z, x1, x2},
+         {x1Mio, x2Mio},
+         {z, x1, x2Otro},
+         {z, siguiente, x1Mio, x2Otro},
+         "900  Equis obra 2 aqui  obra 2"},
+    };
+    const auto Lineas = [](const QList<DatosGenerales>& clientes) {
+        QStringList lineas;
+        for (const DatosGenerales& c : clientes) lineas << LineaCliente(c);
+        return lineas;
+    };
+    EsperaCandadoClientes = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        dialogos.Limpiar();
+        ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(),
+                                      HaciaWindows1252(Lineas(caso.leido).join(QStringLiteral("\r\n")) + "\r\n")));
+        LeerClientes();
+        {
+            CandadoArchivo otroPuesto(ArchivoTorvalle());
+            ASSERT_TRUE(otroPuesto.Tomado());
+            for (const DatosGenerales& c : caso.fallidos) EXPECT_FALSE(GuardarCliente(c));
+            if (!caso.delOtro.isEmpty()) {
+                ASSERT_TRUE(ReemplazarArchivo(
+                    ArchivoTorvalle(), HaciaWindows1252(Lineas(caso.delOtro).join(QStringLiteral("\r\n")) + "\r\n")));
+            }
+        }
+        if (!caso.avisados.isEmpty()) dialogos.ResponderMensaje(vbOK);
+        ASSERT_TRUE(GuardarCliente(siguiente));
+        QStringList lineas;
+        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        EXPECT_EQ(lineas, Lineas(caso.quedan));
+        if (caso.avisados.isEmpty()) {
+            EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(dialogos.TextosMostrados(),
+                      QStringList{QStringLiteral("Otro usuario cambió en el archivo de clientes estos clientes mientras "
+                                                 "no se podían guardar; se conserva lo que tiene el archivo y estos "
+                                                 "cambios no fueron guardados:\r") +
+                                  caso.avisados});
+        }
+        // Decided once: a later save neither writes the change given up nor names it again.
+        ASSERT_TRUE(GuardarCliente(siguiente));
+        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        EXPECT_EQ(lineas, Lineas(caso.quedan));
+    }
+    EsperaCandadoClientes = 10000;
+}
+
+// When the program ends with customers still kept, it tries once more to save them, and names each
+// one that still could not be saved.
+TEST_F(ClientesPrueba, AlTerminarSeGuardanLosPendientesOSeNombranLosQueNo) {
+    const DatosGenerales a = Cliente(QStringLiteral("300"), QStringLiteral("1"), QStringLiteral("Ana"));
+    const DatosGenerales b = Cliente(QStringLiteral("300"), QStringLiteral("2"), QStringLiteral("Ana"));
+    EsperaCandadoClientes = 0;
+    for (bool sigueBloqueado : {true, false}) {
+        SCOPED_TRACE(sigueBloqueado);
+        dialogos.Limpiar();
+        ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), QByteArray()));
+        LeerClientes();
+        auto otroPuesto = std::make_unique<CandadoArchivo>(ArchivoTorvalle());
+        ASSERT_TRUE(otroPuesto->Tomado());
+        EXPECT_FALSE(GuardarCliente(a));
+        EXPECT_FALSE(GuardarCliente(b));
+        if (!sigueBloqueado) otroPuesto.reset();
+        if (sigueBloqueado) dialogos.ResponderMensaje(vbOK);
+        EXPECT_THROW(TerminarPrograma(), ProgramaTerminado);
+        otroPuesto.reset();
+        QStringList lineas;
+        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        if (sigueBloqueado) {
+            EXPECT_TRUE(lineas.isEmpty());
+            EXPECT_EQ(dialogos.TextosMostrados(),
+                      QStringList{QStringLiteral("No fue posible guardar estos clientes en el archivo de clientes:\r"
+                                                 "300  Ana  obra 1\r300  Ana  obra 2")});
+        } else {
+            EXPECT_EQ(lineas, (QStringList{LineaCliente(a), LineaCliente(b)}));
+            EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+        }
+    }
+    EsperaCandadoClientes = 10000;
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <algorithm>
+#include <optional>
 
 #include "comun/EntornoDirectorio.h"
 #include "comun/ProcesoLimitado.h"
@@ -339,18 +341,40 @@ TEST_F(PruebasConsecutivos, TwoProcessesDrawingAtOnceNeverShareANumber) {
 }
 
 TEST_F(PruebasConsecutivos, LockThatCannotBeWrittenReportsTheRealCause) {
-    Escribir(Secuencia(0, 0), {QStringLiteral(" 41 ")});
     // No file may grow (as on a full disk): the lock file itself cannot be written. Nobody else holds
-    // the numbering, so the message must not say so; it gives the system's reason instead.
-    const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(0, [&] {
-        dialogos.ResponderMensaje(vbOK);
-        const bool numerado = PidaConsecutivo(1);
-        return ((numerado ? QStringLiteral("<numerado>") : QString()) + dialogos.TextosMostrados().join(u'|')).toUtf8();
-    }));
-    EXPECT_FALSE(mostrado.contains(QStringLiteral("en uso por otro usuario"))) << mostrado.toStdString();
-    EXPECT_TRUE(mostrado.startsWith(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ")))
-        << mostrado.toStdString();
-    EXPECT_TRUE(mostrado.endsWith(QStringLiteral("Secuencia.dat\rEl archivo es demasiado grande")))
-        << mostrado.toStdString();
-    EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 41 ")});
+    // the numbering, so the message must not say so; it gives the system's reason at once instead.
+    // The same holds when a lock is there that nobody holds (left empty, or by a program that ended):
+    // it cannot be taken over when nothing can be written.
+    const QByteArray equipo = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char* caso;
+        std::optional<QByteArray> candado;
+    } casos[] = {
+        {"sin candado", std::nullopt},
+        {"candado vacío", QByteArray()},
+        {"candado de un programa que terminó", "2147483646\nkestra\n" + equipo + "\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Escribir(Secuencia(0, 0), {QStringLiteral(" 41 ")});
+        const QString candado = Secuencia(0, 0) + QStringLiteral(".lock");
+        QFile::remove(candado);
+        if (caso.candado) {
+            QFile f(candado);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*caso.candado);
+        }
+        const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(0, [&] {
+            dialogos.ResponderMensaje(vbOK);
+            const bool numerado = PidaConsecutivo(1);
+            return ((numerado ? QStringLiteral("<numerado>") : QString()) + dialogos.TextosMostrados().join(u'|'))
+                .toUtf8();
+        }));
+        EXPECT_FALSE(mostrado.contains(QStringLiteral("en uso por otro usuario"))) << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.startsWith(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ")))
+            << mostrado.toStdString();
+        EXPECT_TRUE(mostrado.endsWith(QStringLiteral("Secuencia.dat\rEl archivo es demasiado grande")))
+            << mostrado.toStdString();
+        EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 41 ")});
+    }
 }

@@ -2,6 +2,7 @@
 // commands.
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "EntornoPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
@@ -166,6 +167,89 @@ TEST_F(PruebasSubirPedido, AsistenteCanceladoSinNumeroPrevioNoGuardaNiAvisaFallo
     EXPECT_EQ(ConsecutivoCartilla[0][0], 0);
     for (const QString& texto : dialogos.TextosMostrados())
         EXPECT_FALSE(texto.contains(QStringLiteral("no fue guardada")));
+}
+
+// A cancelled order gives back the number its own pass drew from the numbering file, and only while
+// nobody drew after it; a typed number is never given back and nothing is asked again. Whatever the
+// case, no number is handed out twice and the numbering file never holds less than 1.
+TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro) {
+    struct Caso {
+        const char* caso;
+        const char* antes;    // the numbering file before ("": none)
+        int32_t tecleado;     // the number the user types (0: drawn from the file)
+        int otros;            // numbers another computer draws while the wizard is open
+        const char* despues;  // the numbering file after the cancelled pass ("": none)
+        int32_t siguiente;    // the next number drawn
+    };
+    const Caso casos[] = {
+        {"sacado y devuelto en seguida", " 8 ", 0, 0, " 8 ", 8},
+        {"sacado sin archivo y devuelto", "", 0, 0, " 1 ", 1},
+        {"sacado, otro sacó uno", " 7 ", 0, 1, " 9 ", 9},
+        {"sacado, otro sacó dos", " 7 ", 0, 2, " 10 ", 10},
+        {"tecleado", " 9 ", 57, 0, " 9 ", 9},
+        {"tecleado, otro sacó uno", " 9 ", 57, 1, " 10 ", 10},
+        {"tecleado con el archivo en 1", " 1 ", 5, 0, " 1 ", 1},
+        {"tecleado sin archivo", "", 5, 0, "", 1},
+    };
+    const QString secuencia = bodega + QStringLiteral("/Secuencia.dat");
+    const auto Archivo = [&]() -> QString {
+        QFile f(secuencia);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).remove(QStringLiteral("\r\n"))
+                                           : QString();
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        SetUp();
+        QFile::remove(secuencia);
+        if (*caso.antes) Escribir(secuencia, QByteArray(caso.antes) + "\r\n");
+        ConsecutivoCartilla[0][0] = 0;
+        QList<int32_t> entregados;  // every number that a schedule keeps
+        int32_t delPaso = 0;
+        RegistrarVentana(QStringLiteral("AsistentePedido"), [&] {
+            delPaso = ConsecutivoCartilla[0][0];
+            // Another computer draws from the same file meanwhile.
+            for (int i = 0; i < caso.otros; ++i) {
+                const int32_t n = Archivo().trimmed().isEmpty() ? 1 : Archivo().trimmed().toInt();
+                entregados << n;
+                Escribir(secuencia, " " + QByteArray::number(n + 1) + " \r\n");
+            }
+            PedidoCancelado = true;
+        });
+        if (caso.tecleado > 0) {
+            // An edition that asks for the number.
+            EdicionActiva = Edicion{};
+            EdicionActiva.Oxtal = true;
+            Escribir(bodega + QStringLiteral("/precios/Ultimos.precio"), "0 1 1 2026\r\n");  // the prices it keeps
+            dialogos.ResponderMensaje(vbOK);
+            dialogos.ResponderMensaje(vbNo);
+            dialogos.ResponderEntrada(QString::number(caso.tecleado));
+        } else {
+            dialogos.ResponderMensaje(vbNo);
+            dialogos.ResponderMensaje(vbOK);
+        }
+        ProduccionConFecha_Click();
+        EXPECT_TRUE(PedidoCancelado);
+        EXPECT_EQ(delPaso, caso.tecleado > 0 ? caso.tecleado : QString::fromLatin1(caso.antes).trimmed().toInt() + !*caso.antes);
+        EXPECT_EQ(ConsecutivoCartilla[0][0], 0);  // the cancelled schedule keeps no number
+        EXPECT_EQ(Archivo(), QString::fromLatin1(caso.despues));
+        EXPECT_EQ(QFile::exists(secuencia), *caso.despues != 0);
+        // Nothing is asked again when the number is given back.
+        EXPECT_EQ(dialogos.TextosMostrados().count(QStringLiteral("Desea generar automáticamente el consecutivo?")),
+                  caso.tecleado > 0 ? 1 : 0);
+        // The next schedule.
+        EdicionActiva = Edicion{};
+        EdicionActiva.Torvalle = true;
+        ConsecutivoCartilla[0][0] = 0;
+        ASSERT_TRUE(PidaConsecutivo(1));
+        EXPECT_EQ(ConsecutivoCartilla[0][0], caso.siguiente);
+        entregados << ConsecutivoCartilla[0][0];
+        EXPECT_GE(Archivo().trimmed().toInt(), 1);
+        QList<int32_t> distintos = entregados;
+        std::sort(distintos.begin(), distintos.end());
+        distintos.erase(std::unique(distintos.begin(), distintos.end()), distintos.end());
+        EXPECT_EQ(distintos.size(), entregados.size());
+        EXPECT_TRUE(dialogos.Inesperados().isEmpty()) << dialogos.Inesperados().join(u'|').toStdString();
+    }
 }
 
 TEST_F(PruebasSubirPedido, QWSinAprobadorSube) {

@@ -1,0 +1,147 @@
+// Locks on shared files held by two processes at once: a holder that stops between its steps keeps
+// its lock, and a holder whose lock was taken over does not remove the new holder's lock when it
+// releases its own.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <QFile>
+#include <QThread>
+
+#include <cstring>
+#include <ctime>
+
+#include "comun/Entorno.h"
+#include "plataforma/ArchivoSeguro.h"
+
+namespace {
+
+int haciaPadre[2] = {-1, -1};
+int haciaHijo[2] = {-1, -1};
+
+void Enviar(int fd, char c) {
+    if (write(fd, &c, 1) != 1) _exit(7);
+}
+// One byte, or 0 when none came within 20 s (the other process failed or ended).
+char Recibir(int fd) {
+    pollfd espera{fd, POLLIN, 0};
+    char c = 0;
+    if (poll(&espera, 1, 20000) != 1) return 0;
+    return read(fd, &c, 1) == 1 ? c : char(0);
+}
+
+// In the child: the first time it reaches the step named, tells the parent and waits there until the
+// parent lets it go on.
+const char* pasoDondeDetenerse = "";
+void DetenerseEnElPaso(const char* paso) {
+    if (std::strcmp(paso, pasoDondeDetenerse) != 0) return;
+    pasoDondeDetenerse = "";
+    Enviar(haciaPadre[1], 'P');
+    if (Recibir(haciaHijo[0]) == 0) _exit(8);
+}
+
+class CandadoEntreProcesos : public PruebaKestra {
+protected:
+    void SetUp() override {
+        PruebaKestra::SetUp();
+        ASSERT_EQ(pipe(haciaPadre), 0);
+        ASSERT_EQ(pipe(haciaHijo), 0);
+        ruta_ = CarpetaTemporal() + QStringLiteral("/Secuencia.dat");
+    }
+    void TearDown() override {
+        for (int fd : {haciaPadre[0], haciaPadre[1], haciaHijo[0], haciaHijo[1]}) close(fd);
+        EntrePasosDelCandado = nullptr;
+        PruebaKestra::TearDown();
+    }
+    // A child that takes the lock of ruta_ (stopping at `paso` when given), says 'H' once it holds
+    // it, and releases it when the parent says so.
+    pid_t Titular(const char* paso) {
+        const pid_t hijo = fork();
+        if (hijo != 0) return hijo;
+        // A child left waiting by a failed test ends by itself.
+        alarm(60);
+        pasoDondeDetenerse = paso;
+        EntrePasosDelCandado = DetenerseEnElPaso;
+        {
+            CandadoArchivo candado(ruta_, 0);
+            if (!candado.Tomado()) _exit(2);
+            Enviar(haciaPadre[1], 'H');
+            if (Recibir(haciaHijo[0]) == 0) _exit(3);
+        }
+        Enviar(haciaPadre[1], 'S');
+        _exit(0);
+    }
+    int EsperarHijo(pid_t hijo) {
+        int estado = 0;
+        if (waitpid(hijo, &estado, 0) != hijo) return -1;
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -2;
+    }
+    QByteArray ProcesoDelCandado() {
+        QFile f(ruta_ + QStringLiteral(".lock"));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        const QByteArray texto = f.readAll();
+        return texto.left(texto.indexOf('\n'));
+    }
+    QString ruta_;
+};
+
+TEST_F(CandadoEntreProcesos, TitularDetenidoEntreSusPasosConservaElCandado) {
+    const pid_t hijo = Titular("en su lugar");
+    ASSERT_GT(hijo, 0);
+    // The child's lock file is in place and the child stopped before it finished taking the lock,
+    // for longer than a lock left empty is looked at before it is taken over.
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
+    QThread::msleep(400);
+    EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(hijo));
+    {
+        CandadoArchivo otro(ruta_, 0);
+        EXPECT_FALSE(otro.Tomado());
+        EXPECT_TRUE(otro.EnUsoPorOtro()) << otro.Motivo().toStdString();
+    }
+    Enviar(haciaHijo[1], 'g');
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'H');
+    {
+        CandadoArchivo otro(ruta_, 0);
+        EXPECT_FALSE(otro.Tomado());
+    }
+    EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(hijo));
+    Enviar(haciaHijo[1], 'g');
+    EXPECT_EQ(Recibir(haciaPadre[0]), 'S');
+    EXPECT_EQ(EsperarHijo(hijo), 0);
+    EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
+    CandadoArchivo despues(ruta_, 0);
+    EXPECT_TRUE(despues.Tomado());
+}
+
+TEST_F(CandadoEntreProcesos, SoltarDespuesDeQueOtroLoTomoDejaElCandadoDelOtro) {
+    const pid_t hijo = Titular("");
+    ASSERT_GT(hijo, 0);
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'H');
+    // The child held it for longer than any lock is held (it stopped, or its computer's clock is
+    // far behind): the lock is taken over.
+    const QByteArray candado = QFile::encodeName(ruta_ + QStringLiteral(".lock"));
+    timespec veces[2];
+    clock_gettime(CLOCK_REALTIME, &veces[0]);
+    veces[0].tv_sec -= 120;
+    veces[1] = veces[0];
+    ASSERT_EQ(utimensat(AT_FDCWD, candado.constData(), veces, 0), 0);
+    {
+        CandadoArchivo nuevo(ruta_, 0);
+        ASSERT_TRUE(nuevo.Tomado()) << nuevo.Motivo().toStdString();
+        EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(qint64(getpid())));
+        // The first holder now releases what it believes is its lock.
+        Enviar(haciaHijo[1], 'g');
+        EXPECT_EQ(Recibir(haciaPadre[0]), 'S');
+        EXPECT_EQ(EsperarHijo(hijo), 0);
+        EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(qint64(getpid())));
+        CandadoArchivo tercero(ruta_, 0);
+        EXPECT_FALSE(tercero.Tomado());
+        EXPECT_TRUE(tercero.EnUsoPorOtro());
+    }
+    EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
+    EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock.rmlock")));
+}
+
+}  // namespace
