@@ -676,8 +676,8 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
         MedirSesion(Lista);
         ++LineasDeSesion->vuelta;  // the element's entries start empty
     }
-    // The data of a line outside a session, emptied for each line that needs it: within a session,
-    // the most lines, it is not touched.
+    // The data of a line outside a session, emptied for each line that needs it; a line met within
+    // a session, as most are, leaves it untouched.
     DatosLinea propia;
     for (int j = 1; j <= lineas; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
