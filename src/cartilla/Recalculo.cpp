@@ -227,6 +227,9 @@ struct MemoriaSesion {
     // Each summary of a session walks the same lines; the second and later ones find each line
     // here, checked against its text, instead of through the table by text.
     std::vector<int32_t> datoDeLinea;
+    // By line of that list: the line's text when its place above was set, sharing its characters.
+    // A later summary that meets the very same characters knows the line without comparing it.
+    std::vector<QString> textoDeLinea;
     std::vector<DatosLinea> datos;
     QHash<QString, int32_t> lineas;  // by line text: its place in datos
     // While the summaries read the sums alone, a line with a plain quantity is found by its
@@ -272,6 +275,7 @@ void MedirSesion(int16_t lista) {
     size_t lineas = 1;
     const int elementos = std::clamp<int>(NumeroElementos[size_t(lista)], 0, MaxElementos);
     m.datoDeLinea.assign(size_t(elementos) * MaxLineas, -1);
+    m.textoDeLinea.assign(size_t(elementos) * MaxLineas, QString());
     for (int e = 1; e <= elementos; ++e)
         lineas += size_t(std::clamp<int>(Elementos(lista, e).NumeroLineas, 0, MaxLineas));
     m.datos.reserve(lineas);
@@ -313,16 +317,22 @@ DatosLinea& Repetida(DatosLinea& d) {
 // The data of line j of an element of a list.
 DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, DatosLinea& propia) {
     if (LineasDeSesion == nullptr) {
+        propia = DatosLinea{};
         LlenarDatosLinea(linea, propia, true);
         return propia;
     }
     MemoriaSesion& m = *LineasDeSesion;
     int32_t* lugar = nullptr;
+    QString* visto = nullptr;
     if (lista == m.lista) {
         const size_t k = size_t(elemento - 1) * MaxLineas + size_t(j - 1);
         if (k < m.datoDeLinea.size()) {
             lugar = &m.datoDeLinea[k];
-            // Most often the line is the very text met before: the same shared characters.
+            visto = &m.textoDeLinea[k];
+            // Most often the line is the very text met at this place before: the same shared
+            // characters, which cannot have changed while the session holds them.
+            if (*lugar >= 0 && visto->constData() == linea.constData() && visto->size() == linea.size())
+                return Repetida(m.datos[size_t(*lugar)]);
             if (*lugar >= 0) {
                 const QString& antes = m.datos[size_t(*lugar)].linea;
                 if ((antes.constData() == linea.constData() && antes.size() == linea.size()) || antes == linea)
@@ -371,7 +381,10 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
                 m.datos.push_back(std::move(d));
                 f->lineas.emplace_back(forma, numero);
             }
-            if (lugar != nullptr) *lugar = numero;
+            if (lugar != nullptr) {
+                *lugar = numero;
+                *visto = linea;
+            }
             return m.datos[size_t(numero)];
         }
     }
@@ -395,7 +408,10 @@ DatosLinea& Datos(int16_t lista, int elemento, int j, const QString& linea, Dato
         d.compartible = m.datos[size_t(numero)].compartible;
         d.lineas.emplace_back(forma, numero);
     }
-    if (lugar != nullptr) *lugar = numero;
+    if (lugar != nullptr) {
+        *lugar = numero;
+        *visto = linea;
+    }
     return analizada ? m.datos[size_t(numero)] : Repetida(m.datos[size_t(numero)]);
 }
 
@@ -660,9 +676,11 @@ void RecalcularElemento(int16_t Elemento, int16_t PorTipo, int16_t OmitirRectasE
         MedirSesion(Lista);
         ++LineasDeSesion->vuelta;  // the element's entries start empty
     }
+    // The data of a line outside a session, emptied for each line that needs it; a line met within
+    // a session, as most are, leaves it untouched.
+    DatosLinea propia;
     for (int j = 1; j <= lineas; ++j) {
         const QString& linea = el.Lineas[size_t(j)];
-        DatosLinea propia;
         DatosLinea& d = Datos(Lista, Elemento, j, linea, propia);
         if (Bodega != -1 && d.Bodega(linea) != Bodega) continue;
         if (SoloMallas != 0) {

@@ -59,6 +59,21 @@ TEST_F(FilasDeLista, UnResumenPrevioEnLaMismaSesionDejaLasFilasEnteras) {
     EXPECT_EQ(Filas.CantidadFila[2], 3);
 }
 
+// A summary in a session knows the lines it met by their place; a line rewritten between two
+// summaries of the same session, even to a text of the same length, is read anew and not taken for
+// the one that stood there.
+TEST_F(FilasDeLista, UnaLineaCambiadaEntreResumenesDeUnaSesionSeLeeDeNuevo) {
+    PonerElemento(0, 1, QStringLiteral("V-1"), 1, {QStringLiteral("4 3/8 6 L L"), QStringLiteral("1 1/2 3")});
+    SesionRecalculo sesion;
+    CalcularResumen(0, false, -1);
+    EXPECT_NEAR(ResumenLongitud[0][1], 24.0, 1e-3);  // 4 pieces of 6 m
+    EXPECT_NEAR(ResumenLongitud[0][2], 3.0, 1e-3);
+    Elementos(0, 1).Lineas[1] = QStringLiteral("5 3/8 6 L L");
+    CalcularResumen(0, false, -1);
+    EXPECT_NEAR(ResumenLongitud[0][1], 30.0, 1e-3);
+    EXPECT_NEAR(ResumenLongitud[0][2], 3.0, 1e-3);
+}
+
 // On the standard weight basis (the one this build's edition uses) the rows and the total weigh
 // with the bar type's standard column, not the commercial one.
 TEST_F(FilasDeLista, LasFilasPesanConLaColumnaDeLaBaseDePesos) {
