@@ -77,7 +77,7 @@ QByteArray Clave(int w, int k) {
 
 // One installation: its rounds continue where the journal says it stopped.
 [[noreturn]] void Trabajar(int w, int vueltas, const QString& carpeta, const QString& rutaDiario, unsigned semilla) {
-    azarDelPuesto.seed(semilla);
+    azarDelPuesto = std::mt19937(semilla);
     DialogosAnotados dialogos;
     EstablecerDialogos(&dialogos);
     CarpetasBodega[0][0] = carpeta;
