@@ -37,6 +37,16 @@ namespace {
 
 class PruebasOrdenGrafica : public PruebaPaginas {
 protected:
+    // The installation's settings checked and a session of lists begun, as the program does on start.
+    void IniciarListas() {
+        ErrorCompartido = false;
+        EdicionActiva = EdicionDeLaCompilacion();
+        RevisarConfiguracionInicial();
+        ASSERT_FALSE(ErrorCompartido);
+        int16_t exito = 0;
+        IniciarSesionDeListas(exito, -1, -1, 0, 0);
+        ASSERT_EQ(exito, -1);
+    }
     void TearDown() override {
         RegistrarDibujanteFiguraDeLinea(nullptr);
         PruebaPaginas::TearDown();
@@ -303,13 +313,7 @@ TEST_F(PruebasOrdenGrafica, LasPasajuntasSonUnBloqueYLaFilaSiguienteAbreOtro) {
 }
 
 TEST_F(PruebasOrdenGrafica, LaCartillaDeEjemploComoTablaDeDespiecesYOrdenDeDobladora) {
-    ErrorCompartido = false;
-    EdicionActiva = EdicionDeLaCompilacion();
-    RevisarConfiguracionInicial();
-    ASSERT_FALSE(ErrorCompartido);
-    int16_t exito = 0;
-    IniciarSesionDeListas(exito, -1, -1, 0, 0);
-    ASSERT_EQ(exito, -1);
+    ASSERT_NO_FATAL_FAILURE(IniciarListas());
     ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
     dialogos.Limpiar();
     ASSERT_TRUE(HacerGrupoImpresion());
@@ -485,13 +489,7 @@ TEST_F(PruebasOrdenGrafica, ElFondoDelFormatoSoloDesdeElFormato1) {
 }
 
 TEST_F(PruebasOrdenGrafica, UnaCartillaConPasajuntasPilotesYConectoresEnPdf) {
-    ErrorCompartido = false;
-    EdicionActiva = EdicionDeLaCompilacion();
-    RevisarConfiguracionInicial();
-    ASSERT_FALSE(ErrorCompartido);
-    int16_t exito = 0;
-    IniciarSesionDeListas(exito, -1, -1, 0, 0);
-    ASSERT_EQ(exito, -1);
+    ASSERT_NO_FATAL_FAILURE(IniciarListas());
     dialogos.Limpiar();
     const QStringList lineas = {
         QStringLiteral("4 1/2 6.20 L"),
@@ -564,13 +562,7 @@ TEST_F(PruebasOrdenGrafica, ElSubtituloDelBloqueSiguienteNoCaeSobreElTotalDeBasc
 // and bending-machine order, with a small polyline with an arc added, no text covers another one, the
 // bar or the frame.
 TEST_F(PruebasOrdenGrafica, LosTextosDeLasCeldasDeFiguraDeLaCartillaDeEjemploNoSeCubren) {
-    ErrorCompartido = false;
-    EdicionActiva = EdicionDeLaCompilacion();
-    RevisarConfiguracionInicial();
-    ASSERT_FALSE(ErrorCompartido);
-    int16_t exito = 0;
-    IniciarSesionDeListas(exito, -1, -1, 0, 0);
-    ASSERT_EQ(exito, -1);
+    ASSERT_NO_FATAL_FAILURE(IniciarListas());
     ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
     dialogos.Limpiar();
     const QString polilinea = QStringLiteral("2 P 3/8 L0.30 0.5X 0.3/0.5R0.4");
