@@ -3,6 +3,7 @@
 #include <QFile>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -10,6 +11,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
@@ -71,12 +73,28 @@ QString RutaEnDisco(const QString& almacenada) {
 
 enum class Lectura { Leido, NoExiste, Ilegible };
 
-// Reads the customers file into a table without any message.
-Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& tabla, int32_t& numero) {
+// Lines of an existing file; false, with the system's reason in `motivo`, when it cannot be read.
+bool LeerLineas(const QString& local, QStringList& lineas, QString* motivo) {
+    QFile archivo(local);
+    if (archivo.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = archivo.readAll();
+        if (archivo.error() == QFileDevice::NoError) {
+            lineas = LineasDeBytes(bytes);
+            return true;
+        }
+    }
+    if (motivo) *motivo = MotivoDeArchivo(archivo);
+    return false;
+}
+
+// Reads the customers file into a table without any message. `motivo` (when given) tells why a file
+// that exists could not be read.
+Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& tabla, int32_t& numero,
+                            QString* motivo = nullptr) {
     numero = 0;
     QStringList lineas;
     const bool existe = ExisteArchivo(RutaLocal(ruta));
-    if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas)) {
+    if (!existe || !LeerLineas(RutaEnDisco(ruta), lineas, motivo)) {
         tabla.assign(21, DatosGenerales{});
         return existe ? Lectura::Ilegible : Lectura::NoExiste;
     }
@@ -119,8 +137,8 @@ Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& ta
     return Lectura::Leido;
 }
 
-Lectura CargarClientes(const QString& ruta) {
-    return LeerArchivoClientes(ruta, Clientes, NumeroClientes);
+Lectura CargarClientes(const QString& ruta, QString* motivo = nullptr) {
+    return LeerArchivoClientes(ruta, Clientes, NumeroClientes, motivo);
 }
 
 // Creates an empty customers file unless one exists; an existing file is never touched, even when
@@ -246,18 +264,22 @@ void AvisarCambiados(const QStringList& cambiados) {
 
 // Rewrites the customers file under its lock on its current content, with the kept customers of that
 // file and `cliente` (when given). False when the lock could not be taken or the file could not be
-// read or written; the previous file is then left as it was.
-bool EscribirClientes(const QString& ruta, const QString& local, const DatosGenerales* cliente, QStringList& cambiados) {
+// read or written; the previous file is then left as it was and `motivo` says why (the lock's reason
+// or the system's). Shows nothing: the callers speak once the lock is released.
+bool EscribirClientes(const QString& ruta, const QString& local, const DatosGenerales* cliente, QStringList& cambiados,
+                      QString& motivo) {
+    motivo.clear();
     CandadoArchivo candado(local, EsperaCandadoClientes);
     if (!candado.Tomado()) {
         // Without the lock the file is left alone; the customer is kept in memory.
+        motivo = candado.Motivo();
         if (cliente) PonerEnTabla(*cliente);
         return false;
     }
     // Other installations may have added customers since this one read the file.
     std::vector<DatosGenerales> anteriores = Clientes;
     const int32_t numeroAnterior = NumeroClientes;
-    if (CargarClientes(ruta) == Lectura::Ilegible) {
+    if (CargarClientes(ruta, &motivo) == Lectura::Ilegible) {
         // A file that exists but cannot be read is never replaced by the customers in memory.
         Clientes = std::move(anteriores);
         NumeroClientes = numeroAnterior;
@@ -270,7 +292,7 @@ bool EscribirClientes(const QString& ruta, const QString& local, const DatosGene
     QString texto;
     for (int32_t i = 1; i <= NumeroClientes; ++i)
         texto += LineaCliente(Clientes[static_cast<size_t>(i)]) + QStringLiteral("\r\n");
-    if (!ReemplazarArchivo(local, HaciaWindows1252(texto))) return false;
+    if (!ReemplazarArchivo(local, HaciaWindows1252(texto), &motivo)) return false;
     std::erase_if(ClientesSinGuardar, [&local](const ClienteSinGuardar& s) { return s.archivo == local; });
     return true;
 }
@@ -337,7 +359,7 @@ void LeerClientes() {
     }
 }
 
-bool GuardarCliente(const DatosGenerales& cliente) {
+bool GuardarCliente(const DatosGenerales& cliente, QString* motivo) {
     CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
     const QString local = RutaEnDisco(ruta);
@@ -351,8 +373,10 @@ bool GuardarCliente(const DatosGenerales& cliente) {
         leido = LineaEn(tabla, numero, cliente);
     }
     QStringList cambiados;
-    const bool guardado = EscribirClientes(ruta, local, &cliente, cambiados);
+    QString porQue;
+    const bool guardado = EscribirClientes(ruta, local, &cliente, cambiados, porQue);
     if (!guardado) RecordarSinGuardar(ruta, local, cliente, leido);
+    if (motivo) *motivo = guardado ? QString() : porQue;
     AvisarCambiados(cambiados);
     return guardado;
 }
@@ -363,18 +387,35 @@ void GuardarClientesPendientes() {
     for (const ClienteSinGuardar& s : ClientesSinGuardar)
         if (!archivos.contains(s.archivo)) archivos << s.archivo;
     QStringList cambiados;
+    QStringList rutas, motivos;  // of each file, as this last attempt left it
     for (const QString& archivo : archivos) {
         QString ruta;
         for (const ClienteSinGuardar& s : ClientesSinGuardar)
             if (s.archivo == archivo) ruta = s.ruta;
-        EscribirClientes(ruta, archivo, nullptr, cambiados);
+        QString motivo;
+        EscribirClientes(ruta, archivo, nullptr, cambiados, motivo);
+        rutas << ruta;
+        motivos << motivo;
     }
     AvisarCambiados(cambiados);
     if (ClientesSinGuardar.empty()) return;
-    QStringList nombres;
-    for (const ClienteSinGuardar& s : ClientesSinGuardar) nombres << NombreDeCliente(s.cliente);
+    // The customers of each file that still could not be written, followed by the reason; the reason
+    // names its file when customers of more than one file are left.
+    std::vector<std::pair<qsizetype, QStringList>> grupos;  // the file's index, the customers' names
+    for (qsizetype k = 0; k < archivos.size(); ++k) {
+        QStringList nombres;
+        for (const ClienteSinGuardar& s : ClientesSinGuardar)
+            if (s.archivo == archivos[k]) nombres << NombreDeCliente(s.cliente);
+        if (!nombres.isEmpty()) grupos.emplace_back(k, nombres);
+    }
+    QStringList lineas;
+    for (const auto& [k, nombres] : grupos) {
+        lineas << nombres;
+        if (!motivos[k].isEmpty())
+            lineas << (grupos.size() > 1 ? rutas[k] + QStringLiteral(": ") + motivos[k] : motivos[k]);
+    }
     MsgBox(QStringLiteral("No fue posible guardar estos clientes en el archivo de clientes:\r") +
-               nombres.join(QLatin1Char('\r')),
+               lineas.join(QLatin1Char('\r')),
            vbExclamation);
 }
 

@@ -78,12 +78,13 @@ void LeerClientes();
 // could not be taken or the file could not be written (the previous file is then left as it was);
 // the customer is then kept and written with the next save to that file that succeeds, unless
 // another installation changed that customer in the file meanwhile. Shows no message of its own
-// failure; it names the kept customers given up because another installation changed them.
-bool GuardarCliente(const DatosGenerales& cliente);
+// failure (`motivo`, when given, then says why: the lock's reason or the system's); it names the kept
+// customers given up because another installation changed them.
+bool GuardarCliente(const DatosGenerales& cliente, QString* motivo = nullptr);
 // How long a save waits for another installation to release the customers file (ms).
 extern int EsperaCandadoClientes;
 // Tries once more to write the customers kept after failed saves (run when the program ends), and
-// names in a message each customer that still could not be saved.
+// names in a message each customer that still could not be saved, followed by the reason.
 void GuardarClientesPendientes();
 // Index 1..NumeroClientes of the customer with that tax identifier and work number (any work number
 // when the given one is empty); 0 when none.

@@ -40,7 +40,10 @@ void LiberarClientes() {
 
 void AceptarDatosGenerales() {
     const DatosGenerales& d = Cabeceras[0];
-    if (!GuardarCliente(d)) MsgBox(QStringLiteral("No fue posible guardar el cliente en el archivo de clientes"));
+    QString motivo;
+    if (!GuardarCliente(d, &motivo))
+        MsgBox(QStringLiteral("No fue posible guardar el cliente en el archivo de clientes") +
+               (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
     LiberarClientes();
     Cabecera1 = d.Cabecera1;
     Cabecera2 = d.Cabecera2;

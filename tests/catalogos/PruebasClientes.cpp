@@ -1,11 +1,13 @@
 // The customer table and the customers file of each edition.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 
 #include "catalogos/Clientes.h"
 #include "comun/Entorno.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
@@ -378,6 +380,8 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
         QList<DatosGenerales> delOtro;   // the file the other installation leaves meanwhile (empty: none)
         QList<DatosGenerales> quedan;    // the file after the next save, of `siguiente`
         QString avisados;                // the customers named as not saved
+        bool sinLeer = false;            // the table was not read before the failed saves (it is emptied
+                                         // after each save in every edition but Torvalle)
     };
     const Caso casos[] = {
         {"nadie lo cambió", {z, x1}, {x1Mio}, {}, {z, siguiente, x1Mio}, {}},
@@ -391,6 +395,23 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
          {z, x1, x2Otro},
          {z, siguiente, x1Mio, x2Otro},
          "900  Equis obra 2 aqui  obra 2"},
+        // Without the table, what this program read before the change is the file's record.
+        {"nadie lo cambió, sin leer la tabla", {z, x1}, {x1Mio}, {}, {z, siguiente, x1Mio}, {}, true},
+        {"otro lo cambió, sin leer la tabla",
+         {z, x1},
+         {x1Mio},
+         {z, x1Otro},
+         {z, siguiente, x1Otro},
+         "900  Equis cambiado aqui  obra 1",
+         true},
+        {"otro lo agregó, sin leer la tabla",
+         {z},
+         {x1Mio},
+         {z, x1Otro},
+         {z, siguiente, x1Otro},
+         "900  Equis cambiado aqui  obra 1",
+         true},
+        {"dos obras, sin leer la tabla", {z, x1, x2}, {x1Mio, x2Mio}, {}, {z, siguiente, x1Mio, x2Mio}, {}, true},
     };
     const auto Lineas = [](const QList<DatosGenerales>& clientes) {
         QStringList lineas;
@@ -404,6 +425,10 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
         ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(),
                                       HaciaWindows1252(Lineas(caso.leido).join(QStringLiteral("\r\n")) + "\r\n")));
         LeerClientes();
+        if (caso.sinLeer) {
+            Clientes.assign(1, DatosGenerales{});
+            NumeroClientes = 0;
+        }
         {
             CandadoArchivo otroPuesto(ArchivoTorvalle());
             ASSERT_TRUE(otroPuesto.Tomado());
@@ -460,13 +485,84 @@ TEST_F(ClientesPrueba, AlTerminarSeGuardanLosPendientesOSeNombranLosQueNo) {
             EXPECT_TRUE(lineas.isEmpty());
             EXPECT_EQ(dialogos.TextosMostrados(),
                       QStringList{QStringLiteral("No fue posible guardar estos clientes en el archivo de clientes:\r"
-                                                 "300  Ana  obra 1\r300  Ana  obra 2")});
+                                                 "300  Ana  obra 1\r300  Ana  obra 2\r"
+                                                 "El archivo está en uso por otro usuario")});
         } else {
             EXPECT_EQ(lineas, (QStringList{LineaCliente(a), LineaCliente(b)}));
             EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
         }
     }
     EsperaCandadoClientes = 10000;
+}
+
+// A customer that cannot be saved says why, when it is saved and when the program ends: a full disk, a
+// read-only folder (the lock file cannot be written), a read-only file, a file locked by another
+// installation. The file keeps what it had.
+TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
+    // More customers than the file-size limit of the full-disk case takes, which any lock file fits in.
+    QStringList lineas;
+    for (int i = 0; i < 60; ++i)
+        lineas << LineaCliente(Cliente(QString::number(100 + i), QStringLiteral("1"), QStringLiteral("Cliente antiguo")));
+    const QByteArray antes = HaciaWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    ASSERT_GT(antes.size(), 4096);
+    // The test's folders can be entered by anyone: the read-only cases run without the administrator's
+    // rights, who may write anywhere.
+    const auto Permisos = [](const QString& ruta, QFileDevice::Permissions p) { ASSERT_TRUE(QFile::setPermissions(ruta, p)); };
+    const QFileDevice::Permissions entrar = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther;
+    const QFileDevice::Permissions soloLeer = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions todos = entrar | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileDevice::Permissions archivoDeLectura =
+        QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    Permisos(CarpetaTemporal(), entrar);
+    const DatosGenerales nuevo = Cliente(QStringLiteral("700"), QStringLiteral("2"), QStringLiteral("Nuevo"));
+    const struct {
+        const char* caso;
+        long limite;       // the file-size limit (as on a full disk)
+        bool sinPrivilegios;
+        QFileDevice::Permissions carpeta, archivo;
+        bool bloqueado;    // another installation holds the file's lock
+        QString motivo;
+    } casos[] = {
+        {"disco lleno", 4096, false, entrar, entrar, false, QStringLiteral("El archivo es demasiado grande")},
+        {"carpeta de solo lectura", 1L << 30, true, soloLeer, entrar, false,
+         QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo")},
+        {"archivo de solo lectura", 1L << 30, true, todos, archivoDeLectura, false,
+         QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo")},
+        {"bloqueado por otro puesto", 1L << 30, false, entrar, entrar, true,
+         QStringLiteral("El archivo está en uso por otro usuario")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Permisos(comun_, entrar);
+        ASSERT_TRUE(ReemplazarArchivo(ArchivoTorvalle(), antes));
+        Permisos(ArchivoTorvalle(), caso.archivo);
+        Permisos(comun_, caso.carpeta);
+        // In a child process: the limit, the user and what the program keeps stay there.
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(caso.limite, [&] {
+            if (caso.sinPrivilegios && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return QByteArray("<sin cambiar de usuario>");
+            std::unique_ptr<CandadoArchivo> otroPuesto;
+            if (caso.bloqueado) otroPuesto = std::make_unique<CandadoArchivo>(ArchivoTorvalle());
+            EsperaCandadoClientes = 0;
+            LeerClientes();
+            QString motivo = QStringLiteral("<sin motivo>");
+            const bool guardado = GuardarCliente(nuevo, &motivo);
+            dialogos.ResponderMensaje(vbOK);
+            GuardarClientesPendientes();  // as the program ends
+            return ((guardado ? QStringLiteral("<guardado>") : QString()) + motivo + QLatin1Char('|') +
+                    dialogos.TextosMostrados().join(QLatin1Char('|')))
+                .toUtf8();
+        }));
+        Permisos(comun_, entrar);
+        EXPECT_EQ(visto, caso.motivo + QStringLiteral("|No fue posible guardar estos clientes en el archivo de "
+                                                      "clientes:\r700  Nuevo  obra 2\r") +
+                             caso.motivo);
+        EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
+    }
+    Permisos(CarpetaTemporal(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace

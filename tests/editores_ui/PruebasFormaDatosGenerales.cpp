@@ -14,6 +14,7 @@
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Terminar.h"
 
 namespace {
@@ -293,6 +294,34 @@ TEST_F(FormaDatosGeneralesPrueba, LaNegativaNombraElPrimerDatoQueFalta) {
         for (QLabel* l : f.findChildren<QLabel*>()) hallada = hallada || l->text() == QString::fromLatin1(etiqueta);
         EXPECT_TRUE(hallada);
     }
+}
+
+// A customer that cannot be saved is reported at once with the reason.
+TEST_F(FormaDatosGeneralesPrueba, ElClienteQueNoSeGuardaSeDiceConElMotivo) {
+    const QString archivo = CarpetaDatosComunes[0] + QStringLiteral("/CLIENTESTorv.TXT");
+    FormaDatosGeneralesTorv f;
+    f.show();
+    Teclear(f, "TextoNit", QStringLiteral("555"));
+    Teclear(f, "textoNombre", QStringLiteral("Nuevo"));
+    Teclear(f, "TextoDireccionOficina", QStringLiteral("Calle 2"));
+    Teclear(f, "TextoNombreObra", QStringLiteral("Obra nueva"));
+    Teclear(f, "TextoDigitadoPor", QStringLiteral("marta"));
+    Completar(f);
+    {
+        CandadoArchivo otroPuesto(archivo);  // another installation holds the customers file
+        ASSERT_TRUE(otroPuesto.Tomado());
+        EsperaCandadoClientes = 0;
+        dialogos.ResponderMensaje(vbOK);
+        Pulsar(f, "ComSiguiente");
+        EsperaCandadoClientes = 10000;
+    }
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("No fue posible guardar el cliente en el archivo de clientes\r"
+                                         "El archivo está en uso por otro usuario")});
+    // Kept, it is written as the program ends.
+    GuardarClientesPendientes();
+    LeerClientes();
+    EXPECT_GT(PosicionCliente(QStringLiteral("555"), QString()), 0);
 }
 
 }  // namespace
