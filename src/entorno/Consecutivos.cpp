@@ -54,6 +54,45 @@ bool LeerSiguienteNumero(const QString& ruta, int32_t& numero) {
     numero = CLng(Val(campo));
     return true;
 }
+
+// Draws the number of the numbering file `ruta` and leaves the file holding it + paso. Read and
+// rewritten under one lock, so two installations never hand out the same number. Answers the message
+// of a failure, or the empty text when drawn. The lock is released when this returns: a message is
+// never shown while it is held, or every other installation would wait for it as long as the message
+// stays open and then be told the file is in use.
+QString SacarNumero(const QString& ruta, int32_t paso, int32_t& numero, int64_t& siguiente) {
+    CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
+    if (candado.EnUsoPorOtro())
+        return QStringLiteral("El archivo de consecutivos  ") + ruta +
+               QStringLiteral("  está en uso por otro usuario, intente de nuevo");
+    // A lock that could not even be written (a full or read-only disk) is no other user's doing.
+    if (!candado.Tomado())
+        return QStringLiteral("No fue posible bloquear el archivo de consecutivos  ") + ruta + QStringLiteral("\r") +
+               candado.Motivo();
+    numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
+    // A number of 0 or less is no schedule number: such a file (or one read past the negative end of
+    // the range) is refused as one that holds no number.
+    if (ExisteArchivo(ruta) && (!LeerSiguienteNumero(ruta, numero) || numero <= 0))
+        return QStringLiteral("El archivo de consecutivos  ") + ruta +
+               QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla");
+    // The number left in the file must still be a 32-bit number: a sequence at the end of the range
+    // (or read past it and held there) has no next number, and wrapping would hand out a negative one.
+    siguiente = int64_t(numero) + int64_t(paso);
+    if (siguiente > std::numeric_limits<int32_t>::max() || siguiente < std::numeric_limits<int32_t>::min())
+        return QStringLiteral("El archivo de consecutivos  ") + ruta +
+               QStringLiteral("  tiene un número que no se puede incrementar, revíselo antes de numerar la cartilla");
+    EscritorTexto archivo;
+    bool escrito = archivo.Abrir(RutaLocal(ruta));
+    if (escrito) {
+        archivo.EscribirLinea(Str(static_cast<int32_t>(siguiente)) + QLatin1Char(' '));
+        escrito = archivo.Cerrar();
+    }
+    // The system's reason (a full disk, a read-only file) follows the message, as for the lock.
+    if (!escrito)
+        return QStringLiteral("No fue posible guardar el archivo de consecutivos  ") + ruta +
+               (archivo.Error().isEmpty() ? QString() : QStringLiteral("\r") + archivo.Error());
+    return QString();
+}
 }  // namespace
 
 int32_t NumeroDeCartilla(int16_t bodega, int16_t centro) {
@@ -91,36 +130,10 @@ bool PidaConsecutivo(int32_t paso) {
     if (!ExisteCarpeta(carpeta))
         return Fallo(QStringLiteral("La carpeta ") + carpeta +
                      QStringLiteral("  no existe o no es accesible, no es posible obtener el consecutivo"));
-    // Read and rewrite under one lock, so two installations never hand out the same number.
-    CandadoArchivo candado(RutaLocal(ruta), EsperaCandadoConsecutivos);
-    if (candado.EnUsoPorOtro())
-        return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
-                     QStringLiteral("  está en uso por otro usuario, intente de nuevo"));
-    // A lock that could not even be written (a full or read-only disk) is no other user's doing.
-    if (!candado.Tomado())
-        return Fallo(QStringLiteral("No fue posible bloquear el archivo de consecutivos  ") + ruta +
-                     QStringLiteral("\r") + candado.Motivo());
-    int32_t numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
-    // A number of 0 or less is no schedule number: such a file (or one read past the negative end of
-    // the range) is refused as one that holds no number.
-    if (ExisteArchivo(ruta) && (!LeerSiguienteNumero(ruta, numero) || numero <= 0))
-        return Fallo(QStringLiteral("El archivo de consecutivos  ") + ruta +
-                     QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla"));
-    // The number left in the file must still be a 32-bit number: a sequence at the end of the range
-    // (or read past it and held there) has no next number, and wrapping would hand out a negative one.
-    const int64_t siguiente = int64_t(numero) + int64_t(paso);
-    if (siguiente > std::numeric_limits<int32_t>::max() || siguiente < std::numeric_limits<int32_t>::min())
-        return Fallo(
-            QStringLiteral("El archivo de consecutivos  ") + ruta +
-            QStringLiteral("  tiene un número que no se puede incrementar, revíselo antes de numerar la cartilla"));
-    EscritorTexto archivo;
-    bool escrito = archivo.Abrir(RutaLocal(ruta));
-    if (escrito) {
-        archivo.EscribirLinea(Str(static_cast<int32_t>(siguiente)) + QLatin1Char(' '));
-        escrito = archivo.Cerrar();
-    }
-    if (!escrito)
-        return Fallo(QStringLiteral("No fue posible guardar el archivo de consecutivos  ") + ruta);
+    int32_t numero = 0;
+    int64_t siguiente = 0;
+    const QString fallo = SacarNumero(ruta, paso, numero, siguiente);
+    if (!fallo.isEmpty()) return Fallo(fallo);
     entrada = numero;
     UltimoNumeroSacado = NumeroSacado{BodegaActual, nc, numero, static_cast<int32_t>(siguiente)};
     return true;

@@ -177,28 +177,32 @@ void InformeAprobacion_Click() {
         return;
     }
     const QString informe = RutaEnCarpeta(carpeta, NombreInforme);
-    CandadoArchivo candado(registro);
-    QStringList lineas;
-    if (!candado.Tomado() || !LeerLineasDeArchivo(registro, lineas)) {
-        MsgBox(QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro, vbOKOnly);
-        return;
+    // The log is read and shortened under its lock; what went wrong is said only once the lock is
+    // released, so that no other installation waits for it while a message stays open.
+    QString fallo;
+    bool escrito = false;
+    {
+        CandadoArchivo candado(registro);
+        QStringList lineas;
+        if (!candado.Tomado() || !LeerLineasDeArchivo(registro, lineas)) {
+            fallo = QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro;
+        } else {
+            EscritorTexto salida;
+            escrito = salida.Abrir(informe);
+            if (escrito) {
+                for (const QString& l : lineas) salida.EscribirLinea(DecodifiqueTexto(l));
+                escrito = salida.Cerrar();
+            }
+            if (!escrito) {
+                fallo = QStringLiteral("No fue posible escribir el informe ") + informe;
+            } else if (int32_t(lineas.size()) > MaxLineasRegistroAprobaciones) {
+                // The oldest lines go; the report just written still shows them all.
+                const QStringList recientes = lineas.mid(LineasQuitadasRegistro);
+                if (!ReemplazarArchivo(registro, Bytes(recientes)))
+                    fallo = QStringLiteral("No fue posible acortar el registro de aprobaciones ") + registro;
+            }
+        }
     }
-    EscritorTexto salida;
-    bool escrito = salida.Abrir(informe);
-    if (escrito) {
-        for (const QString& l : lineas) salida.EscribirLinea(DecodifiqueTexto(l));
-        escrito = salida.Cerrar();
-    }
-    if (!escrito) {
-        MsgBox(QStringLiteral("No fue posible escribir el informe ") + informe, vbOKOnly);
-        return;
-    }
-    if (AbrirInformeAprobaciones) AbrirInformeAprobaciones(informe);
-    const int32_t contadas = int32_t(lineas.size());
-    if (contadas > MaxLineasRegistroAprobaciones) {
-        // The oldest lines go; the report just written still shows them all.
-        const QStringList recientes = lineas.mid(LineasQuitadasRegistro);
-        if (!ReemplazarArchivo(registro, Bytes(recientes)))
-            MsgBox(QStringLiteral("No fue posible acortar el registro de aprobaciones ") + registro, vbOKOnly);
-    }
+    if (escrito && AbrirInformeAprobaciones) AbrirInformeAprobaciones(informe);
+    if (!fallo.isEmpty()) MsgBox(fallo, vbOKOnly);
 }

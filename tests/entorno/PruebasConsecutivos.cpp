@@ -1,12 +1,16 @@
 // Schedule numbers: drawn in order from the numbering file of each warehouse and centre, typed by the
 // user in the editions that ask, kept when the schedule has one, never handed out twice.
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
+#include "comun/DialogosQueAvisan.h"
 #include "comun/EntornoDirectorio.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Compartido.h"
@@ -376,5 +380,74 @@ TEST_F(PruebasConsecutivos, LockThatCannotBeWrittenReportsTheRealCause) {
         EXPECT_TRUE(mostrado.endsWith(QStringLiteral("Secuencia.dat\rEl archivo es demasiado grande")))
             << mostrado.toStdString();
         EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 41 ")});
+    }
+}
+
+namespace {
+
+// The file-size limit of this process: 0 while a numbering file is written (as on a full disk), the
+// usual one again when the lock is released. Set after the lock is in place, so that only the
+// numbering file, which is smaller than any lock file, meets it.
+void SinEspacioHastaSoltar(const char* paso);
+void EspacioAlSoltar(const char* paso) {
+    if (std::string_view(paso) != "antes de soltar") return;
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = r.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &r);
+    EntrePasosDelCandado = nullptr;
+}
+void SinEspacioHastaSoltar(const char* paso) {
+    if (std::string_view(paso) != "en su lugar") return;
+    rlimit r{};
+    getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &r);
+    EntrePasosDelCandado = EspacioAlSoltar;
+}
+
+}  // namespace
+
+// Every failure of a draw that has taken the numbering file's lock is told with the lock already
+// released: while the message stays open another installation can draw at once. A numbering file
+// that cannot be written (a full disk) says why.
+TEST_F(PruebasConsecutivos, FailuresAreShownWithTheNumberingFileFree) {
+    const QString ruta = ArchivoSecuencia(0, 0);
+    const struct {
+        const char* caso;
+        const char* archivo;
+        bool sinEspacio;  // no file may grow once the lock is in place
+        QString mensaje;
+    } casos[] = {
+        {"sin número válido", "abc", false,
+         QStringLiteral("El archivo de consecutivos  ") + ruta +
+             QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla")},
+        {"número que no se puede incrementar", " 2147483647 ", false,
+         QStringLiteral("El archivo de consecutivos  ") + ruta +
+             QStringLiteral("  tiene un número que no se puede incrementar, revíselo antes de numerar la cartilla")},
+        {"disco lleno", " 41 ", true,
+         QStringLiteral("No fue posible guardar el archivo de consecutivos  ") + ruta +
+             QStringLiteral("\rEl archivo es demasiado grande")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        Escribir(Secuencia(0, 0), {QString::fromLatin1(caso.archivo)});
+        // In a child process: the file-size limit and the lock of the look stay there.
+        const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            QString visto;
+            DialogosQueAvisan avisan([&](const QString& texto) {
+                // Another installation draws while the message is open.
+                CandadoArchivo otro(RutaLocal(ruta), 0);
+                visto = texto + (otro.Tomado() ? QStringLiteral("<libre>") : QStringLiteral("<sin tomar>"));
+            });
+            avisan.ResponderMensaje(vbOK);
+            ConsecutivoCartilla[0][0] = 0;
+            EntrePasosDelCandado = caso.sinEspacio ? SinEspacioHastaSoltar : nullptr;
+            const bool numerado = PidaConsecutivo(1);
+            EntrePasosDelCandado = nullptr;
+            return ((numerado ? QStringLiteral("<numerado>") : QString()) + visto).toUtf8();
+        }));
+        EXPECT_EQ(mostrado.toStdString(), (caso.mensaje + QStringLiteral("<libre>")).toStdString());
+        EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QString::fromLatin1(caso.archivo)});
     }
 }

@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include "EntornoPrincipal.h"
+#include "comun/DialogosQueAvisan.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
@@ -248,6 +249,43 @@ TEST_F(PruebasAprobaciones, ElRegistroSeAcortaSoloPasadasDiezMilLineas) {
         ASSERT_TRUE(LeerLineasDeArchivo(comunes + QStringLiteral("/Informe Aprobaciones.txt"), informe));
         EXPECT_EQ(informe.size(), c.lineas);
         EXPECT_FALSE(QFile::exists(comunes + QStringLiteral("/ClientesOrdenados2.dat")));
+    }
+}
+
+// What goes wrong while the report is made is said once the log's lock is released: while the
+// message stays open, another installation can approve a schedule (and write the log) at once.
+TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
+    const QString registro = comunes + QStringLiteral("/ClientesOrdenados.dat");
+    const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
+    const struct {
+        const char* caso;
+        QString carpeta;  // a folder that stands where a file should be
+        QString mensaje;
+    } casos[] = {
+        {"registro ilegible", registro, QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro},
+        {"informe que no se puede escribir", informe, QStringLiteral("No fue posible escribir el informe ") + informe},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QFile::remove(registro);
+        QDir(registro).removeRecursively();
+        QDir(informe).removeRecursively();
+        if (caso.carpeta != registro) {
+            ASSERT_TRUE(ReemplazarArchivo(registro, CodifiqueTexto(QStringLiteral("57")).toLatin1() + "\r\n"));
+        }
+        ASSERT_TRUE(QDir().mkpath(caso.carpeta));
+        QString visto;
+        {
+            DialogosQueAvisan avisan([&](const QString& texto) {
+                CandadoArchivo otroPuesto(registro, 0);
+                visto = texto + (otroPuesto.Tomado() ? QStringLiteral("<libre>") : QStringLiteral("<sin tomar>"));
+            });
+            avisan.ResponderMensaje(vbOK);
+            InformeAprobacion_Click();
+            EXPECT_TRUE(avisan.Inesperados().isEmpty()) << avisan.Inesperados().join(u'|').toStdString();
+        }
+        EXPECT_EQ(visto, caso.mensaje + QStringLiteral("<libre>"));
+        EXPECT_TRUE(abiertos.isEmpty());
     }
 }
 
