@@ -170,8 +170,9 @@ TEST_F(PruebasSubirPedido, AsistenteCanceladoSinNumeroPrevioNoGuardaNiAvisaFallo
 }
 
 // A cancelled order gives back the number its own pass drew from the numbering file, and only while
-// nobody drew after it; a typed number is never given back and nothing is asked again. Whatever the
-// case, no number is handed out twice and the numbering file never holds less than 1.
+// nobody drew after it; a typed number is never given back and nothing is asked again. A schedule
+// renumbered because an order with its number is pending gives back the new number and keeps its own.
+// Whatever the case, no number is handed out twice and the numbering file never holds less than 1.
 TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro) {
     struct Caso {
         const char* caso;
@@ -180,6 +181,8 @@ TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro
         int otros;            // numbers another computer draws while the wizard is open
         const char* despues;  // the numbering file after the cancelled pass ("": none)
         int32_t siguiente;    // the next number drawn
+        int32_t previo = 0;   // the schedule's own number, with an order of that number pending: the
+                              // pass renumbers it (0: the schedule has no number)
     };
     const Caso casos[] = {
         {"sacado y devuelto en seguida", " 8 ", 0, 0, " 8 ", 8},
@@ -190,7 +193,10 @@ TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro
         {"tecleado, otro sacó uno", " 9 ", 57, 1, " 10 ", 10},
         {"tecleado con el archivo en 1", " 1 ", 5, 0, " 1 ", 1},
         {"tecleado sin archivo", "", 5, 0, "", 1},
+        {"renumerada y devuelta", " 8 ", 0, 0, " 8 ", 8, 57},
+        {"renumerada, otro sacó uno", " 7 ", 0, 1, " 9 ", 9, 57},
     };
+    const QString pedidoPendiente = bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO");
     const QString secuencia = bodega + QStringLiteral("/Secuencia.dat");
     const auto Archivo = [&]() -> QString {
         QFile f(secuencia);
@@ -201,8 +207,13 @@ TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro
         SCOPED_TRACE(caso.caso);
         SetUp();
         QFile::remove(secuencia);
+        QFile::remove(pedidoPendiente);
         if (*caso.antes) Escribir(secuencia, QByteArray(caso.antes) + "\r\n");
-        ConsecutivoCartilla[0][0] = 0;
+        ConsecutivoCartilla[0][0] = caso.previo;
+        if (caso.previo > 0) {
+            Escribir(pedidoPendiente, "x");
+            RegistrarVentana(QStringLiteral("FormaPedidoExistente"), [] { CamposValor[0] = 1; });  // renumber
+        }
         QList<int32_t> entregados;  // every number that a schedule keeps
         int32_t delPaso = 0;
         RegistrarVentana(QStringLiteral("AsistentePedido"), [&] {
@@ -225,12 +236,12 @@ TEST_F(PruebasSubirPedido, AlCancelarSoloSeDevuelveElNumeroSacadoSiNadieSacoOtro
             dialogos.ResponderEntrada(QString::number(caso.tecleado));
         } else {
             dialogos.ResponderMensaje(vbNo);
-            dialogos.ResponderMensaje(vbOK);
+            if (caso.previo == 0) dialogos.ResponderMensaje(vbOK);
         }
         ProduccionConFecha_Click();
         EXPECT_TRUE(PedidoCancelado);
         EXPECT_EQ(delPaso, caso.tecleado > 0 ? caso.tecleado : QString::fromLatin1(caso.antes).trimmed().toInt() + !*caso.antes);
-        EXPECT_EQ(ConsecutivoCartilla[0][0], 0);  // the cancelled schedule keeps no number
+        EXPECT_EQ(ConsecutivoCartilla[0][0], caso.previo);  // the cancelled schedule keeps the number it had
         EXPECT_EQ(Archivo(), QString::fromLatin1(caso.despues));
         EXPECT_EQ(QFile::exists(secuencia), *caso.despues != 0);
         // Nothing is asked again when the number is given back.
