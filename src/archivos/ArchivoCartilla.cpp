@@ -214,7 +214,7 @@ void LeerDatosGenerales(const QString& registro, DatosGenerales& d) {
     d.TelefonoObra = texto(6);
     d.TelefonoOficina = texto(7);
     d.DigitadoPor = texto(8);
-    d.VendidoPor = TextoPlano(valor(9));
+    d.VendidoPor = texto(9);  // as typed: a name or a number
     d.PedidoPor = texto(10);
     d.DireccionOficina = texto(11);
     d.DireccionFacturacion = texto(12);

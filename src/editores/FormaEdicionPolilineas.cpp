@@ -607,10 +607,10 @@ void MostrarFormaEdicionPolilineas(QWidget* padre, bool desdeElemento, const QSt
     const bool nueva = ventanaUnica.isNull();
     if (nueva) ventanaUnica = new FormaEdicionPolilineas(padre);
     FormaEdicionPolilineas* v = ventanaUnica.data();
+    // Shown, it is kept inside the work area, below the menu bar, by the rule every window of the
+    // program follows, which counts the caption bar the desktop has still to put on it.
     v->show();
     v->raise();
-    // Shown, the window has its final size: it stays inside the work area.
-    if (nueva) ColocarEnAreaDeTrabajo(*v, PosicionEnAreaDeTrabajo(*v));
     // The element editor stands beside the editor while it is open.
     if (FormaElemento* f = EditorElementos(); nueva && f != nullptr) {
         QWidget* ventana = f->window();

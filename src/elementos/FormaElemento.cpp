@@ -777,6 +777,8 @@ void FormaElemento::ComEliminarElemento_Click() {
 void FormaElemento::ImportarElemento_Click() {
     if (VentanasEditor().SeleccionarMetrosYKilogramos) VentanasEditor().SeleccionarMetrosYKilogramos();
     FormaImportarElementos forma(this);
+    // A refused file choice is a cancelled one: its message was the only one, and nothing opens.
+    if (forma.EleccionRehusada()) return;
     forma.exec();
 }
 

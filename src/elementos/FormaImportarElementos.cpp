@@ -65,10 +65,14 @@ void FormaImportarElementos::LeaNombreArchivo() {
         OpcionesArchivo opciones;
         opciones.titulo = QStringLiteral("ARCHIVO PARA IMPORTACION");
         opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|");
-        const QString nombre = DialogoAbrirArchivo(opciones);
+        bool rehusada = false;
+        const QString nombre = DialogoAbrirArchivo(opciones, &rehusada);
+        eleccionRehusada_ = rehusada;
         if (nombre.isEmpty()) {
             errorDialogoArchivo_ = true;
-            MsgBox(QStringLiteral("No se ha seleccionado un archivo"));
+            // A path refused for a character the files cannot hold has had its message: it is a
+            // cancelled choice, said once.
+            if (!rehusada) MsgBox(QStringLiteral("No se ha seleccionado un archivo"));
             ArchivoImportacion.clear();
             return;
         }

@@ -21,6 +21,9 @@ public:
     QPushButton* Button4;  // IMPORTAR TODO EL ARCHIVO INCLUYENDO GRUPOS
 
     void LeaNombreArchivo();
+    // The last file choice was a path refused for a character the files cannot hold: the window
+    // made to ask for it is not shown.
+    bool EleccionRehusada() const { return eleccionRehusada_; }
     void Button1_Click();
     void Button2_Click();
     void Button3_Click();
@@ -30,4 +33,5 @@ private:
     // After an import: the empty first element goes, the editor shows the schedule's elements.
     void TrasImportar();
     bool errorDialogoArchivo_ = false;
+    bool eleccionRehusada_ = false;
 };

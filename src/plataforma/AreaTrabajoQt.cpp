@@ -105,21 +105,16 @@ private:
             ventana.resize(cabe);
             tamano = cabe + marco;
         }
-        // Moved no further than it takes, so that a window placed beside or over its parent stays
-        // near; the start first when it is still larger.
-        const QPoint lugar = ventana.pos();
-        QPoint destino(Dentro(lugar.x(), tamano.width(), area.left(), area.width()),
-                       Dentro(lugar.y(), tamano.height(), area.top(), area.height()));
-        if (!MarcoConocido(ventana)) {
-            // A window already made is moved by its inside until the desktop has given it a frame:
-            // the caption bar that will stand above it is counted, and the place is checked again
-            // when the frame is known.
-            destino.ry() += tamano.height() - ventana.height();
+        // A window already made is moved by its inside until the desktop has given it a frame: the
+        // caption bar that will stand above it is counted, and the place is checked again when the
+        // frame is known.
+        const bool sinMarco = !MarcoConocido(ventana);
+        ventana.move(LugarEnAreaDeTrabajo(area, ventana.pos(), tamano, sinMarco ? marco.height() : 0));
+        if (sinMarco) {
             sinMarco_.removeAll(QPointer<QWidget>());
             sinMarco_.removeAll(&ventana);
             sinMarco_.append(&ventana);
         }
-        ventana.move(destino);
     }
 
     QPointer<QMainWindow> principal_;
@@ -129,6 +124,13 @@ private:
 }  // namespace
 
 void MantenerVentanasEnAreaDeTrabajo(QMainWindow& principal) { new GuardaDeVentanas(principal); }
+
+QPoint LugarEnAreaDeTrabajo(const QRect& area, QPoint lugar, QSize tamano, int titulo) {
+    // Moved no further than it takes, so that a window placed beside or over its parent stays near;
+    // the start first when it is still larger.
+    return QPoint(Dentro(lugar.x(), tamano.width(), area.left(), area.width()),
+                  Dentro(lugar.y(), tamano.height(), area.top(), area.height()) + titulo);
+}
 
 QRect AreaDeTrabajo(const QWidget& ventana) {
     const QWidget* padre = ventana.parentWidget();

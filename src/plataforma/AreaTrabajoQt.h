@@ -6,6 +6,7 @@
 // bar or hangs past the main window's edges.
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QMainWindow;
 class QWidget;
@@ -17,6 +18,12 @@ class QWidget;
 // size allows, and then keeps its start inside. A window already inside stays where it is. The main
 // window calls it once, when it is made.
 void MantenerVentanasEnAreaDeTrabajo(QMainWindow& principal);
+// The place that rule gives: the point to move a window to so that its frame, `tamano` in size with
+// its caption bar, lies inside `area` (screen coordinates), as near to `lugar` (the frame's top-left
+// as it would stand unmoved) as it can, its start first when it is larger than the area. `titulo` is the height
+// of the caption bar the desktop will still put above that point: a window already made but not yet
+// framed is moved by its inside, and its caption then stands above it; 0 for a framed window.
+QPoint LugarEnAreaDeTrabajo(const QRect& area, QPoint lugar, QSize tamano, int titulo);
 
 // The work area of the main window that owns `ventana` (its parent's window): the viewport of the
 // main window's central document area, in screen coordinates. Empty when there is no such main

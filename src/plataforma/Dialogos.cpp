@@ -55,8 +55,13 @@ bool Guardable(const QString& elegido) {
 QString SiEsGuardable(const QString& elegido) { return Guardable(elegido) ? elegido : QString(); }
 }  // namespace
 
-QString DialogoAbrirArchivo(const OpcionesArchivo& opciones) {
-    return activos ? SiEsGuardable(activos->AbrirArchivo(opciones)) : QString();
+QString DialogoAbrirArchivo(const OpcionesArchivo& opciones, bool* rehusada) {
+    if (rehusada != nullptr) *rehusada = false;
+    if (!activos) return QString();
+    const QString elegido = activos->AbrirArchivo(opciones);
+    if (Guardable(elegido)) return elegido;
+    if (rehusada != nullptr) *rehusada = true;
+    return QString();
 }
 
 QString DialogoGuardarArchivo(const OpcionesArchivo& opciones) {

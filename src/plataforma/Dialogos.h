@@ -89,7 +89,10 @@ QString InputBox(const QString& texto, const QString& titulo = QString(), const 
 // asked again with that answer in the box; "" when cancelled.
 QString InputBoxGuardable(const QString& texto, const QString& titulo = QString(),
                           const QString& predeterminado = QString());
-QString DialogoAbrirArchivo(const OpcionesArchivo& opciones);
+// The file, folder and font dialogs: an answer holding a character the files cannot hold is refused
+// with the message that names it and counts as cancelled ("" or false).
+// `rehusada`, when given, tells a refused path (its message already shown) from a plain cancel.
+QString DialogoAbrirArchivo(const OpcionesArchivo& opciones, bool* rehusada = nullptr);
 QString DialogoGuardarArchivo(const OpcionesArchivo& opciones);
 QString DialogoElegirCarpeta(const QString& titulo, const QString& carpetaInicial = QString());
 bool DialogoElegirFuente(FuenteElegida& fuente);

@@ -887,6 +887,38 @@ QStringList RegistrosDelArchivo(const QString& ruta) {
 }
 }  // namespace
 
+TEST_F(PruebasArchivoCartilla, ElVendedorVuelveComoSeEscribioTrasGuardarYAbrir) {
+    // The seller is free text: a name (accents included), letters and digits, or a seller number.
+    const QStringList vendedores = {QStringLiteral("José Núñez"), QStringLiteral("ANA-B 7"), QStringLiteral("12"),
+                                    QStringLiteral("007"), QString()};
+    for (const QString& vendedor : vendedores) {
+        SCOPED_TRACE(vendedor.toStdString());
+        VaciarEstadoCartilla();
+        EdicionActiva = Edicion{};
+        CartillaDePrueba();
+        Cabeceras[0].VendidoPor = vendedor;
+        const QString ruta = Ruta(QStringLiteral("vendedor.kvz"));
+        ArchivoCartilla = ruta;
+        GuardarCartilla(0, -1, 0, 0);
+        ASSERT_FALSE(ErrorCompartido);
+        // The general-data record keeps its layout: the seller quoted, between typed-by and ordered-by.
+        const QStringList r = RegistrosDelArchivo(ruta);
+        ASSERT_GT(r.size(), 4);
+        EXPECT_TRUE(r[4].contains(QStringLiteral("\"\"   \"") + vendedor + QStringLiteral("\"   \"\"   ")))
+            << r[4].toStdString();
+
+        VaciarEstadoCartilla();
+        CatalogosDePrueba();
+        ColumnaPesoBarras = -1;
+        ASSERT_TRUE(AbrirCartillaBinaria(ruta));
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(Cabeceras[0].VendidoPor, vendedor);
+        // The fields around it keep their places.
+        EXPECT_EQ(Cabeceras[0].NombreObra, QStringLiteral("Torre, Sur"));
+        EXPECT_EQ(Cabeceras[0].PedidoPor, QString());
+    }
+}
+
 TEST_F(PruebasArchivoCartilla, UnSoloGrupoEscribeTotalYElGrupoConSusCantidades) {
     EdicionActiva = Edicion{};
     CartillaDePrueba();

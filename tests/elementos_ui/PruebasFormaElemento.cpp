@@ -34,6 +34,7 @@
 #include "elementos/FormaImportarElementos.h"
 #include "elementos/VentanasEditor.h"
 #include "entorno/Unidades.h"
+#include "plataforma/CaracteresGuardables.h"
 #include "plataforma/CajaDibujoWidget.h"
 #include "plataforma/GrillaWidget.h"
 #include "principal/ComandosPrincipal.h"
@@ -570,6 +571,47 @@ TEST_F(EditorElementos, ElementosElegidosDeOtraCartillaSeImportan) {
     EXPECT_EQ(NumeroElementos[0], 12);
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 12);
     ArchivoImportacion.clear();
+}
+
+TEST_F(EditorElementos, UnArchivoAImportarRehusadoEsUnaEleccionCanceladaYNoAbreNada) {
+    FormaElemento* f = AbrirEjemplo();
+    ASSERT_NE(f, nullptr);
+    const int elementos = NumeroElementos[0];
+    // The import window, when it opens, is looked at and left.
+    QString etiqueta;
+    auto vigilar = [&etiqueta] {
+        etiqueta.clear();
+        QTimer::singleShot(0, [&etiqueta] {
+            auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
+            if (forma == nullptr) return;
+            etiqueta = forma->LabelDirectorio->text();
+            Clic(forma->Button1);
+        });
+    };
+    // A path the files cannot hold: its refusal is the one message, and no window opens.
+    ArchivoImportacion.clear();
+    dialogos.Limpiar();
+    dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("obra Ω.kvz")));
+    dialogos.ResponderMensaje(vbOK);
+    vigilar();
+    Pulsar(f, "ImportarElemento");
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.Mostrados().size(), 2) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_EQ(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::AbrirArchivo);
+    EXPECT_EQ(dialogos.TextosMostrados()[1], MensajeCaracterNoGuardable(QStringLiteral("Ω")));
+    EXPECT_TRUE(etiqueta.isEmpty()) << "the import window opened";
+    EXPECT_TRUE(ArchivoImportacion.isEmpty());
+    // A plain cancel keeps its own message and the window that offers to choose again.
+    dialogos.Limpiar();
+    dialogos.ResponderArchivo(QString());
+    dialogos.ResponderMensaje(vbOK);
+    vigilar();
+    Pulsar(f, "ImportarElemento");
+    QApplication::processEvents();
+    ASSERT_EQ(dialogos.Mostrados().size(), 2) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_EQ(dialogos.TextosMostrados()[1], QStringLiteral("No se ha seleccionado un archivo"));
+    EXPECT_EQ(etiqueta, QStringLiteral("Sin archivo para importar"));
+    EXPECT_EQ(NumeroElementos[0], elementos);
 }
 
 TEST_F(EditorElementos, LasCabecerasSeEditanConUnClic) {

@@ -234,6 +234,32 @@ TEST_F(PruebasEncabezadoPagina, BloqueDeLaCartillaCompactoOCompleto) {
     EXPECT_TRUE(SoloTextos(s, 1).contains(QStringLiteral("Cot. 0")));
 }
 
+TEST_F(PruebasEncabezadoPagina, LaListaDeUnaCartillaReabiertaMuestraSuVendedor) {
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    PonerElementoPaginas(0, 1, QStringLiteral("VIGA 1"), 1, {QStringLiteral("2 3/8 6")});
+    for (const QString& vendedor : {QStringLiteral("José Núñez"), QStringLiteral("ANA-B 7"), QStringLiteral("12")}) {
+        SCOPED_TRACE(vendedor.toStdString());
+        EdicionActiva = Edicion{};
+        Cabeceras[0].VendidoPor = vendedor;
+        ArchivoCartilla = CarpetaPrograma() + QStringLiteral("/vendedor.kvz");
+        GuardarCartilla(0, -1, 0, 0);
+        ASSERT_FALSE(ErrorCompartido);
+        Cabeceras[0].VendidoPor = QStringLiteral("otro");
+        ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+
+        // An edition whose code row names the seller.
+        EdicionActiva.Ivrel = true;
+        SuperficieImpresion t;
+        t.StartDoc();
+        float y = float(CmATwips(4.0f));
+        ImprimirEncabezadoCartilla(t, y, 0, true);
+        const QStringList textos = SoloTextos(t, 1);
+        const QString codigo = QStringLiteral("    (Vendedor : ") + vendedor + QStringLiteral(" )");
+        EXPECT_EQ(textos.filter(codigo).size(), 1) << textos.join('|').toStdString();
+    }
+}
+
 TEST_F(PruebasEncabezadoPagina, ElInicioDeLasListasEnColumnasTitulaSoloSuGrupoYLimpiaLasNotas) {
     GanchoElevado = true;
     AvisoPelosMalla = -1;

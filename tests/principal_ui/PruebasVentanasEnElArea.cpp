@@ -7,9 +7,14 @@
 // place taken on the screen shows.
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <QApplication>
 #include <QDialog>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QMdiArea>
@@ -18,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 #include "archivos/ArchivoCartilla.h"
@@ -115,6 +121,24 @@ protected:
         const QMenuBar* menu = forma->menuBar();
         const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
         EXPECT_FALSE(barra.intersects(marco)) << cual << " covers the menu bar";
+    }
+    // A window the desktop has not framed yet: the caption bar of the style's height that it will get
+    // stands above its inside, and that too stands below the menu bar, inside the area (its start
+    // inside when the window is taller than the area).
+    static void TituloDentroDelArea(FormaBasicakestra* forma, const QWidget* ventana, const char* cual) {
+        ASSERT_EQ(ventana->frameGeometry(), ventana->geometry()) << cual << " has a frame already";
+        const int titulo = ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        ASSERT_GT(titulo, 0);
+        const QRect marco = ventana->geometry().adjusted(0, -titulo, 0, 0);
+        const QRect area = AreaEnPantalla(forma);
+        EXPECT_GE(marco.top(), area.top()) << cual << " with its caption " << Texto(marco) << " area " << Texto(area);
+        EXPECT_GE(marco.left(), area.left()) << cual << " with its caption " << Texto(marco);
+        if (marco.height() <= area.height()) {
+            EXPECT_LE(marco.bottom(), area.bottom()) << cual << " with its caption " << Texto(marco);
+        }
+        const QMenuBar* menu = forma->menuBar();
+        const QRect barra(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+        EXPECT_FALSE(barra.intersects(marco)) << cual << "'s caption covers the menu bar";
     }
     // The window that MostrarVentana opens under this name waits for the user: where it stands is
     // looked at while it is open, then it is left.
@@ -249,6 +273,79 @@ TEST_F(VentanasEnElArea, ElEditorDePolilineasAbreEnElAreaYUnLugarRecordadoFueraD
     EXPECT_LE(area.right() - editor->frameGeometry().right(), 40);
     EXPECT_LE(area.bottom() - editor->frameGeometry().bottom(), 40);
     editor->close();
+}
+
+namespace {
+
+// Offscreen, every window gets its frame (without a caption bar) as soon as it is made. A desktop
+// frames a window only after it is shown: until then the program knows nothing of the caption bar to
+// come. The polyline editor is made here as such a window: frameless when it is created, it stays
+// without a frame, and the rule counts the caption bar it would still get.
+class EditorSinMarcoAun : public QObject {
+public:
+    EditorSinMarcoAun() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EditorSinMarcoAun() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::WindowTitleChange && objeto->isWidgetType() &&
+            objeto->objectName() == QLatin1String("FormaEdicionPolilineas")) {
+            auto* ventana = static_cast<QWidget*>(objeto);
+            if (!ventana->testAttribute(Qt::WA_WState_Created)) ventana->setWindowFlag(Qt::FramelessWindowHint);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(VentanasEnElArea, ElEditorDePolilineasDejaSitioASuBarraDeTituloAbiertoDeUnaYOtraManera) {
+    FormaBasicakestra* forma = Arrancar();
+    ASSERT_TRUE(ElementoCargado());
+    // A main window lower than the editor: the editor is brought into the area once it is shown,
+    // before the desktop has framed it.
+    forma->resize(1024, 520);
+    QApplication::processEvents();
+    FormaElemento* elemento = Elemento();
+    ASSERT_NE(elemento, nullptr);
+    elemento->findChild<QPushButton*>(QStringLiteral("ComAdicionarLineaDefinicion"))->click();
+    QApplication::processEvents();
+    // Each opening starts from the memory of the figure windows as shipped, with no place remembered.
+    const QString memoria = QDir(programa).filePath(QStringLiteral("ultimo.fig"));
+    QFile archivo(memoria);
+    const bool hayMemoria = archivo.open(QIODevice::ReadOnly);
+    const QByteArray enviada = hayMemoria ? archivo.readAll() : QByteArray();
+    archivo.close();
+    const std::vector<std::pair<const char*, std::function<void()>>> maneras = {
+        {"from the menu", [] { Polilineas_Click(); }},
+        {"from the element editor",
+         [elemento] {
+             elemento->TextoDefinicion->setText(QStringLiteral("2 P 1/2 0.5Y 0.3 -0.3 "));
+             QPushButton* boton = elemento->findChild<QPushButton*>(QStringLiteral("ComEditarPOlilinea"));
+             ASSERT_TRUE(boton->isEnabled());
+             boton->click();
+         }},
+    };
+    EditorSinMarcoAun sinMarco;
+    for (const auto& [cual, abrir] : maneras) {
+        SCOPED_TRACE(cual);
+        QFile f(memoria);
+        if (hayMemoria) {
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(enviada);
+            f.close();
+        } else {
+            f.remove();
+        }
+        abrir();
+        FormaEdicionPolilineas* editor = VentanaEdicionPolilineas();
+        ASSERT_NE(editor, nullptr);
+        QApplication::processEvents();
+        TituloDentroDelArea(forma, editor, cual);
+        editor->close();
+        QApplication::processEvents();
+        ASSERT_EQ(VentanaEdicionPolilineas(), nullptr);
+    }
 }
 
 TEST_F(VentanasEnElArea, LosGruposLaSeleccionYLosCatalogosDeBarrasYMallasAbrenEnElArea) {
