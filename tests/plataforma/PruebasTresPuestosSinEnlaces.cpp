@@ -34,6 +34,7 @@ constexpr int Puestos = 3;
 int diario = -1;
 std::mt19937 azar;
 QByteArray yo;
+bool juzgoAbandonado = false;  // in this round, a lock was judged abandoned
 
 void Anotar(const QByteArray& linea) {
     const QByteArray l = linea + '\n';
@@ -41,7 +42,7 @@ void Anotar(const QByteArray& linea) {
 }
 
 void PausaOFin(const char* paso) {
-    if (std::strcmp(paso, "abandonado") == 0) Anotar("A " + yo);
+    if (std::strcmp(paso, "abandonado") == 0) juzgoAbandonado = true;
     const int r = int(azar() % 1000);
     if (r < 6) ::raise(SIGKILL);                                // ended by the user or the system
     if (r < 90) ::usleep(useconds_t(50000 + azar() % 550000));  // a slow network folder
@@ -68,6 +69,7 @@ int LeerCuenta(const QString& ruta) {
     EntrePasosDelCandado = PausaOFin;
     for (int i = hechas; i < vueltas; ++i) {
         Anotar("R " + yo + ' ' + QByteArray::number(i));
+        juzgoAbandonado = false;
         CandadoArchivo candado(cuenta);
         if (!candado.Tomado()) {
             Anotar("N " + yo + ' ' + candado.Motivo().toUtf8());
@@ -75,6 +77,7 @@ int LeerCuenta(const QString& ruta) {
         }
         const int n = LeerCuenta(cuenta);
         Anotar("T " + yo + ' ' + QByteArray::number(n));
+        if (juzgoAbandonado) Anotar("A " + yo);
         PausaOFin("dentro");
         Anotar("E " + yo + ' ' + QByteArray::number(n));
         QString error;
@@ -95,7 +98,7 @@ class TresPuestosSinEnlaces : public PruebaKestra {};
 TEST_F(TresPuestosSinEnlaces, NuncaDosTitularesALaVezNiCuentaPerdida) {
     const int vueltas = qEnvironmentVariableIsSet("KESTRA_VUELTAS_TRES_PUESTOS")
                             ? qEnvironmentVariableIntValue("KESTRA_VUELTAS_TRES_PUESTOS")
-                            : 6;
+                            : 8;
     const QString carpeta = CarpetaTemporal() + QStringLiteral("/datos");
     ASSERT_TRUE(QDir().mkpath(carpeta));
     const QString cuenta = carpeta + QStringLiteral("/Cuenta.dat");
@@ -213,7 +216,7 @@ TEST_F(TresPuestosSinEnlaces, NuncaDosTitularesALaVezNiCuentaPerdida) {
     EXPECT_GE(final, escritas);
     EXPECT_LE(final, escritas + inciertas);
     std::cout << "vueltas " << vueltas << " por puesto, puestos terminados por la fuerza " << muertes
-              << ", candados juzgados abandonados " << tomas << ", vueltas sin candado " << sinTomar
+              << ", candados abandonados tomados " << tomas << ", vueltas sin candado " << sinTomar
               << ", cuentas escritas " << escritas << ", cuenta final " << final << ", dos titulares a la vez "
               << dosALaVez << ", cuentas perdidas " << perdidas << std::endl;
     EXPECT_EQ(dosALaVez, 0);
