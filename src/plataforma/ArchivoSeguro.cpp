@@ -148,9 +148,18 @@ void (*EntrePasosDelCandado)(const char* paso) = nullptr;
 // A lock is a file beside the shared file that holds its owner: the process number, the program's
 // name, the computer's name and a random mark of this one lock (so two locks of one process differ).
 // The owner is written aside first and the file is put in place in one step that fails when a lock
-// is there already, so a lock file never exists without its owner in it. A holder removes the lock
-// file only while it still holds that owner, and only under the removal lock, which every takeover
-// of an abandoned lock also holds: a holder whose lock was taken over never removes the new one.
+// is there already, so on an ordinary folder a lock file never exists without its owner in it. A
+// holder removes the lock file only while it still holds that owner, and only under the removal lock,
+// which every takeover of an abandoned lock also holds: a holder whose lock was taken over never
+// removes the new one.
+//
+// A folder that can neither link files nor rename without replacing (FAT, exFAT, a share on such a
+// disk) only lets a file be created when none is there; the owner is written into it afterwards, so
+// there a live holder's lock is empty for as long as the holder pauses between its two steps. An empty
+// lock (or one whose owner is half written) therefore counts as abandoned only once it has been so for
+// several seconds: by the folder's own clock (the lock file's time against the time of the file just
+// written aside in the same folder, so that the computers' clocks do not matter), or seen unchanged
+// for that long by this process's own clock.
 
 namespace {
 
@@ -161,6 +170,15 @@ void Paso(const char* paso) {
 // A lock older than this is taken over even when its owner may still be running (on another
 // computer its process cannot be looked at).
 constexpr qint64 VidaDeUnCandado = 60000;
+
+// How long a lock file must stay empty (or with its owner half written) before it counts as
+// abandoned: far longer than any writer pauses between creating the file and writing its owner, and
+// more than the two seconds in which a FAT folder counts its times.
+constexpr qint64 VidaDeUnCandadoVacio = 5000;
+
+qint64 Milisegundos(const timespec& t) {
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 QByteArray MarcaAlAzar() {
     return QByteArray::number(QRandomGenerator::system()->generate64(), 16);
@@ -189,25 +207,37 @@ int EscribirTodo(int fd, const QByteArray& contenido) {
 
 // For a folder that can neither link files nor rename without replacing: the file is created only
 // when none is there and the owner is written into it at once. (Only here may a lock be seen empty
-// for a moment; an empty lock is taken over only when it stays empty.)
-int CrearYEscribir(const QByteArray& ruta, const QByteArray& contenido) {
-    const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+// for a while; see above.) A writer that paused so long between its steps that its lock was taken
+// over finds the lock's name no longer on its file: that lock is not its own, and it stays.
+int CrearYEscribir(const QByteArray& ruta, const QByteArray& contenido, bool conPasos = true) {
+    const int fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
-    Paso("en su lugar");
+    ::fchmod(fd, 0644);  // readable by every user of the folder, whatever their file mask
+    if (conPasos) Paso("en su lugar");
     int causa = EscribirTodo(fd, contenido);
+    struct stat propio {};
+    struct stat enSuLugar {};
+    const bool suyo = ::fstat(fd, &propio) == 0 && ::stat(ruta.constData(), &enSuLugar) == 0 &&
+                      propio.st_ino == enSuLugar.st_ino && propio.st_dev == enSuLugar.st_dev;
     if (::close(fd) != 0 && causa == 0) causa = errno;
+    if (!suyo) return causa != 0 ? causa : EEXIST;
     if (causa != 0) ::unlink(ruta.constData());
     return causa;
 }
 
 // Puts a file holding `contenido` at `ruta` in one step that fails when a file is there already:
 // written aside whole, then linked (or renamed without replacing) into place. 0 when placed, EEXIST
-// when a file was there, otherwise the system error (a full disk fails the writing aside).
-int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArray& marca) {
+// when a file was there, otherwise the system error (a full disk fails the writing aside). `ahora`
+// (when given) receives the folder's own time: that of the file written aside.
+int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArray& marca,
+            std::optional<qint64>* ahora = nullptr) {
     const QByteArray aparte = ruta + '.' + marca + ".nuevo";
-    const int fd = ::open(aparte.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd = ::open(aparte.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
+    ::fchmod(fd, 0644);  // readable by every user of the folder, whatever their file mask
     int causa = EscribirTodo(fd, contenido);
+    struct stat escrito {};
+    if (causa == 0 && ahora && ::fstat(fd, &escrito) == 0) *ahora = Milisegundos(escrito.st_mtim);
     if (::close(fd) != 0 && causa == 0) causa = errno;
     if (causa != 0) {
         ::unlink(aparte.constData());
@@ -215,10 +245,12 @@ int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArra
     }
     Paso("aparte");
     causa = ::link(aparte.constData(), ruta.constData()) == 0 ? 0 : errno;
-    if (causa != 0 && causa != EEXIST) {
+    if (causa != 0) {
         struct stat datos {};
         if (::stat(aparte.constData(), &datos) == 0 && datos.st_nlink == 2) {
-            causa = 0;  // linked, although the answer said otherwise (a network folder's lost reply)
+            // Linked, although the answer said otherwise: a network folder's client that lost the
+            // reply retries, and is then told the file exists (or some other error).
+            causa = 0;
         } else if (causa == EPERM || causa == ENOTSUP || causa == EOPNOTSUPP || causa == ENOSYS || causa == EMLINK) {
             causa = ::renameat2(AT_FDCWD, aparte.constData(), AT_FDCWD, ruta.constData(), RENAME_NOREPLACE) == 0
                         ? 0
@@ -238,7 +270,7 @@ int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArra
 
 struct Lectura {
     bool existe = false;
-    int causa = 0;  // why an existing lock file could not be read
+    int causa = 0;  // why an existing lock path could not be read (see MotivoDeLectura)
     struct stat datos {};
     QByteArray texto;
 };
@@ -252,10 +284,10 @@ Lectura Leer(const QByteArray& ruta) {
     }
     l.existe = true;
     if (!S_ISREG(l.datos.st_mode)) {
-        l.causa = EISDIR;
+        l.causa = S_ISDIR(l.datos.st_mode) ? EISDIR : EINVAL;
         return l;
     }
-    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(ruta.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         l.causa = errno;
         l.existe = l.causa != ENOENT;
@@ -274,9 +306,22 @@ Lectura Leer(const QByteArray& ruta) {
     return l;
 }
 
+// Why a lock path that is there could not be read as a lock file, in Spanish.
+QString MotivoDeLectura(const Lectura& l) {
+    if (S_ISLNK(l.datos.st_mode)) return QStringLiteral("Es un enlace simbólico, no un archivo");
+    if (l.causa == EINVAL) return QStringLiteral("No es un archivo común");
+    return MotivoDelSistema(l.causa);
+}
+
 bool MismoArchivo(const Lectura& a, const Lectura& b) {
     return a.existe && b.existe && a.datos.st_ino == b.datos.st_ino && a.datos.st_dev == b.datos.st_dev &&
            a.texto == b.texto;
+}
+
+// Whether a lock file's text may still be being written: empty, or its last line not ended (every
+// owner is written whole, ending in a line end).
+bool TextoSinTerminar(const QByteArray& texto) {
+    return texto.isEmpty() || !texto.endsWith('\n');
 }
 
 // Whether a lock file's text names no owner: every lock file begins with its owner's process number.
@@ -297,41 +342,76 @@ bool DuenoTerminado(const QByteArray& texto) {
 }
 
 bool Viejo(const Lectura& l) {
-    const qint64 modificado = qint64(l.datos.st_mtim.tv_sec) * 1000 + l.datos.st_mtim.tv_nsec / 1000000;
-    return qAbs(QDateTime::currentMSecsSinceEpoch() - modificado) > VidaDeUnCandado;
+    return qAbs(QDateTime::currentMSecsSinceEpoch() - Milisegundos(l.datos.st_mtim)) > VidaDeUnCandado;
 }
 
-// Whether the lock file read is abandoned: it names no owner (and still names none a moment later:
-// an older installation writes its owner into a lock it has just created), its owner on this
-// computer has ended, or it is older than any lock is held.
-bool Abandonado(const QByteArray& ruta, const Lectura& leido) {
-    if (!leido.existe || leido.causa != 0) return false;
-    if (TextoSinDueno(leido.texto)) {
-        QThread::msleep(200);
-        return MismoArchivo(leido, Leer(ruta));
+// A lock file watched by this process's own clock: how long it has been seen exactly as it is.
+class Vigilancia {
+public:
+    qint64 SinCambio(const Lectura& l) {
+        const bool igual = visto_ && l.datos.st_dev == datos_.st_dev && l.datos.st_ino == datos_.st_ino &&
+                           l.datos.st_size == datos_.st_size &&
+                           Milisegundos(l.datos.st_mtim) == Milisegundos(datos_.st_mtim) &&
+                           Milisegundos(l.datos.st_ctim) == Milisegundos(datos_.st_ctim) && l.texto == texto_;
+        if (igual) return desde_.elapsed();
+        visto_ = true;
+        datos_ = l.datos;
+        texto_ = l.texto;
+        desde_.start();
+        return 0;
     }
-    return DuenoTerminado(leido.texto) || Viejo(leido);
+
+private:
+    bool visto_ = false;
+    struct stat datos_ {};
+    QByteArray texto_;
+    QElapsedTimer desde_;
+};
+
+// Whether the lock file read is abandoned: it is still empty (or its owner half written) long after
+// it was created, it names no owner, its owner on this computer has ended, or it is older than any
+// lock is held. `ahora` is the folder's own time, when known.
+bool Abandonado(const Lectura& leido, const std::optional<qint64>& ahora, Vigilancia& vigilancia) {
+    if (!leido.existe || leido.causa != 0) return false;
+    if (TextoSinTerminar(leido.texto)) {
+        const qint64 visto = vigilancia.SinCambio(leido);
+        const bool viejoEnLaCarpeta = ahora && *ahora - Milisegundos(leido.datos.st_mtim) >= VidaDeUnCandadoVacio;
+        return viejoEnLaCarpeta || visto >= VidaDeUnCandadoVacio;
+    }
+    return TextoSinDueno(leido.texto) || DuenoTerminado(leido.texto) || Viejo(leido);
 }
 
-enum class Toma { Tomado, Ocupado, Fallo };
+enum class Toma { Tomado, Ocupado, Fallo, Inservible };
 
 // Takes the removal lock of a lock file. An abandoned removal lock is first moved aside under a name
 // of this owner's own and removed only when it is still the one that was judged abandoned; another
-// one moved aside by mistake is put back.
-Toma TomarQuitando(const QByteArray& ruta, const QByteArray& dueno, const QByteArray& marca, int& causa) {
+// one moved aside by mistake is put back. Inservible: the removal lock's path is there but is no lock
+// file that can be read (`malo` says what it is).
+Toma TomarQuitando(const QByteArray& ruta, const QByteArray& dueno, const QByteArray& marca, int& causa,
+                   Vigilancia& vigilancia, Lectura* malo = nullptr) {
     for (int intento = 0; intento < 3; ++intento) {
-        causa = Colocar(ruta, dueno, marca);
+        std::optional<qint64> ahora;
+        causa = Colocar(ruta, dueno, marca, &ahora);
         if (causa == 0) return Toma::Tomado;
         if (causa != EEXIST) return Toma::Fallo;
         causa = 0;
         const Lectura leido = Leer(ruta);
         if (!leido.existe) continue;
-        if (!Abandonado(ruta, leido)) return Toma::Ocupado;
+        if (leido.causa != 0) {
+            if (malo) *malo = leido;
+            return Toma::Inservible;
+        }
+        if (leido.texto == dueno) return Toma::Tomado;  // put in place by this holder, the answer lost
+        if (!Abandonado(leido, ahora, vigilancia)) return Toma::Ocupado;
         const QByteArray aparte = ruta + '.' + marca + ".viejo";
         if (::rename(ruta.constData(), aparte.constData()) != 0) continue;
         const Lectura movido = Leer(aparte);
-        if (!(movido.existe && movido.texto == leido.texto && movido.datos.st_ino == leido.datos.st_ino))
-            ::link(aparte.constData(), ruta.constData());
+        if (!(movido.existe && movido.texto == leido.texto && movido.datos.st_ino == leido.datos.st_ino) &&
+            ::link(aparte.constData(), ruta.constData()) != 0 && !TextoSinTerminar(movido.texto)) {
+            // A folder without links: the other holder's removal lock is put back as a copy (it is
+            // recognised by its text).
+            CrearYEscribir(ruta, movido.texto, false);
+        }
         ::unlink(aparte.constData());
     }
     return Toma::Ocupado;
@@ -361,14 +441,22 @@ struct CandadoArchivo::Privado {
     bool enUso = false;
     bool sinDueno = false;  // a lock file that names no owner and could not be removed
     int causa = 0;          // the system error of a lock file that could not be written or removed
+    QString inservible;     // a lock path that is no lock file that can be read: what it is
+    Vigilancia vigilado;    // the lock file, while it is judged
+    Vigilancia vigiladoQuitando;
 
     // One attempt: puts the lock in place, or takes over an abandoned one. False when the attempt
     // ended the taking (taken, or failed for a reason that waiting does not mend).
     bool Intentar();
+    void Inservible(const QString& archivo, const Lectura& l) {
+        inservible = QStringLiteral("No fue posible usar el archivo de bloqueo ") + archivo + QStringLiteral(": ") +
+                     MotivoDeLectura(l);
+    }
 };
 
 bool CandadoArchivo::Privado::Intentar() {
-    causa = Colocar(ruta, dueno, marca);
+    std::optional<qint64> ahora;
+    causa = Colocar(ruta, dueno, marca, &ahora);
     if (causa == 0) {
         tomado = true;
         return false;
@@ -379,17 +467,38 @@ bool CandadoArchivo::Privado::Intentar() {
     causa = 0;
     const Lectura leido = Leer(ruta);
     if (!leido.existe) return true;  // released meanwhile: try again at once
-    if (!Abandonado(ruta, leido)) return true;
+    // A folder, a link or a file this user may not read holds no owner anyone could release: waiting
+    // does not mend it, and the user is told what is there.
+    if (leido.causa != 0) {
+        Inservible(nombre, leido);
+        return false;
+    }
+    // This holder's own owner and mark: put in place by this very attempt, although the answer said
+    // otherwise (a network folder's lost reply).
+    if (leido.texto == dueno) {
+        tomado = true;
+        return false;
+    }
+    if (!Abandonado(leido, ahora, vigilado)) return true;
+    Paso("abandonado");
     // Removed and replaced under the removal lock, judged again inside it, so two installations never
     // take over the same lock and a holder's release never removes the lock that replaced its own.
-    const Toma toma = TomarQuitando(quitando, dueno, marca, causa);
+    Lectura malo;
+    const Toma toma = TomarQuitando(quitando, dueno, marca, causa, vigiladoQuitando, &malo);
+    if (toma == Toma::Inservible) {
+        Inservible(nombre + QStringLiteral(".rmlock"), malo);
+        return false;
+    }
     if (toma == Toma::Fallo) return false;
     if (toma == Toma::Ocupado) return true;
     bool sigue = true;
     const Lectura otraVez = Leer(ruta);
     if (!otraVez.existe) {
         causa = Colocar(ruta, dueno, marca);
-    } else if (MismoArchivo(leido, otraVez) || Abandonado(ruta, otraVez)) {
+    } else if (otraVez.causa != 0) {
+        Inservible(nombre, otraVez);
+        sigue = false;
+    } else if (MismoArchivo(leido, otraVez) || Abandonado(otraVez, ahora, vigilado)) {
         if (::unlink(ruta.constData()) != 0 && errno != ENOENT) {
             causa = errno;
             sinDueno = TextoSinDueno(otraVez.texto);
@@ -433,19 +542,21 @@ CandadoArchivo::~CandadoArchivo() {
     if (!p_->tomado) return;
     Paso("antes de soltar");
     // The lock file is removed under the removal lock, and only while it still names this holder.
-    // Without the removal lock after a while (its holder stopped), it is removed only while it still
-    // names this holder.
+    // Without the removal lock after a while (its holder stopped), or at once when the removal lock
+    // cannot be used at all, it is removed all the same while it still names this holder: a lock left
+    // behind would keep every computer waiting.
     int causa = 0;
+    Vigilancia vigilancia;
     QElapsedTimer reloj;
     reloj.start();
     for (;;) {
-        const Toma toma = TomarQuitando(p_->quitando, p_->dueno, p_->marca, causa);
+        const Toma toma = TomarQuitando(p_->quitando, p_->dueno, p_->marca, causa, vigilancia);
         if (toma == Toma::Tomado) {
             QuitarSiEsDe(p_->ruta, p_->dueno);
             QuitarSiEsDe(p_->quitando, p_->dueno);
             return;
         }
-        if (toma == Toma::Fallo || reloj.elapsed() > 2000) break;
+        if (toma != Toma::Ocupado || reloj.elapsed() > 2000) break;
         QThread::msleep(10);
     }
     QuitarSiEsDe(p_->ruta, p_->dueno);
@@ -461,6 +572,7 @@ bool CandadoArchivo::EnUsoPorOtro() const {
 
 QString CandadoArchivo::Motivo() const {
     if (p_->tomado) return QString();
+    if (!p_->inservible.isEmpty()) return p_->inservible;
     if (p_->sinDueno)
         return QStringLiteral("El archivo de bloqueo ") + p_->nombre +
                QStringLiteral(" quedó de un programa que terminó sin quitarlo y no fue posible quitarlo: ") +

@@ -41,13 +41,19 @@ private:
 
 // A lock on a shared file (a lock file beside it that names its owner). Taken on construction,
 // waiting up to the given time; released on destruction. Tomado() says whether it was taken. When it
-// was not, EnUsoPorOtro() tells a lock held by someone else from a lock file that could not be written
-// (a full or read-only disk, no rights on the folder: said at once, without waiting), and Motivo()
-// gives the reason in Spanish. The lock file appears with its owner already in it, and is removed on
-// release only while it still names this holder. A lock whose owner on this computer has ended, one
-// whose file names no owner (left empty by an older program ended while it took the lock) or one
-// older than a minute is taken over at once, under a removal lock beside it; one that names no owner
-// and cannot be removed is no other user's either, and Motivo() says so.
+// was not, EnUsoPorOtro() says the lock is held by someone else (after the whole wait), and Motivo()
+// gives the reason in Spanish; whatever waiting does not mend is told at once, without waiting and with
+// EnUsoPorOtro() false: a lock file that cannot be written (a full or read-only disk, no rights on the
+// folder: the system's reason), and a lock path or removal lock path that is no lock file that can be
+// read (a folder, a symbolic link, a file this user may not read: which file and what it is).
+// The lock file is removed on release only while it still names this holder (under the removal lock
+// beside it when that can be had, else all the same), and a lock file that holds this holder's own
+// owner and mark is its own even when the system answered otherwise. A lock whose owner on this
+// computer has ended, one whose file names no owner, one older than a minute, and one left empty (or
+// with its owner half written, as a folder without links leaves it while its holder writes) for
+// several seconds is taken over, under the removal lock and judged again inside it; a lock whose owner
+// names another computer is judged only by its age. One that names no owner and cannot be removed is
+// no other user's either, and Motivo() says so.
 class CandadoArchivo {
 public:
     explicit CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos = 10000);
@@ -64,6 +70,8 @@ private:
 };
 
 // For tests that run several processes at once: when set, called between the steps of taking and
-// releasing a lock ("aparte": the owner written aside; "en su lugar": the lock file in place;
-// "antes de soltar"), so that a test can stall or end a holder there. Null in the program.
+// releasing a lock ("aparte": the owner written aside; "en su lugar": the lock file in place, on a
+// folder without links still empty; "abandonado": a lock judged abandoned, before the removal lock is
+// taken to take it over; "antes de soltar"), so that a test can stall or end a holder there. Null in
+// the program.
 extern void (*EntrePasosDelCandado)(const char* paso);

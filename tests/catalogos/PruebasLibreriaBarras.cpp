@@ -1,5 +1,6 @@
 // Bar library files: the type line written and read back, the older short layouts, the title line
 // with its unit codes, the shared catalogue and the weights basis.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -426,9 +427,10 @@ TEST_F(LibreriaBarrasPrueba, ElCatalogoCompartidoSeLeeEnteroComoLibreria) {
     NumeroBarrasBase = 5;
     int16_t preguntar = 0;
     ArchivoLibreriaBarras = CarpetaTemporal() + NombreArchivoBaseDeDatosBarras(preguntar).replace('\\', '/');
-    // An empty lock file left by a program killed while saving does not stop the save.
+    // An empty lock file left by a program killed while saving (half a minute ago) does not stop the save.
     QFile candado(ArchivoLibreriaBarras + ".lock");
     ASSERT_TRUE(candado.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(candado.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
     candado.close();
     ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
     EXPECT_FALSE(QFile::exists(ArchivoLibreriaBarras + ".lock"));

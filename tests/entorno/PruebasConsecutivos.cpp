@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QSysInfo>
@@ -171,11 +172,17 @@ TEST_F(PruebasConsecutivos, NumberThatCannotBeIncrementedIsRefused) {
     EXPECT_EQ(Lineas(Secuencia(0, 0)), QStringList{QStringLiteral(" 2147483647 ")});
 }
 
-// A lock file left empty by a program killed while it drew a number is nobody's: the next number is
-// drawn at once, without waiting and without saying the file is in use.
+// A lock file left empty by a program killed while it drew a number (half a minute ago: an empty lock
+// is a live holder's for a few seconds) is nobody's: the next number is drawn at once, without waiting
+// and without saying the file is in use.
 TEST_F(PruebasConsecutivos, LockLeftEmptyByAKilledProgramIsTakenOver) {
     Escribir(Secuencia(0, 0), {QStringLiteral(" 41 ")});
     Escribir(Secuencia(0, 0) + QStringLiteral(".lock"), {});
+    {
+        QFile candado(RutaLocal(Secuencia(0, 0) + QStringLiteral(".lock")));
+        ASSERT_TRUE(candado.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(candado.setFileTime(QDateTime::currentDateTime().addSecs(-30), QFileDevice::FileModificationTime));
+    }
     EsperaCandadoConsecutivos = 0;
     const bool numerado = PidaConsecutivo(1);
     EsperaCandadoConsecutivos = 10000;

@@ -1,18 +1,23 @@
 // Locks on shared files held by two processes at once: a holder that stops between its steps keeps
-// its lock, and a holder whose lock was taken over does not remove the new holder's lock when it
-// releases its own.
-#include <gtest/gtest.h>
+// its lock (on a folder without links too, where its lock is empty meanwhile), a holder whose lock was
+// taken over does not remove the new holder's lock when it releases its own, a lock of another
+// computer is not judged by this computer's processes, and a takeover judges the lock again once it
+// holds the removal lock.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QFile>
+#include <QSysInfo>
 #include <QThread>
 
 #include <cstring>
 #include <ctime>
 
+#include "comun/CarpetaSinEnlaces.h"
 #include "comun/Entorno.h"
 #include "plataforma/ArchivoSeguro.h"
 
@@ -53,6 +58,7 @@ protected:
     void TearDown() override {
         for (int fd : {haciaPadre[0], haciaPadre[1], haciaHijo[0], haciaHijo[1]}) close(fd);
         EntrePasosDelCandado = nullptr;
+        ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
         PruebaKestra::TearDown();
     }
     // A child that takes the lock of ruta_ (stopping at `paso` when given), says 'H' once it holds
@@ -78,10 +84,13 @@ protected:
         if (waitpid(hijo, &estado, 0) != hijo) return -1;
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -2;
     }
-    QByteArray ProcesoDelCandado() {
+    QByteArray TextoDelCandado() {
         QFile f(ruta_ + QStringLiteral(".lock"));
         if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-        const QByteArray texto = f.readAll();
+        return f.readAll();
+    }
+    QByteArray ProcesoDelCandado() {
+        const QByteArray texto = TextoDelCandado();
         return texto.left(texto.indexOf('\n'));
     }
     QString ruta_;
@@ -142,6 +151,97 @@ TEST_F(CandadoEntreProcesos, SoltarDespuesDeQueOtroLoTomoDejaElCandadoDelOtro) {
     }
     EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
     EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock.rmlock")));
+}
+
+TEST_F(CandadoEntreProcesos, EnCarpetaSinEnlacesElTitularDetenidoConSuCandadoVacioLoConserva) {
+    // A folder that can neither link nor rename without replacing: the child's lock file is in place,
+    // still empty, while the child stops before writing its owner into it, for far longer than any
+    // look at a lock file. Nobody takes it over meanwhile.
+    ComoEnlazaLaCarpeta = ComoEnlaza::SinEnlaces;
+    const pid_t hijo = Titular("en su lugar");
+    ASSERT_GT(hijo, 0);
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
+    ASSERT_TRUE(QFile::exists(ruta_ + QStringLiteral(".lock")));
+    EXPECT_EQ(TextoDelCandado(), QByteArray());
+    {
+        CandadoArchivo otro(ruta_, 1500);
+        EXPECT_FALSE(otro.Tomado());
+        EXPECT_TRUE(otro.EnUsoPorOtro()) << otro.Motivo().toStdString();
+    }
+    Enviar(haciaHijo[1], 'g');
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'H');
+    EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(hijo));
+    {
+        CandadoArchivo otro(ruta_, 0);
+        EXPECT_FALSE(otro.Tomado());
+    }
+    Enviar(haciaHijo[1], 'g');
+    EXPECT_EQ(Recibir(haciaPadre[0]), 'S');
+    EXPECT_EQ(EsperarHijo(hijo), 0);
+    EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
+    CandadoArchivo despues(ruta_, 0);
+    EXPECT_TRUE(despues.Tomado());
+}
+
+TEST_F(CandadoEntreProcesos, ElCandadoDeOtroEquipoNoSeJuzgaPorLosProcesosDeEste) {
+    // The child works under another computer's name and ends holding its lock: its process number
+    // then runs on no computer here, which says nothing of the other computer's processes.
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        alarm(60);
+        const char otro[] = "otro-equipo";
+        if ((unshare(CLONE_NEWUTS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWUTS) != 0) ||
+            sethostname(otro, sizeof otro - 1) != 0) {
+            Enviar(haciaPadre[1], 'U');
+            _exit(0);
+        }
+        CandadoArchivo candado(ruta_, 0);
+        Enviar(haciaPadre[1], candado.Tomado() ? 'H' : 'N');
+        _exit(0);  // ended without releasing it
+    }
+    const char respuesta = Recibir(haciaPadre[0]);
+    EXPECT_EQ(EsperarHijo(hijo), 0);
+    if (respuesta == 'U') GTEST_SKIP() << "este sistema no deja dar otro nombre de equipo a un proceso";
+    ASSERT_EQ(respuesta, 'H');
+    ASSERT_TRUE(TextoDelCandado().startsWith(QByteArray::number(hijo) + "\n")) << TextoDelCandado().constData();
+    ASSERT_TRUE(TextoDelCandado().contains("\notro-equipo\n")) << TextoDelCandado().constData();
+    ASSERT_EQ(::kill(hijo, 0), -1);
+    {
+        CandadoArchivo aqui(ruta_, 300);
+        EXPECT_FALSE(aqui.Tomado());
+        EXPECT_TRUE(aqui.EnUsoPorOtro()) << aqui.Motivo().toStdString();
+    }
+    EXPECT_TRUE(TextoDelCandado().startsWith(QByteArray::number(hijo) + "\n"));
+}
+
+TEST_F(CandadoEntreProcesos, QuienTomaUnCandadoAbandonadoLoJuzgaOtraVezConElCandadoDeQuitar) {
+    // A lock left by a program of this computer that ended. The child judges it abandoned and stops
+    // before it takes the removal lock; meanwhile this process takes the lock over. When the child
+    // goes on, it finds a live holder's lock in place and leaves it.
+    const QByteArray equipo = QSysInfo::machineHostName().toUtf8();
+    {
+        QFile f(ruta_ + QStringLiteral(".lock"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("2147483646\nkestra\n" + equipo + "\nvieja\n");
+    }
+    const pid_t hijo = fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        alarm(60);
+        pasoDondeDetenerse = "abandonado";
+        EntrePasosDelCandado = DetenerseEnElPaso;
+        CandadoArchivo candado(ruta_, 0);
+        Enviar(haciaPadre[1], candado.Tomado() ? 'H' : 'N');
+        _exit(0);
+    }
+    ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
+    CandadoArchivo aqui(ruta_, 0);
+    ASSERT_TRUE(aqui.Tomado()) << aqui.Motivo().toStdString();
+    Enviar(haciaHijo[1], 'g');
+    EXPECT_EQ(Recibir(haciaPadre[0]), 'N') << "dos titulares a la vez";
+    EXPECT_EQ(EsperarHijo(hijo), 0);
+    EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(qint64(getpid())));
 }
 
 }  // namespace

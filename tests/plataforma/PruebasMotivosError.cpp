@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSysInfo>
 #include <csignal>
 #include <cstring>
 #include <functional>
@@ -205,6 +206,61 @@ TEST_F(MotivosError, CandadoQueNoSePuedeEscribirNoEsDeOtroUsuario) {
     EXPECT_FALSE(sinCarpeta.Tomado());
     EXPECT_FALSE(sinCarpeta.EnUsoPorOtro());
     EXPECT_EQ(sinCarpeta.Motivo(), NoExiste);
+}
+
+TEST_F(MotivosError, CandadoQueNoEsUnArchivoDiceAlMomentoQueHayEnSuLugar) {
+    // A lock path (or the removal lock path beside it) that holds no lock file that can be read holds
+    // no other user either: what is there and with which file is said at once, without waiting.
+    const QString carpeta = CarpetaTemporal();
+    const QString ruta = carpeta + QStringLiteral("/Secuencia.dat");
+    const QString candado = ruta + QStringLiteral(".lock");
+    const QString quitando = candado + QStringLiteral(".rmlock");
+    const QByteArray equipo = QSysInfo::machineHostName().toUtf8();
+    // Anyone may write in the folder.
+    QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther |
+                                       QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup);
+    const auto tomar = [&] {
+        CandadoArchivo c(ruta);
+        return c.Tomado() ? QStringLiteral("<tomado>")
+                          : (c.EnUsoPorOtro() ? QStringLiteral("<en uso> ") : QString()) + c.Motivo();
+    };
+    const auto escribir = [](const QString& archivo, const QByteArray& texto) {
+        QFile f(archivo);
+        return f.open(QIODevice::WriteOnly) && f.write(texto) == texto.size();
+    };
+    const struct {
+        const char* caso;
+        std::function<bool()> poner;
+        bool sinPrivilegios;
+        QString motivo;
+    } casos[] = {
+        {"una carpeta", [&] { return QDir().mkdir(candado); }, false,
+         QStringLiteral("No fue posible usar el archivo de bloqueo ") + candado + QStringLiteral(": ") + EsCarpeta},
+        {"un enlace simbólico", [&] { return QFile::link(carpeta + QStringLiteral("/otro.lock"), candado); }, false,
+         QStringLiteral("No fue posible usar el archivo de bloqueo ") + candado +
+             QStringLiteral(": Es un enlace simbólico, no un archivo")},
+        {"un archivo que este usuario no puede leer",
+         [&] {
+             return escribir(candado, "2147483646\nkestra\n" + equipo + "\nx\n") &&
+                    QFile::setPermissions(candado, QFileDevice::WriteOwner);
+         },
+         true,
+         QStringLiteral("No fue posible usar el archivo de bloqueo ") + candado + QStringLiteral(": ") + SinPermiso},
+        {"una carpeta en lugar del candado de quitar",
+         [&] { return escribir(candado, "2147483646\nkestra\n" + equipo + "\nx\n") && QDir().mkdir(quitando); }, false,
+         QStringLiteral("No fue posible usar el archivo de bloqueo ") + quitando + QStringLiteral(": ") + EsCarpeta},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(c.poner());
+        EXPECT_EQ(c.sinPrivilegios ? SinPrivilegios(tomar) : tomar(), c.motivo);
+        QFile::remove(candado);
+        QDir().rmdir(candado);
+        QDir().rmdir(quitando);
+        EXPECT_EQ(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                  QStringList());
+    }
 }
 
 TEST_F(MotivosError, CadaMotivoDelSistemaTieneSuTextoEnEspanol) {

@@ -1,0 +1,18 @@
+#pragma once
+// Folders unlike a local disk, for the tests of locks on shared files: while ComoEnlazaLaCarpeta is
+// set, link(2) and renameat2(2) in this test program (the program's code and Qt alike) behave as on
+// such a folder. Defined in the test program itself, so that it needs no preloaded library (which the
+// address sanitizer refuses to follow) and reaches the children a test forks.
+enum class ComoEnlaza {
+    Normal,
+    // FAT, exFAT or a share on such a disk: link fails with EPERM, renameat2 with flags with EINVAL.
+    SinEnlaces,
+    // A network folder's client that lost the reply to link and retried: the link takes place and
+    // the answer is EEXIST.
+    RespuestaPerdida,
+    // The same, where the file in place is not seen as the file linked (a fresh copy of it, the file
+    // linked keeping one name): the answer is EEXIST.
+    CopiaConRespuestaPerdida,
+};
+
+extern ComoEnlaza ComoEnlazaLaCarpeta;
