@@ -2,6 +2,7 @@
 // the line's kind, the straight bar with its hook symbols, and the caption beside the figure.
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "cartilla/AnalizarLinea.h"
 #include "cartilla/AyudasCartilla.h"
@@ -254,6 +255,9 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
     const float iy1 = y1 + margenVertical;
     const float iy2 = y2 - margenVertical;
     const LineaAnalizada copia = LineasAnalizadas[0];
+    // The figure's texts are placed once the whole figure and its caption are drawn: where they cover
+    // neither the figure nor the caption, which stands where it is written.
+    std::optional<TextosDeCelda> textos;
 
     if (dibujarFigura != 0) {
         if (codigo == QLatin1String("V")) {
@@ -265,8 +269,7 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
                                  -1);
             return;
         }
-        // The figure's texts are placed once the whole figure is drawn, where they cover nothing.
-        TextosDeCelda textos(s, x1, x2, y1, y2);
+        textos.emplace(s, x1, x2, y1, y2);
         // A fault in one figure leaves the cell with its texts; the page goes on.
         try {
             if (!DibujarPorTipo(s, codigo, linea, x1, x2, y1, y2, ix1, ix2, iy1, iy2, margenHorizontal, margenVertical,
@@ -275,14 +278,17 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
             }
         } catch (const std::exception&) {
         }
-        textos.Colocar();
+        textos->FijarLosSiguientes();
     }
 
     LineasAnalizadas[0] = copia;
     const LineaAnalizada& r = LineasAnalizadas[0];
     AplicarEstiloDeTexto(s, EstilosTexto[6], 0);
     s.BrushStyle(bsTransparent);
-    if (escribirTextos == 0) return;
+    if (escribirTextos == 0) {
+        if (textos) textos->Colocar();
+        return;
+    }
 
     s.CurrentX(T(x1));
     s.CurrentY(T(y1));
@@ -360,4 +366,5 @@ void DibujarFiguraDeLinea(SuperficieImpresion& s, const QString& linea, int32_t 
     s.CurrentX(T(x1));
     s.CurrentY(T(y1) + s.TextHeight(adicional));
     s.Print(adicional);
+    if (textos) textos->Colocar();
 }

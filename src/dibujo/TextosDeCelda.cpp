@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "catalogos/EstilosTexto.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -37,11 +39,28 @@ QPointF Centro(const Caja& c) {
     return (c.p[0] + c.p[2]) / 2.0;
 }
 
-// A stroke of the figure: a segment with half its pen's width.
+// A stroke of the figure: a segment with half its pen's width, and the rectangle that holds both.
 struct Trazo {
     QPointF a, b;
     double medio = 0;
+    QRectF limites;
 };
+
+Trazo NuevoTrazo(const QPointF& a, const QPointF& b, double medio) {
+    return Trazo{a, b, medio, QRectF(a, b).normalized().adjusted(-medio, -medio, medio, medio)};
+}
+
+// The upright rectangle that holds a box.
+QRectF Limites(const Caja& c) {
+    double x1 = c.p[0].x(), x2 = x1, y1 = c.p[0].y(), y2 = y1;
+    for (const QPointF& q : c.p) {
+        x1 = std::min(x1, q.x());
+        x2 = std::max(x2, q.x());
+        y1 = std::min(y1, q.y());
+        y2 = std::max(y2, q.y());
+    }
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
 
 // Largest gap between the projections of the two point sets on the normals of their edges: negative
 // when they overlap along every such normal (for convex sets: when they overlap).
@@ -78,9 +97,12 @@ bool Cubre(const Caja& x, const Caja& y) {
     return Separacion(x.p.data(), 4, y.p.data(), 4) < -kTolerancia;
 }
 
-bool Cubre(const Caja& x, const Trazo& t) {
+// A box covers a stroke made `aire` wider. Shapes whose holding rectangles lie apart cannot cover each
+// other: most strokes of a figure are dismissed so before the exact test.
+bool Cubre(const Caja& x, const QRectF& limites, const Trazo& t, double aire) {
+    if (!limites.intersects(t.limites.adjusted(-aire, -aire, aire, aire))) return false;
     const std::array<QPointF, 2> s{t.a, t.b};
-    return Separacion(x.p.data(), 4, s.data(), 2) - t.medio < -kTolerancia;
+    return Separacion(x.p.data(), 4, s.data(), 2) - (t.medio + aire) < -kTolerancia;
 }
 
 bool Dentro(const Caja& c, const QRectF& r) {
@@ -103,7 +125,7 @@ std::vector<Trazo> TrazosDe(const std::vector<ComandoDibujo>& comandos, size_t d
         for (int k = 1; k <= pasos; ++k) {
             const double a = inicio + barrido * k / pasos;
             const QPointF p(cx + rx * std::cos(a), cy - ry * std::sin(a));
-            r.push_back({antes, p, medio});
+            r.push_back(NuevoTrazo(antes, p, medio));
             antes = p;
         }
     };
@@ -112,7 +134,7 @@ std::vector<Trazo> TrazosDe(const std::vector<ComandoDibujo>& comandos, size_t d
         const double medio = std::max(c.anchoLapiz, 1.0) / 2.0;
         switch (c.tipo) {
             case TipoComando::Linea:
-                r.push_back({QPointF(c.x1, c.y1), QPointF(c.x2, c.y2), medio});
+                r.push_back(NuevoTrazo(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2), medio));
                 break;
             case TipoComando::Arco:
                 arco(c.x1, c.y1, c.radio, c.radio, c.inicio, c.barrido, medio);
@@ -126,10 +148,10 @@ std::vector<Trazo> TrazosDe(const std::vector<ComandoDibujo>& comandos, size_t d
                 break;
             case TipoComando::Caja: {
                 const QPointF a(c.x1, c.y1), b(c.x2, c.y1), d(c.x2, c.y2), e(c.x1, c.y2);
-                r.push_back({a, b, medio});
-                r.push_back({b, d, medio});
-                r.push_back({d, e, medio});
-                r.push_back({e, a, medio});
+                r.push_back(NuevoTrazo(a, b, medio));
+                r.push_back(NuevoTrazo(b, d, medio));
+                r.push_back(NuevoTrazo(d, e, medio));
+                r.push_back(NuevoTrazo(e, a, medio));
                 break;
             }
             default:
@@ -139,10 +161,30 @@ std::vector<Trazo> TrazosDe(const std::vector<ComandoDibujo>& comandos, size_t d
     return r;
 }
 
+// The steps of a grid around a text's own place, nearest first (equally near ones in the grid's order),
+// for grids of up to n steps each way. The same for every text and every cell, so
+// it is made once, for the largest grid asked so far; a smaller grid takes the steps within its reach.
+const std::vector<std::pair<int, int>>& PasosCercanos(int n) {
+    thread_local std::vector<std::pair<int, int>> pasos;
+    thread_local int alcance = -1;
+    if (n > alcance) {
+        pasos.clear();
+        pasos.reserve(size_t(2 * n + 1) * size_t(2 * n + 1));
+        for (int ia = -n; ia <= n; ++ia)
+            for (int iv = -n; iv <= n; ++iv) pasos.push_back({ia, iv});
+        std::stable_sort(pasos.begin(), pasos.end(), [](const auto& x, const auto& y) {
+            return x.first * x.first + x.second * x.second < y.first * y.first + y.second * y.second;
+        });
+        alcance = n;
+    }
+    return pasos;
+}
+
 // One held text: the box it takes at a size and place (its whole line box, which no other text may
 // cover) and the part of it that its letters fill (which no stroke may cross).
 struct Pendiente {
     SuperficieImpresion::TextoRetenido t;
+    bool fijo = false;
     bool deLaCelda = false;
     double tamano = 0;
     int angulo = 0;
@@ -177,11 +219,26 @@ TextosDeCelda::~TextosDeCelda() {
     Colocar();
 }
 
+void TextosDeCelda::FijarLosSiguientes() {
+    if (!activa_ || fijando_) return;
+    fijando_ = true;
+    movibles_ = s_.TomarTextosRetenidos();
+}
+
 void TextosDeCelda::Colocar() {
     if (!activa_) return;
     activa_ = false;
     s_.RetenerTextos(false);
     std::vector<SuperficieImpresion::TextoRetenido> retenidos = s_.TomarTextosRetenidos();
+    // The texts held since FijarLosSiguientes stand where they were put.
+    std::vector<SuperficieImpresion::TextoRetenido> fijos;
+    if (fijando_) {
+        fijos = std::move(retenidos);
+        retenidos = std::move(movibles_);
+        movibles_.clear();
+    }
+    const size_t primerFijo = retenidos.size();
+    for (SuperficieImpresion::TextoRetenido& t : fijos) retenidos.push_back(std::move(t));
     if (retenidos.empty()) return;
 
     // The surface's text settings, given back at the end.
@@ -223,7 +280,8 @@ void TextosDeCelda::Colocar() {
         const QPointF u(std::cos(a), -std::sin(a)), v(std::sin(a), std::cos(a));
         p.caja = CajaGirada(QPointF(p.x, p.y), QRectF(0, 0, m.ancho, m.alto), u, v);
         p.tinta = CajaGirada(QPointF(p.x, p.y), m.tinta, u, v);
-        p.deLaCelda = celda_.contains(Centro(p.caja));
+        p.fijo = textos.size() >= primerFijo;
+        p.deLaCelda = !p.fijo && celda_.contains(Centro(p.caja));
         textos.push_back(std::move(p));
     }
 
@@ -232,8 +290,9 @@ void TextosDeCelda::Colocar() {
     auto libreDeFigura = [&](const Caja& caja, const Caja& tinta, double aire) {
         if (!Dentro(tinta, dentro)) return false;
         if (aire > 0 && !Dentro(caja, holgado)) return false;
+        const QRectF limites = Limites(tinta);
         for (const Trazo& t : trazos)
-            if (Cubre(tinta, Trazo{t.a, t.b, t.medio + aire})) return false;
+            if (Cubre(tinta, limites, t, aire)) return false;
         for (const QRectF& z : reservadas_)
             if (Cubre(caja, CajaDeZona(z))) return false;
         return true;
@@ -241,6 +300,9 @@ void TextosDeCelda::Colocar() {
     // First the texts that can stay where their drawer put them (the first one of two that cover each
     // other), then the others, the largest first: they are the hardest to fit.
     std::vector<Caja> colocadas;
+    // A fixed text of blanks (an empty line of the caption) hides nothing and takes no room.
+    for (const Pendiente& p : textos)
+        if (p.fijo && !p.t.texto.trimmed().isEmpty()) colocadas.push_back(p.caja);
     auto sinTextos = [&](const Caja& c) {
         for (const Caja& o : colocadas)
             if (Cubre(c, o)) return false;
@@ -292,16 +354,12 @@ void TextosDeCelda::Colocar() {
             for (const Medida& m : medidas) {
                 const double paso = std::max(m.alto / 3, 15.0);
                 const int n = int(std::ceil(std::hypot(celda_.width(), celda_.height()) / paso));
-                std::vector<std::pair<double, QPointF>> lugares;
-                for (int ia = -n; ia <= n; ++ia)
-                    for (int iv = -n; iv <= n; ++iv) {
-                        const QPointF c = centroPropio + (ia * paso) * u + (iv * paso) * v;
-                        if (holgado.contains(c)) lugares.push_back({std::hypot(ia * paso, iv * paso), c});
-                    }
-                std::stable_sort(lugares.begin(), lugares.end(),
-                                 [](const auto& x, const auto& y) { return x.first < y.first; });
-                for (const auto& l : lugares)
-                    if (probar(m, decimas, l.second, aire)) return true;
+                for (const auto& [ia, iv] : PasosCercanos(n)) {
+                    if (ia * ia + iv * iv > 2 * n * n) break;
+                    if (std::abs(ia) > n || std::abs(iv) > n) continue;
+                    const QPointF c = centroPropio + (ia * paso) * u + (iv * paso) * v;
+                    if (holgado.contains(c) && probar(m, decimas, c, aire)) return true;
+                }
             }
             return false;
         };

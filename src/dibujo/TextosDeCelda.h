@@ -6,11 +6,13 @@
 // at a smaller size on the same place, else at the nearest free place of the cell, in its own size
 // first and then smaller (a text along a slanting piece that finds no room at its angle is set
 // upright). A text whose middle lies outside the cell (a note at the foot of the page) is printed
-// where it was put, and so is a text for which the whole cell has no free place.
+// where it was put, and so is a text for which the whole cell has no free place. Texts printed after
+// FijarLosSiguientes (the caption written over the figure) stand where they are put, and the figure's
+// texts keep clear of them.
 #include <QRectF>
 #include <vector>
 
-class SuperficieImpresion;
+#include "plataforma/SuperficieImpresion.h"
 
 class TextosDeCelda {
 public:
@@ -23,6 +25,9 @@ public:
 
     // A part of the cell that the caller will cover afterwards (twips): no text is left there.
     void Reservar(const QRectF& zona) { reservadas_.push_back(zona); }
+    // The texts printed from now on are not moved: they are printed where they are put, and the texts
+    // held so far are placed clear of them.
+    void FijarLosSiguientes();
     // Places and prints the held texts; later calls do nothing.
     void Colocar();
 
@@ -33,4 +38,7 @@ private:
     int primerComando_ = 0;
     QRectF celda_;
     std::vector<QRectF> reservadas_;
+    // The texts held before FijarLosSiguientes, when it was called.
+    std::vector<SuperficieImpresion::TextoRetenido> movibles_;
+    bool fijando_ = false;
 };

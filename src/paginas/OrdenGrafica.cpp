@@ -2,6 +2,7 @@
 
 #include <QRectF>
 #include <algorithm>
+#include <vector>
 
 #include "cartilla/Cartilla.h"
 #include "cartilla/Clasificacion.h"
@@ -114,6 +115,13 @@ private:
     void Marca(float x2, float y2, const QString& texto);
     // Where the mark will stand (twips) in the font in force.
     QRectF ZonaDeMarca(float x2, float y2, const QString& texto);
+    // The subtitle of the block that row i begins (its catalogue index `item`) and its top (cm).
+    QString TextoSubtitulo(int i, int item) const;
+    float AlturaSubtitulo(int i) const;
+    // Where the subtitle of the block that the next row begins will stand (twips), when it falls on
+    // row i: without subtotals no room is left between two blocks, and the subtitle, 0.4 cm above
+    // the next row, is printed over the bottom of row i.
+    std::vector<QRectF> ZonasDelSubtituloSiguiente(int i);
     void Subtitulo(int i);
     void CeldasDeTexto(int i, int banda);
     void TotalesDeBloque(int ultima, bool finDeBanda);
@@ -334,10 +342,22 @@ void OrdenGrafica::CeldaFigura(int i, int banda) {
     opciones.Textos = false;
     opciones.Detalles = true;
     opciones.Figura = true;
-    // The figure's texts are placed when the cell is drawn, clear of the mark on its corner.
+    // The figure's texts are placed when the cell is drawn, clear of the mark on its corner and of the
+    // next block's subtitle when it falls on this cell. The figure is then drawn above the subtitle:
+    // in the cell's part above it, with vertical insets no larger than a quarter of that part; the
+    // texts may still use the rest of the cell beside the subtitle.
     TextosDeCelda textos(s_, x1, x2, y1, y2);
+    const QRectF celda(QPointF(T(x1), T(y1)), QPointF(T(x2), T(y2)));
+    float abajo = y2;
+    for (const QRectF& zona : ZonasDelSubtituloSiguiente(i)) {
+        if (!zona.intersects(celda)) continue;
+        textos.Reservar(zona);
+        abajo = std::min(abajo, TwipsACm(float(zona.top())) - 0.05f);
+    }
+    const float margenVertical = abajo < y2 ? std::min(0.5f, std::max(abajo - y1, 0.0f) / 4) : 0.5f;
     auto dibujar = [&](float margen) {
-        DibujarFiguraEnCelda(s_, linea, ColorDiagramas, 28, 0, x1, x2, y1, y2, margen, 0.5f, opciones);
+        DibujarFiguraEnCelda(s_, linea, ColorDiagramas, 28, 0, x1, x2, y1, std::max(abajo, y1), margen,
+                             margenVertical, opciones);
     };
     auto marcar = [&](const QString& marca) {
         textos.Reservar(ZonaDeMarca(x2, y2, marca));
@@ -385,32 +405,55 @@ void OrdenGrafica::Marca(float x2, float y2, const QString& texto) {
     s_.BrushColor(RGB(255, 255, 255));
 }
 
+QString OrdenGrafica::TextoSubtitulo(int i, int item) const {
+    const QString texto = Texto(i).toUpper();
+    if (texto.startsWith(QLatin1Char('M'))) return QStringLiteral("Lista de mallas ") + NombreMalla(item);
+    if (texto.startsWith(QLatin1String("JOIST"))) return QStringLiteral("Lista de Joist ") + ReferenciaJoist(item);
+    if (texto.startsWith(QLatin1String("CONECTOR"))) return QStringLiteral("Conectores de cortante estándar");
+    if (texto.startsWith(QLatin1String("PASAJUNTA"))) return QStringLiteral("Pasajuntas de transferencia");
+    if (texto.startsWith(QLatin1String("PILOTE"))) return QStringLiteral("Pilotes");
+    QString subtitulo = QStringLiteral("Lista de barras ") + NombreBarra(item);
+    if (item >= 1 && item <= MaxBarras && Barras[size_t(item)].FabricacionEspecial != 0)
+        subtitulo += QStringLiteral("   (*** Fabricación bajo pedido)");
+    return subtitulo;
+}
+
+float OrdenGrafica::AlturaSubtitulo(int i) const {
+    const FilaDePagina& fila = FilasDePagina[size_t(i)];
+    const FilaDePagina& titulos = FilasDePagina[0];
+    if (fila.Y - titulos.Y <= titulos.Alto + 0.1f) return titulos.Y - 0.4f;
+    return fila.Y - 0.4f;
+}
+
+std::vector<QRectF> OrdenGrafica::ZonasDelSubtituloSiguiente(int i) {
+    const int siguiente = i + 1;
+    if (OrdenarPorReferencia != 0 || siguiente > n_ || !CambioDeBloque(siguiente, item_)) return {};
+    const int item = Indice(siguiente);
+    if (item == 0 || FilasDePagina[size_t(siguiente)].Pagina != FilasDePagina[size_t(i)].Pagina) return {};
+    const EstadoFuente fuente = s_.Fuente();
+    AplicarEstiloDeTexto(s_, EstilosTexto[4], 0);
+    const double y = T(AlturaSubtitulo(siguiente));
+    const QString subtitulo = TextoSubtitulo(siguiente, item);
+    std::vector<QRectF> zonas{QRectF(T(f_.MargenIzquierdo), y, s_.TextWidth(subtitulo), s_.TextHeight(subtitulo))};
+    if (!f_.TextoDerechoResumen.isEmpty()) {
+        const double ancho = s_.TextWidth(f_.TextoDerechoResumen);
+        zonas.push_back(QRectF(T(19.0f) - ancho, y, ancho, s_.TextHeight(f_.TextoDerechoResumen)));
+    }
+    s_.FontName(fuente.nombre);
+    s_.FontSize(fuente.tamano);
+    s_.FontBold(fuente.negrita);
+    s_.FontItalic(fuente.cursiva);
+    s_.FontUnderline(fuente.subrayado);
+    s_.FontStrikethru(fuente.tachado);
+    return zonas;
+}
+
 void OrdenGrafica::Subtitulo(int i) {
     AplicarEstiloDeTexto(s_, EstilosTexto[4], 0);
     s_.CurrentX(T(f_.MargenIzquierdo));
-    const FilaDePagina& fila = FilasDePagina[size_t(i)];
-    const FilaDePagina& titulos = FilasDePagina[0];
-    float y = fila.Y - 0.4f;
-    if (fila.Y - titulos.Y <= titulos.Alto + 0.1f) y = titulos.Y - 0.4f;
+    const float y = AlturaSubtitulo(i);
     s_.CurrentY(T(y));
-    const QString texto = Texto(i).toUpper();
-    QString subtitulo;
-    if (texto.startsWith(QLatin1Char('M'))) {
-        subtitulo = QStringLiteral("Lista de mallas ") + NombreMalla(item_);
-    } else if (texto.startsWith(QLatin1String("JOIST"))) {
-        subtitulo = QStringLiteral("Lista de Joist ") + ReferenciaJoist(item_);
-    } else if (texto.startsWith(QLatin1String("CONECTOR"))) {
-        subtitulo = QStringLiteral("Conectores de cortante estándar");
-    } else if (texto.startsWith(QLatin1String("PASAJUNTA"))) {
-        subtitulo = QStringLiteral("Pasajuntas de transferencia");
-    } else if (texto.startsWith(QLatin1String("PILOTE"))) {
-        subtitulo = QStringLiteral("Pilotes");
-    } else {
-        subtitulo = QStringLiteral("Lista de barras ") + NombreBarra(item_);
-        if (item_ >= 1 && item_ <= MaxBarras && Barras[size_t(item_)].FabricacionEspecial != 0)
-            subtitulo += QStringLiteral("   (*** Fabricación bajo pedido)");
-    }
-    s_.Print(subtitulo);
+    s_.Print(TextoSubtitulo(i, item_));
     if (!f_.TextoDerechoResumen.isEmpty()) {
         s_.CurrentX(T(19.0f) - s_.TextWidth(f_.TextoDerechoResumen));
         s_.CurrentY(T(y));

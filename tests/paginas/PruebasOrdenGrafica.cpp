@@ -1,6 +1,8 @@
 // The graphic bending order: ruling, the production record grid, rows over pages and columns over
 // bands, block subtitles and totals (dowel runs one block), and the shipped sample's dispatch table
-// and bending-machine order written to PDF and read back.
+// and bending-machine order written to PDF and read back. Texts readable on the printed pages: the
+// figure cells' texts clear of each other, of the figure, of the figure pages' captions and of the
+// blocks' subtitles.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <QProcess>
 #include <array>
 #include <cmath>
+#include <random>
 
 #include "DibujanteDePrueba.h"
 #include "EntornoPaginas.h"
@@ -31,6 +34,7 @@
 #include "paginas/ModeloPagina.h"
 #include "paginas/NumeracionYPDF.h"
 #include "paginas/OrdenGrafica.h"
+#include "paginas/PaginasListas.h"
 #include "plataforma/CarpetaPrograma.h"
 
 namespace {
@@ -684,5 +688,298 @@ TEST_F(PruebasOrdenGrafica, LosTextosDeLaFiguraNoQuedanBajoLaMarcaDeLaCelda) {
         ASSERT_TRUE(SoloTextos(s, 1).contains(c.marca));
         const QStringList faltas = TextosQueSeCubren(s);
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+namespace {
+
+// A text recorded on a page with the box it takes (its whole line box) and the part its letters fill.
+struct TextoConCaja {
+    QString texto;
+    QPolygonF caja, tinta;
+};
+
+// The texts of a page that print something (a text of blanks hides nothing), each box made smaller by
+// a twip and a half on every side, so that boxes that only touch do not count as covering.
+std::vector<TextoConCaja> TextosConCaja(const SuperficieImpresion& s, int pagina) {
+    std::vector<TextoConCaja> r;
+    auto poligono = [](const QPointF& o, const QRectF& q, const QPointF& u, const QPointF& v) {
+        const std::array<QPointF, 4> p{o + q.left() * u + q.top() * v, o + q.right() * u + q.top() * v,
+                                       o + q.right() * u + q.bottom() * v, o + q.left() * u + q.bottom() * v};
+        const QPointF centro = (p[0] + p[2]) / 2.0;
+        QPolygonF m;
+        for (const QPointF& e : p) {
+            const QPointF d = e - centro;
+            const double largo = std::hypot(d.x(), d.y());
+            m << (largo > 2 ? e - d / largo * 1.5 : centro);
+        }
+        return m;
+    };
+    for (const ComandoDibujo& c : s.Comandos(pagina)) {
+        if (c.tipo != TipoComando::Texto || c.texto.trimmed().isEmpty()) continue;
+        SuperficieImpresion medida;
+        medida.FontName(c.fuente.nombre);
+        medida.FontSize(c.fuente.tamano);
+        medida.FontBold(c.fuente.negrita);
+        medida.FontItalic(c.fuente.cursiva);
+        const double a = c.angulo / 10.0 * M_PI / 180.0;
+        const QPointF u(std::cos(a), -std::sin(a)), v(std::sin(a), std::cos(a)), o(c.x1, c.y1);
+        r.push_back({c.texto,
+                     poligono(o, QRectF(0, 0, medida.TextWidth(c.texto), medida.TextHeight(c.texto)), u, v),
+                     poligono(o, medida.TextInk(c.texto), u, v)});
+    }
+    return r;
+}
+
+// Every pair of texts of the page whose boxes cover each other, one line per pair. The same text
+// printed again on the same place (the production record's titles at each block) reads as one.
+QStringList TextosDeLaPaginaQueSeCubren(const SuperficieImpresion& s, int pagina) {
+    QStringList faltas;
+    const std::vector<TextoConCaja> textos = TextosConCaja(s, pagina);
+    for (size_t a = 0; a < textos.size(); ++a)
+        for (size_t b = a + 1; b < textos.size(); ++b)
+            if (!(textos[a].texto == textos[b].texto && textos[a].caja == textos[b].caja) &&
+                textos[a].caja.intersects(textos[b].caja))
+                faltas << QStringLiteral("page %1: \"%2\" covers \"%3\"")
+                              .arg(pagina)
+                              .arg(textos[a].texto, textos[b].texto);
+    return faltas;
+}
+
+// The subtitles of the blocks of a bending order that cross a stroke of a figure (a line, an arc or a
+// circle drawn inside a figure cell of the DIAGRAMA column; the cells' frames are boxes).
+QStringList SubtitulosSobreFiguras(const SuperficieImpresion& s) {
+    QStringList faltas;
+    const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
+    if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return {QStringLiteral("no DIAGRAMA column")};
+    const ColumnaDePagina& col = ColumnasDePagina[size_t(columna)];
+    const QStringList comienzos = {"Lista de barras", "Lista de mallas", "Lista de Joist", "Conectores de cortante",
+                                   "Pasajuntas de transferencia", "Pilotes"};
+    for (int pagina = 1; pagina <= s.PageCount(); ++pagina) {
+        std::vector<QRectF> celdas;
+        for (int i = 1; i <= Filas.NumeroFilas; ++i) {
+            const FilaDePagina& fila = FilasDePagina[size_t(i)];
+            if (fila.Pagina == pagina)
+                celdas.push_back(QRectF(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
+                                        QPointF(CmATwips(col.X + col.Ancho), CmATwips(fila.Y + fila.Alto)))
+                                     .adjusted(-2, -2, 2, 2));
+        }
+        auto enCelda = [&](const QPointF& a, const QPointF& b) {
+            for (const QRectF& c : celdas)
+                if (c.contains(a) && c.contains(b)) return true;
+            return false;
+        };
+        std::vector<QPolygonF> trazos;
+        auto trazo = [&](QPointF a, QPointF b, double ancho) {
+            const QPointF d = b - a;
+            const double largo = std::hypot(d.x(), d.y());
+            if (largo < 1e-6 || !enCelda(a, b)) return;
+            const QPointF n = QPointF(-d.y(), d.x()) / largo * std::max(ancho, 1.0) / 2.0;
+            trazos.push_back(QPolygonF{a + n, b + n, b - n, a - n});
+        };
+        for (const ComandoDibujo& c : s.Comandos(pagina)) {
+            if (c.tipo == TipoComando::Linea) {
+                trazo(QPointF(c.x1, c.y1), QPointF(c.x2, c.y2), c.anchoLapiz);
+            } else if (c.tipo == TipoComando::Arco || c.tipo == TipoComando::Circulo) {
+                const double barrido = c.tipo == TipoComando::Arco ? c.barrido : 2 * M_PI;
+                auto punto = [&](double t) {
+                    return QPointF(c.x1 + c.radio * std::cos(t), c.y1 - c.radio * std::sin(t));
+                };
+                for (int k = 0; k < 64; ++k)
+                    trazo(punto(c.inicio + barrido * k / 64), punto(c.inicio + barrido * (k + 1) / 64), c.anchoLapiz);
+            }
+        }
+        for (const TextoConCaja& t : TextosConCaja(s, pagina)) {
+            bool esSubtitulo = false;
+            for (const QString& c : comienzos) esSubtitulo = esSubtitulo || t.texto.startsWith(c);
+            if (!esSubtitulo) continue;
+            for (const QPolygonF& p : trazos)
+                if (t.tinta.intersects(p)) {
+                    faltas << QStringLiteral("page %1: \"%2\" lies on a figure").arg(pagina).arg(t.texto);
+                    break;
+                }
+        }
+    }
+    return faltas;
+}
+
+// Schedules drawn from a fixed starting number: elements of straight bars with hooks, stirrups, hooked and
+// closed figures, arcs, polylines with arcs and hooks, and meshes, in the shipped catalogue's sizes.
+QStringList LineasAlAzar(std::mt19937& azar, int cuantas) {
+    auto uno = [&](const QStringList& opciones) { return opciones[qsizetype(azar() % uint32_t(opciones.size()))]; };
+    auto medida = [&](int desde, int hasta) {
+        return QString::number((desde + int(azar() % uint32_t(hasta - desde + 1))) / 100.0, 'f', 2);
+    };
+    const QStringList barras = {"3/8", "1/2", "5/8", "3/4", "1"};
+    const QStringList ganchos = {"L", "U", "G", "B", "M", "L.25", "G.1/.15", "U.2"};
+    QStringList lineas;
+    while (lineas.size() < cuantas) {
+        const QString n = QString::number(1 + azar() % 40), b = uno(barras);
+        QString l;
+        switch (azar() % 9) {
+            case 0:
+            case 1: {
+                l = n + QLatin1Char(' ') + b + QLatin1Char(' ') + medida(80, 1200);
+                for (uint32_t k = azar() % 3; k > 0; --k) l += QLatin1Char(' ') + uno(ganchos);
+                break;
+            }
+            case 2:
+                l = n + QStringLiteral(" E ") + b + QLatin1Char(' ') + medida(10, 60) + QLatin1Char('X') +
+                    medida(10, 90) + QLatin1Char(' ') + uno({"G", "G.06", "L", "U"});
+                break;
+            case 3:
+                l = n + QStringLiteral(" G ") + b + QLatin1Char(' ') + medida(15, 60) + QStringLiteral(" G.1/.15");
+                break;
+            case 4:
+                l = n + QStringLiteral(" C ") + b + QLatin1Char(' ') + medida(50, 150) + QStringLiteral("/.3");
+                break;
+            case 5:
+                l = n + QStringLiteral(" A ") + b + QStringLiteral(" .5 4/") + medida(15, 60);
+                break;
+            case 6:
+                l = n + QStringLiteral(" P ") + b + QLatin1Char(' ') + uno({"L0.30 ", "U.06 ", ""}) + medida(20, 150) +
+                    QStringLiteral("X ") + medida(20, 60) + QLatin1Char('/') + medida(20, 60) + QLatin1Char('R') +
+                    medida(20, 50) + QLatin1Char(' ') + medida(20, 120) + uno({"Y", "X"}) +
+                    uno({"", " L.2", " G.15"});
+                break;
+            case 7:
+                l = n + QStringLiteral(" P ") + b + QLatin1Char(' ') + medida(15, 60) + QStringLiteral("X ") +
+                    medida(50, 150) + QStringLiteral("Y ") + medida(15, 60) + QLatin1Char('X');
+                break;
+            default:
+                l = n + QStringLiteral(" M M-131 ") + medida(100, 235) + QLatin1Char('X') + medida(200, 600);
+                break;
+        }
+        if (EsLineaValida(l)) lineas << l;
+    }
+    return lineas;
+}
+
+// Lines that put texts all around their figures: a polyline with an arc and hooks, straight bars
+// with hooks at both ends and downwards, a stirrup, a bar bent in a hook shape.
+const QStringList LineasConTextos = {
+    QStringLiteral("2 P 3/8 L0.30 0.5X 0.3/0.5R0.4"),
+    QStringLiteral("4 P 1/2 L.2 1X .5/.5R.4 .8Y L.2"),
+    QStringLiteral("6 1/2 6.20 L L"),
+    QStringLiteral("3 5/8 4.10 -L -U"),
+    QStringLiteral("12 E 3/8 .22X.37 G.06"),
+    QStringLiteral("8 G 1/2 .35 G.1/.15"),
+};
+
+// A document of the open schedule as printed: the figure pages of every line or of the polylines
+// only (vista 3), or a bending order (vistas 2 and 6) with "Imprimir Subtotales" off.
+void ImprimirVista(SuperficieImpresion& s, int16_t vista, bool soloPolilineas = false) {
+    ReiniciarEstadoDePaginas();
+    s.StartDoc();
+    VistaActual = vista;
+    TituloListado();
+    IniciarDocumentoDeLista();
+    if (vista == 3) {
+        CrearPaginasFigurasPorElemento(s, QImage(), 0, soloPolilineas, false, false, false);
+        return;
+    }
+    FormatosPagina[0].ImprimirSubtotales = 0;
+    ActualizarListas(0, 0, 0, 0, 0, 0);
+    LlenarFilasListado(s, vista == 2 ? ListadoDespacho : ListadoDobladora);
+    CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(vista));
+}
+
+// Every fault of a printed document: texts that cover each other anywhere on its pages and, in a
+// bending order, subtitles over a figure and texts of a figure cell over its figure or frame.
+QStringList FaltasDelDocumento(const SuperficieImpresion& s, int16_t vista) {
+    QStringList faltas;
+    for (int p = 1; p <= s.PageCount(); ++p) faltas << TextosDeLaPaginaQueSeCubren(s, p);
+    if (vista != 3) faltas << SubtitulosSobreFiguras(s) << TextosQueSeCubren(s);
+    return faltas;
+}
+
+}  // namespace
+
+// The figure pages print each line's caption at the top of its cell once its figure is drawn, and a
+// bending order without subtotals prints the next block's subtitle over the bottom of the row before
+// it. On the sample schedule with lines that put texts all around their figures, in the figure pages
+// and in the two bending orders, no text covers another one anywhere on a page, no subtitle crosses
+// a figure, and the subtitles keep their place 0.4 cm above the first row of their block.
+TEST_F(PruebasOrdenGrafica, NingunTextoCubreElTituloDeLaCeldaNiElSubtituloDelBloque) {
+    ASSERT_NO_FATAL_FAILURE(IniciarListas());
+    ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
+    dialogos.Limpiar();
+    ElementoCartilla& columna = Elementos(0, 4);
+    for (const QString& l : LineasConTextos) {
+        ASSERT_TRUE(EsLineaValida(l)) << l.toStdString();
+        columna.Lineas[size_t(++columna.NumeroLineas)] = l;
+    }
+    ASSERT_TRUE(HacerGrupoImpresion());
+    EdicionActiva = Edicion{};
+    EdicionActiva.EdicionGrupoC = true;
+
+    struct Caso {
+        int16_t vista;
+        bool soloPolilineas;
+    };
+    for (const Caso& c : {Caso{3, false}, Caso{3, true}, Caso{2, false}, Caso{6, false}}) {
+        SCOPED_TRACE(
+            QStringLiteral("view %1%2").arg(c.vista).arg(c.soloPolilineas ? " (polylines)" : "").toStdString());
+        SuperficieImpresion s;
+        ImprimirVista(s, c.vista, c.soloPolilineas);
+        const QStringList faltas = FaltasDelDocumento(s, c.vista);
+        EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        int subtitulosEnCeldas = 0;
+        if (c.vista != 3) {
+            // The subtitles stand where they stood: 0.4 cm above the first row of their block, and
+            // some of them over the figure cell of the row before.
+            const ColumnaDePagina& col = ColumnasDePagina[size_t(IndiceColumna(QStringLiteral("DIAGRAMA")))];
+            const float izquierda = FormatosPagina[size_t(FormatoActual)].MargenIzquierdo;
+            for (int i = 2; i <= Filas.NumeroFilas; ++i) {
+                if (Filas.IndiceFila[size_t(i)] == Filas.IndiceFila[size_t(i - 1)]) continue;
+                const FilaDePagina& fila = FilasDePagina[size_t(i)];
+                if (fila.Pagina != FilasDePagina[size_t(i - 1)].Pagina) continue;
+                bool hallado = false;
+                for (const TextoImpreso& t : TextosDePagina(s, fila.Pagina))
+                    hallado = hallado || (t.texto.startsWith(QStringLiteral("Lista de")) &&
+                                          std::fabs(t.y - (fila.Y - 0.4)) < 1e-3 && std::fabs(t.x - izquierda) < 1e-3);
+                EXPECT_TRUE(hallado) << "no subtitle over row " << i - 1;
+                if (hallado && izquierda >= col.X - 1e-3 && izquierda < col.X + col.Ancho) ++subtitulosEnCeldas;
+            }
+            EXPECT_GT(subtitulosEnCeldas, 0);
+        }
+        const QString muestra = qEnvironmentVariable("KESTRA_PDF_TEXTOS_TITULOS");
+        if (!muestra.isEmpty()) {
+            const QString ruta = muestra + QStringLiteral("-%1%2.pdf").arg(c.vista).arg(c.soloPolilineas ? "p" : "");
+            QFile::remove(ruta);
+            EXPECT_TRUE(s.EscribirPDF(ruta));
+        }
+    }
+}
+
+// A bounded sweep: schedules drawn from fixed starting numbers, with every element made of straight bars with
+// hooks, stirrups, hooked and closed figures, arcs, polylines with arcs and hooks, and meshes. In
+// their figure pages and bending orders without subtotals no text covers another one and no
+// subtitle crosses a figure.
+TEST_F(PruebasOrdenGrafica, EnCartillasAlAzarNingunTextoCubreTitulosNiSubtitulos) {
+    ASSERT_NO_FATAL_FAILURE(IniciarListas());
+    ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
+    dialogos.Limpiar();
+    EdicionActiva = Edicion{};
+    EdicionActiva.EdicionGrupoC = true;
+    const int elementos = NumeroElementos[0];
+    ASSERT_GT(elementos, 0);
+    for (uint32_t semilla : {3u, 7u}) {
+        SCOPED_TRACE(semilla);
+        std::mt19937 azar{semilla};
+        for (int e = 1; e <= elementos; ++e) {
+            const QStringList lineas = LineasAlAzar(azar, 6);
+            ElementoCartilla& el = Elementos(0, e);
+            el.NumeroLineas = int16_t(lineas.size());
+            for (int k = 0; k < lineas.size(); ++k) el.Lineas[size_t(k + 1)] = lineas[k];
+        }
+        ASSERT_TRUE(HacerGrupoImpresion());
+        for (int16_t vista : {int16_t(3), int16_t(2), int16_t(6)}) {
+            SCOPED_TRACE(vista);
+            SuperficieImpresion s;
+            ImprimirVista(s, vista);
+            const QStringList faltas = FaltasDelDocumento(s, vista);
+            EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
