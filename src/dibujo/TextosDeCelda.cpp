@@ -246,13 +246,9 @@ void TextosDeCelda::Colocar() {
     const int32_t color = s_.TextColor();
     const int angulo = s_.TextAngle(), alineacion = s_.TextAlign();
     const double cx = s_.CurrentX(), cy = s_.CurrentY();
-    auto ponerFuente = [&](const EstadoFuente& f, double tamano) {
-        s_.FontName(f.nombre);
-        s_.FontSize(tamano);
-        s_.FontBold(f.negrita);
-        s_.FontItalic(f.cursiva);
-        s_.FontUnderline(f.subrayado);
-        s_.FontStrikethru(f.tachado);
+    auto ponerFuente = [&](EstadoFuente f, double tamano) {
+        f.tamano = tamano;
+        s_.Fuente(f);
     };
     auto medir = [&](const SuperficieImpresion::TextoRetenido& t, double tamano) {
         ponerFuente(t.fuente, tamano);

@@ -439,12 +439,7 @@ std::vector<QRectF> OrdenGrafica::ZonasDelSubtituloSiguiente(int i) {
         const double ancho = s_.TextWidth(f_.TextoDerechoResumen);
         zonas.push_back(QRectF(T(19.0f) - ancho, y, ancho, s_.TextHeight(f_.TextoDerechoResumen)));
     }
-    s_.FontName(fuente.nombre);
-    s_.FontSize(fuente.tamano);
-    s_.FontBold(fuente.negrita);
-    s_.FontItalic(fuente.cursiva);
-    s_.FontUnderline(fuente.subrayado);
-    s_.FontStrikethru(fuente.tachado);
+    s_.Fuente(fuente);
     return zonas;
 }
 

@@ -106,6 +106,7 @@ public:
     void FontStrikethru(bool v) { fuente_.tachado = v; }
     bool FontStrikethru() const { return fuente_.tachado; }
     const EstadoFuente& Fuente() const { return fuente_; }
+    void Fuente(const EstadoFuente& fuente) { fuente_ = fuente; }
 
     // Text colour (separate from the pen colour), placement code and angle (tenths of a degree,
     // counter-clockwise, turning about the text's top-left corner). Every placement code anchors the

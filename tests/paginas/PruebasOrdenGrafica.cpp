@@ -102,6 +102,19 @@ void Listado(const std::vector<std::tuple<QString, int16_t, float>>& filas, cons
     }
 }
 
+// A box's corners made a polygon smaller by a twip and a half on every side, so that boxes that only
+// touch do not count as covering.
+QPolygonF Reducido(const std::array<QPointF, 4>& p) {
+    const QPointF centro = (p[0] + p[2]) / 2.0;
+    QPolygonF r;
+    for (const QPointF& q : p) {
+        const QPointF d = q - centro;
+        const double largo = std::hypot(d.x(), d.y());
+        r << (largo > 2 ? q - d / largo * 1.5 : centro);
+    }
+    return r;
+}
+
 // What covers what in the figure cells (the DIAGRAMA column, band 0) of the rows of the list just
 // printed: one line per fault. A text belongs to the cell that holds the middle of its box; its box
 // may not cover another text's box, the ink of its letters may not cross a stroke of the figure (a
@@ -111,17 +124,6 @@ QStringList TextosQueSeCubren(const SuperficieImpresion& s) {
     const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
     if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return {QStringLiteral("no DIAGRAMA column")};
     const ColumnaDePagina& col = ColumnasDePagina[size_t(columna)];
-    // A polygon made smaller by a twip on every side, so that touching is not covering.
-    auto menor = [](const std::array<QPointF, 4>& p) {
-        const QPointF centro = (p[0] + p[2]) / 2.0;
-        QPolygonF r;
-        for (const QPointF& q : p) {
-            const QPointF d = q - centro;
-            const double largo = std::hypot(d.x(), d.y());
-            r << (largo > 2 ? q - d / largo * 1.5 : centro);
-        }
-        return r;
-    };
     for (int i = 1; i <= Filas.NumeroFilas; ++i) {
         const FilaDePagina& fila = FilasDePagina[size_t(i)];
         const QRectF celda(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
@@ -170,14 +172,14 @@ QStringList TextosQueSeCubren(const SuperficieImpresion& s) {
         }
         const QString fila_ = QStringLiteral("row %1 (%2): ").arg(i).arg(Filas.TextoFila[size_t(i)]);
         for (size_t a = 0; a < textos.size(); ++a) {
-            const QPolygonF pa = menor(textos[a].esquinas), ta = menor(textos[a].tinta);
+            const QPolygonF pa = Reducido(textos[a].esquinas), ta = Reducido(textos[a].tinta);
             for (const QPointF& q : textos[a].tinta)
                 if (!celda.contains(q)) {
                     faltas << fila_ + QStringLiteral("\"%1\" leaves the cell").arg(textos[a].texto);
                     break;
                 }
             for (size_t b = a + 1; b < textos.size(); ++b)
-                if (pa.intersects(menor(textos[b].esquinas)))
+                if (pa.intersects(Reducido(textos[b].esquinas)))
                     faltas << fila_ + QStringLiteral("\"%1\" covers \"%2\"").arg(textos[a].texto, textos[b].texto);
             for (const QPolygonF& t : trazos)
                 if (ta.intersects(t)) {
@@ -704,16 +706,8 @@ struct TextoConCaja {
 std::vector<TextoConCaja> TextosConCaja(const SuperficieImpresion& s, int pagina) {
     std::vector<TextoConCaja> r;
     auto poligono = [](const QPointF& o, const QRectF& q, const QPointF& u, const QPointF& v) {
-        const std::array<QPointF, 4> p{o + q.left() * u + q.top() * v, o + q.right() * u + q.top() * v,
-                                       o + q.right() * u + q.bottom() * v, o + q.left() * u + q.bottom() * v};
-        const QPointF centro = (p[0] + p[2]) / 2.0;
-        QPolygonF m;
-        for (const QPointF& e : p) {
-            const QPointF d = e - centro;
-            const double largo = std::hypot(d.x(), d.y());
-            m << (largo > 2 ? e - d / largo * 1.5 : centro);
-        }
-        return m;
+        return Reducido({o + q.left() * u + q.top() * v, o + q.right() * u + q.top() * v,
+                         o + q.right() * u + q.bottom() * v, o + q.left() * u + q.bottom() * v});
     };
     for (const ComandoDibujo& c : s.Comandos(pagina)) {
         if (c.tipo != TipoComando::Texto || c.texto.trimmed().isEmpty()) continue;
