@@ -115,19 +115,31 @@ QPolygonF Reducido(const std::array<QPointF, 4>& p) {
     return r;
 }
 
+// The DIAGRAMA column of the page layout in force; null when the layout has none.
+const ColumnaDePagina* ColumnaDiagrama() {
+    const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
+    if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return nullptr;
+    return &ColumnasDePagina[size_t(columna)];
+}
+
+// A row's cell in a column (twips).
+QRectF CeldaDeFila(const ColumnaDePagina& col, const FilaDePagina& fila) {
+    return QRectF(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
+                  QPointF(CmATwips(col.X + col.Ancho), CmATwips(fila.Y + fila.Alto)));
+}
+
 // What covers what in the figure cells (the DIAGRAMA column, band 0) of the rows of the list just
 // printed: one line per fault. A text belongs to the cell that holds the middle of its box; its box
 // may not cover another text's box, the ink of its letters may not cross a stroke of the figure (a
 // stroke as wide as its pen) nor leave the cell. Boxes that only touch do not cover each other.
 QStringList TextosQueSeCubren(const SuperficieImpresion& s) {
     QStringList faltas;
-    const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
-    if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return {QStringLiteral("no DIAGRAMA column")};
-    const ColumnaDePagina& col = ColumnasDePagina[size_t(columna)];
+    const ColumnaDePagina* diagrama = ColumnaDiagrama();
+    if (diagrama == nullptr) return {QStringLiteral("no DIAGRAMA column")};
+    const ColumnaDePagina& col = *diagrama;
     for (int i = 1; i <= Filas.NumeroFilas; ++i) {
         const FilaDePagina& fila = FilasDePagina[size_t(i)];
-        const QRectF celda(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
-                           QPointF(CmATwips(col.X + col.Ancho), CmATwips(fila.Y + fila.Alto)));
+        const QRectF celda = CeldaDeFila(col, fila);
         struct Texto {
             QString texto;
             std::array<QPointF, 4> esquinas, tinta;
@@ -744,9 +756,9 @@ QStringList TextosDeLaPaginaQueSeCubren(const SuperficieImpresion& s, int pagina
 // circle drawn inside a figure cell of the DIAGRAMA column; the cells' frames are boxes).
 QStringList SubtitulosSobreFiguras(const SuperficieImpresion& s) {
     QStringList faltas;
-    const int16_t columna = IndiceColumna(QStringLiteral("DIAGRAMA"));
-    if (columna < 0 || size_t(columna) >= ColumnasDePagina.size()) return {QStringLiteral("no DIAGRAMA column")};
-    const ColumnaDePagina& col = ColumnasDePagina[size_t(columna)];
+    const ColumnaDePagina* diagrama = ColumnaDiagrama();
+    if (diagrama == nullptr) return {QStringLiteral("no DIAGRAMA column")};
+    const ColumnaDePagina& col = *diagrama;
     const QStringList comienzos = {"Lista de barras", "Lista de mallas", "Lista de Joist", "Conectores de cortante",
                                    "Pasajuntas de transferencia", "Pilotes"};
     for (int pagina = 1; pagina <= s.PageCount(); ++pagina) {
@@ -754,9 +766,7 @@ QStringList SubtitulosSobreFiguras(const SuperficieImpresion& s) {
         for (int i = 1; i <= Filas.NumeroFilas; ++i) {
             const FilaDePagina& fila = FilasDePagina[size_t(i)];
             if (fila.Pagina == pagina)
-                celdas.push_back(QRectF(QPointF(CmATwips(col.X), CmATwips(fila.Y)),
-                                        QPointF(CmATwips(col.X + col.Ancho), CmATwips(fila.Y + fila.Alto)))
-                                     .adjusted(-2, -2, 2, 2));
+                celdas.push_back(CeldaDeFila(col, fila).adjusted(-2, -2, 2, 2));
         }
         auto enCelda = [&](const QPointF& a, const QPointF& b) {
             for (const QRectF& c : celdas)
@@ -922,7 +932,8 @@ TEST_F(PruebasOrdenGrafica, NingunTextoCubreElTituloDeLaCeldaNiElSubtituloDelBlo
         if (c.vista != 3) {
             // The subtitles stand where they stood: 0.4 cm above the first row of their block, and
             // some of them over the figure cell of the row before.
-            const ColumnaDePagina& col = ColumnasDePagina[size_t(IndiceColumna(QStringLiteral("DIAGRAMA")))];
+            ASSERT_NE(ColumnaDiagrama(), nullptr);
+            const ColumnaDePagina& col = *ColumnaDiagrama();
             const float izquierda = FormatosPagina[size_t(FormatoActual)].MargenIzquierdo;
             for (int i = 2; i <= Filas.NumeroFilas; ++i) {
                 if (Filas.IndiceFila[size_t(i)] == Filas.IndiceFila[size_t(i - 1)]) continue;
