@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -159,7 +158,9 @@ void (*EntrePasosDelCandado)(const char* paso) = nullptr;
 // lock (or one whose owner is half written) therefore counts as abandoned only once it has been so for
 // several seconds: by the folder's own clock (the lock file's time against the time of the file just
 // written aside in the same folder, so that the computers' clocks do not matter), or seen unchanged
-// for that long by this process's own clock.
+// for that long by this process's own clock. And since a holder may resume just after a takeover
+// judged its empty lock abandoned, it takes its lock as its own only after finding it in place, owner
+// written, under the removal lock, which a takeover holds from its last look to its new lock.
 
 namespace {
 
@@ -229,8 +230,12 @@ int CrearYEscribir(const QByteArray& ruta, const QByteArray& contenido, bool con
 // written aside whole, then linked (or renamed without replacing) into place. 0 when placed, EEXIST
 // when a file was there, otherwise the system error (a full disk fails the writing aside). `ahora`
 // (when given) receives the folder's own time: that of the file written aside.
+//
+// `creadoEnSuLugar` (when given) is set when the file was created in place and its content written
+// afterwards (a folder without links): until its holder has confirmed it under the removal lock, a
+// takeover may still remove it as an empty lock.
 int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArray& marca,
-            std::optional<qint64>* ahora = nullptr) {
+            std::optional<qint64>* ahora = nullptr, bool* creadoEnSuLugar = nullptr) {
     const QByteArray aparte = ruta + '.' + marca + ".nuevo";
     const int fd = ::open(aparte.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return errno;
@@ -255,9 +260,10 @@ int Colocar(const QByteArray& ruta, const QByteArray& contenido, const QByteArra
             causa = ::renameat2(AT_FDCWD, aparte.constData(), AT_FDCWD, ruta.constData(), RENAME_NOREPLACE) == 0
                         ? 0
                         : errno;
-            if (causa == EINVAL || causa == ENOSYS || causa == ENOTSUP || causa == EOPNOTSUPP)
+            if (causa == EINVAL || causa == ENOSYS || causa == ENOTSUP || causa == EOPNOTSUPP) {
                 causa = CrearYEscribir(ruta, contenido);
-            else if (causa == 0)
+                if (causa == 0 && creadoEnSuLugar) *creadoEnSuLugar = true;
+            } else if (causa == 0)
                 Paso("en su lugar");
             ::unlink(aparte.constData());
             return causa;
@@ -306,9 +312,27 @@ Lectura Leer(const QByteArray& ruta) {
     return l;
 }
 
+// Whether a lock path that could not be read stays so however long one waits: a folder, a symbolic
+// link or anything else that is not a plain file, or a file this user may not read. Any other error (a
+// network folder's stale handle for a lock another computer has just removed, a passing I/O error) may
+// be gone at the next look.
+bool NoSeLeeraNunca(const Lectura& l) {
+    if (S_ISLNK(l.datos.st_mode)) return true;
+    switch (l.causa) {
+        case EISDIR:
+        case EINVAL:  // not a plain file (see Leer)
+        case ELOOP:   // a symbolic link put there between the look and the opening
+        case EACCES:
+        case EPERM:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Why a lock path that is there could not be read as a lock file, in Spanish.
 QString MotivoDeLectura(const Lectura& l) {
-    if (S_ISLNK(l.datos.st_mode)) return QStringLiteral("Es un enlace simbólico, no un archivo");
+    if (S_ISLNK(l.datos.st_mode) || l.causa == ELOOP) return QStringLiteral("Es un enlace simbólico, no un archivo");
     if (l.causa == EINVAL) return QStringLiteral("No es un archivo común");
     return MotivoDelSistema(l.causa);
 }
@@ -341,10 +365,6 @@ bool DuenoTerminado(const QByteArray& texto) {
     return ::kill(pid_t(proceso), 0) != 0 && errno == ESRCH;
 }
 
-bool Viejo(const Lectura& l) {
-    return qAbs(QDateTime::currentMSecsSinceEpoch() - Milisegundos(l.datos.st_mtim)) > VidaDeUnCandado;
-}
-
 // A lock file watched by this process's own clock: how long it has been seen exactly as it is.
 class Vigilancia {
 public:
@@ -370,15 +390,18 @@ private:
 
 // Whether the lock file read is abandoned: it is still empty (or its owner half written) long after
 // it was created, it names no owner, its owner on this computer has ended, or it is older than any
-// lock is held. `ahora` is the folder's own time, when known.
+// lock is held. A lock's age is never this computer's clock against the file's time, which the shared
+// folder sets: a computer whose clock is off the folder's would find every live lock old. It is the
+// folder's own time (`ahora`, that of the file just written aside in the same folder, when known)
+// against the file's, or how long this process has seen the file unchanged by its own steady clock.
 bool Abandonado(const Lectura& leido, const std::optional<qint64>& ahora, Vigilancia& vigilancia) {
     if (!leido.existe || leido.causa != 0) return false;
-    if (TextoSinTerminar(leido.texto)) {
-        const qint64 visto = vigilancia.SinCambio(leido);
-        const bool viejoEnLaCarpeta = ahora && *ahora - Milisegundos(leido.datos.st_mtim) >= VidaDeUnCandadoVacio;
-        return viejoEnLaCarpeta || visto >= VidaDeUnCandadoVacio;
-    }
-    return TextoSinDueno(leido.texto) || DuenoTerminado(leido.texto) || Viejo(leido);
+    const qint64 visto = vigilancia.SinCambio(leido);
+    const std::optional<qint64> edad =
+        ahora ? std::optional<qint64>(*ahora - Milisegundos(leido.datos.st_mtim)) : std::nullopt;
+    if (TextoSinTerminar(leido.texto)) return (edad && *edad >= VidaDeUnCandadoVacio) || visto >= VidaDeUnCandadoVacio;
+    return TextoSinDueno(leido.texto) || DuenoTerminado(leido.texto) || (edad && *edad > VidaDeUnCandado) ||
+           visto > VidaDeUnCandado;
 }
 
 enum class Toma { Tomado, Ocupado, Fallo, Inservible };
@@ -386,7 +409,8 @@ enum class Toma { Tomado, Ocupado, Fallo, Inservible };
 // Takes the removal lock of a lock file. An abandoned removal lock is first moved aside under a name
 // of this owner's own and removed only when it is still the one that was judged abandoned; another
 // one moved aside by mistake is put back. Inservible: the removal lock's path is there but is no lock
-// file that can be read (`malo` says what it is).
+// file that can be read, nor will be (`malo` says what it is); one that could not be read this time
+// only is Ocupado, with `malo` saying why.
 Toma TomarQuitando(const QByteArray& ruta, const QByteArray& dueno, const QByteArray& marca, int& causa,
                    Vigilancia& vigilancia, Lectura* malo = nullptr) {
     for (int intento = 0; intento < 3; ++intento) {
@@ -399,7 +423,7 @@ Toma TomarQuitando(const QByteArray& ruta, const QByteArray& dueno, const QByteA
         if (!leido.existe) continue;
         if (leido.causa != 0) {
             if (malo) *malo = leido;
-            return Toma::Inservible;
+            return NoSeLeeraNunca(leido) ? Toma::Inservible : Toma::Ocupado;
         }
         if (leido.texto == dueno) return Toma::Tomado;  // put in place by this holder, the answer lost
         if (!Abandonado(leido, ahora, vigilancia)) return Toma::Ocupado;
@@ -423,117 +447,191 @@ void QuitarSiEsDe(const QByteArray& ruta, const QByteArray& dueno) {
     if (leido.existe && leido.causa == 0 && leido.texto == dueno) ::unlink(ruta.constData());
 }
 
+// What a try at the lock leaves to do.
+enum class Siguiente {
+    Terminar,  // taken, or failed for a reason that waiting does not mend
+    Esperar,   // held by another (or not readable this time): try again after a pause, within the wait
+    YaMismo,   // the lock was found gone: try again at once
+};
+
 }  // namespace
 
 struct CandadoArchivo::Privado {
-    explicit Privado(const QString& rutaArchivo)
+    explicit Privado(const QString& rutaArchivo, int esperaMilisegundos)
         : nombre(rutaArchivo + QStringLiteral(".lock")),
           ruta(QFile::encodeName(nombre)),
           quitando(ruta + ".rmlock"),
           marca(MarcaAlAzar()),
-          dueno(Dueno(marca)) {}
+          dueno(Dueno(marca)),
+          espera(esperaMilisegundos) {
+        reloj.start();
+    }
     QString nombre;
     QByteArray ruta;
     QByteArray quitando;  // the removal lock: held while a lock file is removed
     QByteArray marca;
     QByteArray dueno;
+    int espera;           // how long the taking may wait for another holder
+    QElapsedTimer reloj;  // since the taking began
     bool tomado = false;
     bool enUso = false;
     bool sinDueno = false;  // a lock file that names no owner and could not be removed
     int causa = 0;          // the system error of a lock file that could not be written or removed
     QString inservible;     // a lock path that is no lock file that can be read: what it is
+    QString pasajero;       // a lock path that could not be read at the last try: which and why
     Vigilancia vigilado;    // the lock file, while it is judged
     Vigilancia vigiladoQuitando;
 
-    // One attempt: puts the lock in place, or takes over an abandoned one. False when the attempt
-    // ended the taking (taken, or failed for a reason that waiting does not mend).
-    bool Intentar();
-    void Inservible(const QString& archivo, const Lectura& l) {
-        inservible = QStringLiteral("No fue posible usar el archivo de bloqueo ") + archivo + QStringLiteral(": ") +
-                     MotivoDeLectura(l);
+    // One try: puts the lock in place, or takes over an abandoned one.
+    Siguiente Intentar();
+    // The lock put in place by this try on a folder without links becomes this holder's.
+    Siguiente Confirmar();
+    // The lock put in place over an abandoned one, with the removal lock held.
+    Siguiente Reemplazar(const Lectura& leido, const std::optional<qint64>& ahora);
+    // A lock path (or removal lock path) that could not be read: told at once when waiting does not
+    // mend it, else tried again and told only if it is still so when the wait is over.
+    Siguiente NoSePudoLeer(const QString& archivo, const Lectura& l) {
+        const QString motivo = QStringLiteral("No fue posible usar el archivo de bloqueo ") + archivo +
+                               QStringLiteral(": ") + MotivoDeLectura(l);
+        if (NoSeLeeraNunca(l)) {
+            inservible = motivo;
+            return Siguiente::Terminar;
+        }
+        pasajero = motivo;
+        return Siguiente::Esperar;
     }
 };
 
-bool CandadoArchivo::Privado::Intentar() {
+Siguiente CandadoArchivo::Privado::Intentar() {
+    pasajero.clear();
     std::optional<qint64> ahora;
-    causa = Colocar(ruta, dueno, marca, &ahora);
+    bool creadoEnSuLugar = false;
+    causa = Colocar(ruta, dueno, marca, &ahora, &creadoEnSuLugar);
     if (causa == 0) {
+        if (creadoEnSuLugar) return Confirmar();
         tomado = true;
-        return false;
+        return Siguiente::Terminar;
     }
     // A lock file that cannot be written (a full or read-only disk, no rights on the folder) is no
     // other user's doing: its reason is told at once.
-    if (causa != EEXIST) return false;
+    if (causa != EEXIST) return Siguiente::Terminar;
     causa = 0;
     const Lectura leido = Leer(ruta);
-    if (!leido.existe) return true;  // released meanwhile: try again at once
+    if (!leido.existe) return Siguiente::YaMismo;  // released meanwhile
     // A folder, a link or a file this user may not read holds no owner anyone could release: waiting
     // does not mend it, and the user is told what is there.
-    if (leido.causa != 0) {
-        Inservible(nombre, leido);
-        return false;
-    }
+    if (leido.causa != 0) return NoSePudoLeer(nombre, leido);
     // This holder's own owner and mark: put in place by this very attempt, although the answer said
     // otherwise (a network folder's lost reply).
     if (leido.texto == dueno) {
         tomado = true;
-        return false;
+        return Siguiente::Terminar;
     }
-    if (!Abandonado(leido, ahora, vigilado)) return true;
+    if (!Abandonado(leido, ahora, vigilado)) return Siguiente::Esperar;
     Paso("abandonado");
     // Removed and replaced under the removal lock, judged again inside it, so two installations never
     // take over the same lock and a holder's release never removes the lock that replaced its own.
     Lectura malo;
     const Toma toma = TomarQuitando(quitando, dueno, marca, causa, vigiladoQuitando, &malo);
-    if (toma == Toma::Inservible) {
-        Inservible(nombre + QStringLiteral(".rmlock"), malo);
-        return false;
-    }
-    if (toma == Toma::Fallo) return false;
-    if (toma == Toma::Ocupado) return true;
-    bool sigue = true;
+    if (toma == Toma::Inservible || (toma == Toma::Ocupado && malo.causa != 0))
+        return NoSePudoLeer(nombre + QStringLiteral(".rmlock"), malo);
+    if (toma == Toma::Fallo) return Siguiente::Terminar;
+    if (toma == Toma::Ocupado) return Siguiente::Esperar;
+    const Siguiente siguiente = Reemplazar(leido, ahora);
+    QuitarSiEsDe(quitando, dueno);
+    return siguiente;
+}
+
+Siguiente CandadoArchivo::Privado::Reemplazar(const Lectura& leido, const std::optional<qint64>& ahora) {
+    // From this last look to the lock that replaces the abandoned one, the removal lock is held: a
+    // holder that was only slow between creating its lock and writing its owner (a folder without
+    // links) confirms its lock under the removal lock too, so it either finds its lock removed here
+    // or its owner is seen here and its lock left.
+    Paso("otra mirada");
     const Lectura otraVez = Leer(ruta);
-    if (!otraVez.existe) {
-        causa = Colocar(ruta, dueno, marca);
-    } else if (otraVez.causa != 0) {
-        Inservible(nombre, otraVez);
-        sigue = false;
-    } else if (MismoArchivo(leido, otraVez) || Abandonado(otraVez, ahora, vigilado)) {
+    if (otraVez.existe) {
+        if (otraVez.causa != 0) return NoSePudoLeer(nombre, otraVez);
+        if (!MismoArchivo(leido, otraVez) && !Abandonado(otraVez, ahora, vigilado)) return Siguiente::Esperar;
+        Paso("quitar");
         if (::unlink(ruta.constData()) != 0 && errno != ENOENT) {
             causa = errno;
             sinDueno = TextoSinDueno(otraVez.texto);
-            sigue = false;
-        } else {
-            causa = Colocar(ruta, dueno, marca);
-        }
-    } else {
-        causa = EEXIST;
-    }
-    if (sigue) {
-        if (causa == 0) {
-            tomado = true;
-            sigue = false;
-        } else if (causa != EEXIST) {
-            sigue = false;
-        } else {
-            causa = 0;
+            return Siguiente::Terminar;
         }
     }
-    QuitarSiEsDe(quitando, dueno);
-    return sigue;
+    causa = Colocar(ruta, dueno, marca);
+    if (causa == EEXIST) {
+        causa = 0;
+        return Siguiente::Esperar;
+    }
+    if (causa != 0) return Siguiente::Terminar;
+    tomado = true;
+    Paso("reemplazado");
+    return Siguiente::Terminar;
+}
+
+Siguiente CandadoArchivo::Privado::Confirmar() {
+    // The lock file was created empty and its owner written afterwards, so for a while it was an
+    // empty lock that a takeover may judge abandoned. A takeover holds the removal lock from its last
+    // look at the lock to the lock that replaces it: the lock found in place under the removal lock,
+    // still naming this holder, is this holder's, and no takeover will remove it any more.
+    const qint64 limite = qMax<qint64>(2000, espera - reloj.elapsed());
+    QElapsedTimer esperando;
+    esperando.start();
+    int causaQuitando = 0;
+    for (;;) {
+        Lectura malo;
+        const Toma toma = TomarQuitando(quitando, dueno, marca, causaQuitando, vigiladoQuitando, &malo);
+        if (toma == Toma::Tomado) {
+            const Lectura enSuLugar = Leer(ruta);
+            tomado = enSuLugar.existe && enSuLugar.causa == 0 && enSuLugar.texto == dueno;
+            QuitarSiEsDe(quitando, dueno);
+            // Not in place any more: it was taken over while this holder paused, and the lock now in
+            // place is another's.
+            return tomado ? Siguiente::Terminar : Siguiente::Esperar;
+        }
+        if (toma == Toma::Ocupado && esperando.elapsed() < limite) {
+            QThread::msleep(10);
+            continue;
+        }
+        // Without the removal lock this lock cannot be known to be this holder's: its file is
+        // removed while it still names this holder, and the reason told.
+        QuitarSiEsDe(ruta, dueno);
+        if (toma == Toma::Fallo) {
+            causa = causaQuitando;
+        } else if (toma == Toma::Inservible || malo.causa != 0) {
+            NoSePudoLeer(nombre + QStringLiteral(".rmlock"), malo);
+            if (inservible.isEmpty()) inservible = pasajero;
+        } else {
+            enUso = true;
+        }
+        return Siguiente::Terminar;
+    }
 }
 
 CandadoArchivo::CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos)
-    : p_(std::make_unique<Privado>(rutaArchivo)) {
-    QElapsedTimer reloj;
-    reloj.start();
+    : p_(std::make_unique<Privado>(rutaArchivo, esperaMilisegundos)) {
     int pausa = 20;
-    while (p_->Intentar()) {
-        if (reloj.elapsed() >= esperaMilisegundos) {
-            p_->enUso = true;
+    bool otraVezAlFinal = false;
+    for (;;) {
+        const Siguiente siguiente = p_->Intentar();
+        if (siguiente == Siguiente::Terminar) return;
+        const bool terminada = p_->reloj.elapsed() >= esperaMilisegundos;
+        // A lock found gone is tried again at once, and once more even when the wait is over: its
+        // holder released it while this one looked (or while this one was paused).
+        if (siguiente == Siguiente::YaMismo && !(terminada && otraVezAlFinal)) {
+            otraVezAlFinal = terminada;
+            continue;
+        }
+        if (terminada) {
+            // A lock path that could not be read at the last try is told with its reason.
+            if (!p_->pasajero.isEmpty())
+                p_->inservible = p_->pasajero;
+            else
+                p_->enUso = true;
             return;
         }
-        QThread::msleep(qMin<qint64>(pausa, qMax<qint64>(1, esperaMilisegundos - reloj.elapsed())));
+        QThread::msleep(qMin<qint64>(pausa, qMax<qint64>(1, esperaMilisegundos - p_->reloj.elapsed())));
         pausa = qMin(pausa * 2, 250);
     }
 }
@@ -542,9 +640,9 @@ CandadoArchivo::~CandadoArchivo() {
     if (!p_->tomado) return;
     Paso("antes de soltar");
     // The lock file is removed under the removal lock, and only while it still names this holder.
-    // Without the removal lock after a while (its holder stopped), or at once when the removal lock
-    // cannot be used at all, it is removed all the same while it still names this holder: a lock left
-    // behind would keep every computer waiting.
+    // Without the removal lock after a while (its holder stopped, or it could not be read), or at once
+    // when the removal lock cannot be used at all, it is removed all the same while it still names
+    // this holder: a lock left behind would keep every computer waiting.
     int causa = 0;
     Vigilancia vigilancia;
     QElapsedTimer reloj;

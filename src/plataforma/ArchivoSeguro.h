@@ -45,15 +45,20 @@ private:
 // gives the reason in Spanish; whatever waiting does not mend is told at once, without waiting and with
 // EnUsoPorOtro() false: a lock file that cannot be written (a full or read-only disk, no rights on the
 // folder: the system's reason), and a lock path or removal lock path that is no lock file that can be
-// read (a folder, a symbolic link, a file this user may not read: which file and what it is).
+// read (a folder, a symbolic link, a file this user may not read: which file and what it is). Any other
+// failure to read a lock file (a network folder's stale handle, a passing I/O error) is tried again
+// within the wait, and told with its reason only if the last try still met it. A lock found gone is
+// tried once more even when the wait is over.
 // The lock file is removed on release only while it still names this holder (under the removal lock
 // beside it when that can be had, else all the same), and a lock file that holds this holder's own
 // owner and mark is its own even when the system answered otherwise. A lock whose owner on this
 // computer has ended, one whose file names no owner, one older than a minute, and one left empty (or
 // with its owner half written, as a folder without links leaves it while its holder writes) for
 // several seconds is taken over, under the removal lock and judged again inside it; a lock whose owner
-// names another computer is judged only by its age. One that names no owner and cannot be removed is
-// no other user's either, and Motivo() says so.
+// names another computer is judged only by its age. Ages are told by the shared folder's own clock,
+// never by this computer's. One that names no owner and cannot be removed is no other user's either,
+// and Motivo() says so. On a folder without links a lock is its holder's only once its holder has seen
+// it in place, owner written, under the removal lock.
 class CandadoArchivo {
 public:
     explicit CandadoArchivo(const QString& rutaArchivo, int esperaMilisegundos = 10000);
@@ -72,6 +77,8 @@ private:
 // For tests that run several processes at once: when set, called between the steps of taking and
 // releasing a lock ("aparte": the owner written aside; "en su lugar": the lock file in place, on a
 // folder without links still empty; "abandonado": a lock judged abandoned, before the removal lock is
-// taken to take it over; "antes de soltar"), so that a test can stall or end a holder there. Null in
-// the program.
+// taken to take it over; with the removal lock held, "otra mirada": before the lock is looked at
+// again, "quitar": before the abandoned lock is removed, "reemplazado": the new lock in place, before
+// the removal lock is released; "antes de soltar"), so that a test can stall or end a holder there.
+// Null in the program.
 extern void (*EntrePasosDelCandado)(const char* paso);

@@ -1,12 +1,14 @@
 #include "comun/CarpetaSinEnlaces.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 
 ComoEnlaza ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
+int (*AlMirarUnArchivo)(const char* ruta) = nullptr;
 
 namespace {
 
@@ -61,4 +63,14 @@ extern "C" int renameat2(int carpetaOrigen, const char* origen, int carpetaDesti
         return -1;
     }
     return int(::syscall(SYS_renameat2, carpetaOrigen, origen, carpetaDestino, destino, opciones));
+}
+
+extern "C" int lstat(const char* ruta, struct stat* datos) noexcept {
+    if (AlMirarUnArchivo) {
+        if (const int error = AlMirarUnArchivo(ruta)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_newfstatat, AT_FDCWD, ruta, datos, AT_SYMLINK_NOFOLLOW));
 }

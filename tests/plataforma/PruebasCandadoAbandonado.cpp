@@ -3,15 +3,20 @@
 // once; a lock whose owner may still be working is not, nor one still empty a moment after it was
 // made (its holder may be between its two steps on a folder without links). A lock file that holds
 // this holder's own owner is its own, and a holder that cannot have the removal lock still removes its
-// own lock file on release.
+// own lock file on release. A look at a lock file that fails only this once is tried again, and a lock
+// found gone is tried once more even when the wait is over.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSysInfo>
+#include <QThread>
 
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <functional>
 
@@ -25,6 +30,7 @@ class CandadoAbandonado : public PruebaKestra {
 protected:
     void TearDown() override {
         ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
+        AlMirarUnArchivo = nullptr;
         PruebaKestra::TearDown();
     }
 };
@@ -128,27 +134,129 @@ TEST_F(CandadoAbandonado, SinCandadoDeQuitarElTitularQuitaElSuyoAlSoltar) {
     const struct {
         const char* caso;
         std::function<bool()> poner;
+        bool alMomento;  // a removal lock that no wait can mend is given up at once
     } casos[] = {
         {"de un titular vivo",
          [&] {
              QFile f(quitando);
              return f.open(QIODevice::WriteOnly) &&
                     f.write(QByteArray::number(qint64(getpid())) + "\nkestra\n" + equipo + "\notra\n") > 0;
-         }},
-        {"una carpeta", [&] { return QDir().mkdir(quitando); }},
+         },
+         false},
+        {"una carpeta", [&] { return QDir().mkdir(quitando); }, true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        QElapsedTimer soltando;
         {
             CandadoArchivo candado(ruta, 0);
             ASSERT_TRUE(candado.Tomado());
             ASSERT_TRUE(c.poner());
+            soltando.start();
+        }
+        // The live holder's removal lock is waited for a while (2 s) before the lock is removed
+        // without it; a folder is not.
+        if (c.alMomento) {
+            EXPECT_LT(soltando.elapsed(), 1000);
         }
         EXPECT_FALSE(QFile::exists(ruta + ".lock"));
         EXPECT_TRUE(QFile::remove(quitando) || QDir().rmdir(quitando));
         CandadoArchivo otro(ruta, 0);
         EXPECT_TRUE(otro.Tomado());
     }
+}
+
+// What a look at one path meets, for the tests below: while `veces` is not 0 (less than 0: always),
+// a look at `ruta` waits `pausa` ms, removes the file when `quitar`, and answers `error` (0: the look
+// goes on, and finds the file as it then is).
+struct MiradaPreparada {
+    QByteArray ruta;
+    int veces = 0;
+    int error = 0;
+    bool quitar = false;
+    int pausa = 0;
+};
+MiradaPreparada mirada;
+
+int MirarComoSePreparo(const char* ruta) {
+    if (mirada.veces == 0 || std::strcmp(ruta, mirada.ruta.constData()) != 0) return 0;
+    if (mirada.veces > 0) --mirada.veces;
+    if (mirada.pausa) QThread::msleep(mirada.pausa);
+    if (mirada.quitar) ::unlink(ruta);
+    return mirada.error;
+}
+
+// A live lock of another computer at `ruta`'s lock path.
+void CandadoDeOtroEquipo(const QString& ruta) {
+    QFile f(ruta + ".lock");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("4242\nkestra\notro-equipo\nsuya\n");
+}
+
+TEST_F(CandadoAbandonado, UnaMiradaQueFallaDePasoSeIntentaOtraVezDentroDeLaEspera) {
+    // A network folder answers a look at a lock that another computer has just removed with a stale
+    // handle, or a look fails once with an I/O error: one more try decides. Only a failure met at the
+    // last try is told, with its reason, after the whole wait.
+    const QString ruta = CarpetaTemporal() + "/Secuencia.dat";
+    const struct {
+        const char* caso;
+        MiradaPreparada mirada;
+        bool tomado;
+        QString motivo;
+    } casos[] = {
+        {"quitado por su dueno, la respuesta ESTALE", {{}, 1, ESTALE, true, 0}, true, QString()},
+        {"EIO una vez, el candado de otro sigue",
+         {{}, 1, EIO, false, 0},
+         false,
+         QStringLiteral("El archivo está en uso por otro usuario")},
+        {"ESTALE en cada mirada",
+         {{}, -1, ESTALE, false, 0},
+         false,
+         QStringLiteral("No fue posible usar el archivo de bloqueo ") + ruta +
+             QStringLiteral(".lock: Se perdió la conexión con la carpeta compartida")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        CandadoDeOtroEquipo(ruta);
+        mirada = c.mirada;
+        mirada.ruta = QFile::encodeName(ruta + ".lock");
+        AlMirarUnArchivo = MirarComoSePreparo;
+        QElapsedTimer reloj;
+        reloj.start();
+        {
+            CandadoArchivo candado(ruta, 400);
+            AlMirarUnArchivo = nullptr;
+            EXPECT_EQ(candado.Tomado(), c.tomado);
+            EXPECT_EQ(candado.Motivo(), c.motivo);
+            EXPECT_EQ(candado.EnUsoPorOtro(), c.motivo == QStringLiteral("El archivo está en uso por otro usuario"));
+            if (!c.tomado) {
+                EXPECT_GE(reloj.elapsed(), 400) << "no esperó";
+            }
+        }
+        AlMirarUnArchivo = nullptr;
+        EXPECT_EQ(QFile::exists(ruta + ".lock"), !c.tomado);
+        QFile::remove(ruta + ".lock");
+        EXPECT_FALSE(QFile::exists(ruta + ".lock.rmlock"));
+    }
+}
+
+TEST_F(CandadoAbandonado, ElCandadoQueSeSoltoMientrasSeMirabaSeTomaAunqueLaEsperaHayaPasado) {
+    // The holder looks at another's lock and is paused there past its whole wait; meanwhile the other
+    // releases it. Free when the look is done: it is taken, not told to be in use.
+    const QString ruta = CarpetaTemporal() + "/Secuencia.dat";
+    CandadoDeOtroEquipo(ruta);
+    mirada = {QFile::encodeName(ruta + ".lock"), 1, 0, true, 300};
+    AlMirarUnArchivo = MirarComoSePreparo;
+    {
+        CandadoArchivo candado(ruta, 100);
+        AlMirarUnArchivo = nullptr;
+        EXPECT_TRUE(candado.Tomado()) << candado.Motivo().toStdString();
+        QFile f(ruta + ".lock");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readLine(), QByteArray::number(qint64(getpid())) + '\n');
+    }
+    AlMirarUnArchivo = nullptr;
+    EXPECT_FALSE(QFile::exists(ruta + ".lock"));
 }
 
 }  // namespace

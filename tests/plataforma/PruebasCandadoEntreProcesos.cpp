@@ -1,15 +1,19 @@
 // Locks on shared files held by two processes at once: a holder that stops between its steps keeps
 // its lock (on a folder without links too, where its lock is empty meanwhile), a holder whose lock was
 // taken over does not remove the new holder's lock when it releases its own, a lock of another
-// computer is not judged by this computer's processes, and a takeover judges the lock again once it
-// holds the removal lock.
+// computer is not judged by this computer's processes, a takeover judges the lock again once it
+// holds the removal lock, a computer whose clock is off the shared folder's does not take a live lock,
+// and on a folder without links a holder that resumes at any step of a takeover of its empty lock
+// never makes two holders.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <QDateTime>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
@@ -19,6 +23,7 @@
 
 #include "comun/CarpetaSinEnlaces.h"
 #include "comun/Entorno.h"
+#include "comun/RelojCorrido.h"
 #include "plataforma/ArchivoSeguro.h"
 
 namespace {
@@ -29,11 +34,11 @@ int haciaHijo[2] = {-1, -1};
 void Enviar(int fd, char c) {
     if (write(fd, &c, 1) != 1) _exit(7);
 }
-// One byte, or 0 when none came within 20 s (the other process failed or ended).
-char Recibir(int fd) {
+// One byte, or 0 when none came within the time given (the other process failed, ended, or waits).
+char Recibir(int fd, int milisegundos = 20000) {
     pollfd espera{fd, POLLIN, 0};
     char c = 0;
-    if (poll(&espera, 1, 20000) != 1) return 0;
+    if (poll(&espera, 1, milisegundos) != 1) return 0;
     return read(fd, &c, 1) == 1 ? c : char(0);
 }
 
@@ -88,6 +93,14 @@ protected:
         QFile f(ruta_ + QStringLiteral(".lock"));
         if (!f.open(QIODevice::ReadOnly)) return QByteArray();
         return f.readAll();
+    }
+    // Sets the lock file's times `segundos` back, as the folder's clock counts (this disk's).
+    void AtrasarCandado(int segundos) {
+        timespec veces[2];
+        ::syscall(SYS_clock_gettime, CLOCK_REALTIME, &veces[0]);
+        veces[0].tv_sec -= segundos;
+        veces[1] = veces[0];
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(ruta_ + QStringLiteral(".lock")).constData(), veces, 0), 0);
     }
     QByteArray ProcesoDelCandado() {
         const QByteArray texto = TextoDelCandado();
@@ -242,6 +255,134 @@ TEST_F(CandadoEntreProcesos, QuienTomaUnCandadoAbandonadoLoJuzgaOtraVezConElCand
     EXPECT_EQ(Recibir(haciaPadre[0]), 'N') << "dos titulares a la vez";
     EXPECT_EQ(EsperarHijo(hijo), 0);
     EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(qint64(getpid())));
+}
+
+TEST_F(CandadoEntreProcesos, UnEquipoConLaHoraCorridaJuzgaLaEdadDelCandadoPorLaHoraDeLaCarpeta) {
+    // Another computer's lock, live (written a moment ago) or one the shared folder dates two minutes
+    // back; a child whose clock runs ahead of or behind the folder's, by two minutes or by a day, tries
+    // to take it.
+    const struct {
+        const char* caso;
+        int64_t corrido;
+    } relojes[] = {
+        {"dos minutos adelante", 120000},
+        {"dos minutos atras", -120000},
+        {"un dia adelante", 86400000},
+        {"un dia atras", -86400000},
+    };
+    const struct {
+        const char* caso;
+        int segundosAtras;
+        bool tomado;
+    } candados[] = {
+        {"vivo, escrito hace un momento", 0, false},
+        {"fechado por la carpeta hace dos minutos", 120, true},
+    };
+    for (const auto& reloj : relojes) {
+        for (const auto& candado : candados) {
+            SCOPED_TRACE(std::string(reloj.caso) + ", " + candado.caso);
+            {
+                QFile f(ruta_ + QStringLiteral(".lock"));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                f.write("4242\nkestra\notro-equipo\nsuya\n");
+            }
+            if (candado.segundosAtras) AtrasarCandado(candado.segundosAtras);
+            const pid_t hijo = fork();
+            ASSERT_GE(hijo, 0);
+            if (hijo == 0) {
+                alarm(60);
+                const qint64 antes = QDateTime::currentMSecsSinceEpoch();
+                RelojCorridoMilisegundos = reloj.corrido;
+                // The clock must really be moved for the program's code, else the case proves nothing.
+                if (qAbs(QDateTime::currentMSecsSinceEpoch() - antes - reloj.corrido) > 10000) _exit(9);
+                int resultado = 0;
+                {
+                    CandadoArchivo otro(ruta_, 300);
+                    resultado = otro.Tomado() ? 10 : otro.EnUsoPorOtro() ? 11 : 12;
+                }
+                _exit(resultado);
+            }
+            const int resultado = EsperarHijo(hijo);
+            ASSERT_NE(resultado, 9) << "la hora del hijo no se corrió";
+            EXPECT_EQ(resultado, candado.tomado ? 10 : 11);
+            EXPECT_EQ(QFile::exists(ruta_ + QStringLiteral(".lock")), !candado.tomado);
+            QFile::remove(ruta_ + QStringLiteral(".lock"));
+        }
+    }
+}
+
+TEST_F(CandadoEntreProcesos, EnCarpetaSinEnlacesQuienReanudaDuranteLaTomaDeSuCandadoVacioNoHaceDosTitulares) {
+    // The writer creates its lock file empty and stops before writing its owner, so long that the
+    // folder dates the empty lock half a minute back. The taker judges it abandoned and stops at one
+    // step of its takeover; the writer goes on (writes its owner and makes sure of its lock), then the
+    // taker. Whatever the step, one of them holds the lock, never both.
+    const struct {
+        const char* paso;
+        bool escritorLoTiene;  // else the taker has it
+    } casos[] = {
+        {"otra mirada", true},   // the taker will see the writer's owner and leave the lock
+        {"quitar", false},       // the taker removes the lock it saw empty
+        {"reemplazado", false},  // the taker's lock is in place already
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.paso);
+        ComoEnlazaLaCarpeta = ComoEnlaza::SinEnlaces;
+        int delTomador[2] = {-1, -1};
+        int alTomador[2] = {-1, -1};
+        ASSERT_EQ(pipe(delTomador), 0);
+        ASSERT_EQ(pipe(alTomador), 0);
+        // Each child says 'P' when it stops at its step, then 'H' or 'N' (whether it holds the lock),
+        // holds it until told, and says 'S' when it is done.
+        const auto puesto = [&](const char* paso, int espera) {
+            alarm(60);
+            pasoDondeDetenerse = paso;
+            EntrePasosDelCandado = DetenerseEnElPaso;
+            {
+                CandadoArchivo candado(ruta_, espera);
+                Enviar(haciaPadre[1], candado.Tomado() ? 'H' : 'N');
+                if (candado.Tomado() && Recibir(haciaHijo[0]) == 0) _exit(3);
+            }
+            Enviar(haciaPadre[1], 'S');
+            _exit(0);
+        };
+        const pid_t escritor = fork();
+        ASSERT_GE(escritor, 0);
+        if (escritor == 0) puesto("en su lugar", 1000);
+        ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
+        ASSERT_EQ(TextoDelCandado(), QByteArray());
+        AtrasarCandado(30);
+        const pid_t tomador = fork();
+        ASSERT_GE(tomador, 0);
+        if (tomador == 0) {
+            haciaPadre[1] = delTomador[1];
+            haciaHijo[0] = alTomador[0];
+            puesto(caso.paso, 0);
+        }
+        const char detenido = Recibir(delTomador[0]);
+        // The writer goes on; its answer comes now, unless it waits for the taker.
+        Enviar(haciaHijo[1], 'g');
+        char delEscritor = Recibir(haciaPadre[0], 500);
+        if (detenido == 'P') Enviar(alTomador[1], 'g');
+        const char delTomadorDice = detenido == 'P' ? Recibir(delTomador[0]) : detenido;
+        if (delEscritor == 0) delEscritor = Recibir(haciaPadre[0]);
+        EXPECT_EQ(detenido, 'P') << "quien toma no se detuvo en ese paso";
+        EXPECT_FALSE(delEscritor == 'H' && delTomadorDice == 'H') << "dos titulares a la vez";
+        EXPECT_EQ(delEscritor, caso.escritorLoTiene ? 'H' : 'N');
+        EXPECT_EQ(delTomadorDice, caso.escritorLoTiene ? 'N' : 'H');
+        EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(caso.escritorLoTiene ? escritor : tomador));
+        if (delEscritor == 'H') Enviar(haciaHijo[1], 'g');
+        if (delTomadorDice == 'H') Enviar(alTomador[1], 'g');
+        EXPECT_EQ(Recibir(haciaPadre[0]), 'S');
+        EXPECT_EQ(Recibir(delTomador[0]), 'S');
+        EXPECT_EQ(EsperarHijo(escritor), 0);
+        EXPECT_EQ(EsperarHijo(tomador), 0);
+        for (int fd : {delTomador[0], delTomador[1], alTomador[0], alTomador[1]}) close(fd);
+        ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
+        EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
+        EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock.rmlock")));
+        QFile::remove(ruta_ + QStringLiteral(".lock"));
+        QFile::remove(ruta_ + QStringLiteral(".lock.rmlock"));
+    }
 }
 
 }  // namespace
