@@ -9,16 +9,19 @@
 #include "catalogos/Ayudas.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Compartido.h"
 #include "catalogos/Mallas.h"
+#include "entorno/Compartido.h"
 #include "erp/CodigosERP.h"
 #include "erp/Complejidades.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FilaExportacionComplejidad> FilasExportacionComplejidad;
+int EsperaCandadoComplejidades = 10000;
+void (*DuranteLaLecturaDeLaExportacion)(int descriptor) = nullptr;
 
 QString MensajesegunNfigura(int16_t tipo) {
     switch (tipo) {
@@ -138,6 +141,65 @@ QString LineasDeDatos() {
     return texto;
 }
 
+// The whole previous content of the export file. False, with the reason in `motivo`, when it cannot
+// be opened or read to its end: a read that fails or ends early (a network folder that drops) must
+// never pass for the whole file, or its replacement would cut every earlier export after that point.
+bool LeerExportacionAnterior(const QString& ruta, QByteArray& contenido, QString& motivo) {
+    QFile archivo(ruta);
+    if (!archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        motivo = MotivoDeArchivo(archivo);
+        return false;
+    }
+    const qint64 tamano = archivo.size();
+    contenido.clear();
+    QByteArray bloque(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 leidos = archivo.read(bloque.data(), bloque.size());
+        if (leidos < 0) {
+            motivo = MotivoDeArchivo(archivo);
+            return false;
+        }
+        if (leidos == 0) break;
+        contenido.append(bloque.constData(), leidos);
+        if (DuranteLaLecturaDeLaExportacion) DuranteLaLecturaDeLaExportacion(int(archivo.handle()));
+    }
+    if (contenido.size() != tamano) {
+        motivo = QStringLiteral("Se leyeron ") + QString::number(contenido.size()) + QStringLiteral(" bytes de los ") +
+                 QString::number(tamano) + QStringLiteral(" que tiene el archivo");
+        return false;
+    }
+    return true;
+}
+
+// Appends the new lines to the export file, or writes it new with its titles when there is none (another
+// installation may have created it since the user chose it). Read and replaced under the file's lock,
+// so two installations appending at once never write back the old content without the other's lines.
+// The old content and the new lines are written as one new file, which replaces the old one only when
+// complete: a failed append never cuts what the file held. Answers the message of a failure, or the
+// empty text; shows nothing, so no message stays open while the lock keeps every other installation
+// waiting.
+QString GuardarExportacion(const QString& ruta) {
+    CandadoArchivo candado(ruta, EsperaCandadoComplejidades);
+    if (!candado.Tomado())
+        return QStringLiteral("No fue posible bloquear el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+               candado.Motivo();
+    QByteArray contenido;
+    QString motivo;
+    if (QFile::exists(ruta)) {
+        if (!LeerExportacionAnterior(ruta, contenido, motivo))
+            return QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+                   motivo;
+        contenido += QByteArrayLiteral("\r\n");
+    } else {
+        contenido = HaciaWindows1252(TitulosExportacionComplejidades() + QStringLiteral("\r\n"));
+    }
+    contenido += HaciaWindows1252(LineasDeDatos());
+    if (!ReemplazarArchivo(ruta, contenido, &motivo))
+        return QStringLiteral("No fue posible guardar el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+               motivo;
+    return QString();
+}
+
 }  // namespace
 
 void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
@@ -167,20 +229,9 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
     Recolectar();
     Fusionar();
 
-    // The old content and the new lines are written as one new file, which replaces the old one only
-    // when complete: a failed append never cuts what the file held.
-    QByteArray contenido;
-    bool bien = true;
-    if (existe) {
-        QFile anterior(ruta);
-        bien = anterior.open(QIODevice::ReadOnly);
-        if (bien) contenido = anterior.readAll();
-        contenido += QByteArrayLiteral("\r\n");
-    } else {
-        contenido = HaciaWindows1252(TitulosExportacionComplejidades() + QStringLiteral("\r\n"));
-    }
-    contenido += HaciaWindows1252(LineasDeDatos());
-    if (!bien || !ReemplazarArchivo(ruta, contenido)) MsgBox(MensajeError);
+    // Decided under the file's lock and shown once it is released.
+    const QString fallo = GuardarExportacion(ruta);
+    if (!fallo.isEmpty()) MsgBox(fallo);
 
     if (MsgBox(QStringLiteral("Desea ver el archivo "), vbYesNo) == vbYes) AbrirArchivoConVisor(ruta, QStringLiteral("CSV"));
 }

@@ -27,6 +27,17 @@ QString TitulosExportacionComplejidades();
 
 // Grades, merges and appends the open schedule's lines to a file the user chooses; mostrarGrupos
 // shows the groups window (when an element has no quantity and the user wants to fix it). The file
-// is written whole beside the old one and replaces it only when complete; a failure says
-// "Ocurrió un error, posiblemente el archivo está abierto" and leaves the old file as it was.
+// is read and replaced under its lock (another installation may append to it at the same time), and
+// written whole beside the old one to replace it only when complete. A lock that cannot be had, a
+// read that fails or ends early and a failed write leave the old file as it was and say why, once
+// the lock is released: "No fue posible bloquear / leer / guardar el archivo de complejidades  <file>"
+// followed by CR and the reason.
 void ExportarComplejidades(const std::function<void()>& mostrarGrupos);
+
+// How long an export waits for another installation to release its file (ms).
+extern int EsperaCandadoComplejidades;
+
+// For tests: when set, called with the descriptor of the export file being appended to after each
+// block read from it, so that a test can make the rest of the read fail or end early there, or stall
+// it while another installation exports. Null in the program.
+extern void (*DuranteLaLecturaDeLaExportacion)(int descriptor);

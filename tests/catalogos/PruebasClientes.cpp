@@ -496,8 +496,9 @@ TEST_F(ClientesPrueba, AlTerminarSeGuardanLosPendientesOSeNombranLosQueNo) {
 }
 
 // A customer that cannot be saved says why, when it is saved and when the program ends: a full disk, a
-// read-only folder (the lock file cannot be written), a read-only file, a file locked by another
-// installation. The file keeps what it had.
+// read-only folder (the lock file cannot be written), a read-only file, a file this user may not read
+// (it may be written: only the read stops the save), a file locked by another installation. The file
+// keeps what it had.
 TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
     // More customers than the file-size limit of the full-disk case takes, which any lock file fits in.
     QStringList lineas;
@@ -516,6 +517,8 @@ TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
     const QFileDevice::Permissions todos = entrar | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     const QFileDevice::Permissions archivoDeLectura =
         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions archivoSinLectura =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     Permisos(CarpetaTemporal(), entrar);
     const DatosGenerales nuevo = Cliente(QStringLiteral("700"), QStringLiteral("2"), QStringLiteral("Nuevo"));
     const struct {
@@ -530,6 +533,8 @@ TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
         {"carpeta de solo lectura", 1L << 30, true, soloLeer, entrar, false,
          QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo")},
         {"archivo de solo lectura", 1L << 30, true, todos, archivoDeLectura, false,
+         QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo")},
+        {"archivo que no se puede leer", 1L << 30, true, todos, archivoSinLectura, false,
          QStringLiteral("No tiene permiso para hacerlo en esa carpeta o archivo")},
         {"bloqueado por otro puesto", 1L << 30, false, entrar, entrar, true,
          QStringLiteral("El archivo está en uso por otro usuario")},

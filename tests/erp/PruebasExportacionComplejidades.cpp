@@ -1,18 +1,52 @@
-// The complexity export: grading, merging and the CSV file, new and appended, byte for byte.
-#include <sys/resource.h>
+// The complexity export: grading, merging and the CSV file, new and appended, byte for byte; an append
+// that fails, and two installations appending to one file at once.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <QFile>
-#include <csignal>
+#include <cstring>
+#include <memory>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/DialogosQueAvisan.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/ProcesoLimitado.h"
 #include "erp/Complejidades.h"
 #include "erp/ExportacionComplejidades.h"
+#include "plataforma/ArchivoSeguro.h"
 
 namespace {
+
+// What answers the read of the export file after its first block: the file's descriptor is replaced by
+// one opened on this path (null: left as it is).
+const char* sustitutoDeLaLectura = nullptr;
+void SustituirLaLectura(int descriptor) {
+    if (!sustitutoDeLaLectura) return;
+    const int otro = ::open(sustitutoDeLaLectura, O_RDONLY | O_CLOEXEC);
+    if (otro < 0 || ::dup2(otro, descriptor) < 0) _exit(6);
+    ::close(otro);
+    sustitutoDeLaLectura = nullptr;
+}
+
+// Two installations in two processes: each tells the other through its own pipe when it is about to
+// take the export file's lock, and waits there until the other has come as far (at most 20 s).
+int avisosEntrePuestos[2][2] = {{-1, -1}, {-1, -1}};
+int puestoDeLaPrueba = 0;
+void EsperarAlOtroPuesto(const char* paso) {
+    static bool esperado = false;
+    if (esperado || std::strcmp(paso, "aparte") != 0) return;
+    esperado = true;
+    const char c = 'L';
+    if (write(avisosEntrePuestos[puestoDeLaPrueba][1], &c, 1) != 1) _exit(7);
+    pollfd espera{avisosEntrePuestos[1 - puestoDeLaPrueba][0], POLLIN, 0};
+    char leido = 0;
+    if (poll(&espera, 1, 20000) != 1 || read(espera.fd, &leido, 1) != 1) _exit(8);
+}
 
 class ExportacionComplejidades : public PruebaInterprete {
 protected:
@@ -128,31 +162,122 @@ TEST_F(ExportacionComplejidades, LasSalidasSinEscribir) {
     EXPECT_EQ(Contenido(), QByteArray());
 }
 
-TEST_F(ExportacionComplejidades, UnaEscrituraQueFallaConservaElArchivo) {
-    const QByteArray anterior = titulos + comun + "X,1/2,1.00,1,BARRAS\r\n";
-    {
-        QFile f(ruta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(anterior);
+// An append that cannot be completed leaves the file byte for byte and says why, once the file's lock
+// is free again: a write that fails (a full disk), a read that fails part way (the rest of the file
+// comes from a descriptor that answers an I/O error, as a device or a network folder that drops does),
+// a read that ends early, the lock held by another installation. The old file is larger than one block
+// of the read, so the failure comes after part of it was read.
+TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
+    QByteArray anterior = titulos;
+    for (int i = 0; anterior.size() < 150000; ++i)
+        anterior += comun + "X" + QByteArray::number(i) + ",1/2,1.00,1,BARRAS\r\n";
+    const struct {
+        const char* caso;
+        long limite;            // the file-size limit (as on a full disk)
+        const char* sustituto;  // what answers the read after its first block
+        bool bloqueado;         // another installation holds the file's lock
+        QString motivo;
+    } casos[] = {
+        {"escritura que falla", long(anterior.size()) + 20, nullptr, false,
+         QStringLiteral("No fue posible guardar el archivo de complejidades  ") + ruta +
+             QStringLiteral("\rEl archivo es demasiado grande")},
+        {"lectura que falla a medias", 1L << 30, "/proc/self/mem", false,
+         QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta +
+             QStringLiteral("\rError de lectura o escritura en el dispositivo")},
+        {"lectura que termina antes", 1L << 30, "/dev/null", false,
+         QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\rSe leyeron ") +
+             QString::number(64 * 1024) + QStringLiteral(" bytes de los ") + QString::number(anterior.size()) +
+             QStringLiteral(" que tiene el archivo")},
+        {"candado de otro puesto", 1L << 30, nullptr, true,
+         QStringLiteral("No fue posible bloquear el archivo de complejidades  ") + ruta +
+             QStringLiteral("\rEl archivo está en uso por otro usuario")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ASSERT_TRUE(ReemplazarArchivo(ruta, anterior));
+        // In a child process: the limit, the hooks and the other installation's lock stay there.
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(caso.limite, [&] {
+            std::unique_ptr<CandadoArchivo> otroPuesto;
+            if (caso.bloqueado) otroPuesto = std::make_unique<CandadoArchivo>(ruta);
+            EsperaCandadoComplejidades = 0;
+            sustitutoDeLaLectura = caso.sustituto;
+            DuranteLaLecturaDeLaExportacion = SustituirLaLectura;
+            QStringList mensajes;
+            DialogosQueAvisan avisan([&](const QString& texto) {
+                // Another installation exports while the message is open.
+                bool libre = true;
+                if (!caso.bloqueado) libre = CandadoArchivo(ruta, 0).Tomado();
+                mensajes << texto + (libre ? QString() : QStringLiteral("<con el candado tomado>"));
+            });
+            avisan.ResponderMensaje(vbNo);
+            avisan.ResponderArchivo(ruta);
+            avisan.ResponderMensaje(vbOK);
+            avisan.ResponderMensaje(vbOK);  // the failure
+            avisan.ResponderMensaje(vbNo);
+            ExportarComplejidades({});
+            return (mensajes.join(QLatin1Char('|')) + avisan.Inesperados().join(QLatin1Char('|'))).toUtf8();
+        }));
+        EXPECT_EQ(visto, QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo|Se adicionarán datos a "
+                                        "los existentes |") +
+                             caso.motivo + QStringLiteral("|Desea ver el archivo "));
+        const QByteArray queda = Contenido();
+        EXPECT_TRUE(queda == anterior) << "the file holds " << queda.size() << " bytes of " << anterior.size();
     }
-    rlimit limite{};
-    rlimit original{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &original), 0);
-    limite = original;
-    limite.rlim_cur = static_cast<rlim_t>(anterior.size() + 20);
-    const auto senal = std::signal(SIGXFSZ, SIG_IGN);
-    dialogos.ResponderMensaje(vbNo);
-    dialogos.ResponderArchivo(ruta);
-    dialogos.ResponderMensaje(vbOK);
-    dialogos.ResponderMensaje(vbOK);  // the failure
-    dialogos.ResponderMensaje(vbNo);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    ExportarComplejidades({});
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, senal);
-    EXPECT_TRUE(
-        dialogos.TextosMostrados().contains(QStringLiteral("Ocurrió un error, posiblemente el archivo está abierto")));
-    EXPECT_EQ(Contenido(), anterior);
+}
+
+// Two installations export to one file at the same time: both have looked at the file before either
+// takes its lock, and each stalls in the middle of its read for longer than the other needs to read
+// it. Every line of both exports ends in the file, whether it was there before or both create it.
+TEST_F(ExportacionComplejidades, DosPuestosAgreganALaVez) {
+    const QByteArray anterior = titulos + comun + "X,1/2,1.00,1,BARRAS\r\n";
+    QByteArray datos[2];
+    for (int w = 0; w < 2; ++w) {
+        const QByteArray obra = w == 0 ? "Torre A" : "Torre B";
+        QByteArray propio = comun;
+        propio.replace("Torre 1", obra);
+        datos[w] = propio + "FIG12,1/2,47.71,1,BARRAS\r\n" + propio + "FIG12,1/2,20.87,2,BARRAS\r\n" + propio +
+                   ",E10,3.60,0,ESTRIBOS\r\n";
+    }
+    for (const bool existe : {true, false}) {
+        SCOPED_TRACE(existe ? "archivo que ya existe" : "archivo nuevo");
+        QFile::remove(ruta);
+        if (existe) {
+            ASSERT_TRUE(ReemplazarArchivo(ruta, anterior));
+        }
+        for (auto& tubo : avisosEntrePuestos) ASSERT_EQ(pipe(tubo), 0);
+        pid_t puestos[2] = {0, 0};
+        for (int w = 0; w < 2; ++w) {
+            puestos[w] = fork();
+            ASSERT_GE(puestos[w], 0);
+            if (puestos[w] != 0) continue;
+            alarm(60);  // a child left waiting by a failed test ends by itself
+            puestoDeLaPrueba = w;
+            Cabeceras[0].NombreObra = w == 0 ? QStringLiteral("Torre A") : QStringLiteral("Torre B");
+            EntrePasosDelCandado = EsperarAlOtroPuesto;
+            DuranteLaLecturaDeLaExportacion = [](int) { ::usleep(400000); };
+            QStringList mensajes;
+            DialogosQueAvisan avisan([&](const QString& texto) { mensajes << texto; });
+            avisan.ResponderMensaje(vbNo);
+            avisan.ResponderArchivo(ruta);
+            if (existe) avisan.ResponderMensaje(vbOK);
+            avisan.ResponderMensaje(vbNo);
+            ExportarComplejidades({});
+            const bool bien = avisan.Inesperados().isEmpty() && mensajes.size() == (existe ? 3 : 2) &&
+                              mensajes.last() == QStringLiteral("Desea ver el archivo ");
+            _exit(bien ? 0 : 2);
+        }
+        for (const pid_t puesto : puestos) {
+            int estado = 0;
+            ASSERT_EQ(waitpid(puesto, &estado, 0), puesto);
+            EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "estado " << estado;
+        }
+        for (auto& tubo : avisosEntrePuestos)
+            for (int& extremo : tubo) close(extremo);
+        const QByteArray inicio = existe ? anterior + "\r\n" : titulos;
+        const QByteArray queda = Contenido();
+        EXPECT_TRUE(queda == inicio + datos[0] + "\r\n" + datos[1] || queda == inicio + datos[1] + "\r\n" + datos[0])
+            << queda.toStdString();
+    }
 }
 
 TEST_F(ExportacionComplejidades, TextosDeLasFamilias) {
