@@ -1,7 +1,13 @@
 #include "plataforma/Rutas.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+
+#include "plataforma/MotivosError.h"
 
 namespace {
 // The entry of `carpeta` named `nombre` without regard to letter case; an exact match wins.
@@ -61,6 +67,40 @@ QString BuscarSinMayusculas(const QString& ruta) {
     const QString local = RutaLocal(ruta);
     if (local.isEmpty()) return QString();
     return QFileInfo::exists(local) ? local : QString();
+}
+
+Hallazgo HallarSinMayusculas(const QString& ruta, QString* local, QString* motivo) {
+    const QString r = RutaLocal(ruta);
+    if (r.isEmpty()) return Hallazgo::NoExiste;
+    const auto NoSePudoVer = [motivo](int causa) {
+        if (motivo) *motivo = MotivoDelSistema(causa);
+        return Hallazgo::NoSePudoVer;
+    };
+    struct stat datos {};
+    if (::stat(QFile::encodeName(r).constData(), &datos) == 0) {
+        if (local) *local = r;
+        return Hallazgo::Existe;
+    }
+    const int causa = errno;
+    // A part of the path that is a file holds nothing.
+    if (causa == ENOTDIR) return Hallazgo::NoExiste;
+    if (causa != ENOENT) return NoSePudoVer(causa);
+    // The resolver kept the first level it did not find as written: that level is not there only when
+    // the deepest existing folder above it could be listed (a folder that can be entered but not listed
+    // may hold it with other letter case).
+    QString carpeta = QFileInfo(r).path();
+    while (::stat(QFile::encodeName(carpeta).constData(), &datos) != 0) {
+        const int arribaCausa = errno;
+        if (arribaCausa == ENOTDIR) return Hallazgo::NoExiste;
+        if (arribaCausa != ENOENT) return NoSePudoVer(arribaCausa);
+        const QString arriba = QFileInfo(carpeta).path();
+        if (arriba == carpeta) return Hallazgo::NoExiste;
+        carpeta = arriba;
+    }
+    DIR* listado = ::opendir(QFile::encodeName(carpeta).constData());
+    if (!listado) return NoSePudoVer(errno);
+    ::closedir(listado);
+    return Hallazgo::NoExiste;
 }
 
 bool ExisteArchivo(const QString& ruta) {

@@ -29,12 +29,14 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
 
 std::function<bool(const QString&)> AbrirInformeAprobaciones = AbrirDocumento;
+int EsperaCandadoAprobaciones = 10000;
 bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas) {
     ErrorCompartido = false;
     GuardarCartillaEnCarpeta(protegerSubidas);
@@ -62,7 +64,7 @@ QByteArray Bytes(const QStringList& lineas) {
 
 // Appends one line to the log under its lock, re-reading the current content inside the lock.
 bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
-    CandadoArchivo candado(ruta);
+    CandadoArchivo candado(ruta, EsperaCandadoAprobaciones);
     if (!candado.Tomado()) return false;
     QByteArray contenido;
     QFile archivo(ruta);
@@ -74,6 +76,20 @@ bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
     }
     contenido += HaciaWindows1252(linea) + "\r\n";
     return ReemplazarArchivo(ruta, contenido);
+}
+
+// Reads the log's lines; false, with the system's reason, when it cannot be read.
+bool LeerRegistro(const QString& ruta, QStringList& lineas, QString& motivo) {
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = archivo.readAll();
+        if (archivo.error() == QFileDevice::NoError) {
+            lineas = LineasDeBytes(bytes);
+            return true;
+        }
+    }
+    motivo = MotivoDeArchivo(archivo);
+    return false;
 }
 
 struct MarcasAprobacion {
@@ -182,10 +198,16 @@ void InformeAprobacion_Click() {
     QString fallo;
     bool escrito = false;
     {
-        CandadoArchivo candado(registro);
+        CandadoArchivo candado(registro, EsperaCandadoAprobaciones);
         QStringList lineas;
-        if (!candado.Tomado() || !LeerLineasDeArchivo(registro, lineas)) {
-            fallo = QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro;
+        QString motivo;
+        if (!candado.Tomado()) {
+            // Another installation holds the log, or the lock could not be made: the lock says which.
+            fallo = QStringLiteral("No fue posible abrir el registro de aprobaciones ") + registro +
+                    QStringLiteral("\r") + candado.Motivo();
+        } else if (!LeerRegistro(registro, lineas, motivo)) {
+            fallo = QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
+                    QStringLiteral("\r") + motivo;
         } else {
             EscritorTexto salida;
             escrito = salida.Abrir(informe);
@@ -193,8 +215,10 @@ void InformeAprobacion_Click() {
                 for (const QString& l : lineas) salida.EscribirLinea(DecodifiqueTexto(l));
                 escrito = salida.Cerrar();
             }
+            // The log is shortened only once the report holds every line it loses.
             if (!escrito) {
-                fallo = QStringLiteral("No fue posible escribir el informe ") + informe;
+                fallo = QStringLiteral("No fue posible escribir el informe ") + informe +
+                        (salida.Error().isEmpty() ? QString() : QStringLiteral("\r") + salida.Error());
             } else if (int32_t(lineas.size()) > MaxLineasRegistroAprobaciones) {
                 // The oldest lines go; the report just written still shows them all.
                 const QStringList recientes = lineas.mid(LineasQuitadasRegistro);

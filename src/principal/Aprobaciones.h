@@ -23,5 +23,7 @@ constexpr int32_t LineasQuitadasRegistro = 5000;
 // which sets ErrorCompartido when the save fails); true when it was saved.
 extern std::function<bool(int16_t protegerSubidas)> GuardarCartillaNumerada;
 bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas);
+// How long the log's lock is waited for, in milliseconds, when another installation holds it.
+extern int EsperaCandadoAprobaciones;
 // How the report is opened (the desktop's handler; tests put their own).
 extern std::function<bool(const QString&)> AbrirInformeAprobaciones;

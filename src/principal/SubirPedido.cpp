@@ -1,6 +1,7 @@
 #include "principal/SubirPedido.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivosPedido.h"
@@ -25,6 +26,7 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -60,21 +62,49 @@ void FechaDeHoyDosCifras() {
 }
 
 // The quotation prices become the schedule's prices when the schedule has none of its own. False,
-// after a message, when the copy could not be written.
+// after a message, when the copy could not be made: the quotation or the schedule's prices file could
+// not be looked at (a folder without rights, a shared folder whose server is gone), the quotation
+// could not be read or the copy could not be written. Going on would send the order priced otherwise
+// than quoted, so the upload stops there.
 bool CopiarPreciosDeCotizacion(int32_t n) {
     const QString numero = QString::number(n) + QStringLiteral(".precio");
     const QString precios = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\precios\\") + numero);
     const QString cotizacion = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\COTIZACIONES\\") + numero);
-    if (ExisteArchivo(precios) || !ExisteArchivo(cotizacion)) return true;
-    QFile origen(BuscarSinMayusculas(RutaLocal(cotizacion)));
+    // Whatever could not be looked at stops the copy only when the copy depends on it: the schedule's own
+    // prices stay whatever the quotation, and without a quotation there is nothing to copy.
+    QString propios, local, motivoPrecios, motivoCotizacion;
+    const Hallazgo hayPrecios = HallarSinMayusculas(precios, &propios, &motivoPrecios);
+    if (hayPrecios == Hallazgo::Existe && QFileInfo(propios).isFile()) return true;
+    const Hallazgo hayCotizacion = HallarSinMayusculas(cotizacion, &local, &motivoCotizacion);
+    if (hayCotizacion == Hallazgo::NoExiste) return true;
+    if (hayCotizacion == Hallazgo::NoSePudoVer) {
+        MsgBox(QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + QStringLiteral("\r") +
+                   motivoCotizacion,
+               vbOKOnly);
+        return false;
+    }
+    if (hayPrecios == Hallazgo::NoSePudoVer) {
+        MsgBox(QStringLiteral("No fue posible ver si existe el archivo de precios ") + precios + QStringLiteral("\r") +
+                   motivoPrecios,
+               vbOKOnly);
+        return false;
+    }
+    // Anything but a file in the prices file's place makes the copy below fail and say so.
+    QFile origen(local);
     bool bien = origen.open(QIODevice::ReadOnly);
     QByteArray contenido;
     if (bien) {
         contenido = origen.readAll();
         bien = origen.error() == QFileDevice::NoError;
     }
+    if (!bien) {
+        MsgBox(QStringLiteral("No fue posible leer la cotización ") + cotizacion + QStringLiteral("\r") +
+                   MotivoDeArchivo(origen),
+               vbOKOnly);
+        return false;
+    }
     const QString destino = RutaLocalExistente(precios);
-    if (bien) bien = ReemplazarArchivo(destino, contenido);
+    bien = ReemplazarArchivo(destino, contenido);
     if (!bien) MsgBox(QStringLiteral("No fue posible copiar los precios de la cotización en ") + precios, vbOKOnly);
     return bien;
 }

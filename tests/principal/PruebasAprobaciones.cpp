@@ -252,41 +252,83 @@ TEST_F(PruebasAprobaciones, ElRegistroSeAcortaSoloPasadasDiezMilLineas) {
     }
 }
 
-// What goes wrong while the report is made is said once the log's lock is released: while the
-// message stays open, another installation can approve a schedule (and write the log) at once.
+// What goes wrong while the report is made is said, with its reason, once the log's lock is released:
+// while the message stays open, another installation can approve a schedule (and write the log) at
+// once. A log held by another installation is left to it. Whatever goes wrong, the log stays byte for
+// byte as it was: it loses its oldest lines only once a report holds them.
 TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
     const QString registro = comunes + QStringLiteral("/ClientesOrdenados.dat");
     const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
+    const QString candadoRegistro = registro + QStringLiteral(".lock");
+    // A fresh lock of an installation on another computer: held for as long as a lock lives.
+    const QByteArray otroPuesto = "4242\nkestra\nOTRO-EQUIPO-DE-LA-RED\nmarca\n";
+    EsperaCandadoAprobaciones = 0;
     const struct {
         const char* caso;
-        QString carpeta;  // a folder that stands where a file should be
+        int lineas;       // the log's lines (0: no log file)
+        QString carpeta;  // a folder that stands where a file should be ("": none)
+        bool enUso;       // another installation holds the log's lock
         QString mensaje;
     } casos[] = {
-        {"registro ilegible", registro, QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro},
-        {"informe que no se puede escribir", informe, QStringLiteral("No fue posible escribir el informe ") + informe},
+        {"registro en uso por otro puesto", 1, QString(), true,
+         QStringLiteral("No fue posible abrir el registro de aprobaciones ") + registro +
+             QStringLiteral("\rEl archivo está en uso por otro usuario")},
+        {"registro ilegible", 0, registro, false,
+         QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
+        {"informe que no se puede escribir", 1, informe, false,
+         QStringLiteral("No fue posible escribir el informe ") + informe +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
+        {"informe que no se puede escribir con el registro por acortar", MaxLineasRegistroAprobaciones + 1, informe,
+         false,
+         QStringLiteral("No fue posible escribir el informe ") + informe +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
         QFile::remove(registro);
+        QFile::remove(candadoRegistro);
         QDir(registro).removeRecursively();
         QDir(informe).removeRecursively();
-        if (caso.carpeta != registro) {
-            ASSERT_TRUE(ReemplazarArchivo(registro, CodifiqueTexto(QStringLiteral("57")).toLatin1() + "\r\n"));
+        QByteArray antes;
+        for (int i = 1; i <= caso.lineas; ++i) antes += CodifiqueTexto(QString::number(i)).toLatin1() + "\r\n";
+        if (caso.lineas > 0) {
+            ASSERT_TRUE(ReemplazarArchivo(registro, antes));
         }
-        ASSERT_TRUE(QDir().mkpath(caso.carpeta));
+        if (!caso.carpeta.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(caso.carpeta));
+        }
+        if (caso.enUso) {
+            ASSERT_TRUE(ReemplazarArchivo(candadoRegistro, otroPuesto));
+        }
         QString visto;
         {
             DialogosQueAvisan avisan([&](const QString& texto) {
-                CandadoArchivo otroPuesto(registro, 0);
-                visto = texto + (otroPuesto.Tomado() ? QStringLiteral("<libre>") : QStringLiteral("<sin tomar>"));
+                CandadoArchivo otro(registro, 0);
+                visto = texto + (otro.Tomado() ? QStringLiteral("<libre>") : QStringLiteral("<sin tomar>"));
             });
             avisan.ResponderMensaje(vbOK);
             InformeAprobacion_Click();
             EXPECT_TRUE(avisan.Inesperados().isEmpty()) << avisan.Inesperados().join(u'|').toStdString();
         }
-        EXPECT_EQ(visto, caso.mensaje + QStringLiteral("<libre>"));
+        EXPECT_EQ(visto, caso.mensaje + (caso.enUso ? QStringLiteral("<sin tomar>") : QStringLiteral("<libre>")));
         EXPECT_TRUE(abiertos.isEmpty());
+        if (caso.lineas > 0) {
+            QFile despues(registro);
+            ASSERT_TRUE(despues.open(QIODevice::ReadOnly));
+            const QByteArray leido = despues.readAll();
+            EXPECT_EQ(leido.size(), antes.size());
+            EXPECT_TRUE(leido == antes);
+        }
+        if (caso.enUso) {
+            // The other installation's lock is still its own.
+            QFile candado(candadoRegistro);
+            ASSERT_TRUE(candado.open(QIODevice::ReadOnly));
+            EXPECT_EQ(candado.readAll(), otroPuesto);
+        }
     }
+    QFile::remove(candadoRegistro);
+    EsperaCandadoAprobaciones = 10000;
 }
 
 }  // namespace

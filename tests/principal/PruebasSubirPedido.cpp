@@ -1,5 +1,6 @@
 // The production-order upload, the lifting of the upload restriction, and the optimiser and price
 // commands.
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "cartilla/Almacen.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -308,6 +310,97 @@ TEST_F(PruebasSubirPedido, CopiaDePreciosFallidaSeDiceYNoSeHaceLaOrden) {
     EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
 }
 
+// A quotation or a prices file that the system could not look at, or a quotation that could not be
+// read, stops the order's upload with the system's reason: going on would send the order priced
+// otherwise than quoted. The number the pass drew goes back to the numbering file. Without a quotation
+// there is nothing to copy, whatever the prices folder: the upload goes on. Every case runs in a child
+// process as a user without the administrator's rights, who may look into any folder.
+TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelvenElNumero) {
+    const QString cotizaciones = bodega + QStringLiteral("/cotizaciones");  // found for "COTIZACIONES"
+    const QString precios = bodega + QStringLiteral("/precios");
+    const QString cotizacion = cotizaciones + QStringLiteral("/8.precio");
+    const QString secuencia = bodega + QStringLiteral("/Secuencia.dat");
+    const QString sinPermiso = QStringLiteral("\rNo tiene permiso para hacerlo en esa carpeta o archivo");
+    const QFileDevice::Permissions ninguno;
+    const QFileDevice::Permissions soloEntrar = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    const struct {
+        const char* caso;
+        QString cerrada;                    // a folder with fewer rights ("": none)
+        QFileDevice::Permissions permisos;  // its rights
+        const char* nombre;                 // the quotation's name in its folder (nullptr: none)
+        bool esCarpeta;                     // a folder stands in the quotation's place
+        QString mensaje;                    // "": the upload goes on
+    } casos[] = {
+        {"carpeta de cotizaciones sin permiso", cotizaciones, ninguno, "8.precio", false,
+         QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
+        // Only a listing finds the quotation written with other letter case.
+        {"carpeta de cotizaciones que no se puede listar", cotizaciones, soloEntrar, "8.PRECIO", false,
+         QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
+        {"cotización que es una carpeta", QString(), ninguno, "8.precio", true,
+         QStringLiteral("No fue posible leer la cotización ") + cotizacion +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
+        {"carpeta de precios sin permiso", precios, ninguno, "8.precio", false,
+         QStringLiteral("No fue posible ver si existe el archivo de precios ") + precios + QStringLiteral("/8.precio") +
+             sinPermiso},
+        {"carpeta de precios sin permiso y sin cotización", precios, ninguno, nullptr, false, QString()},
+    };
+    const QFileDevice::Permissions entrar = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther;
+    const QFileDevice::Permissions todos = entrar | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    ASSERT_TRUE(QFile::setPermissions(CarpetaTemporal(), entrar));
+    ConsecutivoCartilla[0][0] = 0;  // the number is drawn from the numbering file
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        QDir(cotizaciones).removeRecursively();
+        QDir(precios).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(cotizaciones));
+        ASSERT_TRUE(QDir().mkpath(precios));
+        if (caso.esCarpeta) {
+            ASSERT_TRUE(QDir().mkpath(cotizacion));
+        } else if (caso.nombre) {
+            Escribir(cotizaciones + QLatin1Char('/') + QLatin1String(caso.nombre), "precios de la cotizacion\r\n");
+        }
+        Escribir(secuencia, " 8 \r\n");
+        // The numbering file, its lock and the copied prices are written as the other user.
+        for (const QString& ruta : {bodega, cotizaciones, precios}) {
+            ASSERT_TRUE(QFile::setPermissions(ruta, todos));
+        }
+        ASSERT_TRUE(QFile::setPermissions(secuencia, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                         QFileDevice::ReadOther | QFileDevice::WriteOther));
+        if (!caso.cerrada.isEmpty()) {
+            ASSERT_TRUE(QFile::setPermissions(caso.cerrada, caso.permisos));
+        }
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                return QByteArray("<sin cambiar de usuario>");
+            dialogos.ResponderMensaje(vbOK);  // create the order
+            if (!caso.mensaje.isEmpty()) dialogos.ResponderMensaje(vbOK);
+            SubirPedido();
+            return (dialogos.TextosMostrados().join(u'|') + QStringLiteral("<número ") +
+                    QString::number(ConsecutivoCartilla[0][0]) + QStringLiteral("><") + ventanasMostradas.join(u'|') +
+                    QStringLiteral("><guardada ") + QString::number(guardados.size()) + QStringLiteral(">") +
+                    dialogos.Inesperados().join(u'|'))
+                .toUtf8();
+        }));
+        if (!caso.cerrada.isEmpty()) {
+            ASSERT_TRUE(QFile::setPermissions(caso.cerrada, todos));
+        }
+        const QString antes = QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN");
+        if (caso.mensaje.isEmpty()) {
+            EXPECT_EQ(visto, antes + QStringLiteral("<número 8><AsistentePedido><guardada 1>"));
+        } else {
+            EXPECT_EQ(visto, antes + QLatin1Char('|') + caso.mensaje + QStringLiteral("<número 0><><guardada 0>"));
+        }
+        // The drawn number is back in the numbering file when the upload stopped.
+        QFile archivo(secuencia);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), caso.mensaje.isEmpty() ? QByteArray(" 9 \r\n") : QByteArray(" 8 \r\n"));
+        EXPECT_FALSE(QFile::exists(precios + QStringLiteral("/8.precio")));
+    }
+}
+
 TEST_F(PruebasSubirPedido, PedidoPendienteSinFechaCanceladoNoGuarda) {
     Escribir(bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO"), "x");
     QString numeroVisto;
@@ -357,8 +450,8 @@ TEST_F(PruebasSubirPedido, QuitarRestriccionSinPoderEstablecerLaFechaSeNiega) {
         dialogos.ResponderMensaje(vbOK);
         quitarunoee_Click();
         ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
-        EXPECT_EQ(dialogos.TextosMostrados()[0],
-                  QStringLiteral("Solo pueden subirse de nuevo al sistema los pedidos que no tienen fechas establecidas para producción"));
+        EXPECT_EQ(dialogos.TextosMostrados()[0], QStringLiteral("Solo pueden subirse de nuevo al sistema los pedidos "
+                                                                "que no tienen fechas establecidas para producción"));
         EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
         EXPECT_EQ(FechaSubida.Dia, 5);
     }
