@@ -1,5 +1,8 @@
 #include "erp/ExportacionComplejidades.h"
 
+#include <sys/stat.h>
+#include <cerrno>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -185,7 +188,15 @@ QString GuardarExportacion(const QString& ruta) {
                candado.Motivo();
     QByteArray contenido;
     QString motivo;
-    if (QFile::exists(ruta)) {
+    // A file that could not be looked at (a network folder that drops, an I/O error) is no missing
+    // file: writing a new one in its place would lose every earlier export.
+    struct stat datos {};
+    const bool existe = ::stat(QFile::encodeName(ruta).constData(), &datos) == 0;
+    const int causa = existe ? 0 : errno;
+    if (!existe && causa != ENOENT)
+        return QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+               MotivoDelSistema(causa);
+    if (existe) {
         if (!LeerExportacionAnterior(ruta, contenido, motivo))
             return QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
                    motivo;

@@ -74,3 +74,23 @@ extern "C" int lstat(const char* ruta, struct stat* datos) noexcept {
     }
     return int(::syscall(SYS_newfstatat, AT_FDCWD, ruta, datos, AT_SYMLINK_NOFOLLOW));
 }
+
+extern "C" int stat(const char* ruta, struct stat* datos) noexcept {
+    if (AlMirarUnArchivo) {
+        if (const int error = AlMirarUnArchivo(ruta)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_newfstatat, AT_FDCWD, ruta, datos, 0));
+}
+
+extern "C" int statx(int carpeta, const char* ruta, int opciones, unsigned int campos, struct statx* datos) noexcept {
+    if (AlMirarUnArchivo && *ruta) {
+        if (const int error = AlMirarUnArchivo(ruta)) {
+            errno = error;
+            return -1;
+        }
+    }
+    return int(::syscall(SYS_statx, carpeta, ruta, opciones, campos, datos));
+}

@@ -17,7 +17,7 @@ enum class ComoEnlaza {
 
 extern ComoEnlaza ComoEnlazaLaCarpeta;
 
-// While set, called by lstat(2) in this test program (the program's code and Qt alike) before it looks
-// at a path: 0 lets the look go on, an error number answers it (a network folder that answers a look
+// While set, called by lstat(2), stat(2) and statx(2) in this test program (the program's code and Qt
+// alike) before they look at a path: 0 lets the look go on, an error number answers it (a network folder that answers a look
 // with ESTALE, or a test that acts while a holder looks). Null otherwise.
 extern int (*AlMirarUnArchivo)(const char* ruta);

@@ -13,6 +13,7 @@
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/CarpetaSinEnlaces.h"
 #include "comun/DialogosQueAvisan.h"
 #include "comun/EstadoCartilla.h"
 #include "comun/ProcesoLimitado.h"
@@ -167,6 +168,14 @@ TEST_F(ExportacionComplejidades, LasSalidasSinEscribir) {
 // comes from a descriptor that answers an I/O error, as a device or a network folder that drops does),
 // a read that ends early, the lock held by another installation. The old file is larger than one block
 // of the read, so the failure comes after part of it was read.
+// A look at the export file answered as a network folder that has dropped does, while its lock is
+// held (before it, the file is seen as it is).
+QByteArray rutaQueNoSeVe;
+int NoSeVeConElCandado(const char* ruta) {
+    if (rutaQueNoSeVe != ruta) return 0;
+    return ::access((rutaQueNoSeVe + ".lock").constData(), F_OK) == 0 ? ESTALE : 0;
+}
+
 TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
     QByteArray anterior = titulos;
     for (int i = 0; anterior.size() < 150000; ++i)
@@ -177,6 +186,7 @@ TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
         const char* sustituto;  // what answers the read after its first block
         bool bloqueado;         // another installation holds the file's lock
         QString motivo;
+        bool sinVerConElCandado = false;  // the file cannot be looked at once its lock is taken
     } casos[] = {
         {"escritura que falla", long(anterior.size()) + 20, nullptr, false,
          QStringLiteral("No fue posible guardar el archivo de complejidades  ") + ruta +
@@ -191,6 +201,12 @@ TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
         {"candado de otro puesto", 1L << 30, nullptr, true,
          QStringLiteral("No fue posible bloquear el archivo de complejidades  ") + ruta +
              QStringLiteral("\rEl archivo está en uso por otro usuario")},
+        // The network folder drops just as the file is looked at again under its lock: a file that
+        // could not be looked at is not a missing one to be written anew.
+        {"archivo que no se puede ver", 1L << 30, nullptr, false,
+         QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta +
+             QStringLiteral("\rSe perdió la conexión con la carpeta compartida"),
+         true},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -202,6 +218,10 @@ TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
             EsperaCandadoComplejidades = 0;
             sustitutoDeLaLectura = caso.sustituto;
             DuranteLaLecturaDeLaExportacion = SustituirLaLectura;
+            if (caso.sinVerConElCandado) {
+                rutaQueNoSeVe = QFile::encodeName(ruta);
+                AlMirarUnArchivo = NoSeVeConElCandado;
+            }
             QStringList mensajes;
             DialogosQueAvisan avisan([&](const QString& texto) {
                 // Another installation exports while the message is open.
