@@ -104,8 +104,12 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
         return false;
     }
     const QString destino = RutaLocalExistente(precios);
-    bien = ReemplazarArchivo(destino, contenido);
-    if (!bien) MsgBox(QStringLiteral("No fue posible copiar los precios de la cotización en ") + precios, vbOKOnly);
+    QString motivo;
+    bien = ReemplazarArchivo(destino, contenido, &motivo);
+    if (!bien)
+        MsgBox(QStringLiteral("No fue posible copiar los precios de la cotización en ") + precios +
+                   QStringLiteral("\r") + motivo,
+               vbOKOnly);
     return bien;
 }
 

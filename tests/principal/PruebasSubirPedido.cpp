@@ -17,6 +17,7 @@
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "principal/Aprobaciones.h"
 #include "principal/OptimizadorYPrecios.h"
@@ -304,7 +305,10 @@ TEST_F(PruebasSubirPedido, CopiaDePreciosFallidaSeDiceYNoSeHaceLaOrden) {
     dialogos.ResponderMensaje(vbNo);
     dialogos.ResponderMensaje(vbOK);
     ProduccionConFecha_Click();
-    EXPECT_TRUE(dialogos.TextosMostrados().last().startsWith(QStringLiteral("No fue posible copiar los precios de la cotización")));
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("No fue posible copiar los precios de la cotización en ") +
+                  UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\precios\\57.precio")) +
+                  QStringLiteral("\rNo existe el archivo o la carpeta"));
     EXPECT_TRUE(ventanasMostradas.isEmpty());
     EXPECT_TRUE(guardados.isEmpty());
     EXPECT_EQ(ConsecutivoCartilla[0][0], 57);
