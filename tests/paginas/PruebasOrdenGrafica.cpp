@@ -1,15 +1,17 @@
 // The graphic bending order: ruling, the production record grid, rows over pages and columns over
 // bands, block subtitles and totals (dowel runs one block), and the shipped sample's dispatch table
 // and bending-machine order written to PDF and read back. Texts readable on the printed pages: the
-// figure cells' texts clear of each other, of the figure, of the figure pages' captions and of the
-// blocks' subtitles.
+// figure cells' texts clear of each other, of the figure, of the figure pages' captions (which keep
+// their place) and of the blocks' subtitles (above which a figure keeps its height).
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPolygonF>
 #include <QProcess>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "DibujanteDePrueba.h"
@@ -897,13 +899,50 @@ QStringList FaltasDelDocumento(const SuperficieImpresion& s, int16_t vista) {
     return faltas;
 }
 
+// A cell drawn by the figure drawers without its figure: the caption and its extra line alone, where
+// the page's layout puts them.
+void SoloLaLeyenda(SuperficieImpresion& s, const QString& linea, int32_t colorLapiz, float anchoLapiz,
+                   int32_t colorTexto, float x1, float x2, float y1, float y2, float margenH, float margenV,
+                   const OpcionesCelda& opciones) {
+    OpcionesCelda sinFigura = opciones;
+    sinFigura.Figura = false;
+    RegistrarDibujanteFiguraDeLinea(nullptr);
+    DibujarFiguraEnCelda(s, linea, colorLapiz, anchoLapiz, colorTexto, x1, x2, y1, y2, margenH, margenV, sinFigura);
+    RegistrarDibujanteFiguraDeLinea(&SoloLaLeyenda);
+}
+
+// The texts of `sinFiguras` that `impreso` does not print on the same page, at the same place, in the
+// same size and upright, one line each.
+QStringList TextosQueNoQuedanIgual(const SuperficieImpresion& sinFiguras, const SuperficieImpresion& impreso) {
+    QStringList faltas;
+    if (sinFiguras.PageCount() != impreso.PageCount()) return {QStringLiteral("another number of pages")};
+    for (int p = 1; p <= sinFiguras.PageCount(); ++p)
+        for (const ComandoDibujo& t : sinFiguras.Comandos(p)) {
+            if (t.tipo != TipoComando::Texto) continue;
+            const std::vector<ComandoDibujo>& comandos = impreso.Comandos(p);
+            const bool igual = std::any_of(comandos.begin(), comandos.end(), [&](const ComandoDibujo& c) {
+                return c.tipo == TipoComando::Texto && c.texto == t.texto && std::fabs(c.x1 - t.x1) < 0.5 &&
+                       std::fabs(c.y1 - t.y1) < 0.5 && c.fuente.tamano == t.fuente.tamano && c.angulo == t.angulo;
+            });
+            if (!igual)
+                faltas << QStringLiteral("page %1: \"%2\" at (%3, %4), %5 pt, is not printed so")
+                              .arg(p)
+                              .arg(t.texto)
+                              .arg(t.x1)
+                              .arg(t.y1)
+                              .arg(t.fuente.tamano);
+        }
+    return faltas;
+}
+
 }  // namespace
 
 // The figure pages print each line's caption at the top of its cell once its figure is drawn, and a
 // bending order without subtotals prints the next block's subtitle over the bottom of the row before
 // it. On the sample schedule with lines that put texts all around their figures, in the figure pages
 // and in the two bending orders, no text covers another one anywhere on a page, no subtitle crosses
-// a figure, and the subtitles keep their place 0.4 cm above the first row of their block.
+// a figure, the subtitles keep their place 0.4 cm above the first row of their block, and the figure
+// pages' captions keep theirs: the figure's texts give way to them.
 TEST_F(PruebasOrdenGrafica, NingunTextoCubreElTituloDeLaCeldaNiElSubtituloDelBloque) {
     ASSERT_NO_FATAL_FAILURE(IniciarListas());
     ASSERT_TRUE(AbrirCartillaBinaria(CarpetaPrograma() + QStringLiteral("/ejemplo vigas y columnas.kvz")));
@@ -928,6 +967,22 @@ TEST_F(PruebasOrdenGrafica, NingunTextoCubreElTituloDeLaCeldaNiElSubtituloDelBlo
         ImprimirVista(s, c.vista, c.soloPolilineas);
         const QStringList faltas = FaltasDelDocumento(s, c.vista);
         EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
+        if (c.vista == 3) {
+            // Each caption and its extra line stand where the page's layout puts them, in their own
+            // size, however much the figure's texts would want their room: as on the same pages
+            // printed without figures.
+            RegistrarDibujanteFiguraDeLinea(&SoloLaLeyenda);
+            SuperficieImpresion sinFiguras;
+            ImprimirVista(sinFiguras, c.vista, c.soloPolilineas);
+            RegistrarDibujanteFiguraDeLinea(nullptr);
+            int leyendas = 0;
+            for (int p = 1; p <= sinFiguras.PageCount(); ++p)
+                for (const QString& t : SoloTextos(sinFiguras, p))
+                    leyendas += t.contains(QStringLiteral("  L=")) ? 1 : 0;
+            EXPECT_GT(leyendas, 0);
+            const QStringList movidos = TextosQueNoQuedanIgual(sinFiguras, s);
+            EXPECT_TRUE(movidos.isEmpty()) << movidos.join(QLatin1Char('\n')).toStdString();
+        }
         int subtitulosEnCeldas = 0;
         if (c.vista != 3) {
             // The subtitles stand where they stood: 0.4 cm above the first row of their block, and
@@ -986,5 +1041,85 @@ TEST_F(PruebasOrdenGrafica, EnCartillasAlAzarNingunTextoCubreTitulosNiSubtitulos
             const QStringList faltas = FaltasDelDocumento(s, vista);
             EXPECT_TRUE(faltas.isEmpty()) << faltas.join(QLatin1Char('\n')).toStdString();
         }
+    }
+}
+
+// In a bending order without subtotals the next block's subtitle is printed over the bottom of the
+// figure cell of the row before it. The figure is drawn in the room above the subtitle with vertical
+// insets of at most a quarter of that room, so that it keeps a height a reader can measure: a
+// polyline (drawn within the cell's vertical insets) taller than wide, whose height decides its
+// scale, stands above the subtitle and spans with its bar at least 40 % of the room from the cell's
+// top down to the subtitle.
+TEST_F(PruebasOrdenGrafica, LaFiguraSobreElSubtituloDelBloqueSiguienteConservaSuAltura) {
+    PonerBarraPaginas(1, QStringLiteral("3/8"), 9.5f, 0.56f);
+    PonerBarraPaginas(2, QStringLiteral("1/2"), 12.7f, 0.994f);
+    FormatosPagina[0].AlturaFilaTitulos = 1;
+    FormatosPagina[0].ImprimirSubtotales = 0;
+    EstilosTexto[6].Tamano = 8;
+    EstilosTexto[12].Tamano = 7;
+    struct Caso {
+        QString figura;  // of bar type 3/8; the next row, of bar type 1/2, opens another block
+        float alto;      // of the rows, cm
+    };
+    const Caso casos[] = {
+        {QStringLiteral("P 3/8 .2X .8Y .2X"), 1.5f},
+        {QStringLiteral("P 3/8 .2X .8Y .2X"), 2.0f},
+        {QStringLiteral("P 3/8 U.06 .3X .6Y .3X U.06"), 1.5f},
+        {QStringLiteral("P 3/8 L.2 1X .5/.5R.4 .8Y L.2"), 2.0f},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 in rows of %2 cm").arg(c.figura).arg(c.alto).toStdString());
+        ASSERT_TRUE(EsLineaValida(QStringLiteral("1 ") + c.figura));
+        Listado({{c.figura, 1, c.alto}, {QStringLiteral("E 1/2 .22X.37 G.06"), 2, c.alto}}, {"DIAGRAMA", "CANTIDAD"},
+                4);
+        ReiniciarEstadoDePaginas();
+        SuperficieImpresion s;
+        s.StartDoc();
+        IniciarDocumentoDeLista();
+        CrearOrdenGraficaDeFiguracion(s, QImage(), 0, OpcionesOrdenDeVista(2));
+        ASSERT_NE(ColumnaDiagrama(), nullptr);
+        const FilaDePagina& fila = FilasDePagina[1];
+        ASSERT_EQ(FilasDePagina[2].Pagina, fila.Pagina);
+        const QRectF celda = CeldaDeFila(*ColumnaDiagrama(), fila);
+        // The subtitle stands on the cell's bottom.
+        const std::vector<TextoConCaja> textos = TextosConCaja(s, fila.Pagina);
+        const auto subtitulo = std::find_if(textos.begin(), textos.end(), [](const TextoConCaja& t) {
+            return t.texto == QStringLiteral("Lista de barras 1/2");
+        });
+        ASSERT_NE(subtitulo, textos.end());
+        const QRectF cajaSubtitulo = subtitulo->caja.boundingRect();
+        ASSERT_TRUE(cajaSubtitulo.intersects(celda));
+        ASSERT_GT(cajaSubtitulo.top(), celda.top());
+        // The bar's strokes, drawn with its wide pen (its thin reference outline and the dimension lines
+        // are not the bar).
+        const QRectF cerca = celda.adjusted(-2, -2, 2, 2);
+        double arriba = std::numeric_limits<double>::max(), abajo = std::numeric_limits<double>::lowest();
+        int trazos = 0;
+        auto punto = [&](const QPointF& p) {
+            arriba = std::min(arriba, p.y());
+            abajo = std::max(abajo, p.y());
+        };
+        for (const ComandoDibujo& k : s.Comandos(fila.Pagina)) {
+            if (k.anchoLapiz <= 5) continue;
+            if (k.tipo == TipoComando::Linea) {
+                if (!cerca.contains(QPointF(k.x1, k.y1)) || !cerca.contains(QPointF(k.x2, k.y2))) continue;
+                ++trazos;
+                punto(QPointF(k.x1, k.y1));
+                punto(QPointF(k.x2, k.y2));
+            } else if (k.tipo == TipoComando::Arco || k.tipo == TipoComando::Circulo) {
+                const double barrido = k.tipo == TipoComando::Arco ? k.barrido : 2 * M_PI;
+                auto enArco = [&](double t) {
+                    return QPointF(k.x1 + k.radio * std::cos(t), k.y1 - k.radio * std::sin(t));
+                };
+                if (!cerca.contains(enArco(k.inicio)) || !cerca.contains(enArco(k.inicio + barrido))) continue;
+                ++trazos;
+                for (int j = 0; j <= 64; ++j) punto(enArco(k.inicio + barrido * j / 64));
+            }
+        }
+        ASSERT_GT(trazos, 0) << "the figure is drawn";
+        EXPECT_LT(abajo, cajaSubtitulo.top()) << "the figure stands above the subtitle";
+        const double sitio = cajaSubtitulo.top() - celda.top();
+        EXPECT_GE(abajo - arriba, 0.4 * sitio) << "the figure spans " << TwipsACm(float(abajo - arriba))
+                                               << " cm of the " << TwipsACm(float(sitio)) << " cm above the subtitle";
     }
 }
