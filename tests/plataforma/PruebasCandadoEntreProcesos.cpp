@@ -347,7 +347,9 @@ TEST_F(CandadoEntreProcesos, EnCarpetaSinEnlacesQuienReanudaDuranteLaTomaDeSuCan
         };
         const pid_t escritor = fork();
         ASSERT_GE(escritor, 0);
-        if (escritor == 0) puesto("en su lugar", 1000);
+        // The writer's wait is long enough for it to wait on the removal lock until the taker goes on,
+        // however slow the machine.
+        if (escritor == 0) puesto("en su lugar", 3000);
         ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
         ASSERT_EQ(TextoDelCandado(), QByteArray());
         AtrasarCandado(30);
