@@ -11,7 +11,6 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
@@ -73,20 +72,6 @@ QString RutaEnDisco(const QString& almacenada) {
 
 enum class Lectura { Leido, NoExiste, Ilegible };
 
-// Lines of an existing file; false, with the system's reason in `motivo`, when it cannot be read.
-bool LeerLineas(const QString& local, QStringList& lineas, QString* motivo) {
-    QFile archivo(local);
-    if (archivo.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = archivo.readAll();
-        if (archivo.error() == QFileDevice::NoError) {
-            lineas = LineasDeBytes(bytes);
-            return true;
-        }
-    }
-    if (motivo) *motivo = MotivoDeArchivo(archivo);
-    return false;
-}
-
 // Reads the customers file into a table without any message. `motivo` (when given) tells why a file
 // that exists could not be read.
 Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& tabla, int32_t& numero,
@@ -94,7 +79,7 @@ Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& ta
     numero = 0;
     QStringList lineas;
     const bool existe = ExisteArchivo(RutaLocal(ruta));
-    if (!existe || !LeerLineas(RutaEnDisco(ruta), lineas, motivo)) {
+    if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas, motivo)) {
         tabla.assign(21, DatosGenerales{});
         return existe ? Lectura::Ilegible : Lectura::NoExiste;
     }

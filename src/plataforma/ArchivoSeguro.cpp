@@ -491,14 +491,16 @@ struct CandadoArchivo::Privado {
     // A lock path (or removal lock path) that could not be read: told at once when waiting does not
     // mend it, else tried again and told only if it is still so when the wait is over.
     Siguiente NoSePudoLeer(const QString& archivo, const Lectura& l) {
-        const QString motivo = QStringLiteral("No fue posible usar el archivo de bloqueo ") + archivo +
-                               QStringLiteral(": ") + MotivoDeLectura(l);
         if (NoSeLeeraNunca(l)) {
-            inservible = motivo;
+            inservible = Ilegible(archivo, l);
             return Siguiente::Terminar;
         }
-        pasajero = motivo;
+        pasajero = Ilegible(archivo, l);
         return Siguiente::Esperar;
+    }
+    static QString Ilegible(const QString& archivo, const Lectura& l) {
+        return QStringLiteral("No fue posible usar el archivo de bloqueo ") + archivo + QStringLiteral(": ") +
+               MotivoDeLectura(l);
     }
 };
 
@@ -600,8 +602,7 @@ Siguiente CandadoArchivo::Privado::Confirmar() {
         if (toma == Toma::Fallo) {
             causa = causaQuitando;
         } else if (toma == Toma::Inservible || malo.causa != 0) {
-            NoSePudoLeer(nombre + QStringLiteral(".rmlock"), malo);
-            if (inservible.isEmpty()) inservible = pasajero;
+            inservible = Ilegible(nombre + QStringLiteral(".rmlock"), malo);
         } else {
             enUso = true;
         }

@@ -4,6 +4,7 @@
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CaracteresGuardables.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -95,13 +96,17 @@ QStringList LineasDeBytes(const QByteArray& bytes) {
     return lineas;
 }
 
-bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas) {
+bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo) {
     QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) return false;
-    lineas = LineasDeBytes(bytes);
-    return true;
+    if (archivo.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = archivo.readAll();
+        if (archivo.error() == QFileDevice::NoError) {
+            lineas = LineasDeBytes(bytes);
+            return true;
+        }
+    }
+    if (motivo) *motivo = MotivoDeArchivo(archivo);
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -13,8 +13,9 @@ QString DesdeWindows1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray HaciaWindows1252(const QString& texto);
 
-// Reads a whole text file into lines (without their ends). False when the file cannot be opened.
-bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas);
+// Reads a whole text file into lines (without their ends). False when the file cannot be opened or
+// read to its end, with the system's reason in `motivo` (when given).
+bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo = nullptr);
 // Splits the bytes of a text file into lines: CR LF, LF and a lone CR end a line; a final line
 // without an end counts, an empty tail after the last end does not.
 QStringList LineasDeBytes(const QByteArray& bytes);

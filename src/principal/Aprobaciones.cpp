@@ -29,7 +29,6 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
 #include "plataforma/Fechas.h"
-#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
@@ -76,20 +75,6 @@ bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
     }
     contenido += HaciaWindows1252(linea) + "\r\n";
     return ReemplazarArchivo(ruta, contenido);
-}
-
-// Reads the log's lines; false, with the system's reason, when it cannot be read.
-bool LeerRegistro(const QString& ruta, QStringList& lineas, QString& motivo) {
-    QFile archivo(ruta);
-    if (archivo.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = archivo.readAll();
-        if (archivo.error() == QFileDevice::NoError) {
-            lineas = LineasDeBytes(bytes);
-            return true;
-        }
-    }
-    motivo = MotivoDeArchivo(archivo);
-    return false;
 }
 
 struct MarcasAprobacion {
@@ -205,7 +190,7 @@ void InformeAprobacion_Click() {
             // Another installation holds the log, or the lock could not be made: the lock says which.
             fallo = QStringLiteral("No fue posible abrir el registro de aprobaciones ") + registro +
                     QStringLiteral("\r") + candado.Motivo();
-        } else if (!LeerRegistro(registro, lineas, motivo)) {
+        } else if (!LeerLineasDeArchivo(registro, lineas, &motivo)) {
             fallo = QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
                     QStringLiteral("\r") + motivo;
         } else {

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <functional>
 
+#include "comun/CarpetaSinEnlaces.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "comun/ProcesoLimitado.h"
@@ -234,6 +235,9 @@ TEST_F(MotivosError, CandadoQueNoEsUnArchivoDiceAlMomentoQueHayEnSuLugar) {
         std::function<bool()> poner;
         bool sinPrivilegios;
         QString motivo;
+        // A folder without links: the lock, free, is created in place and must be made sure of under
+        // the removal lock, which cannot be used; no lock file is left behind.
+        bool sinEnlaces = false;
     } casos[] = {
         {"una carpeta", [&] { return QDir().mkdir(candado); }, false,
          QStringLiteral("No fue posible usar el archivo de bloqueo ") + candado + QStringLiteral(": ") + EsCarpeta},
@@ -250,11 +254,19 @@ TEST_F(MotivosError, CandadoQueNoEsUnArchivoDiceAlMomentoQueHayEnSuLugar) {
         {"una carpeta en lugar del candado de quitar",
          [&] { return escribir(candado, "2147483646\nkestra\n" + equipo + "\nx\n") && QDir().mkdir(quitando); }, false,
          QStringLiteral("No fue posible usar el archivo de bloqueo ") + quitando + QStringLiteral(": ") + EsCarpeta},
+        {"una carpeta en lugar del candado de quitar, en una carpeta sin enlaces", [&] { return QDir().mkdir(quitando); },
+         false, QStringLiteral("No fue posible usar el archivo de bloqueo ") + quitando + QStringLiteral(": ") + EsCarpeta,
+         true},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ASSERT_TRUE(c.poner());
+        ComoEnlazaLaCarpeta = c.sinEnlaces ? ComoEnlaza::SinEnlaces : ComoEnlaza::Normal;
         EXPECT_EQ(c.sinPrivilegios ? SinPrivilegios(tomar) : tomar(), c.motivo);
+        ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
+        if (c.sinEnlaces) {
+            EXPECT_FALSE(QFile::exists(candado)) << "quedó el candado";
+        }
         QFile::remove(candado);
         QDir().rmdir(candado);
         QDir().rmdir(quitando);
