@@ -1,6 +1,5 @@
 #include "archivos/ArchivoCartilla.h"
 
-#include <QFile>
 #include <QHash>
 #include <QtEndian>
 #include <algorithm>
@@ -38,7 +37,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -454,13 +453,12 @@ bool AbrirCartillaDeBytes(const QByteArray& bytes, const QString& nombre) {
 }
 
 bool AbrirArchivoCartillaLectura(const QString& ruta) {
-    QFile archivo(RutaLocal(ruta));
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") +
-               MotivoDeArchivo(archivo));
+    QByteArray bytes;
+    QString motivo;
+    if (!LeerArchivoEntero(RutaLocal(ruta), bytes, &motivo)) {
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + motivo);
         return false;
     }
-    const QByteArray bytes = archivo.readAll();
     return AbrirCartillaDeBytes(bytes, ruta);
 }
 

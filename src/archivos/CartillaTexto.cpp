@@ -1,7 +1,6 @@
 #include "archivos/CartillaTexto.h"
 
 #include <QDate>
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -25,7 +24,7 @@
 #include "entorno/Consecutivos.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -395,12 +394,13 @@ void AplicarBloques(const CartillaBloques& c) {
 }
 
 bool LeerBytesArchivo(const QString& ruta, QByteArray& bytes) {
-    QFile f(BuscarSinMayusculas(ruta).isEmpty() ? RutaLocal(ruta) : BuscarSinMayusculas(ruta));
-    if (!f.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + MotivoDeArchivo(f));
+    const QString existente = BuscarSinMayusculas(ruta);
+    QString motivo;
+    // A read cut part-way is no shorter schedule: the file is refused with the system's reason.
+    if (!LeerArchivoEntero(existente.isEmpty() ? RutaLocal(ruta) : existente, bytes, &motivo)) {
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + motivo);
         return false;
     }
-    bytes = f.readAll();
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "archivos/ImportarCartilla.h"
 
-#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -25,7 +24,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -42,14 +41,12 @@ void Rechazar(const QString& motivo) {
 
 bool LeerBytes(QByteArray& bytes) {
     const QString existente = BuscarSinMayusculas(ArchivoImportacion);
-    QFile f(existente.isEmpty() ? RutaLocal(ArchivoImportacion) : existente);
-    if (!f.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ArchivoImportacion + QStringLiteral("\r") +
-               MotivoDeArchivo(f));
+    QString motivo;
+    if (!LeerArchivoEntero(existente.isEmpty() ? RutaLocal(ArchivoImportacion) : existente, bytes, &motivo)) {
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ArchivoImportacion + QStringLiteral("\r") + motivo);
         ErrorCompartido = true;
         return false;
     }
-    bytes = f.readAll();
     return true;
 }
 

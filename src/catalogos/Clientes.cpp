@@ -1,6 +1,7 @@
 #include "catalogos/Clientes.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -73,15 +74,18 @@ QString RutaEnDisco(const QString& almacenada) {
 enum class Lectura { Leido, NoExiste, Ilegible };
 
 // Reads the customers file into a table without any message. `motivo` (when given) tells why a file
-// that exists could not be read.
+// that exists, or a path the system could not look at, could not be read: such a file is never taken
+// for a missing one, which a save would write anew with only the customers in memory.
 Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& tabla, int32_t& numero,
                             QString* motivo = nullptr) {
     numero = 0;
     QStringList lineas;
-    const bool existe = ExisteArchivo(RutaLocal(ruta));
+    QString local;
+    const Hallazgo hallado = HallarSinMayusculas(RutaLocal(ruta), &local, motivo);
+    const bool existe = hallado == Hallazgo::Existe && QFileInfo(local).isFile();
     if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas, motivo)) {
         tabla.assign(21, DatosGenerales{});
-        return existe ? Lectura::Ilegible : Lectura::NoExiste;
+        return hallado == Hallazgo::NoSePudoVer || existe ? Lectura::Ilegible : Lectura::NoExiste;
     }
     // Every line is kept, however many there are: a file with more customers than the usual table
     // holds must not lose the last ones when it is written back.

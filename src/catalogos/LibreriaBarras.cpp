@@ -347,7 +347,10 @@ bool LeerLibreriaBarras(int16_t conTitulos)
     }
     const QString local = BuscarSinMayusculas(RutaLocal(ruta));
     LectorTexto archivo;
-    if (local.isEmpty() || !archivo.Abrir(local)) {
+    if (local.isEmpty()) return false;
+    // A library read cut short is never taken for a library with fewer bars.
+    if (!archivo.Abrir(local)) {
+        MsgBox(QStringLiteral("No fue posible leer el archivo ") + ruta + QStringLiteral("\r") + archivo.Motivo());
         return false;
     }
     const QString titulo1 = archivo.LeerLinea();

@@ -377,7 +377,11 @@ bool LeerLibreriaMallas(int16_t conTitulos)
 {
     const QString local = BuscarSinMayusculas(RutaLocal(ArchivoLibreriaMallas));
     LectorTexto archivo;
-    if (local.isEmpty() || !archivo.Abrir(local)) {
+    if (local.isEmpty()) return false;
+    // A library read cut short is never taken for a library with fewer meshes.
+    if (!archivo.Abrir(local)) {
+        MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoLibreriaMallas + QStringLiteral("\r") +
+               archivo.Motivo());
         return false;
     }
     LeerLibreriaMallas(conTitulos, archivo);

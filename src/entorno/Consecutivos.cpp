@@ -6,10 +6,10 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
@@ -39,13 +39,12 @@ bool Fallo(const QString& mensaje) {
     return false;
 }
 
-// The first number of the numbering file. False when the file cannot be read, is empty or does not
-// start with a number: the sequence is then not known and must not be restarted.
-bool LeerSiguienteNumero(const QString& ruta, int32_t& numero) {
-    QFile archivo(RutaLocal(ruta));
-    if (!archivo.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) return false;
+// The first number of the numbering file. False when the file cannot be read whole (the system's
+// reason in `motivo`), is empty or does not start with a number: the sequence is then not known and
+// must not be restarted, nor taken from the first digits of a read cut short.
+bool LeerSiguienteNumero(const QString& ruta, int32_t& numero, QString* motivo = nullptr) {
+    QByteArray bytes;
+    if (!LeerArchivoEntero(RutaLocal(ruta), bytes, motivo)) return false;
     LectorTexto lector;
     lector.AbrirBytes(bytes);
     const QString campo = lector.LeerCampo();
@@ -70,11 +69,20 @@ QString SacarNumero(const QString& ruta, int32_t paso, int32_t& numero, int64_t&
         return QStringLiteral("No fue posible bloquear el archivo de consecutivos  ") + ruta + QStringLiteral("\r") +
                candado.Motivo();
     numero = 1;  // a numbering file that does not exist yet starts the sequence at 1
+    // Only a file that is surely not there starts the sequence anew: one the system could not look at
+    // (an I/O error, a shared folder's stale handle) may hold the sequence, and restarting it would
+    // hand out every number again.
+    QString motivo;
+    const Hallazgo hallado = HallarSinMayusculas(ruta, nullptr, &motivo);
+    if (hallado == Hallazgo::NoSePudoVer)
+        return QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + ruta + QStringLiteral("\r") +
+               motivo;
     // A number of 0 or less is no schedule number: such a file (or one read past the negative end of
     // the range) is refused as one that holds no number.
-    if (ExisteArchivo(ruta) && (!LeerSiguienteNumero(ruta, numero) || numero <= 0))
+    if (hallado == Hallazgo::Existe && (!LeerSiguienteNumero(ruta, numero, &motivo) || numero <= 0))
         return QStringLiteral("El archivo de consecutivos  ") + ruta +
-               QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla");
+               QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla") +
+               (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo);
     // The number left in the file must still be a 32-bit number: a sequence at the end of the range
     // (or read past it and held there) has no next number, and wrapping would hand out a negative one.
     siguiente = int64_t(numero) + int64_t(paso);

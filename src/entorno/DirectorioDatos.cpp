@@ -390,9 +390,12 @@ void LeerDirectorioDeDatos() {
         return;
     }
     bool completo = false;
-    if (ExisteArchivo(ruta)) {
+    // A file the system could not look at is one that cannot be read, never a missing one to be
+    // written anew with the default folders.
+    const Hallazgo hallado = HallarSinMayusculas(ruta);
+    if (hallado != Hallazgo::NoExiste) {
         QStringList lineas;
-        const bool leido = LeerLineasDeArchivo(RutaLocal(ruta), lineas);
+        const bool leido = hallado == Hallazgo::Existe && LeerLineasDeArchivo(RutaLocal(ruta), lineas);
         const Lectura lectura = leido ? LeerBloques(lineas) : Lectura::Erronea;
         if (lectura == Lectura::Erronea) {
             MsgBox(QStringLiteral("Error en las carpetas, el programa se cerrará"));

@@ -1,7 +1,5 @@
 #include "erp/ExportacionComplejidades.h"
 
-#include <sys/stat.h>
-#include <cerrno>
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,12 +17,11 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FilaExportacionComplejidad> FilasExportacionComplejidad;
 int EsperaCandadoComplejidades = 10000;
-void (*DuranteLaLecturaDeLaExportacion)(int descriptor) = nullptr;
 
 QString MensajesegunNfigura(int16_t tipo) {
     switch (tipo) {
@@ -144,36 +141,6 @@ QString LineasDeDatos() {
     return texto;
 }
 
-// The whole previous content of the export file. False, with the reason in `motivo`, when it cannot
-// be opened or read to its end: a read that fails or ends early (a network folder that drops) must
-// never pass for the whole file, or its replacement would cut every earlier export after that point.
-bool LeerExportacionAnterior(const QString& ruta, QByteArray& contenido, QString& motivo) {
-    QFile archivo(ruta);
-    if (!archivo.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        motivo = MotivoDeArchivo(archivo);
-        return false;
-    }
-    const qint64 tamano = archivo.size();
-    contenido.clear();
-    QByteArray bloque(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 leidos = archivo.read(bloque.data(), bloque.size());
-        if (leidos < 0) {
-            motivo = MotivoDeArchivo(archivo);
-            return false;
-        }
-        if (leidos == 0) break;
-        contenido.append(bloque.constData(), leidos);
-        if (DuranteLaLecturaDeLaExportacion) DuranteLaLecturaDeLaExportacion(int(archivo.handle()));
-    }
-    if (contenido.size() != tamano) {
-        motivo = QStringLiteral("Se leyeron ") + QString::number(contenido.size()) + QStringLiteral(" bytes de los ") +
-                 QString::number(tamano) + QStringLiteral(" que tiene el archivo");
-        return false;
-    }
-    return true;
-}
-
 // Appends the new lines to the export file, or writes it new with its titles when there is none (another
 // installation may have created it since the user chose it). Read and replaced under the file's lock,
 // so two installations appending at once never write back the old content without the other's lines.
@@ -189,20 +156,18 @@ QString GuardarExportacion(const QString& ruta) {
     QByteArray contenido;
     QString motivo;
     // A file that could not be looked at (a network folder that drops, an I/O error) is no missing
-    // file: writing a new one in its place would lose every earlier export.
-    struct stat datos {};
-    const bool existe = ::stat(QFile::encodeName(ruta).constData(), &datos) == 0;
-    const int causa = existe ? 0 : errno;
-    if (!existe && causa != ENOENT)
-        return QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
-               MotivoDelSistema(causa);
-    if (existe) {
-        if (!LeerExportacionAnterior(ruta, contenido, motivo))
+    // file, and a read that fails or ends early is not the whole file: writing either back would lose
+    // every earlier export.
+    switch (LeerArchivoSiExiste(ruta, contenido, &motivo)) {
+        case LecturaOpcional::Fallo:
             return QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
                    motivo;
-        contenido += QByteArrayLiteral("\r\n");
-    } else {
-        contenido = HaciaWindows1252(TitulosExportacionComplejidades() + QStringLiteral("\r\n"));
+        case LecturaOpcional::Leido:
+            contenido += QByteArrayLiteral("\r\n");
+            break;
+        case LecturaOpcional::NoExiste:
+            contenido = HaciaWindows1252(TitulosExportacionComplejidades() + QStringLiteral("\r\n"));
+            break;
     }
     contenido += HaciaWindows1252(LineasDeDatos());
     if (!ReemplazarArchivo(ruta, contenido, &motivo))

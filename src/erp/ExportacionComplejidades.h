@@ -37,7 +37,3 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos);
 // How long an export waits for another installation to release its file (ms).
 extern int EsperaCandadoComplejidades;
 
-// For tests: when set, called with the descriptor of the export file being appended to after each
-// block read from it, so that a test can make the rest of the read fail or end early there, or stall
-// it while another installation exports. Null in the program.
-extern void (*DuranteLaLecturaDeLaExportacion)(int descriptor);

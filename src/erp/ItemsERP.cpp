@@ -20,8 +20,8 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Fechas.h"
-#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -165,13 +165,15 @@ bool EscribirArchivosDeItems(const std::vector<ArchivoDeItems>& archivos) {
         QString error;
         // The temporary files opened so far go with their owners.
         if (!reemplazos.back()->Abrir(local, &error)) return fallo(archivos[k].ruta, error);
-        QFile previo(local);
-        if (previo.exists()) {
-            // A previous file that cannot be read could not be put back: it is not replaced.
-            if (!previo.open(QIODevice::ReadOnly)) return fallo(archivos[k].ruta, MotivoDeArchivo(previo));
-            anteriores[k].contenido = previo.readAll();
-            if (previo.error() != QFileDevice::NoError) return fallo(archivos[k].ruta, MotivoDeArchivo(previo));
-            anteriores[k].existia = true;
+        // A previous file that cannot be looked at or read whole could not be put back: it is not replaced.
+        switch (LeerArchivoSiExiste(local, anteriores[k].contenido, &error)) {
+            case LecturaOpcional::Fallo:
+                return fallo(archivos[k].ruta, error);
+            case LecturaOpcional::Leido:
+                anteriores[k].existia = true;
+                break;
+            case LecturaOpcional::NoExiste:
+                break;
         }
     }
     // Every file is written whole before any is put in place: a full disk stops the set with every

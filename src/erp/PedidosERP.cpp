@@ -12,6 +12,7 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -64,9 +65,9 @@ int32_t NumeroInicial(const QString& texto) {
 
 // The first line of a file split at tabs into fields 1..; an empty or unreadable file has none.
 QStringList PrimeraLineaTabulada(const QString& ruta) {
-    QFile f(ruta);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QStringList lineas = LineasDeBytes(f.readAll());
+    QByteArray bytes;
+    if (!LeerArchivoEntero(ruta, bytes)) return {};
+    const QStringList lineas = LineasDeBytes(bytes);
     if (lineas.isEmpty()) return {};
     int16_t n = 0;
     SepareCamposTabulados(lineas.first(), n);

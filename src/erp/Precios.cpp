@@ -1,6 +1,5 @@
 #include "erp/Precios.h"
 
-#include <QFile>
 
 #include "archivos/ArchivosPedido.h"
 #include "archivos/GuardarCartillaNumerada.h"
@@ -281,15 +280,24 @@ void CrearArchivosDePrecios() {
         if (!OperacionCancelada) GrabarArchivoPrecios(-1);
         return;
     }
-    if (ExisteArchivo(RutaUltimos)) {
-        CargarPreciosDeLaLista(-1, encontrado);
-        return;
+    // Only last prices that are surely not there are made anew: a file the system could not look at
+    // (an I/O error, a shared folder's stale handle) is left as it is and the prices stop here.
+    QString motivo;
+    switch (HallarSinMayusculas(RutaUltimos, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            CargarPreciosDeLaLista(-1, encontrado);
+            return;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(QStringLiteral("No fue posible ver si existe el archivo   ") + RutaUltimos + QStringLiteral("\r") + motivo);
+            OperacionCancelada = true;
+            return;
+        case Hallazgo::NoExiste:
+            break;
     }
     const QString plantilla = UnirRuta(CarpetaPrograma(), QStringLiteral("\\figurador.precio"));
     if (ExisteArchivo(plantilla)) {
-        QFile f(BuscarSinMayusculas(plantilla));
         QString error;
-        if (f.open(QIODevice::ReadOnly) && ReemplazarArchivo(RutaLocal(RutaUltimos), f.readAll(), &error)) {
+        if (CopiarArchivoSeguro(BuscarSinMayusculas(plantilla), RutaLocal(RutaUltimos), &error)) {
             CargarPreciosDeLaLista(-1, encontrado);
             return;
         }

@@ -1,7 +1,6 @@
 // Order labels, vertical labels and the load-label frame.
 #include "paginas/EtiquetasPedido.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/ColorVB.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -275,9 +275,9 @@ void ImprimirEtiquetasPedido(SuperficieImpresion& s, int16_t lista, bool numerar
 
 bool LeerFormatoEtiquetaVertical(const QString& ruta, FormatoVertical& formato) {
     formato = FormatoVertical{};
-    QFile archivo(ruta);
-    if (ruta.isEmpty() || !archivo.open(QIODevice::ReadOnly)) return false;
-    const QString texto = DesdeWindows1252(archivo.readAll());
+    QByteArray bytes;
+    if (ruta.isEmpty() || !LeerArchivoEntero(ruta, bytes)) return false;
+    const QString texto = DesdeWindows1252(bytes);
     // Items as a sequential read takes them: leading blanks skipped, an item ends at a line end or a
     // comma, a quoted item runs to its closing quote.
     QStringList items;

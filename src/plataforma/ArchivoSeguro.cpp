@@ -1,5 +1,6 @@
 #include "plataforma/ArchivoSeguro.h"
 
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/MotivosError.h"
 
 #include <fcntl.h>
@@ -129,14 +130,10 @@ bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString
 }
 
 bool CopiarArchivoSeguro(const QString& origen, const QString& destino, QString* error) {
-    QFile archivo(origen);
-    if (!archivo.open(QIODevice::ReadOnly)) {
-        Motivo(error, MotivoDeArchivo(archivo));
-        return false;
-    }
-    const QByteArray contenido = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) {
-        Motivo(error, MotivoDeArchivo(archivo));
+    QByteArray contenido;
+    QString motivo;
+    if (!LeerArchivoEntero(origen, contenido, &motivo)) {
+        Motivo(error, motivo);
         return false;
     }
     return ReemplazarArchivo(destino, contenido, error);

@@ -1,10 +1,9 @@
 #include "plataforma/ArchivoTexto.h"
 
-#include <QFile>
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CaracteresGuardables.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/TextoVB.h"
 
 namespace {
@@ -97,30 +96,27 @@ QStringList LineasDeBytes(const QByteArray& bytes) {
 }
 
 bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo) {
-    QFile archivo(ruta);
-    if (archivo.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = archivo.readAll();
-        if (archivo.error() == QFileDevice::NoError) {
-            lineas = LineasDeBytes(bytes);
-            return true;
-        }
-    }
-    if (motivo) *motivo = MotivoDeArchivo(archivo);
-    return false;
+    QByteArray bytes;
+    if (!LeerArchivoEntero(ruta, bytes, motivo)) return false;
+    lineas = LineasDeBytes(bytes);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // LectorTexto
 
 bool LectorTexto::Abrir(const QString& ruta) {
-    QFile archivo(ruta);
     texto_.clear();
     pos_ = 0;
-    if (!archivo.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = archivo.readAll();
-    if (archivo.error() != QFileDevice::NoError) return false;
+    motivo_.clear();
+    QByteArray bytes;
+    if (!LeerArchivoEntero(ruta, bytes, &motivo_)) return false;
     texto_ = DesdeWindows1252(bytes);
     return true;
+}
+
+QString LectorTexto::Motivo() const {
+    return motivo_;
 }
 
 bool LectorTexto::AbrirBytes(const QByteArray& bytes) {

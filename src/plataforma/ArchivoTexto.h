@@ -23,7 +23,9 @@ QStringList LineasDeBytes(const QByteArray& bytes);
 // Sequential reading of a text file, as "Line Input #" and "Input #" read it.
 class LectorTexto {
 public:
-    bool Abrir(const QString& ruta);          // false when it cannot be opened
+    // False when the file cannot be opened or read to its end; Motivo() then says why.
+    bool Abrir(const QString& ruta);
+    QString Motivo() const;
     bool AbrirBytes(const QByteArray& bytes); // the same, on bytes already in memory
     bool FinDeArchivo() const;                // no more characters to read
     // The rest of the current line, its end consumed.
@@ -38,6 +40,7 @@ public:
 private:
     QString texto_;
     qsizetype pos_ = 0;
+    QString motivo_;
 };
 
 // One field of an EscritorTexto::EscribirCampos list, already in its written form.

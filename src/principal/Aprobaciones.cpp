@@ -1,7 +1,6 @@
 #include "principal/Aprobaciones.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QStringList>
 #include <QTime>
 
@@ -28,6 +27,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
@@ -61,20 +61,20 @@ QByteArray Bytes(const QStringList& lineas) {
     return bytes;
 }
 
-// Appends one line to the log under its lock, re-reading the current content inside the lock.
-bool AgregarAlRegistro(const QString& ruta, const QString& linea) {
+// Appends one line to the log under its lock, re-reading the current content inside the lock. False,
+// with the reason in `motivo`, when the line could not be added: a log that could not be looked at or
+// read whole is never written anew with this line alone.
+bool AgregarAlRegistro(const QString& ruta, const QString& linea, QString& motivo) {
     CandadoArchivo candado(ruta, EsperaCandadoAprobaciones);
-    if (!candado.Tomado()) return false;
-    QByteArray contenido;
-    QFile archivo(ruta);
-    if (archivo.exists()) {
-        if (!archivo.open(QIODevice::ReadOnly)) return false;
-        contenido = archivo.readAll();
-        archivo.close();
-        if (!contenido.isEmpty() && !contenido.endsWith('\n')) contenido += "\r\n";
+    if (!candado.Tomado()) {
+        motivo = candado.Motivo();
+        return false;
     }
+    QByteArray contenido;
+    if (LeerArchivoSiExiste(ruta, contenido, &motivo) == LecturaOpcional::Fallo) return false;
+    if (!contenido.isEmpty() && !contenido.endsWith('\n')) contenido += "\r\n";
     contenido += HaciaWindows1252(linea) + "\r\n";
-    return ReemplazarArchivo(ruta, contenido);
+    return ReemplazarArchivo(ruta, contenido, &motivo);
 }
 
 struct MarcasAprobacion {
@@ -165,17 +165,29 @@ void AprobarCartilla_Click() {
     }
     const QString registro = RutaEnCarpeta(CarpetaDatosComunes[0], NombreRegistro);
     const QString linea = LineaRegistroAprobacion(n, TextoAprobacion, TextoFecha(hoy), HoraAprobacion);
-    if (!AgregarAlRegistro(registro, CodifiqueTexto(linea)))
-        MsgBox(QStringLiteral("No fue posible escribir el registro de aprobaciones ") + registro, vbOKOnly);
+    QString motivo;
+    if (!AgregarAlRegistro(registro, CodifiqueTexto(linea), motivo))
+        MsgBox(QStringLiteral("No fue posible escribir el registro de aprobaciones ") + registro +
+                   (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo),
+               vbOKOnly);
 }
 
 void InformeAprobacion_Click() {
     const int c = (CentroActual >= 0 && CentroActual <= MaxCentros) ? CentroActual : 0;
     const QString carpeta = CarpetaDatosComunes[size_t(c)];
     const QString registro = RutaEnCarpeta(carpeta, NombreRegistro);
-    if (!QFile::exists(registro)) {
-        MsgBox(QStringLiteral("No se han aprobado cartillas desde este computador"), vbOKOnly);
-        return;
+    QString motivoVista;
+    switch (HallarSinMayusculas(registro, nullptr, &motivoVista)) {
+        case Hallazgo::NoExiste:
+            MsgBox(QStringLiteral("No se han aprobado cartillas desde este computador"), vbOKOnly);
+            return;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QStringLiteral("\r") +
+                       motivoVista,
+                   vbOKOnly);
+            return;
+        case Hallazgo::Existe:
+            break;
     }
     const QString informe = RutaEnCarpeta(carpeta, NombreInforme);
     // The log is read and shortened under its lock; what went wrong is said only once the lock is

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -35,7 +34,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -295,7 +294,7 @@ bool Herramienta(const QString& programa, const QStringList& argumentos, QString
             proceso.kill();
             proceso.waitForFinished(2000);
         }
-        motivo = programa + QStringLiteral(": ") + QString::fromLocal8Bit(proceso.readAll()).trimmed();
+        motivo = programa + QStringLiteral(": ") + QString::fromLocal8Bit(proceso.readAllStandardOutput()).trimmed();
         if (motivo.endsWith(QLatin1Char(':'))) motivo += QStringLiteral(" ") + proceso.errorString();
         return false;
     }
@@ -315,15 +314,19 @@ bool EscribirAplicacionPredeterminada(const QString& mime, const QString& entrad
     const QString carpeta = CarpetaConfiguracionUsuario();
     const QString ruta = carpeta + QStringLiteral("/mimeapps.list");
     QStringList lineas;
-    QFile archivo(ruta);
-    if (archivo.exists()) {
-        if (!archivo.open(QIODevice::ReadOnly)) {
-            motivo = ruta + QStringLiteral(": ") + MotivoDeArchivo(archivo);
+    QByteArray bytes;
+    QString error;
+    // A list that could not be looked at or read whole is not written anew without its other lines.
+    switch (LeerArchivoSiExiste(ruta, bytes, &error)) {
+        case LecturaOpcional::Fallo:
+            motivo = ruta + QStringLiteral(": ") + error;
             return false;
-        }
-        lineas = QString::fromUtf8(archivo.readAll()).split(QLatin1Char('\n'));
-        archivo.close();
-        while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+        case LecturaOpcional::Leido:
+            lineas = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
+            while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+            break;
+        case LecturaOpcional::NoExiste:
+            break;
     }
     const QString seccion = QStringLiteral("[Default Applications]");
     const QString valor = mime + QLatin1Char('=') + entrada;

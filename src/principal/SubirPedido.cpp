@@ -26,7 +26,7 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -90,22 +90,15 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
         return false;
     }
     // Anything but a file in the prices file's place makes the copy below fail and say so.
-    QFile origen(local);
-    bool bien = origen.open(QIODevice::ReadOnly);
+    // A quotation read cut short is no quotation: its first prices alone are never copied.
     QByteArray contenido;
-    if (bien) {
-        contenido = origen.readAll();
-        bien = origen.error() == QFileDevice::NoError;
-    }
-    if (!bien) {
-        MsgBox(QStringLiteral("No fue posible leer la cotización ") + cotizacion + QStringLiteral("\r") +
-                   MotivoDeArchivo(origen),
-               vbOKOnly);
+    QString motivo;
+    if (!LeerArchivoEntero(local, contenido, &motivo)) {
+        MsgBox(QStringLiteral("No fue posible leer la cotización ") + cotizacion + QStringLiteral("\r") + motivo, vbOKOnly);
         return false;
     }
     const QString destino = RutaLocalExistente(precios);
-    QString motivo;
-    bien = ReemplazarArchivo(destino, contenido, &motivo);
+    const bool bien = ReemplazarArchivo(destino, contenido, &motivo);
     if (!bien)
         MsgBox(QStringLiteral("No fue posible copiar los precios de la cotización en ") + precios +
                    QStringLiteral("\r") + motivo,

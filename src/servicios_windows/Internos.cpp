@@ -51,6 +51,43 @@ PexoltResultado NoDisponible(const QString& miembro, const QString& porque) {
     return Falla(PEXOLT_E_NOTIMPL, miembro + QStringLiteral(" no está disponible en Linux: ") + porque);
 }
 
+Lectura LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, QString* error) {
+    contenido.clear();
+    const auto fallo = [error](const QString& motivo) {
+        if (error) *error = motivo;
+        return Lectura::Fallo;
+    };
+    const QByteArray nombre = QFile::encodeName(ruta);
+    struct stat datos {};
+    if (::stat(nombre.constData(), &datos) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Lectura::NoExiste;
+        return fallo(QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    const int fd = ::open(nombre.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return fallo(QString::fromLocal8Bit(std::strerror(errno)));
+    // A system file such as /proc's tells no size beforehand.
+    const qint64 tamano = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode) ? qint64(datos.st_size) : 0;
+    QByteArray leido;
+    char bloque[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, bloque, sizeof bloque);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int causa = errno;
+            ::close(fd);
+            return fallo(QString::fromLocal8Bit(std::strerror(causa)));
+        }
+        if (n == 0) break;
+        leido.append(bloque, n);
+    }
+    ::close(fd);
+    if (leido.size() < tamano)
+        return fallo(QStringLiteral("Se leyeron ") + QString::number(leido.size()) + QStringLiteral(" bytes de los ") +
+                     QString::number(tamano) + QStringLiteral(" que tiene el archivo"));
+    contenido = std::move(leido);
+    return Lectura::Leida;
+}
+
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error) {
     const QFileInfo info(ruta);
     const QByteArray destino = QFile::encodeName(info.absoluteFilePath());
@@ -194,15 +231,18 @@ bool PonerEnMimeApps(const QString& seccion, const QString& clave, const QString
     }
     const QString ruta = carpeta + QStringLiteral("/mimeapps.list");
     QStringList lineas;
-    QFile f(ruta);
-    if (f.exists()) {
-        if (!f.open(QIODevice::ReadOnly)) {
-            if (error) *error = QStringLiteral("No se pudo leer ") + ruta;
+    QByteArray contenido;
+    QString motivo;
+    switch (LeerArchivoSiExiste(ruta, contenido, &motivo)) {
+        case Lectura::Fallo:
+            if (error) *error = QStringLiteral("No se pudo leer ") + ruta + QStringLiteral(": ") + motivo;
             return false;
-        }
-        lineas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        f.close();
-        while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+        case Lectura::Leida:
+            lineas = QString::fromUtf8(contenido).split(QLatin1Char('\n'));
+            while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty()) lineas.removeLast();
+            break;
+        case Lectura::NoExiste:
+            break;
     }
     const QString cabecera = QStringLiteral("[") + seccion + QStringLiteral("]");
     qsizetype inicio = -1;

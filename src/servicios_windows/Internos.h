@@ -38,6 +38,13 @@ PexoltResultado NoDisponible(const QString& miembro, const QString& porque);
 // only when complete. False leaves the previous file.
 bool ReemplazarArchivo(const QString& ruta, const QByteArray& contenido, QString* error);
 
+// Reads a whole file when one is there. A read can fail after part of the file has arrived (a network
+// folder that drops), and a path can fail to be looked at: neither is taken for the whole file or for
+// no file, or a list written back from it would lose what it held. Fallo gives the reason in `error`:
+// the system's, or "Se leyeron N bytes de los M que tiene el archivo" when the file ended early.
+enum class Lectura { Leida, NoExiste, Fallo };
+Lectura LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, QString* error);
+
 // $XDG_DATA_HOME, else ~/.local/share; $XDG_CONFIG_HOME, else ~/.config; $XDG_DATA_DIRS, else
 // /usr/local/share and /usr/share.
 QString CarpetaDatosUsuario();

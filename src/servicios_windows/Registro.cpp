@@ -10,6 +10,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "servicios_windows/Internos.h"
 
@@ -26,16 +28,14 @@ QString ArchivoRegistro() {
     return CarpetaConfiguracionUsuario() + QStringLiteral("/pexolt/registro");
 }
 
-// The library's registry file: one "key=value" a line, keys as registry paths.
-QStringList LeerRegistro(bool* bien) {
-    *bien = true;
-    QFile f(ArchivoRegistro());
-    if (!f.exists()) return {};
-    if (!f.open(QIODevice::ReadOnly)) {
-        *bien = false;
-        return {};
-    }
-    return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+// The library's registry file: one "key=value" a line, keys as registry paths. A file that could not
+// be looked at or read whole is no empty registry: writing it back would drop every other key.
+QStringList LeerRegistro(bool* bien, bool* existe, QString* motivo) {
+    QByteArray contenido;
+    const Lectura lectura = LeerArchivoSiExiste(ArchivoRegistro(), contenido, motivo);
+    *bien = lectura != Lectura::Fallo;
+    if (existe) *existe = lectura == Lectura::Leida;
+    return QString::fromUtf8(contenido).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 PexoltResultado EscribirRegistro(const QStringList& lineas) {
@@ -85,9 +85,16 @@ QString EntradaDePrograma(const QString& appExe) {
 bool RegistrarAppPath(const QString& rutaCompleta, const QString& nombre, QString* error) {
     const QString carpeta = QDir::homePath() + QStringLiteral("/.local/bin");
     const QString enlace = carpeta + QLatin1Char('/') + nombre;
-    const QFileInfo actual(enlace);
-    if (actual.exists() && !actual.isSymLink()) {
-        *error = enlace + QStringLiteral(" ya existe y no es un enlace");
+    // A place that could not be looked at may hold someone else's file: it is not replaced.
+    struct stat datos {};
+    if (::lstat(QFile::encodeName(enlace).constData(), &datos) == 0) {
+        if (!S_ISLNK(datos.st_mode)) {
+            *error = enlace + QStringLiteral(" ya existe y no es un enlace");
+            return false;
+        }
+    } else if (errno != ENOENT) {
+        *error = QStringLiteral("No se pudo ver si existe ") + enlace + QStringLiteral(": ") +
+                 QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     if (!QDir().mkpath(carpeta)) {
@@ -122,8 +129,11 @@ extern "C" {
 
 PexoltResultado DllRegisterServer(void) {
     bool leido = false;
-    QStringList lineas = LeerRegistro(&leido);
-    if (!leido) return Falla(PEXOLT_E_FAIL, QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro());
+    QString motivoLectura;
+    QStringList lineas = LeerRegistro(&leido, nullptr, &motivoLectura);
+    if (!leido)
+        return Falla(PEXOLT_E_FAIL,
+                     QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() + QStringLiteral(": ") + motivoLectura);
     const QString biblioteca = RutaDeLaBiblioteca();
     if (biblioteca.isEmpty()) return Falla(PEXOLT_E_FAIL, QStringLiteral("No se sabe dónde está la biblioteca"));
     lineas.erase(std::remove_if(lineas.begin(), lineas.end(), EsClaveDeLaBiblioteca), lineas.end());
@@ -143,9 +153,13 @@ PexoltResultado DllRegisterServer(void) {
 
 PexoltResultado DllUnregisterServer(void) {
     bool leido = false;
-    QStringList lineas = LeerRegistro(&leido);
-    if (!leido) return Falla(PEXOLT_E_FAIL, QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro());
-    if (!QFile::exists(ArchivoRegistro())) return Bien();
+    bool existe = false;
+    QString motivoLectura;
+    QStringList lineas = LeerRegistro(&leido, &existe, &motivoLectura);
+    if (!leido)
+        return Falla(PEXOLT_E_FAIL,
+                     QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() + QStringLiteral(": ") + motivoLectura);
+    if (!existe) return Bien();
     lineas.erase(std::remove_if(lineas.begin(), lineas.end(), EsClaveDeLaBiblioteca), lineas.end());
     return EscribirRegistro(lineas);
 }

@@ -278,9 +278,8 @@ PexoltResultado WINAPI_EspacioDiscoDuro(char** Unidad, int32_t* EspacioTotal, in
 PexoltResultado WINAPI_ObtenerMemoria(char** MemoriaTotal, char** MemoriaDisponible) {
     qint64 total = -1;
     qint64 disponible = -1;
-    QFile f(QStringLiteral("/proc/meminfo"));
-    if (f.open(QIODevice::ReadOnly)) {
-        const QByteArray contenido = f.readAll();
+    QByteArray contenido;
+    if (LeerArchivoSiExiste(QStringLiteral("/proc/meminfo"), contenido, nullptr) == Lectura::Leida) {
         total = LeerMemInfo(contenido, "MemTotal:");
         disponible = LeerMemInfo(contenido, "MemAvailable:");
     }

@@ -1,13 +1,12 @@
 #include "vista_previa/EscritorDXF.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 #include "archivos/CarpetaCartillas.h"
 #include "catalogos/Ayudas.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/MotivosError.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/TextoVB.h"
 #include "vista_previa/ArchivosDeSalida.h"
 #include "vista_previa/EstadoCompartido.h"
@@ -41,17 +40,10 @@ bool SalidaDXF::Abrir(const QString& ruta, bool agregar) {
     conEstilos_ = false;
     despuesDeEstilos_.clear();
     estilos_.clear();
+    // What the file held goes first when the drawing is appended: a file that could not be looked at
+    // or read whole is not written anew without it.
     QByteArray previo;
-    if (agregar) {
-        QFile f(ruta);
-        if (f.exists()) {
-            if (!f.open(QIODevice::ReadOnly)) {
-                error_ = MotivoDeArchivo(f);
-                return false;
-            }
-            previo = f.readAll();
-        }
-    }
+    if (agregar && LeerArchivoSiExiste(ruta, previo, &error_) == LecturaOpcional::Fallo) return false;
     if (!escritor_.Abrir(ruta)) {
         error_ = escritor_.Error();
         return false;

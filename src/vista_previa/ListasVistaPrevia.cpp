@@ -1,7 +1,6 @@
 // The list views of the print preview: the steps of each view and the rendering that runs them.
 #include "vista_previa/ListasVistaPrevia.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QTime>
 
@@ -34,8 +33,8 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Fechas.h"
-#include "plataforma/MotivosError.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "vista_previa/ExportacionDXF.h"
 #include "vista_previa/ImagenesVistaPrevia.h"
@@ -378,15 +377,9 @@ bool EscribirEnArchivoDeDespacho(int16_t lista, QString* error) {
                   QStringLiteral("\r\n");
     }
     // Appended to what the file holds; the file is replaced whole, so a failed write leaves it as it was.
+    // A file that could not be looked at or read whole is not written anew without its earlier lines.
     QByteArray contenido;
-    QFile anterior(ArchivoDespacho);
-    if (anterior.exists()) {
-        if (!anterior.open(QIODevice::ReadOnly)) {
-            if (error) *error = MotivoDeArchivo(anterior);
-            return false;
-        }
-        contenido = anterior.readAll();
-    }
+    if (LeerArchivoSiExiste(ArchivoDespacho, contenido, error) == LecturaOpcional::Fallo) return false;
     contenido += HaciaWindows1252(bloque);
     return ReemplazarArchivo(ArchivoDespacho, contenido, error);
 }

@@ -1,7 +1,6 @@
 #include "vista_previa/ReglasOpcionesImpresion.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <algorithm>
 #include <cmath>
@@ -391,7 +390,10 @@ bool AbrirVariablesImpresion() {
     if (ruta.isEmpty()) return true;
     ArchivoVariablesImpresion = ruta;
     LectorTexto lector;
-    if (!lector.Abrir(RutaLocal(ruta))) return false;
+    if (!lector.Abrir(RutaLocal(ruta))) {
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + lector.Motivo(), vbOKOnly);
+        return false;
+    }
     if (lector.LeerLinea() != PrimeraLineaVariablesImpresion) {
         MsgBox(QStringLiteral("El archivo no es válido"), vbOKOnly);
         ArchivoVariablesImpresion.clear();
@@ -401,10 +403,7 @@ bool AbrirVariablesImpresion() {
     FormatoGeneralEnUso();
     const QString ultimo = RutaLocal(UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.KstImp")));
     if (QDir::cleanPath(RutaLocal(ruta)).toUpper() != QDir::cleanPath(ultimo).toUpper()) {
-        QFile f(RutaLocal(ruta));
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        QString error;
-        if (!ReemplazarArchivo(ultimo, f.readAll(), &error)) return false;
+        if (!CopiarArchivoSeguro(RutaLocal(ruta), ultimo)) return false;
     }
     return true;
 }
@@ -441,8 +440,7 @@ void CambiarLogotipoListas() {
     }
     const QString ultimo = RutaLocal(UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.logo")));
     if (QDir::cleanPath(ultimo).toUpper() != QDir::cleanPath(RutaLocal(ArchivoLogo)).toUpper()) {
-        QFile f(RutaLocal(ArchivoLogo));
-        if (f.open(QIODevice::ReadOnly)) ReemplazarArchivo(ultimo, f.readAll());
+        CopiarArchivoSeguro(RutaLocal(ArchivoLogo), ultimo);
     }
 }
 
@@ -591,8 +589,7 @@ void CambiarLogoEtiquetas(bool produccion) {
     if (bien) {
         ruta = elegido;
         if (QDir::cleanPath(RutaLocal(elegido)).toUpper() != QDir::cleanPath(copia).toUpper()) {
-            QFile f(RutaLocal(elegido));
-            bien = f.open(QIODevice::ReadOnly) && ReemplazarArchivo(copia, f.readAll());
+            bien = CopiarArchivoSeguro(RutaLocal(elegido), copia);
         }
     }
     if (!bien) {

@@ -9,6 +9,7 @@
 
 ComoEnlaza ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
 int (*AlMirarUnArchivo)(const char* ruta) = nullptr;
+int (*AlLeerUnArchivo)(int fd, unsigned long& bytes) = nullptr;
 
 namespace {
 
@@ -93,4 +94,16 @@ extern "C" int statx(int carpeta, const char* ruta, int opciones, unsigned int c
         }
     }
     return int(::syscall(SYS_statx, carpeta, ruta, opciones, campos, datos));
+}
+
+extern "C" ssize_t read(int fd, void* datos, size_t bytes) {
+    if (AlLeerUnArchivo) {
+        unsigned long permitidos = bytes;
+        if (const int error = AlLeerUnArchivo(fd, permitidos)) {
+            errno = error;
+            return -1;
+        }
+        if (permitidos < bytes) bytes = permitidos;
+    }
+    return ::syscall(SYS_read, fd, datos, bytes);
 }

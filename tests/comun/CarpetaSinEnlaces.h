@@ -21,3 +21,8 @@ extern ComoEnlaza ComoEnlazaLaCarpeta;
 // alike) before they look at a path: 0 lets the look go on, an error number answers it (a network folder that answers a look
 // with ESTALE, or a test that acts while a holder looks). Null otherwise.
 extern int (*AlMirarUnArchivo)(const char* ruta);
+
+// While set, called by read(2) in this test program (the program's code and Qt alike) before it reads
+// a descriptor: 0 lets the read go on for at most `bytes` bytes (which it may lower), an error number
+// answers it. Null otherwise.
+extern int (*AlLeerUnArchivo)(int fd, unsigned long& bytes);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/Cartilla.h"
@@ -20,14 +21,24 @@
 #include "erp/Complejidades.h"
 #include "erp/ExportacionComplejidades.h"
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/LecturaArchivo.h"
 
 namespace {
 
 // What answers the read of the export file after its first block: the file's descriptor is replaced by
 // one opened on this path (null: left as it is).
 const char* sustitutoDeLaLectura = nullptr;
+
+// Whether the descriptor is the export file's (every whole-file read of the program passes the same
+// hook).
+bool EsLaExportacion(int descriptor) {
+    char ruta[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), ruta, sizeof ruta);
+    return n > 0 && std::string(ruta, size_t(n)).ends_with("/complejidades.csv");
+}
+
 void SustituirLaLectura(int descriptor) {
-    if (!sustitutoDeLaLectura) return;
+    if (!sustitutoDeLaLectura || !EsLaExportacion(descriptor)) return;
     const int otro = ::open(sustitutoDeLaLectura, O_RDONLY | O_CLOEXEC);
     if (otro < 0 || ::dup2(otro, descriptor) < 0) _exit(6);
     ::close(otro);
@@ -217,7 +228,7 @@ TEST_F(ExportacionComplejidades, UnFalloConservaElArchivoYDiceElMotivo) {
             if (caso.bloqueado) otroPuesto = std::make_unique<CandadoArchivo>(ruta);
             EsperaCandadoComplejidades = 0;
             sustitutoDeLaLectura = caso.sustituto;
-            DuranteLaLecturaDeLaExportacion = SustituirLaLectura;
+            DuranteLaLecturaDeUnArchivo = SustituirLaLectura;
             if (caso.sinVerConElCandado) {
                 rutaQueNoSeVe = QFile::encodeName(ruta);
                 AlMirarUnArchivo = NoSeVeConElCandado;
@@ -274,7 +285,9 @@ TEST_F(ExportacionComplejidades, DosPuestosAgreganALaVez) {
             puestoDeLaPrueba = w;
             Cabeceras[0].NombreObra = w == 0 ? QStringLiteral("Torre A") : QStringLiteral("Torre B");
             EntrePasosDelCandado = EsperarAlOtroPuesto;
-            DuranteLaLecturaDeLaExportacion = [](int) { ::usleep(400000); };
+            DuranteLaLecturaDeUnArchivo = [](int descriptor) {
+                if (EsLaExportacion(descriptor)) ::usleep(400000);
+            };
             QStringList mensajes;
             DialogosQueAvisan avisan([&](const QString& texto) { mensajes << texto; });
             avisan.ResponderMensaje(vbNo);

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <optional>
 
 #include "EntornoPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
@@ -11,6 +13,7 @@
 #include "cartilla/Almacen.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -334,6 +337,7 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
         const char* nombre;                 // the quotation's name in its folder (nullptr: none)
         bool esCarpeta;                     // a folder stands in the quotation's place
         QString mensaje;                    // "": the upload goes on
+        int mirada = 0;                     // the error a look at the quotation answers (0: none)
     } casos[] = {
         {"carpeta de cotizaciones sin permiso", cotizaciones, ninguno, "8.precio", false,
          QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
@@ -347,6 +351,15 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
          QStringLiteral("No fue posible ver si existe el archivo de precios ") + precios + QStringLiteral("/8.precio") +
              sinPermiso},
         {"carpeta de precios sin permiso y sin cotización", precios, ninguno, nullptr, false, QString()},
+        // A share whose server answers a look at the quotation with an error, not for lack of rights.
+        {"cotización que no se puede ver por un error de la unidad", QString(), ninguno, "8.precio", false,
+         QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion +
+             QStringLiteral("\rError de lectura o escritura en el dispositivo"),
+         EIO},
+        {"cotización en una carpeta compartida que se perdió", QString(), ninguno, "8.precio", false,
+         QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion +
+             QStringLiteral("\rSe perdió la conexión con la carpeta compartida"),
+         ESTALE},
     };
     const QFileDevice::Permissions entrar = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -379,6 +392,8 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
         const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
             if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
                 return QByteArray("<sin cambiar de usuario>");
+            std::optional<MiradaQueFalla> mirada;
+            if (caso.mirada != 0) mirada.emplace(QStringLiteral("/cotizaciones/8.precio"), caso.mirada);
             dialogos.ResponderMensaje(vbOK);  // create the order
             if (!caso.mensaje.isEmpty()) dialogos.ResponderMensaje(vbOK);
             SubirPedido();

@@ -25,6 +25,8 @@ LIMPIO = {
     "src/vista_previa/Vista.cpp": '#include "editores/Editor.h"\n#include "paginas/Pagina.h"\n',
     "src/principal/Forma.cpp": '#include "vista_previa/Vista.h"\n#include "plataforma/Texto.h"\n',
     "src/servicios_windows/Servicio.cpp": '#include "principal/Forma.h"\n',
+    "src/plataforma/LecturaArchivo.cpp": "    contenido = archivo.readAll();\n",
+    "src/principal/Programa.cpp": "    salida = proceso.readAllStandardOutput();\n// QFile::readAll() stops at a short read\n",
 }
 
 # Each case: files added to the clean tree, and the lines the script must print.
@@ -53,6 +55,12 @@ CASOS = [
     }, ["src/paginas/Totales.cpp: implements cartilla/Totales.h, a header of another folder",
         "src/entorno/Firmas.cpp: implements paginas/Firmas.h, a header of another folder",
         "src/entorno/Firmas.cpp:2: entorno includes paginas/Firmas.h (layer paginas is above entorno)"]),
+    ("whole-file reads outside the one reader, the services library's too", {
+        "src/erp/Precios.cpp": '#include "erp/Precios.h"\n\n    const QByteArray b = f.readAll();\n',
+        "src/servicios_windows/Registro.cpp": "    return QString::fromUtf8(f.readAll ());\n",
+    }, ["src/erp/Precios.cpp:3: reads a whole file with readAll(); use LeerArchivoEntero (src/plataforma/LecturaArchivo.cpp)",
+        "src/servicios_windows/Registro.cpp:1: reads a whole file with readAll(); use LeerArchivoEntero "
+        "(src/plataforma/LecturaArchivo.cpp)"]),
     ("an include of the services library", {
         "src/principal/Servicios.cpp": '#include "servicios_windows/Servicio.h"\n',
     }, ["src/principal/Servicios.cpp:1: principal includes servicios_windows/Servicio.h from a folder outside the layers"]),

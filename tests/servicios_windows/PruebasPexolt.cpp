@@ -19,10 +19,13 @@
 #include <QThread>
 
 #include <cmath>
+#include <cerrno>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comun/LecturaCortada.h"
 #include "servicios_windows/pexolt.h"
 
 namespace {
@@ -619,6 +622,69 @@ TEST_F(Pexolt, RegistrarDLL_OCXLlamaAlRegistroDeLaBiblioteca) {
         EXPECT_EQ(registrar(&ruta, &r), PEXOLT_S_OK) << c.porque;
         EXPECT_EQ(r, Falso) << c.porque;
         EXPECT_FALSE(DescripcionError().isEmpty()) << c.porque;
+    }
+}
+
+// The library's registry and the desktop's list of associations are rewritten from what was read:
+// a read that fails after part of the file arrived, or a file the system could not look at, stops the
+// change with its reason and leaves the file as it was, never rewritten with the first part or anew.
+TEST_F(Pexolt, RegistroYAsociacionesLeidosAMediasNoSeReescriben) {
+    const QString registro = config + QStringLiteral("/pexolt/registro");
+    const QString asociaciones = config + QStringLiteral("/mimeapps.list");
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/pexolt")));
+    QByteArray claves;
+    for (int i = 0; i < 400; ++i) claves += "HKEY_CLASSES_ROOT\\.x" + QByteArray::number(i) + "=Otro\n";
+    QByteArray lista = "[Default Applications]\n";
+    for (int i = 0; i < 400; ++i) lista += "application/x-otro" + QByteArray::number(i) + "=otro.desktop;\n";
+    const QString llamadas = trabajo + QStringLiteral("/llamadas");
+    Programa(QStringLiteral("update-mime-database"), llamadas);
+    Programa(QStringLiteral("update-desktop-database"), llamadas);
+    const auto asociar = [] {
+        Texto ruta(QStringLiteral("/opt/prog")), app(QStringLiteral("app")), icono(QStringLiteral("/opt/prog/app.png")),
+            nombre(QStringLiteral("AppFile")), ex(QStringLiteral(".abc"));
+        int16_t r = 0;
+        const PexoltResultado codigo =
+            Entrada<PexoltResultado (*)(char**, char**, char**, char**, char**, int16_t*)>("WINAPI_Asociar")(
+                &ruta, &app, &icono, &nombre, &ex, &r);
+        return codigo == PEXOLT_S_OK && r == Verdadero;
+    };
+    const struct {
+        const char* caso;
+        QString archivo;
+        QByteArray contenido;
+        bool cortada;  // the read is cut half-way; otherwise the look at the file fails
+        std::function<bool()> cambiar;
+        QString motivo;  // what the error's description ends with
+    } casos[] = {
+        {"registrar, registro leído a medias", registro, claves, true,
+         [] { return Entrada<PexoltResultado (*)()>("DllRegisterServer")() == PEXOLT_S_OK; },
+         QStringLiteral("Input/output error")},
+        {"quitar el registro, registro leído a medias", registro, claves, true,
+         [] { return Entrada<PexoltResultado (*)()>("DllUnregisterServer")() == PEXOLT_S_OK; },
+         QStringLiteral("Input/output error")},
+        {"quitar el registro, registro que no se puede ver", registro, claves, false,
+         [] { return Entrada<PexoltResultado (*)()>("DllUnregisterServer")() == PEXOLT_S_OK; },
+         QStringLiteral("Stale file handle")},
+        {"asociar, lista leída a medias", asociaciones, lista, true, asociar, QStringLiteral("Input/output error")},
+        {"asociar, lista que no se puede ver", asociaciones, lista, false, asociar, QStringLiteral("Stale file handle")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirArchivo(c.archivo, c.contenido));
+        bool cambiado = true;
+        {
+            const QString nombre = QLatin1Char('/') + QFileInfo(c.archivo).fileName();
+            std::optional<LecturaCortada> corte;
+            std::optional<MiradaQueFalla> mirada;
+            if (c.cortada)
+                corte.emplace(nombre, c.contenido.size() / 2, EIO);
+            else
+                mirada.emplace(nombre, ESTALE);
+            cambiado = c.cambiar();
+        }
+        EXPECT_FALSE(cambiado);
+        EXPECT_TRUE(DescripcionError().endsWith(c.motivo)) << DescripcionError().toStdString();
+        EXPECT_EQ(LeerArchivo(c.archivo).toUtf8(), c.contenido);
     }
 }
 

@@ -1,0 +1,27 @@
+#pragma once
+// A file on a network folder whose connection drops part-way through a read: while one of these
+// lives, reads of the files whose path ends in `nombre` get the file's bytes up to `bytes` and then
+// the error `error` (an I/O error by default), as the system answers when the server goes away after
+// the first part of a file has arrived. Every other read goes on as usual.
+#include <QString>
+#include <cerrno>
+
+class LecturaCortada {
+public:
+    LecturaCortada(const QString& nombre, long long bytes, int error = EIO);
+    ~LecturaCortada();
+    LecturaCortada(const LecturaCortada&) = delete;
+    LecturaCortada& operator=(const LecturaCortada&) = delete;
+    // How many reads of the file were answered with the error so far.
+    int Fallidas() const;
+};
+
+// A network folder that answers the look at a file with an error (an I/O error, a stale handle): while
+// one of these lives, stat(2), lstat(2) and statx(2) of the paths that end in `nombre` answer `error`.
+class MiradaQueFalla {
+public:
+    MiradaQueFalla(const QString& nombre, int error);
+    ~MiradaQueFalla();
+    MiradaQueFalla(const MiradaQueFalla&) = delete;
+    MiradaQueFalla& operator=(const MiradaQueFalla&) = delete;
+};

@@ -1,0 +1,296 @@
+// Files on a network folder that drops: a read that fails after part of the file has arrived is never
+// taken for the whole file, and a file the system could not look at is never taken for no file, at
+// each step where a user reads or writes a shared file. Every case runs in a child process, so that
+// what the program keeps in memory (customers waiting to be saved, the drawn number) stays there.
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <functional>
+#include <utility>
+
+#include "EntornoPrincipal.h"
+#include "archivos/ArchivoCartilla.h"
+#include "cartilla/Cartilla.h"
+#include "catalogos/Barras.h"
+#include "catalogos/Clientes.h"
+#include "comun/LecturaCortada.h"
+#include "comun/ProcesoLimitado.h"
+#include "editores/EdicionBarras.h"
+#include "entorno/Consecutivos.h"
+#include "entorno/DirectorioDatos.h"
+#include "entorno/Edicion.h"
+#include "erp/Precios.h"
+#include "plataforma/ArchivoSeguro.h"
+#include "plataforma/ArchivoTexto.h"
+#include "plataforma/Rutas.h"
+#include "principal/Aprobaciones.h"
+#include "principal/ComandosPrincipal.h"
+#include "principal/Soportes.h"
+#include "principal/SubirPedido.h"
+#include "vista_previa/EscritorDXF.h"
+#include "vista_previa/ExportacionDXF.h"
+#include "vista_previa/ListasVistaPrevia.h"
+
+namespace {
+
+const QString ErrorDeLectura = QStringLiteral("Error de lectura o escritura en el dispositivo");
+const QString ConexionPerdida = QStringLiteral("Se perdió la conexión con la carpeta compartida");
+
+class ArchivosEnteros : public PruebaPrincipal {
+protected:
+    void SetUp() override {
+        PruebaPrincipal::SetUp();
+        bodega = Carpeta(QStringLiteral("bodega0"));
+        comunes = Carpeta(QStringLiteral("comunes"));
+        CarpetasBodega[0][0] = bodega;
+        CarpetaDatosComunes[0] = comunes;
+        // The upload prices the schedule from the business's items file first.
+        CarpetaDatosComunesRed[0] = Carpeta(QStringLiteral("red"));
+        Escribir(CarpetaDatosComunesRed[0] + QStringLiteral("/ITEMSTORV.TXT"), "LEIDO 01 01 2026\r\n");
+        DefinirBarraPrincipal();
+        PonerElementoPrincipal(1, QStringLiteral("V-1"), 2, {QStringLiteral("1 3/8 6")});
+        Cabeceras[0].Nit = QStringLiteral("900123");
+        Cabeceras[0].DireccionFacturacion = QStringLiteral("C01");
+        Cabeceras[0].Aprobada = -1;
+        TextoAprobacion = QStringLiteral("Ana       ");
+        RegistrarVentana(QStringLiteral("AsistentePedido"), [this]() { ventanasMostradas << QStringLiteral("AsistentePedido"); });
+        GuardarCartillaNumerada = [this](int16_t) {
+            ++guardadas;
+            return true;
+        };
+        AbrirInformeAprobaciones = [this](const QString& ruta) {
+            ventanasMostradas << ruta;
+            return true;
+        };
+        secuencia = bodega + QStringLiteral("/Secuencia.dat");
+        clientes = comunes + QStringLiteral("/CLIENTESTorv.TXT");
+        registro = comunes + QStringLiteral("/ClientesOrdenados.dat");
+        QStringList lineas;
+        for (int i = 0; i < 12; ++i) {
+            DatosGenerales c;
+            c.Nit = QString::number(800 + i);
+            c.NumeroObra = QStringLiteral("1");
+            c.NombreCliente = QStringLiteral("Cliente ") + QString::number(i);
+            lineas << LineaCliente(c);
+        }
+        listaDeClientes = HaciaWindows1252(lineas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+        nuevo.Nit = QStringLiteral("700");
+        nuevo.NumeroObra = QStringLiteral("2");
+        nuevo.NombreCliente = QStringLiteral("Nuevo");
+    }
+    void Escribir(const QString& ruta, const QByteArray& contenido) {
+        QDir().mkpath(QFileInfo(ruta).path());
+        ASSERT_TRUE(ReemplazarArchivo(ruta, contenido));
+    }
+    static QByteArray Contenido(const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se pudo leer>");
+    }
+    // The messages and questions the user was shown, then what the program keeps, then any dialog
+    // nobody expected.
+    QString Visto(const QString& estado) const {
+        QStringList textos;
+        for (const auto& m : dialogos.Mostrados())
+            if (m.tipo == DialogosGuionados::Tipo::Mensaje || m.tipo == DialogosGuionados::Tipo::Entrada) textos << m.texto;
+        return textos.join(u'|') + estado + dialogos.Inesperados().join(u'|');
+    }
+    QString Numero() const { return QStringLiteral("<número ") + QString::number(ConsecutivoCartilla[0][0]) + QLatin1Char('>'); }
+
+    // One step of a user on one shared file: the file holds `contenido` before the step and must hold
+    // it after, byte for byte; `hacer` runs the step in a child process with the failure in place and
+    // answers what was seen.
+    struct Paso {
+        const char* caso;
+        QString archivo;
+        QByteArray contenido;
+        std::function<QString()> hacer;
+        QString esperado;
+    };
+    void Comprobar(const Paso& paso) {
+        SCOPED_TRACE(paso.caso);
+        Escribir(paso.archivo, paso.contenido);
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] { return paso.hacer().toUtf8(); }));
+        EXPECT_EQ(visto, paso.esperado);
+        const QByteArray queda = Contenido(paso.archivo);
+        EXPECT_TRUE(queda == paso.contenido) << "the file holds " << queda.size() << " bytes of " << paso.contenido.size();
+    }
+
+    QString bodega, comunes, secuencia, clientes, registro;
+    QByteArray listaDeClientes;
+    DatosGenerales nuevo;
+    int guardadas = 0;
+};
+
+// The read of the file fails after part of it has arrived: each step stops with the system's reason
+// and leaves every file as it was, or refuses the file instead of showing a shorter one.
+TEST_F(ArchivosEnteros, UnaLecturaCortadaNoPasaPorElArchivoEntero) {
+    const QString cotizacion = bodega + QStringLiteral("/COTIZACIONES/8.precio");
+    const QString cartilla = CarpetaTemporal() + QStringLiteral("/obra.kvz");
+    const QString libreria = CarpetaTemporal() + QStringLiteral("/barras.brr");
+    ASSERT_TRUE(QDir().mkpath(bodega + QStringLiteral("/precios")));
+    QByteArray aprobaciones;
+    for (int i = 1; i <= 3000; ++i)
+        aprobaciones += HaciaWindows1252(CodifiqueTexto(QStringLiteral(" %1   Ana          01/02/2026   10:00").arg(i))) + "\r\n";
+    const QByteArray ejemplo = Contenido(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"));
+    const QByteArray barras = Contenido(programa + QStringLiteral("/torv.BRR2"));
+    ASSERT_GT(ejemplo.size(), 8000);
+    ASSERT_GT(barras.size(), 3000);
+    const int barrasAntes = NumeroBarras;
+
+    const Paso pasos[] = {
+        // The table is read whole first; the file is read again as the customer is saved.
+        {"guardar un cliente", clientes, listaDeClientes,
+          [&] {
+              LeerClientes();
+              const LecturaCortada corte(QStringLiteral("/CLIENTESTorv.TXT"), listaDeClientes.size() * 3 / 4);
+              QString motivo = QStringLiteral("<sin motivo>");
+              const bool guardado = GuardarCliente(nuevo, &motivo);
+              return (guardado ? QStringLiteral("<guardado>") : QString()) + motivo;
+          },
+          ErrorDeLectura},
+        {"informe de aprobaciones", registro, aprobaciones,
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/ClientesOrdenados.dat"), aprobaciones.size() / 2);
+              dialogos.ResponderMensaje(vbOK);
+              InformeAprobacion_Click();
+              return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral("><informe ") +
+                           (QFile::exists(comunes + QStringLiteral("/Informe Aprobaciones.txt")) ? "sí" : "no") +
+                           QStringLiteral(">"));
+          },
+          QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') +
+              ErrorDeLectura + QStringLiteral("<><informe no>")},
+        // The quotation is read once the number 8 has been drawn: the number goes back.
+        {"subir un pedido con su cotización", cotizacion, "PRECIO A 1.00 KGS 2026\r\n",
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/8.precio"), 10);
+              Escribir(secuencia, " 8 \r\n");
+              ConsecutivoCartilla[0][0] = 0;
+              dialogos.ResponderMensaje(vbOK);  // create the order
+              dialogos.ResponderMensaje(vbOK);
+              SubirPedido();
+              return Visto(Numero() + QStringLiteral("<secuencia ") + QString::fromLatin1(Contenido(secuencia)) +
+                           QStringLiteral("><") + ventanasMostradas.join(u'|') + QStringLiteral("><guardada ") +
+                           QString::number(guardadas) + QStringLiteral("><precios ") +
+                           (QFile::exists(bodega + QStringLiteral("/precios/8.precio")) ? "sí" : "no") +
+                           QStringLiteral(">"));
+          },
+          QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN|No fue posible leer la cotización ") +
+              cotizacion + QLatin1Char('\r') + ErrorDeLectura +
+              QStringLiteral("<número 0><secuencia  8 \r\n><><guardada 0><precios no>")},
+        // " 1234 " cut after " 12" would be 12, and every number from 13 on handed out again.
+        {"sacar un número", secuencia, " 1234 \r\n",
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/Secuencia.dat"), 3);
+              ConsecutivoCartilla[0][0] = 0;
+              dialogos.ResponderMensaje(vbOK);
+              const bool sacado = PidaConsecutivo(1);
+              return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
+          },
+          QStringLiteral("El archivo de consecutivos  ") + secuencia +
+              QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla\r") +
+              ErrorDeLectura + QStringLiteral("<número 0>")},
+        {"abrir una cartilla", cartilla, ejemplo,
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/obra.kvz"), ejemplo.size() / 2);
+              ArchivoCartilla = cartilla;
+              dialogos.ResponderMensaje(vbOK);
+              const bool abierta = RutinaAbrirArchivoKVZ();
+              return Visto((abierta ? QStringLiteral("<abierta>") : QString()) + QStringLiteral("<elementos ") +
+                           QString::number(NumeroElementos[0]) + QLatin1Char(' ') + Elementos(0, 1).Nombre +
+                           QLatin1Char('>'));
+          },
+          QStringLiteral("No fue posible abrir el archivo ") + cartilla + QLatin1Char('\r') + ErrorDeLectura +
+              QStringLiteral("<elementos 1 V-1>")},
+        {"abrir la librería de barras", libreria, barras,
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/barras.brr"), barras.size() / 2);
+              dialogos.ResponderArchivo(libreria);
+              dialogos.ResponderMensaje(vbOK);
+              AbrirLibreriaDeBarras();
+              return Visto(QStringLiteral("<barras ") + QString::number(NumeroBarras) + QLatin1Char('>'));
+          },
+          QStringLiteral("No fue posible leer el archivo ") + libreria + QLatin1Char('\r') + ErrorDeLectura +
+              QStringLiteral("<barras ") + QString::number(barrasAntes) + QLatin1Char('>')},
+    };
+    for (const Paso& paso : pasos) Comprobar(paso);
+}
+
+// The look at the file answers an I/O error or a shared folder's stale handle: no writer takes that
+// for a missing file and writes it anew; each stops with the system's reason and leaves the file.
+TEST_F(ArchivosEnteros, UnArchivoQueNoSePuedeVerNoPasaPorNinguno) {
+    const QString ultimos = bodega + QStringLiteral("/precios/Ultimos.precio");
+    const QString despacho = CarpetaTemporal() + QStringLiteral("/obra.despacho");
+    const QString dxf = CarpetaTemporal() + QStringLiteral("/plano.dxf");
+    QByteArray aprobaciones;
+    for (int i = 1; i <= 5; ++i) aprobaciones += HaciaWindows1252(CodifiqueTexto(QString::number(i))) + "\r\n";
+    for (const auto& [error, motivo] : {std::pair{EIO, ErrorDeLectura}, std::pair{ESTALE, ConexionPerdida}}) {
+        SCOPED_TRACE(motivo.toStdString());
+        const Paso pasos[] = {
+            {"sacar un número", secuencia, " 1234 \r\n",
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/Secuencia.dat"), error);
+                 ConsecutivoCartilla[0][0] = 0;
+                 dialogos.ResponderMensaje(vbOK);
+                 const bool sacado = PidaConsecutivo(1);
+                 return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
+             },
+             QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + secuencia + QLatin1Char('\r') +
+                 motivo + QStringLiteral("<número 0>")},
+            {"aprobar una cartilla", registro, aprobaciones,
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/ClientesOrdenados.dat"), error);
+                 ConsecutivoCartilla[0][0] = 57;
+                 TextoAprobacion = QString(10, QLatin1Char(' '));  // not approved before
+                 dialogos.ResponderEntrada(QStringLiteral("Ana"));
+                 dialogos.ResponderMensaje(vbOK);
+                 AprobarCartilla_Click();
+                 return Visto(QString());
+             },
+             QStringLiteral("Quien aprueba la cartilla   57|No fue posible escribir el registro de aprobaciones ") +
+                 registro + QLatin1Char('\r') + motivo},
+            {"últimos precios de la bodega", ultimos, "ULTIMOS PRECIOS DE LA BODEGA\r\n",
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/Ultimos.precio"), error);
+                 EdicionActiva.PreciosDeEmpresa = false;
+                 dialogos.ResponderMensaje(vbOK);
+                 CrearArchivosDePrecios();
+                 return Visto(OperacionCancelada ? QStringLiteral("<cancelada>") : QString());
+             },
+             QStringLiteral("No fue posible ver si existe el archivo   ") + ultimos + QLatin1Char('\r') + motivo +
+                 QStringLiteral("<cancelada>")},
+            {"archivo de despacho", despacho, "{1   despacho anterior}\r\n",
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/obra.despacho"), error);
+                 ArchivoDespacho = despacho;
+                 QString porQue;
+                 const bool escrito = EscribirEnArchivoDeDespacho(0, &porQue);
+                 return (escrito ? QStringLiteral("<escrito>") : QString()) + porQue;
+             },
+             motivo},
+            {"dibujo DXF que se agrega", dxf, "0\r\nSECTION\r\n",
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/plano.dxf"), error);
+                 ArchivoDXF = dxf;
+                 dialogos.ResponderMensaje(vbOK);
+                 SalidaDXF salida;
+                 const bool abierto = EncabezadoDXF(salida, 1);
+                 salida.Descartar();
+                 return Visto(abierto ? QStringLiteral("<abierto>") : QString());
+             },
+             QStringLiteral("No se pudo crear el archivo DXF ") + dxf + QStringLiteral("\r\n") + motivo},
+            // The table is read first; the file is looked at again as the customer is saved.
+            {"guardar un cliente", clientes, listaDeClientes,
+             [&] {
+                 LeerClientes();
+                 const MiradaQueFalla mirada(QStringLiteral("/CLIENTESTorv.TXT"), error);
+                 QString porQue = QStringLiteral("<sin motivo>");
+                 const bool guardado = GuardarCliente(nuevo, &porQue);
+                 return (guardado ? QStringLiteral("<guardado>") : QString()) + porQue;
+             },
+             motivo},
+        };
+        for (const Paso& paso : pasos) Comprobar(paso);
+    }
+}
+
+}  // namespace
