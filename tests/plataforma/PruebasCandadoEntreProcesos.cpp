@@ -3,8 +3,9 @@
 // taken over does not remove the new holder's lock when it releases its own, a lock of another
 // computer is not judged by this computer's processes, a takeover judges the lock again once it
 // holds the removal lock, a computer whose clock is off the shared folder's does not take a live lock,
-// and on a folder without links a holder that resumes at any step of a takeover of its empty lock
-// never makes two holders.
+// on a folder without links a holder that resumes at any step of a takeover of its empty lock
+// never makes two holders, and a writer whose empty file (its lock, or its removal lock) was taken
+// over while it stopped leaves the new holder's file in place when it goes on.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QThread>
@@ -23,6 +25,7 @@
 
 #include "comun/CarpetaSinEnlaces.h"
 #include "comun/Entorno.h"
+#include "comun/ProcesoLimitado.h"
 #include "comun/RelojCorrido.h"
 #include "plataforma/ArchivoSeguro.h"
 
@@ -50,6 +53,17 @@ void DetenerseEnElPaso(const char* paso) {
     pasoDondeDetenerse = "";
     Enviar(haciaPadre[1], 'P');
     if (Recibir(haciaHijo[0]) == 0) _exit(8);
+}
+
+// The same, and once let go the child goes on as on a full disk: no file it writes may grow any more
+// (the owner it has yet to write into a file created empty cannot be written).
+void DetenerseYSeguirSinEspacio(const char* paso) {
+    const bool aqui = std::strcmp(paso, pasoDondeDetenerse) == 0;
+    DetenerseEnElPaso(paso);
+    if (aqui) {
+        static LimiteDeArchivo lleno(0);
+        if (!lleno.Puesto()) _exit(10);
+    }
 }
 
 class CandadoEntreProcesos : public PruebaKestra {
@@ -89,22 +103,26 @@ protected:
         if (waitpid(hijo, &estado, 0) != hijo) return -1;
         return WIFEXITED(estado) ? WEXITSTATUS(estado) : -2;
     }
-    QByteArray TextoDelCandado() {
-        QFile f(ruta_ + QStringLiteral(".lock"));
-        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-        return f.readAll();
-    }
-    // Sets the lock file's times `segundos` back, as the folder's clock counts (this disk's).
-    void AtrasarCandado(int segundos) {
+    QByteArray TextoDelCandado() { return TextoDe(".lock"); }
+    // Sets the lock file's (or another file's of the lock: `sufijo` after the shared file's name)
+    // times `segundos` back, as the folder's clock counts (this disk's).
+    void AtrasarCandado(int segundos, const char* sufijo = ".lock") {
         timespec veces[2];
         ::syscall(SYS_clock_gettime, CLOCK_REALTIME, &veces[0]);
         veces[0].tv_sec -= segundos;
         veces[1] = veces[0];
-        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(ruta_ + QStringLiteral(".lock")).constData(), veces, 0), 0);
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(ruta_ + QLatin1String(sufijo)).constData(), veces, 0), 0);
     }
     QByteArray ProcesoDelCandado() {
         const QByteArray texto = TextoDelCandado();
         return texto.left(texto.indexOf('\n'));
+    }
+    // The text of a file of the lock (`sufijo` after the shared file's name), or none when it cannot
+    // be read.
+    QByteArray TextoDe(const char* sufijo) {
+        QFile f(ruta_ + QLatin1String(sufijo));
+        if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+        return f.readAll();
     }
     QString ruta_;
 };
@@ -382,6 +400,99 @@ TEST_F(CandadoEntreProcesos, EnCarpetaSinEnlacesQuienReanudaDuranteLaTomaDeSuCan
         ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
         EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock")));
         EXPECT_FALSE(QFile::exists(ruta_ + QStringLiteral(".lock.rmlock")));
+        QFile::remove(ruta_ + QStringLiteral(".lock"));
+        QFile::remove(ruta_ + QStringLiteral(".lock.rmlock"));
+    }
+}
+
+TEST_F(CandadoEntreProcesos, EnCarpetaSinEnlacesQuienPerdioSuArchivoVacioDejaElDelNuevoTitular) {
+    // The writer creates a file of the lock empty and stops before writing its owner into it, so long
+    // that the folder dates the empty file half a minute back. The taker judges it abandoned, puts its
+    // own in its place and stops there, holding the removal lock. When the writer goes on, the name is
+    // no longer on its file: it takes nothing for its own, and the taker's file stays.
+    const QByteArray equipo = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char* caso;
+        // A lock whose owner ended is there first: the writer takes it over, and its file left empty
+        // is its removal lock. Else it is the writer's lock.
+        bool candadoAbandonado;
+        const char* vacio;  // the writer's empty file, and the taker's once it is taken over
+        const char* pasoDelTomador;
+        bool sinEspacio;  // the writer's owner cannot be written when it goes on
+        char escritor;    // what the writer says then: 'N' the lock is in use, 'F' it failed
+    } casos[] = {
+        // Had the writer taken the removal lock for its own, it would take the lock over beside the
+        // taker, which then removes the writer's lock and puts its own: two holders.
+        {"su candado de quitar", true, ".lock.rmlock", "quitar", false, 'N'},
+        // The writing failed: the writer removes the file it made, never the lock now at its name.
+        {"su candado, sin espacio para escribir su dueno", false, ".lock", "reemplazado", true, 'F'},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        ComoEnlazaLaCarpeta = ComoEnlaza::SinEnlaces;
+        if (caso.candadoAbandonado) {
+            QFile f(ruta_ + QStringLiteral(".lock"));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("2147483646\nkestra\n" + equipo + "\nvieja\n");
+        }
+        int delTomador[2] = {-1, -1};
+        int alTomador[2] = {-1, -1};
+        ASSERT_EQ(pipe(delTomador), 0);
+        ASSERT_EQ(pipe(alTomador), 0);
+        // Each child says 'P' when it stops at its step, then 'H' when it holds the lock, 'N' when it
+        // is in use by another, 'F' when it failed otherwise; holds it until told, and says 'S' when
+        // it is done.
+        const auto puesto = [&](const char* paso, void (*alPaso)(const char*)) {
+            alarm(60);
+            pasoDondeDetenerse = paso;
+            EntrePasosDelCandado = alPaso;
+            {
+                CandadoArchivo candado(ruta_, 0);
+                Enviar(haciaPadre[1], candado.Tomado() ? 'H' : candado.EnUsoPorOtro() ? 'N' : 'F');
+                if (candado.Tomado() && Recibir(haciaHijo[0]) == 0) _exit(3);
+            }
+            Enviar(haciaPadre[1], 'S');
+            _exit(0);
+        };
+        const pid_t escritor = fork();
+        ASSERT_GE(escritor, 0);
+        if (escritor == 0) puesto("en su lugar", caso.sinEspacio ? DetenerseYSeguirSinEspacio : DetenerseEnElPaso);
+        ASSERT_EQ(Recibir(haciaPadre[0]), 'P');
+        ASSERT_TRUE(QFile::exists(ruta_ + QLatin1String(caso.vacio)));
+        ASSERT_EQ(TextoDe(caso.vacio), QByteArray());
+        AtrasarCandado(30, caso.vacio);
+        const pid_t tomador = fork();
+        ASSERT_GE(tomador, 0);
+        if (tomador == 0) {
+            haciaPadre[1] = delTomador[1];
+            haciaHijo[0] = alTomador[0];
+            puesto(caso.pasoDelTomador, DetenerseEnElPaso);
+        }
+        const char detenido = Recibir(delTomador[0]);
+        EXPECT_EQ(detenido, 'P') << "quien toma no se detuvo en ese paso";
+        const QByteArray delTomadorEnSuPaso = TextoDe(caso.vacio);
+        // The writer goes on while the taker holds the removal lock; it does not wait for it.
+        Enviar(haciaHijo[1], 'g');
+        const char delEscritor = Recibir(haciaPadre[0]);
+        EXPECT_EQ(TextoDe(caso.vacio), delTomadorEnSuPaso) << "el escritor tocó el archivo del que lo tomó";
+        EXPECT_TRUE(delTomadorEnSuPaso.startsWith(QByteArray::number(tomador) + '\n'))
+            << delTomadorEnSuPaso.constData();
+        if (detenido == 'P') Enviar(alTomador[1], 'g');
+        const char delTomadorDice = detenido == 'P' ? Recibir(delTomador[0]) : detenido;
+        EXPECT_FALSE(delEscritor == 'H' && delTomadorDice == 'H') << "dos titulares a la vez";
+        EXPECT_EQ(delEscritor, caso.escritor);
+        EXPECT_EQ(delTomadorDice, 'H');
+        EXPECT_EQ(ProcesoDelCandado(), QByteArray::number(tomador));
+        if (delEscritor == 'H') Enviar(haciaHijo[1], 'g');
+        if (delTomadorDice == 'H') Enviar(alTomador[1], 'g');
+        EXPECT_EQ(Recibir(haciaPadre[0]), 'S');
+        EXPECT_EQ(Recibir(delTomador[0]), 'S');
+        EXPECT_EQ(EsperarHijo(escritor), 0);
+        EXPECT_EQ(EsperarHijo(tomador), 0);
+        for (int fd : {delTomador[0], delTomador[1], alTomador[0], alTomador[1]}) close(fd);
+        ComoEnlazaLaCarpeta = ComoEnlaza::Normal;
+        EXPECT_EQ(QDir(CarpetaTemporal()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList())
+            << "quedaron archivos del candado";
         QFile::remove(ruta_ + QStringLiteral(".lock"));
         QFile::remove(ruta_ + QStringLiteral(".lock.rmlock"));
     }
