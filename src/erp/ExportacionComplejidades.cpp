@@ -195,6 +195,8 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
     OpcionesArchivo opciones;
     opciones.titulo = QStringLiteral("Guardar Archivo de complejidades");
     opciones.filtro = QStringLiteral("Complejidades(*.csv)|*.csv|");
+    // An existing file is appended to, never replaced: the question about it is the one below.
+    opciones.confirmarReemplazo = false;
     QString ruta = DialogoGuardarArchivo(opciones);
     if (ruta.isEmpty()) return;
     if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".csv");

@@ -394,10 +394,14 @@ private:
 bool Abandonado(const Lectura& leido, const std::optional<qint64>& ahora, Vigilancia& vigilancia) {
     if (!leido.existe || leido.causa != 0) return false;
     const qint64 visto = vigilancia.SinCambio(leido);
-    const std::optional<qint64> edad =
-        ahora ? std::optional<qint64>(*ahora - Milisegundos(leido.datos.st_mtim)) : std::nullopt;
-    if (TextoSinTerminar(leido.texto)) return (edad && *edad >= VidaDeUnCandadoVacio) || visto >= VidaDeUnCandadoVacio;
-    return TextoSinDueno(leido.texto) || DuenoTerminado(leido.texto) || (edad && *edad > VidaDeUnCandado) ||
+    // The age by the folder's clock counts only when that clock was read. Kept as a flag and a plain
+    // number: an optional age, once inlined under optimisation, draws a false "may be used
+    // uninitialized" from GCC 12.
+    const bool conEdad = ahora.has_value();
+    const qint64 edad = conEdad ? *ahora - Milisegundos(leido.datos.st_mtim) : 0;
+    if (TextoSinTerminar(leido.texto))
+        return (conEdad && edad >= VidaDeUnCandadoVacio) || visto >= VidaDeUnCandadoVacio;
+    return TextoSinDueno(leido.texto) || DuenoTerminado(leido.texto) || (conEdad && edad > VidaDeUnCandado) ||
            visto > VidaDeUnCandado;
 }
 

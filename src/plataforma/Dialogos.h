@@ -40,6 +40,9 @@ struct OpcionesArchivo {
     QString filtro;        // "Listas (*.kvz)|*.kvz|Todos (*.*)|*.*" as the original writes it
     QString nombreInicial; // preset file name (may include a folder)
     QString carpetaInicial;
+    // Save only: whether the dialog itself asks before an existing file is chosen. Off where the caller
+    // asks its own question about the existing file (which then is the only one).
+    bool confirmarReemplazo = true;
 };
 
 struct FuenteElegida {

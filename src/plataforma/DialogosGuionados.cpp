@@ -107,7 +107,7 @@ bool DialogosGuionados::Tomar(Tipo tipo, Respuesta& respuesta) {
 }
 
 int DialogosGuionados::Mensaje(const QString& texto, int botones, const QString& titulo) {
-    mostrados_.append({Tipo::Mensaje, titulo, texto, botones, QString(), QString()});
+    mostrados_.append({Tipo::Mensaje, titulo, texto, botones, QString(), QString(), false});
     Respuesta r;
     if (Tomar(Tipo::Mensaje, r)) return r.numero;
     const int juego = botones & 7;
@@ -115,33 +115,33 @@ int DialogosGuionados::Mensaje(const QString& texto, int botones, const QString&
 }
 
 QString DialogosGuionados::Entrada(const QString& texto, const QString& titulo, const QString&) {
-    mostrados_.append({Tipo::Entrada, titulo, texto, 0, QString(), QString()});
+    mostrados_.append({Tipo::Entrada, titulo, texto, 0, QString(), QString(), false});
     Respuesta r;
     return Tomar(Tipo::Entrada, r) ? r.texto : QString();
 }
 
 QString DialogosGuionados::AbrirArchivo(const OpcionesArchivo& opciones) {
     mostrados_.append({Tipo::AbrirArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0,
-                       CarpetaDeInicio(opciones), NombrePropuesto(opciones)});
+                       CarpetaDeInicio(opciones), NombrePropuesto(opciones), false});
     Respuesta r;
     return Tomar(Tipo::AbrirArchivo, r) ? r.texto : QString();
 }
 
 QString DialogosGuionados::GuardarArchivo(const OpcionesArchivo& opciones) {
     mostrados_.append({Tipo::GuardarArchivo, opciones.titulo, opciones.titulo + QLatin1Char('|') + opciones.filtro, 0,
-                       CarpetaDeInicio(opciones), NombrePropuesto(opciones)});
+                       CarpetaDeInicio(opciones), NombrePropuesto(opciones), opciones.confirmarReemplazo});
     Respuesta r;
     return Tomar(Tipo::GuardarArchivo, r) ? r.texto : QString();
 }
 
 QString DialogosGuionados::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
-    mostrados_.append({Tipo::ElegirCarpeta, titulo, titulo, 0, RutaLocal(carpetaInicial), QString()});
+    mostrados_.append({Tipo::ElegirCarpeta, titulo, titulo, 0, RutaLocal(carpetaInicial), QString(), false});
     Respuesta r;
     return Tomar(Tipo::ElegirCarpeta, r) ? r.texto : QString();
 }
 
 bool DialogosGuionados::ElegirFuente(FuenteElegida& fuente) {
-    mostrados_.append({Tipo::ElegirFuente, QString(), fuente.nombre, 0, QString(), QString()});
+    mostrados_.append({Tipo::ElegirFuente, QString(), fuente.nombre, 0, QString(), QString(), false});
     Respuesta r;
     if (!Tomar(Tipo::ElegirFuente, r) || !r.aceptada) return false;
     fuente = r.fuente;
@@ -149,7 +149,7 @@ bool DialogosGuionados::ElegirFuente(FuenteElegida& fuente) {
 }
 
 bool DialogosGuionados::ElegirImpresora(ImpresoraElegida& impresora) {
-    mostrados_.append({Tipo::ElegirImpresora, QString(), impresora.nombre, 0, QString(), QString()});
+    mostrados_.append({Tipo::ElegirImpresora, QString(), impresora.nombre, 0, QString(), QString(), false});
     Respuesta r;
     if (!Tomar(Tipo::ElegirImpresora, r) || !r.aceptada) return false;
     impresora = r.impresora;

@@ -20,6 +20,8 @@ public:
         int botones = 0;
         QString carpeta;  // for files and folders: where the dialog starts (the proposed name's folder)
         QString nombre;   // for files: the proposed file name, without its folder
+        // For saving: the dialog itself asks before an existing file is chosen.
+        bool confirmaReemplazo = false;
     };
 
     // Queue answers, in the order the dialogs will appear.

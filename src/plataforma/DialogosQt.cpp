@@ -109,8 +109,9 @@ QString DialogosQt::AbrirArchivo(const OpcionesArchivo& o) {
 }
 
 QString DialogosQt::GuardarArchivo(const OpcionesArchivo& o) {
-    return QFileDialog::getSaveFileName(Padre(), o.titulo, InicioArchivo(o), FiltroQt(o.filtro), nullptr,
-                                        OpcionesDialogo);
+    const QFileDialog::Options opciones =
+        o.confirmarReemplazo ? OpcionesDialogo : OpcionesDialogo | QFileDialog::DontConfirmOverwrite;
+    return QFileDialog::getSaveFileName(Padre(), o.titulo, InicioArchivo(o), FiltroQt(o.filtro), nullptr, opciones);
 }
 
 QString DialogosQt::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {

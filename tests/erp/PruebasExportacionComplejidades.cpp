@@ -21,6 +21,7 @@
 #include "erp/Complejidades.h"
 #include "erp/ExportacionComplejidades.h"
 #include "plataforma/ArchivoSeguro.h"
+#include "plataforma/DialogosGuionados.h"
 #include "plataforma/LecturaArchivo.h"
 
 namespace {
@@ -144,6 +145,27 @@ TEST_F(ExportacionComplejidades, ArchivoNuevoYLuegoAgregado) {
     Exportar(true);
     EXPECT_EQ(Contenido(), titulos + datos + "\r\n" + datos);
     EXPECT_TRUE(dialogos.TextosMostrados().contains(QStringLiteral("Se adicionarán datos a los existentes ")));
+}
+
+// A file chosen that is already there is asked about once, by the export ("Se adicionarán datos a los
+// existentes "): the save dialog is told not to ask whether to replace it, which would contradict the
+// export's question (the file is appended to, never replaced).
+TEST_F(ExportacionComplejidades, UnArchivoExistenteSePreguntaUnaSolaVez) {
+    const QByteArray anterior = titulos + comun + "FIG12,1/2,1.00,1,BARRAS\r\n";
+    {
+        QFile archivo(ruta);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+        ASSERT_EQ(archivo.write(anterior), anterior.size());
+    }
+    Exportar(true);
+    QStringList preguntas;
+    for (const DialogosGuionados::Mostrado& m : dialogos.Mostrados()) {
+        if (m.tipo == DialogosGuionados::Tipo::GuardarArchivo && m.confirmaReemplazo)
+            preguntas.append(QStringLiteral("the save dialog's own replace question"));
+        if (m.tipo == DialogosGuionados::Tipo::Mensaje && m.texto.contains(QStringLiteral("existentes")))
+            preguntas.append(m.texto);
+    }
+    EXPECT_EQ(preguntas, QStringList{QStringLiteral("Se adicionarán datos a los existentes ")});
 }
 
 TEST_F(ExportacionComplejidades, LasSalidasSinEscribir) {

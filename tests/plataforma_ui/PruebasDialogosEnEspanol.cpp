@@ -1,10 +1,13 @@
 // The standard dialogs as a user meets them: Qt's own texts in Spanish once the translations are
-// loaded, the file dialog starting where it is told, and message boxes with the icon asked for.
+// loaded, the file dialog starting where it is told and asking before an existing file is replaced only
+// when the caller wants it, and message boxes with the icon asked for.
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -82,6 +85,56 @@ TEST(DialogosEnEspanol, ElDialogoDeArchivosHablaEspanolYEmpiezaEnLaCarpetaPedida
              {QStringLiteral("Ver en:"), QStringLiteral("Ficheros de tipo:"), QStringLiteral("Cancelar"), c.boton})
             EXPECT_TRUE(textos.contains(t)) << t.toStdString() << " in " << textos.join('|').toStdString();
         EXPECT_FALSE(textos.contains(QStringLiteral("Look in:")));
+    }
+}
+
+// Qt's save dialog asks itself, in a message box over it, whether an existing file is to be replaced;
+// a caller that asks its own question about the file has the dialog ask nothing.
+TEST(DialogosEnEspanol, ElDialogoDeGuardarPreguntaPorUnArchivoExistenteSoloSiSeLePide) {
+    QTemporaryDir carpeta;
+    const QString existente = QDir(carpeta.path()).filePath(QStringLiteral("complejidades.csv"));
+    {
+        QFile archivo(existente);
+        ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    }
+    DialogosQt dialogos;
+    struct Caso {
+        bool confirmarReemplazo;
+        int preguntas;  // message boxes the file dialog shows before it answers
+    };
+    for (const Caso c : {Caso{true, 1}, Caso{false, 0}}) {
+        SCOPED_TRACE(c.confirmarReemplazo);
+        int preguntas = 0;
+        // Any message box is counted and answered yes, so that the dialog goes on to answer the file.
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&preguntas] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* caja = qobject_cast<QMessageBox*>(w);
+                if (caja == nullptr || !caja->isVisible()) continue;
+                ++preguntas;
+                QAbstractButton* si = caja->button(QMessageBox::Yes);
+                if (si == nullptr) {
+                    caja->reject();
+                } else {
+                    si->click();
+                }
+            }
+        });
+        vigia.start();
+        AlAbrir<QFileDialog>([&](QFileDialog& d) {
+            d.selectFile(existente);
+            static_cast<QDialog&>(d).accept();  // as the dialog's Save button does
+        });
+        OpcionesArchivo opciones;
+        opciones.titulo = QStringLiteral("Guardar Archivo de complejidades");
+        opciones.filtro = QStringLiteral("Complejidades(*.csv)|*.csv|");
+        opciones.carpetaInicial = carpeta.path();
+        opciones.confirmarReemplazo = c.confirmarReemplazo;
+        const QString elegido = dialogos.GuardarArchivo(opciones);
+        vigia.stop();
+        EXPECT_EQ(preguntas, c.preguntas);
+        EXPECT_EQ(QFileInfo(elegido).absoluteFilePath(), QFileInfo(existente).absoluteFilePath());
     }
 }
 
