@@ -12,6 +12,7 @@
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
+#include "plataforma/DialogosGuionados.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
 #include "catalogos/VariablesImpresion.h"
@@ -70,6 +71,9 @@ TEST_F(ComandoDespacho, SeOfreceConLaTablaDeDespiecesYEscribeElPaquete) {
     ASSERT_EQ(dialogos.TextosMostrados().size(), 2) << dialogos.TextosMostrados().join('\n').toStdString();
     EXPECT_EQ(dialogos.TextosMostrados()[1],
               QStringLiteral("El archivo ") + ruta + QStringLiteral("  ha sido creado satisfactoriamente"));
+    // The rows are added to the file chosen: its dialog never offers to replace a file that is there.
+    ASSERT_EQ(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::GuardarArchivo);
+    EXPECT_FALSE(dialogos.Mostrados()[0].confirmaReemplazo);
     QFile f(ruta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_GT(f.readAll().count("\r\n"), 5) << "the header line and the sample's rows";
@@ -105,6 +109,9 @@ TEST_F(ComandoDespacho, TrasAbrirElPaqueteLlevaTodosSusArchivos) {
     ASSERT_EQ(dialogos.TextosMostrados().size(), 2) << dialogos.TextosMostrados().join('\n').toStdString();
     EXPECT_EQ(dialogos.TextosMostrados()[1],
               QStringLiteral("El archivo ") + ruta + QStringLiteral("  ha sido creado satisfactoriamente"));
+    // The rows are added to the file chosen: its dialog never offers to replace a file that is there.
+    ASSERT_EQ(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::GuardarArchivo);
+    EXPECT_FALSE(dialogos.Mostrados()[0].confirmaReemplazo);
     QStringList archivos = QDir(carpeta).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(archivos, QStringList({QStringLiteral("Torv.brr2"), QStringLiteral("Torv.mll2"),
                                      QStringLiteral("VariablesImpresion.KstImp"), QStringLiteral("obra.despacho")}));
