@@ -15,6 +15,7 @@
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/TablaListado.h"
 #include "catalogos/Clientes.h"
+#include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/TitulosListados.h"

@@ -16,6 +16,7 @@
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "editores/EdicionBarras.h"
+#include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
