@@ -2,8 +2,11 @@
 // checks with their messages and the data-directory dialog, and the encoded copy.
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <optional>
 
 #include "comun/EntornoDirectorio.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/DirectorioDatos.h"
@@ -291,6 +294,40 @@ TEST_F(PruebasDirectorioDatos, ConfigurationCutInsideABlockEndsTheProgram) {
         EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado) << lineas.size();
         EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
         EXPECT_EQ(CarpetasBodega, antes);
+    }
+}
+
+// A whole configuration that the system could not look at, or whose read failed part-way, is one that
+// cannot be read: the program ends as for a damaged one, and the file is never written anew with the
+// default folders nor cut to the blocks that arrived.
+TEST_F(PruebasDirectorioDatos, ConfigurationThatCannotBeLookedAtOrReadWholeIsKept) {
+    EdicionDosBodegas();
+    LlenarCentro(0);
+    const QStringList lineas = QStringList{QStringLiteral("VERSION 11")} + Bloque(0);
+    Escribir(Adato(), lineas);
+    QFile archivo(Adato());
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = archivo.readAll();
+    archivo.close();
+    for (const int error : {EIO, ESTALE, 0}) {
+        SCOPED_TRACE(error);
+        std::optional<MiradaQueFalla> mirada;
+        std::optional<LecturaCortada> corte;
+        if (error != 0)
+            mirada.emplace(QStringLiteral("/adato.txt"), error);
+        else
+            corte.emplace(QStringLiteral("/adato.txt"), antes.size() / 2);
+        const auto carpetas = CarpetasBodega;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado);
+        mirada.reset();
+        corte.reset();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
+        EXPECT_EQ(CarpetasBodega, carpetas);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), antes);
+        archivo.close();
     }
 }
 

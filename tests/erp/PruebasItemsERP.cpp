@@ -10,15 +10,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "catalogos/Mallas.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -583,6 +586,48 @@ TEST_F(ItemsERP, UnArchivoQueNoSePuedeEscribirDeshaceElConjunto) {
     EXPECT_TRUE(
         dialogos.TextosMostrados().last().startsWith("No se pudo escribir el archivo " + Ruta("Parametros.txt")));
     EXPECT_TRUE(QDir(salida).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// What a target held is kept to be put back should a later file of the set fail: a target the system
+// could not look at, or whose read failed part-way, could not be put back whole, so the set stops
+// there with the system's reason and every target is left as it was.
+TEST_F(ItemsERP, UnArchivoAnteriorQueNoSePuedeVerOLeerEnteroDetieneElConjunto) {
+    const QByteArray criterios = QByteArray("criterios anteriores\r\n").repeated(50);
+    const struct {
+        const char* caso;
+        int mirada;  // the error a look at the criteria file answers (0: its read is cut instead)
+        QString motivo;
+    } casos[] = {
+        {"error de la unidad al mirar", EIO, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+        {"carpeta compartida perdida", ESTALE, QStringLiteral("Se perdió la conexión con la carpeta compartida")},
+        {"lectura cortada", 0, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        EscribirEn(Ruta("Items.txt"), "items anteriores\r\n");
+        EscribirEn(Ruta("Criterios.txt"), criterios);
+        EscribirEn(Ruta("Parametros.txt"), "parametros anteriores\r\n");
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        bool escribio = true;
+        {
+            std::optional<MiradaQueFalla> mirada;
+            std::optional<LecturaCortada> corte;
+            if (caso.mirada != 0)
+                mirada.emplace(QStringLiteral("/Criterios.txt"), caso.mirada);
+            else
+                corte.emplace(QStringLiteral("/Criterios.txt"), criterios.size() / 2);
+            escribio = GenerarArchivoItemsRefuerzo({"1 M MR 2x5"}, Ruta("Items.txt"), Ruta("Criterios.txt"),
+                                                   Ruta("Parametros.txt"));
+        }
+        EXPECT_FALSE(escribio);
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  QStringList{"No se pudo escribir el archivo " + Ruta("Criterios.txt") + "  " + caso.motivo});
+        EXPECT_EQ(Leer("Items.txt"), "items anteriores\r\n");
+        EXPECT_EQ(Leer("Criterios.txt"), criterios);
+        EXPECT_EQ(Leer("Parametros.txt"), "parametros anteriores\r\n");
+        EXPECT_EQ(QDir(salida).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary file is left";
+    }
 }
 
 // A set that fails part way leaves the files of an earlier set as they were: the parameters file

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
+#include <cerrno>
+#include <optional>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/RevisionInicial.h"
@@ -16,6 +18,7 @@
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "comun/TextosDeQtEnEspanol.h"
 #include "elementos/ImportarElementos.h"
@@ -151,6 +154,56 @@ TEST_F(ComandosPrincipal, LaAsociacionRegistraElTipoKvzParaElUsuario) {
     EXPECT_TRUE(mime.contains(QStringLiteral("type=\"application/x-kestra-kvz\"")));
     EXPECT_TRUE(mime.contains(QStringLiteral("pattern=\"*.kvz\" case-sensitive=\"false\"")));
     EXPECT_TRUE(mime.contains(QStringLiteral("Archivos de tipo Listas de Figuración KESTRA")));
+}
+
+// The user's list of default applications is rewritten with every other line kept: a list the system
+// could not look at, or whose read failed part-way, stops the association with the system's reason
+// and is left as it was, never written anew or cut to the lines that arrived.
+TEST_F(ComandosPrincipal, LaAsociacionNoReescribeUnaListaQueNoLeyoEntera) {
+    const QByteArray configuracionAntes = qgetenv("XDG_CONFIG_HOME");
+    const QString configuracion = QDir(CarpetaTemporal()).filePath(QStringLiteral("configuracion"));
+    ASSERT_TRUE(QDir().mkpath(configuracion));
+    qputenv("XDG_CONFIG_HOME", configuracion.toUtf8());
+    // No desktop tool is found: the program writes the list itself (xdg-mime would write it otherwise).
+    const QByteArray caminoAntes = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(CarpetaTemporal() + QStringLiteral("/sin_programas")));
+    const QString lista = configuracion + QStringLiteral("/mimeapps.list");
+    QByteArray antes = "[Default Applications]\n";
+    for (int i = 0; i < 300; ++i) antes += "application/x-otro" + QByteArray::number(i) + "=otro.desktop\n";
+    const struct {
+        const char* caso;
+        int mirada;  // the error a look at the list answers (0: its read is cut instead)
+        QString motivo;
+    } casos[] = {
+        {"error de la unidad al mirar", EIO, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+        {"carpeta compartida perdida", ESTALE, QStringLiteral("Se perdió la conexión con la carpeta compartida")},
+        {"lectura cortada", 0, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        {
+            QFile f(lista);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(f.write(antes), antes.size());
+        }
+        QString motivo;
+        bool asociado = true;
+        {
+            std::optional<MiradaQueFalla> mirada;
+            std::optional<LecturaCortada> corte;
+            if (caso.mirada != 0)
+                mirada.emplace(QStringLiteral("/mimeapps.list"), caso.mirada);
+            else
+                corte.emplace(QStringLiteral("/mimeapps.list"), antes.size() / 2);
+            asociado = Asociar(programa + QStringLiteral("\\"), programa + QStringLiteral("\\archivokestra.ico"),
+                               QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ"), &motivo);
+        }
+        EXPECT_FALSE(asociado);
+        EXPECT_TRUE(motivo.endsWith(lista + QStringLiteral(": ") + caso.motivo)) << motivo.toStdString();
+        EXPECT_EQ(Leer(lista).toUtf8(), antes);
+    }
+    qputenv("XDG_CONFIG_HOME", configuracionAntes);
+    qputenv("PATH", caminoAntes);
 }
 
 TEST_F(ComandosPrincipal, LaPreguntaDeCambiosSoloSeHaceConElementosYCambios) {
