@@ -1,6 +1,5 @@
 #include "plataforma/ArchivoTexto.h"
 
-
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CaracteresGuardables.h"
 #include "plataforma/LecturaArchivo.h"

@@ -25,8 +25,8 @@ class LectorTexto {
 public:
     // False when the file cannot be opened or read to its end; Motivo() then says why.
     bool Abrir(const QString& ruta);
-    QString Motivo() const;
     bool AbrirBytes(const QByteArray& bytes); // the same, on bytes already in memory
+    QString Motivo() const;                   // why Abrir failed
     bool FinDeArchivo() const;                // no more characters to read
     // The rest of the current line, its end consumed.
     QString LeerLinea();

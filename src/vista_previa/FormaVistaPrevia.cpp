@@ -623,7 +623,7 @@ void FormaVistaPrevia::ComDespacho_Click() {
     o.titulo = QStringLiteral("ADICIONAR Archivo de despacho");
     o.filtro = QStringLiteral("Archivo De Despacho(*.despacho)|*.despacho|");
     o.nombreInicial = ArchivoDespacho;
-    // The rows are added to a file that is there, never replace it: the dialog asks nothing about it.
+    // The rows are added to a file that is there and never replace it: the dialog asks nothing about it.
     o.confirmarReemplazo = false;
     QString ruta = DialogoGuardarArchivo(o);
     if (ruta.isEmpty()) return;

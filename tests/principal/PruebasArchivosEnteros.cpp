@@ -31,6 +31,7 @@
 #include "vista_previa/EscritorDXF.h"
 #include "vista_previa/ExportacionDXF.h"
 #include "vista_previa/ListasVistaPrevia.h"
+#include "vista_previa/ReglasOpcionesImpresion.h"
 
 namespace {
 
@@ -134,8 +135,11 @@ TEST_F(ArchivosEnteros, UnaLecturaCortadaNoPasaPorElArchivoEntero) {
         aprobaciones += HaciaWindows1252(CodifiqueTexto(QStringLiteral(" %1   Ana          01/02/2026   10:00").arg(i))) + "\r\n";
     const QByteArray ejemplo = Contenido(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"));
     const QByteArray barras = Contenido(programa + QStringLiteral("/torv.BRR2"));
+    const QString variables = CarpetaTemporal() + QStringLiteral("/ajustes.KstImp");
+    const QByteArray ajustes = Contenido(programa + QStringLiteral("/Torv.KstImp"));
     ASSERT_GT(ejemplo.size(), 8000);
     ASSERT_GT(barras.size(), 3000);
+    ASSERT_GT(ajustes.size(), 1000);
     const int barrasAntes = NumeroBarras;
 
     const Paso pasos[] = {
@@ -212,6 +216,15 @@ TEST_F(ArchivosEnteros, UnaLecturaCortadaNoPasaPorElArchivoEntero) {
           },
           QStringLiteral("No fue posible leer el archivo ") + libreria + QLatin1Char('\r') + ErrorDeLectura +
               QStringLiteral("<barras ") + QString::number(barrasAntes) + QLatin1Char('>')},
+        {"abrir las variables de impresión", variables, ajustes,
+          [&] {
+              const LecturaCortada corte(QStringLiteral("/ajustes.KstImp"), ajustes.size() / 2);
+              dialogos.ResponderArchivo(variables);
+              dialogos.ResponderMensaje(vbOK);
+              const bool abiertas = AbrirVariablesImpresion();
+              return Visto(abiertas ? QStringLiteral("<abiertas>") : QString());
+          },
+          QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + ErrorDeLectura},
     };
     for (const Paso& paso : pasos) Comprobar(paso);
 }
