@@ -262,6 +262,16 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSePuedeVerNoPasaPorNinguno) {
              },
              QStringLiteral("Quien aprueba la cartilla   57|No fue posible escribir el registro de aprobaciones ") +
                  registro + QLatin1Char('\r') + motivo},
+            // A log that could not be looked at is no log that was never written.
+            {"informe de aprobaciones", registro, aprobaciones,
+             [&] {
+                 const MiradaQueFalla mirada(QStringLiteral("/ClientesOrdenados.dat"), error);
+                 dialogos.ResponderMensaje(vbOK);
+                 InformeAprobacion_Click();
+                 return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral(">"));
+             },
+             QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') + motivo +
+                 QStringLiteral("<>")},
             {"últimos precios de la bodega", ultimos, "ULTIMOS PRECIOS DE LA BODEGA\r\n",
              [&] {
                  const MiradaQueFalla mirada(QStringLiteral("/Ultimos.precio"), error);
