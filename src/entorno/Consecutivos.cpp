@@ -75,8 +75,8 @@ QString SacarNumero(const QString& ruta, int32_t paso, int32_t& numero, int64_t&
     QString motivo;
     const Hallazgo hallado = HallarSinMayusculas(ruta, nullptr, &motivo);
     if (hallado == Hallazgo::NoSePudoVer)
-        return QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + ruta + QStringLiteral("\r") +
-               motivo;
+        return QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + ruta +
+               QStringLiteral("\r") + motivo;
     // A number of 0 or less is no schedule number: such a file (or one read past the negative end of
     // the range) is refused as one that holds no number.
     if (hallado == Hallazgo::Existe && (!LeerSiguienteNumero(ruta, numero, &motivo) || numero <= 0))

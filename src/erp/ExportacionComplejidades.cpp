@@ -1,6 +1,5 @@
 #include "erp/ExportacionComplejidades.h"
 
-
 #include <QFile>
 #include <QFileInfo>
 

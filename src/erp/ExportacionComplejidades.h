@@ -36,4 +36,3 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos);
 
 // How long an export waits for another installation to release its file (ms).
 extern int EsperaCandadoComplejidades;
-

@@ -4,16 +4,16 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "entorno/DirectorioDatos.h"
 #include "cartilla/FechasPedido.h"
 #include "catalogos/Ayudas.h"
-#include "plataforma/SepareCampos.h"
+#include "entorno/DirectorioDatos.h"
 #include "erp/Fechadora.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 VisorPedidosERP VisorERP;

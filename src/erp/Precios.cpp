@@ -1,6 +1,5 @@
 #include "erp/Precios.h"
 
-
 #include "archivos/ArchivosPedido.h"
 #include "archivos/GuardarCartillaNumerada.h"
 #include "catalogos/Barras.h"
@@ -288,7 +287,8 @@ void CrearArchivosDePrecios() {
             CargarPreciosDeLaLista(-1, encontrado);
             return;
         case Hallazgo::NoSePudoVer:
-            MsgBox(QStringLiteral("No fue posible ver si existe el archivo   ") + RutaUltimos + QStringLiteral("\r") + motivo);
+            MsgBox(QStringLiteral("No fue posible ver si existe el archivo   ") + RutaUltimos + QStringLiteral("\r") +
+                   motivo);
             OperacionCancelada = true;
             return;
         case Hallazgo::NoExiste:

@@ -27,8 +27,8 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Escritorio.h"
-#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 #include "principal/ComandosPrincipal.h"
@@ -182,8 +182,8 @@ void InformeAprobacion_Click() {
             MsgBox(QStringLiteral("No se han aprobado cartillas desde este computador"), vbOKOnly);
             return;
         case Hallazgo::NoSePudoVer:
-            MsgBox(QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QStringLiteral("\r") +
-                       motivoVista,
+            MsgBox(QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
+                       QStringLiteral("\r") + motivoVista,
                    vbOKOnly);
             return;
         case Hallazgo::Existe:

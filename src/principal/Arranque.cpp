@@ -8,8 +8,8 @@
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
-#include <algorithm>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/EsquemasYMarcas.h"
@@ -43,8 +43,6 @@
 #include "principal/ComandosPrincipal.h"
 #include "principal/Soportes.h"
 #include "vista_previa/EstadoVistaPrevia.h"
-#include "archivos/ArchivoCartilla.h"
-#include "erp/Complejidades.h"
 
 namespace {
 

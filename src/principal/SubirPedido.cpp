@@ -94,7 +94,8 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
     QByteArray contenido;
     QString motivo;
     if (!LeerArchivoEntero(local, contenido, &motivo)) {
-        MsgBox(QStringLiteral("No fue posible leer la cotización ") + cotizacion + QStringLiteral("\r") + motivo, vbOKOnly);
+        MsgBox(QStringLiteral("No fue posible leer la cotización ") + cotizacion + QStringLiteral("\r") + motivo,
+               vbOKOnly);
         return false;
     }
     const QString destino = RutaLocalExistente(precios);

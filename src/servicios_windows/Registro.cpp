@@ -132,8 +132,8 @@ PexoltResultado DllRegisterServer(void) {
     QString motivoLectura;
     QStringList lineas = LeerRegistro(&leido, nullptr, &motivoLectura);
     if (!leido)
-        return Falla(PEXOLT_E_FAIL,
-                     QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() + QStringLiteral(": ") + motivoLectura);
+        return Falla(PEXOLT_E_FAIL, QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() +
+                                        QStringLiteral(": ") + motivoLectura);
     const QString biblioteca = RutaDeLaBiblioteca();
     if (biblioteca.isEmpty()) return Falla(PEXOLT_E_FAIL, QStringLiteral("No se sabe dónde está la biblioteca"));
     lineas.erase(std::remove_if(lineas.begin(), lineas.end(), EsClaveDeLaBiblioteca), lineas.end());
@@ -157,8 +157,8 @@ PexoltResultado DllUnregisterServer(void) {
     QString motivoLectura;
     QStringList lineas = LeerRegistro(&leido, &existe, &motivoLectura);
     if (!leido)
-        return Falla(PEXOLT_E_FAIL,
-                     QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() + QStringLiteral(": ") + motivoLectura);
+        return Falla(PEXOLT_E_FAIL, QStringLiteral("No se pudo leer el registro ") + ArchivoRegistro() +
+                                        QStringLiteral(": ") + motivoLectura);
     if (!existe) return Bien();
     lineas.erase(std::remove_if(lineas.begin(), lineas.end(), EsClaveDeLaBiblioteca), lineas.end());
     return EscribirRegistro(lineas);

@@ -391,7 +391,8 @@ bool AbrirVariablesImpresion() {
     ArchivoVariablesImpresion = ruta;
     LectorTexto lector;
     if (!lector.Abrir(RutaLocal(ruta))) {
-        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + lector.Motivo(), vbOKOnly);
+        MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + lector.Motivo(),
+               vbOKOnly);
         return false;
     }
     if (lector.LeerLinea() != PrimeraLineaVariablesImpresion) {

@@ -5,18 +5,18 @@
 #include <cerrno>
 #include <optional>
 
+#include "archivos/RevisionInicial.h"
 #include "comun/EntornoDirectorio.h"
 #include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
+#include "entorno/Consecutivos.h"
 #include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
-#include "plataforma/SepareCampos.h"
-#include "entorno/Consecutivos.h"
-#include "archivos/RevisionInicial.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
+#include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 
 namespace {
@@ -323,7 +323,8 @@ TEST_F(PruebasDirectorioDatos, ConfigurationThatCannotBeLookedAtOrReadWholeIsKep
         EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado);
         mirada.reset();
         corte.reset();
-        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
         EXPECT_EQ(CarpetasBodega, carpetas);
         ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
         EXPECT_EQ(archivo.readAll(), antes);

@@ -8,22 +8,22 @@
 #include <QImage>
 #include <optional>
 
-#include "cartilla/Cartilla.h"
 #include "EntornoPaginas.h"
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/CalculoMalla.h"
+#include "cartilla/Cartilla.h"
 #include "cartilla/GanchosMinimos.h"
 #include "cartilla/TablaListado.h"
+#include "cartilla/VistaActual.h"
 #include "catalogos/Clientes.h"
-#include "entorno/Compartido.h"
-#include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/TitulosListados.h"
 #include "catalogos/VariablesImpresion.h"
+#include "entorno/Compartido.h"
+#include "entorno/Edicion.h"
 #include "paginas/EncabezadoPagina.h"
 #include "paginas/ModeloPagina.h"
 #include "plataforma/CarpetaPrograma.h"
-#include "cartilla/VistaActual.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The one whole-file reader: a read that fails after part of the file has arrived, or a file that
 // ends before the size it had when it was opened, is a failure with its reason, never the first part
 // taken for the whole; a path that could not be looked at is a failure, never a missing file.
-#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <cerrno>

@@ -55,7 +55,8 @@ protected:
         Cabeceras[0].DireccionFacturacion = QStringLiteral("C01");
         Cabeceras[0].Aprobada = -1;
         TextoAprobacion = QStringLiteral("Ana       ");
-        RegistrarVentana(QStringLiteral("AsistentePedido"), [this]() { ventanasMostradas << QStringLiteral("AsistentePedido"); });
+        RegistrarVentana(QStringLiteral("AsistentePedido"),
+                         [this]() { ventanasMostradas << QStringLiteral("AsistentePedido"); });
         GuardarCartillaNumerada = [this](int16_t) {
             ++guardadas;
             return true;
@@ -93,14 +94,17 @@ protected:
     QString Visto(const QString& estado) const {
         QStringList textos;
         for (const auto& m : dialogos.Mostrados())
-            if (m.tipo == DialogosGuionados::Tipo::Mensaje || m.tipo == DialogosGuionados::Tipo::Entrada) textos << m.texto;
+            if (m.tipo == DialogosGuionados::Tipo::Mensaje || m.tipo == DialogosGuionados::Tipo::Entrada)
+                textos << m.texto;
         return textos.join(u'|') + estado + dialogos.Inesperados().join(u'|');
     }
-    QString Numero() const { return QStringLiteral("<número ") + QString::number(ConsecutivoCartilla[0][0]) + QLatin1Char('>'); }
+    QString Numero() const {
+        return QStringLiteral("<número ") + QString::number(ConsecutivoCartilla[0][0]) + QLatin1Char('>');
+    }
 
     // One step of a user on one shared file: the file holds `contenido` before the step and must hold
-    // it after, byte for byte; `hacer` runs the step in a child process with the failure in place and
-    // answers what was seen.
+    // it after, byte for byte. `hacer` runs in a child process: it puts the failure in place, takes the
+    // step and answers what was seen.
     struct Paso {
         const char* caso;
         QString archivo;
@@ -111,10 +115,12 @@ protected:
     void Comprobar(const Paso& paso) {
         SCOPED_TRACE(paso.caso);
         Escribir(paso.archivo, paso.contenido);
-        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] { return paso.hacer().toUtf8(); }));
+        const QString visto =
+            QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] { return paso.hacer().toUtf8(); }));
         EXPECT_EQ(visto, paso.esperado);
         const QByteArray queda = Contenido(paso.archivo);
-        EXPECT_TRUE(queda == paso.contenido) << "the file holds " << queda.size() << " bytes of " << paso.contenido.size();
+        EXPECT_TRUE(queda == paso.contenido)
+            << "the file holds " << queda.size() << " bytes of " << paso.contenido.size();
     }
 
     QString bodega, comunes, secuencia, clientes, registro;
@@ -132,7 +138,8 @@ TEST_F(ArchivosEnteros, UnaLecturaCortadaNoPasaPorElArchivoEntero) {
     ASSERT_TRUE(QDir().mkpath(bodega + QStringLiteral("/precios")));
     QByteArray aprobaciones;
     for (int i = 1; i <= 3000; ++i)
-        aprobaciones += HaciaWindows1252(CodifiqueTexto(QStringLiteral(" %1   Ana          01/02/2026   10:00").arg(i))) + "\r\n";
+        aprobaciones +=
+            HaciaWindows1252(CodifiqueTexto(QStringLiteral(" %1   Ana          01/02/2026   10:00").arg(i))) + "\r\n";
     const QByteArray ejemplo = Contenido(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"));
     const QByteArray barras = Contenido(programa + QStringLiteral("/torv.BRR2"));
     const QString variables = CarpetaTemporal() + QStringLiteral("/ajustes.KstImp");
@@ -145,86 +152,86 @@ TEST_F(ArchivosEnteros, UnaLecturaCortadaNoPasaPorElArchivoEntero) {
     const Paso pasos[] = {
         // The table is read whole first; the file is read again as the customer is saved.
         {"guardar un cliente", clientes, listaDeClientes,
-          [&] {
-              LeerClientes();
-              const LecturaCortada corte(QStringLiteral("/CLIENTESTorv.TXT"), listaDeClientes.size() * 3 / 4);
-              QString motivo = QStringLiteral("<sin motivo>");
-              const bool guardado = GuardarCliente(nuevo, &motivo);
-              return (guardado ? QStringLiteral("<guardado>") : QString()) + motivo;
-          },
-          ErrorDeLectura},
+         [&] {
+             LeerClientes();
+             const LecturaCortada corte(QStringLiteral("/CLIENTESTorv.TXT"), listaDeClientes.size() * 3 / 4);
+             QString motivo = QStringLiteral("<sin motivo>");
+             const bool guardado = GuardarCliente(nuevo, &motivo);
+             return (guardado ? QStringLiteral("<guardado>") : QString()) + motivo;
+         },
+         ErrorDeLectura},
         {"informe de aprobaciones", registro, aprobaciones,
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/ClientesOrdenados.dat"), aprobaciones.size() / 2);
-              dialogos.ResponderMensaje(vbOK);
-              InformeAprobacion_Click();
-              return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral("><informe ") +
-                           (QFile::exists(comunes + QStringLiteral("/Informe Aprobaciones.txt")) ? "sí" : "no") +
-                           QStringLiteral(">"));
-          },
-          QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') +
-              ErrorDeLectura + QStringLiteral("<><informe no>")},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/ClientesOrdenados.dat"), aprobaciones.size() / 2);
+             dialogos.ResponderMensaje(vbOK);
+             InformeAprobacion_Click();
+             return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral("><informe ") +
+                          (QFile::exists(comunes + QStringLiteral("/Informe Aprobaciones.txt")) ? "sí" : "no") +
+                          QStringLiteral(">"));
+         },
+         QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') +
+             ErrorDeLectura + QStringLiteral("<><informe no>")},
         // The quotation is read once the number 8 has been drawn: the number goes back.
         {"subir un pedido con su cotización", cotizacion, "PRECIO A 1.00 KGS 2026\r\n",
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/8.precio"), 10);
-              Escribir(secuencia, " 8 \r\n");
-              ConsecutivoCartilla[0][0] = 0;
-              dialogos.ResponderMensaje(vbOK);  // create the order
-              dialogos.ResponderMensaje(vbOK);
-              SubirPedido();
-              return Visto(Numero() + QStringLiteral("<secuencia ") + QString::fromLatin1(Contenido(secuencia)) +
-                           QStringLiteral("><") + ventanasMostradas.join(u'|') + QStringLiteral("><guardada ") +
-                           QString::number(guardadas) + QStringLiteral("><precios ") +
-                           (QFile::exists(bodega + QStringLiteral("/precios/8.precio")) ? "sí" : "no") +
-                           QStringLiteral(">"));
-          },
-          QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN|No fue posible leer la cotización ") +
-              cotizacion + QLatin1Char('\r') + ErrorDeLectura +
-              QStringLiteral("<número 0><secuencia  8 \r\n><><guardada 0><precios no>")},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/8.precio"), 10);
+             Escribir(secuencia, " 8 \r\n");
+             ConsecutivoCartilla[0][0] = 0;
+             dialogos.ResponderMensaje(vbOK);  // create the order
+             dialogos.ResponderMensaje(vbOK);
+             SubirPedido();
+             return Visto(Numero() + QStringLiteral("<secuencia ") + QString::fromLatin1(Contenido(secuencia)) +
+                          QStringLiteral("><") + ventanasMostradas.join(u'|') + QStringLiteral("><guardada ") +
+                          QString::number(guardadas) + QStringLiteral("><precios ") +
+                          (QFile::exists(bodega + QStringLiteral("/precios/8.precio")) ? "sí" : "no") +
+                          QStringLiteral(">"));
+         },
+         QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN|No fue posible leer la cotización ") +
+             cotizacion + QLatin1Char('\r') + ErrorDeLectura +
+             QStringLiteral("<número 0><secuencia  8 \r\n><><guardada 0><precios no>")},
         // " 1234 " cut after " 12" would be 12, and every number from 13 on handed out again.
         {"sacar un número", secuencia, " 1234 \r\n",
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/Secuencia.dat"), 3);
-              ConsecutivoCartilla[0][0] = 0;
-              dialogos.ResponderMensaje(vbOK);
-              const bool sacado = PidaConsecutivo(1);
-              return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
-          },
-          QStringLiteral("El archivo de consecutivos  ") + secuencia +
-              QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla\r") +
-              ErrorDeLectura + QStringLiteral("<número 0>")},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/Secuencia.dat"), 3);
+             ConsecutivoCartilla[0][0] = 0;
+             dialogos.ResponderMensaje(vbOK);
+             const bool sacado = PidaConsecutivo(1);
+             return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
+         },
+         QStringLiteral("El archivo de consecutivos  ") + secuencia +
+             QStringLiteral("  no se puede leer o no tiene un número válido, revíselo antes de numerar la cartilla\r") +
+             ErrorDeLectura + QStringLiteral("<número 0>")},
         {"abrir una cartilla", cartilla, ejemplo,
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/obra.kvz"), ejemplo.size() / 2);
-              ArchivoCartilla = cartilla;
-              dialogos.ResponderMensaje(vbOK);
-              const bool abierta = RutinaAbrirArchivoKVZ();
-              return Visto((abierta ? QStringLiteral("<abierta>") : QString()) + QStringLiteral("<elementos ") +
-                           QString::number(NumeroElementos[0]) + QLatin1Char(' ') + Elementos(0, 1).Nombre +
-                           QLatin1Char('>'));
-          },
-          QStringLiteral("No fue posible abrir el archivo ") + cartilla + QLatin1Char('\r') + ErrorDeLectura +
-              QStringLiteral("<elementos 1 V-1>")},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/obra.kvz"), ejemplo.size() / 2);
+             ArchivoCartilla = cartilla;
+             dialogos.ResponderMensaje(vbOK);
+             const bool abierta = RutinaAbrirArchivoKVZ();
+             return Visto((abierta ? QStringLiteral("<abierta>") : QString()) + QStringLiteral("<elementos ") +
+                          QString::number(NumeroElementos[0]) + QLatin1Char(' ') + Elementos(0, 1).Nombre +
+                          QLatin1Char('>'));
+         },
+         QStringLiteral("No fue posible abrir el archivo ") + cartilla + QLatin1Char('\r') + ErrorDeLectura +
+             QStringLiteral("<elementos 1 V-1>")},
         {"abrir la librería de barras", libreria, barras,
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/barras.brr"), barras.size() / 2);
-              dialogos.ResponderArchivo(libreria);
-              dialogos.ResponderMensaje(vbOK);
-              AbrirLibreriaDeBarras();
-              return Visto(QStringLiteral("<barras ") + QString::number(NumeroBarras) + QLatin1Char('>'));
-          },
-          QStringLiteral("No fue posible leer el archivo ") + libreria + QLatin1Char('\r') + ErrorDeLectura +
-              QStringLiteral("<barras ") + QString::number(barrasAntes) + QLatin1Char('>')},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/barras.brr"), barras.size() / 2);
+             dialogos.ResponderArchivo(libreria);
+             dialogos.ResponderMensaje(vbOK);
+             AbrirLibreriaDeBarras();
+             return Visto(QStringLiteral("<barras ") + QString::number(NumeroBarras) + QLatin1Char('>'));
+         },
+         QStringLiteral("No fue posible leer el archivo ") + libreria + QLatin1Char('\r') + ErrorDeLectura +
+             QStringLiteral("<barras ") + QString::number(barrasAntes) + QLatin1Char('>')},
         {"abrir las variables de impresión", variables, ajustes,
-          [&] {
-              const LecturaCortada corte(QStringLiteral("/ajustes.KstImp"), ajustes.size() / 2);
-              dialogos.ResponderArchivo(variables);
-              dialogos.ResponderMensaje(vbOK);
-              const bool abiertas = AbrirVariablesImpresion();
-              return Visto(abiertas ? QStringLiteral("<abiertas>") : QString());
-          },
-          QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + ErrorDeLectura},
+         [&] {
+             const LecturaCortada corte(QStringLiteral("/ajustes.KstImp"), ajustes.size() / 2);
+             dialogos.ResponderArchivo(variables);
+             dialogos.ResponderMensaje(vbOK);
+             const bool abiertas = AbrirVariablesImpresion();
+             return Visto(abiertas ? QStringLiteral("<abiertas>") : QString());
+         },
+         QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + ErrorDeLectura},
     };
     for (const Paso& paso : pasos) Comprobar(paso);
 }
@@ -248,8 +255,8 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSePuedeVerNoPasaPorNinguno) {
                  const bool sacado = PidaConsecutivo(1);
                  return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
              },
-             QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + secuencia + QLatin1Char('\r') +
-                 motivo + QStringLiteral("<número 0>")},
+             QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + secuencia +
+                 QLatin1Char('\r') + motivo + QStringLiteral("<número 0>")},
             {"aprobar una cartilla", registro, aprobaciones,
              [&] {
                  const MiradaQueFalla mirada(QStringLiteral("/ClientesOrdenados.dat"), error);
@@ -270,8 +277,8 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSePuedeVerNoPasaPorNinguno) {
                  InformeAprobacion_Click();
                  return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral(">"));
              },
-             QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') + motivo +
-                 QStringLiteral("<>")},
+             QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + QLatin1Char('\r') +
+                 motivo + QStringLiteral("<>")},
             {"últimos precios de la bodega", ultimos, "ULTIMOS PRECIOS DE LA BODEGA\r\n",
              [&] {
                  const MiradaQueFalla mirada(QStringLiteral("/Ultimos.precio"), error);

@@ -18,8 +18,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <cmath>
 #include <cerrno>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -643,9 +643,8 @@ TEST_F(Pexolt, RegistroYAsociacionesLeidosAMediasNoSeReescriben) {
         Texto ruta(QStringLiteral("/opt/prog")), app(QStringLiteral("app")), icono(QStringLiteral("/opt/prog/app.png")),
             nombre(QStringLiteral("AppFile")), ex(QStringLiteral(".abc"));
         int16_t r = 0;
-        const PexoltResultado codigo =
-            Entrada<PexoltResultado (*)(char**, char**, char**, char**, char**, int16_t*)>("WINAPI_Asociar")(
-                &ruta, &app, &icono, &nombre, &ex, &r);
+        const PexoltResultado codigo = Entrada<PexoltResultado (*)(char**, char**, char**, char**, char**, int16_t*)>(
+            "WINAPI_Asociar")(&ruta, &app, &icono, &nombre, &ex, &r);
         return codigo == PEXOLT_S_OK && r == Verdadero;
     };
     const struct {
@@ -666,7 +665,8 @@ TEST_F(Pexolt, RegistroYAsociacionesLeidosAMediasNoSeReescriben) {
          [] { return Entrada<PexoltResultado (*)()>("DllUnregisterServer")() == PEXOLT_S_OK; },
          QStringLiteral("Stale file handle")},
         {"asociar, lista leída a medias", asociaciones, lista, true, asociar, QStringLiteral("Input/output error")},
-        {"asociar, lista que no se puede ver", asociaciones, lista, false, asociar, QStringLiteral("Stale file handle")},
+        {"asociar, lista que no se puede ver", asociaciones, lista, false, asociar,
+         QStringLiteral("Stale file handle")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -12,7 +12,6 @@
 #include "archivos/ArchivoVariablesImpresion.h"
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
-#include "plataforma/DialogosGuionados.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
 #include "catalogos/VariablesImpresion.h"
@@ -21,6 +20,7 @@
 #include "paginas/EntornoPaginas.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/DialogosGuionados.h"
 #include "vista_previa/FormaVistaPrevia.h"
 #include "vista_previa/ListasVistaPrevia.h"
 
