@@ -83,7 +83,7 @@ Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& ta
     QString local;
     const Hallazgo hallado = HallarSinMayusculas(RutaLocal(ruta), &local, motivo);
     const bool existe = hallado == Hallazgo::Existe && QFileInfo(local).isFile();
-    if (!existe || !LeerLineasDeArchivo(RutaEnDisco(ruta), lineas, motivo)) {
+    if (!existe || !LeerLineasDeArchivo(local, lineas, motivo)) {
         tabla.assign(21, DatosGenerales{});
         return hallado == Hallazgo::NoSePudoVer || existe ? Lectura::Ilegible : Lectura::NoExiste;
     }

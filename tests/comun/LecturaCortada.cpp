@@ -75,3 +75,19 @@ MiradaQueFalla::MiradaQueFalla(const QString& nombre, int error) {
 MiradaQueFalla::~MiradaQueFalla() {
     AlMirarUnArchivo = nullptr;
 }
+
+const std::vector<FallaDeArchivo>& FallasDeArchivo() {
+    static const std::vector<FallaDeArchivo> fallas = {
+        {"error de la unidad al mirar", EIO, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+        {"carpeta compartida perdida", ESTALE, QStringLiteral("Se perdió la conexión con la carpeta compartida")},
+        {"lectura cortada", 0, QStringLiteral("Error de lectura o escritura en el dispositivo")},
+    };
+    return fallas;
+}
+
+ArchivoQueFalla::ArchivoQueFalla(const FallaDeArchivo& falla, const QString& nombre, long long bytes) {
+    if (falla.mirada != 0)
+        mirada_.emplace(nombre, falla.mirada);
+    else
+        corte_.emplace(nombre, bytes / 2);
+}

@@ -5,6 +5,8 @@
 // the first part of a file has arrived. Every other read goes on as usual.
 #include <QString>
 #include <cerrno>
+#include <optional>
+#include <vector>
 
 class LecturaCortada {
 public:
@@ -24,4 +26,23 @@ public:
     ~MiradaQueFalla();
     MiradaQueFalla(const MiradaQueFalla&) = delete;
     MiradaQueFalla& operator=(const MiradaQueFalla&) = delete;
+};
+
+// The ways a file on a share fails its reader: the look at it answers an I/O error or a stale handle,
+// or its read fails with an I/O error half-way through. `motivo` is what the program says of each.
+struct FallaDeArchivo {
+    const char* caso;
+    int mirada;  // the error the look answers; 0: the read is cut instead
+    QString motivo;
+};
+const std::vector<FallaDeArchivo>& FallasDeArchivo();
+
+// While it lives, the file whose path ends in `nombre`, of `bytes` bytes, fails as `falla` says.
+class ArchivoQueFalla {
+public:
+    ArchivoQueFalla(const FallaDeArchivo& falla, const QString& nombre, long long bytes);
+
+private:
+    std::optional<MiradaQueFalla> mirada_;
+    std::optional<LecturaCortada> corte_;
 };

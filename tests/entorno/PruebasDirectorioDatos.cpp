@@ -309,20 +309,15 @@ TEST_F(PruebasDirectorioDatos, ConfigurationThatCannotBeLookedAtOrReadWholeIsKep
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     const QByteArray antes = archivo.readAll();
     archivo.close();
-    for (const int error : {EIO, ESTALE, 0}) {
-        SCOPED_TRACE(error);
-        std::optional<MiradaQueFalla> mirada;
-        std::optional<LecturaCortada> corte;
-        if (error != 0)
-            mirada.emplace(QStringLiteral("/adato.txt"), error);
-        else
-            corte.emplace(QStringLiteral("/adato.txt"), antes.size() / 2);
+    for (const FallaDeArchivo& caso : FallasDeArchivo()) {
+        SCOPED_TRACE(caso.caso);
+        std::optional<ArchivoQueFalla> falla;
+        falla.emplace(caso, QStringLiteral("/adato.txt"), antes.size());
         const auto carpetas = CarpetasBodega;
         dialogos.Limpiar();
         dialogos.ResponderMensaje(vbOK);
         EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado);
-        mirada.reset();
-        corte.reset();
+        falla.reset();
         EXPECT_EQ(dialogos.TextosMostrados(),
                   QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
         EXPECT_EQ(CarpetasBodega, carpetas);

@@ -593,16 +593,7 @@ TEST_F(ItemsERP, UnArchivoQueNoSePuedeEscribirDeshaceElConjunto) {
 // there with the system's reason and every target is left as it was.
 TEST_F(ItemsERP, UnArchivoAnteriorQueNoSePuedeVerOLeerEnteroDetieneElConjunto) {
     const QByteArray criterios = QByteArray("criterios anteriores\r\n").repeated(50);
-    const struct {
-        const char* caso;
-        int mirada;  // the error a look at the criteria file answers (0: its read is cut instead)
-        QString motivo;
-    } casos[] = {
-        {"error de la unidad al mirar", EIO, QStringLiteral("Error de lectura o escritura en el dispositivo")},
-        {"carpeta compartida perdida", ESTALE, QStringLiteral("Se perdió la conexión con la carpeta compartida")},
-        {"lectura cortada", 0, QStringLiteral("Error de lectura o escritura en el dispositivo")},
-    };
-    for (const auto& caso : casos) {
+    for (const FallaDeArchivo& caso : FallasDeArchivo()) {
         SCOPED_TRACE(caso.caso);
         EscribirEn(Ruta("Items.txt"), "items anteriores\r\n");
         EscribirEn(Ruta("Criterios.txt"), criterios);
@@ -611,12 +602,7 @@ TEST_F(ItemsERP, UnArchivoAnteriorQueNoSePuedeVerOLeerEnteroDetieneElConjunto) {
         dialogos.ResponderMensaje(vbOK);
         bool escribio = true;
         {
-            std::optional<MiradaQueFalla> mirada;
-            std::optional<LecturaCortada> corte;
-            if (caso.mirada != 0)
-                mirada.emplace(QStringLiteral("/Criterios.txt"), caso.mirada);
-            else
-                corte.emplace(QStringLiteral("/Criterios.txt"), criterios.size() / 2);
+            const ArchivoQueFalla falla(caso, QStringLiteral("/Criterios.txt"), criterios.size());
             escribio = GenerarArchivoItemsRefuerzo({"1 M MR 2x5"}, Ruta("Items.txt"), Ruta("Criterios.txt"),
                                                    Ruta("Parametros.txt"));
         }

@@ -170,16 +170,7 @@ TEST_F(ComandosPrincipal, LaAsociacionNoReescribeUnaListaQueNoLeyoEntera) {
     const QString lista = configuracion + QStringLiteral("/mimeapps.list");
     QByteArray antes = "[Default Applications]\n";
     for (int i = 0; i < 300; ++i) antes += "application/x-otro" + QByteArray::number(i) + "=otro.desktop\n";
-    const struct {
-        const char* caso;
-        int mirada;  // the error a look at the list answers (0: its read is cut instead)
-        QString motivo;
-    } casos[] = {
-        {"error de la unidad al mirar", EIO, QStringLiteral("Error de lectura o escritura en el dispositivo")},
-        {"carpeta compartida perdida", ESTALE, QStringLiteral("Se perdió la conexión con la carpeta compartida")},
-        {"lectura cortada", 0, QStringLiteral("Error de lectura o escritura en el dispositivo")},
-    };
-    for (const auto& caso : casos) {
+    for (const FallaDeArchivo& caso : FallasDeArchivo()) {
         SCOPED_TRACE(caso.caso);
         {
             QFile f(lista);
@@ -189,12 +180,7 @@ TEST_F(ComandosPrincipal, LaAsociacionNoReescribeUnaListaQueNoLeyoEntera) {
         QString motivo;
         bool asociado = true;
         {
-            std::optional<MiradaQueFalla> mirada;
-            std::optional<LecturaCortada> corte;
-            if (caso.mirada != 0)
-                mirada.emplace(QStringLiteral("/mimeapps.list"), caso.mirada);
-            else
-                corte.emplace(QStringLiteral("/mimeapps.list"), antes.size() / 2);
+            const ArchivoQueFalla falla(caso, QStringLiteral("/mimeapps.list"), antes.size());
             asociado = Asociar(programa + QStringLiteral("\\"), programa + QStringLiteral("\\archivokestra.ico"),
                                QStringLiteral("Listas de Figuración KESTRA"), QStringLiteral(".KVZ"), &motivo);
         }
