@@ -79,7 +79,7 @@ inline void PrepararCatalogo() {
 // list draws no column without them). False when the file is missing or refused.
 inline bool LeerImpresionDeFabrica() {
     LectorTexto archivo;
-    if (!archivo.Abrir(QStringLiteral(KESTRA_DATOS_FUENTE "/ultimo.KstImp"))) return false;
+    if (archivo.Abrir(QStringLiteral(KESTRA_DATOS_FUENTE "/ultimo.KstImp")) != LecturaOpcional::Leido) return false;
     if (archivo.LeerLinea() != PrimeraLineaVariablesImpresion) return false;
     return LeerVariablesImpresion(archivo);
 }

@@ -158,7 +158,7 @@ inline QString CatalogoIconos_(const QByteArray& bytes, const QString& trabajo, 
     const QString archivo = carpeta + (abcd ? QStringLiteral("/ABCD.dat") : QStringLiteral("/f.dat"));
     if (!Poner(archivo, bytes)) return {};
     QStringList lineas;
-    if (!LeerLineasDeArchivo(archivo, lineas)) return {};
+    if (LeerLineasDeArchivo(archivo, lineas) != LecturaOpcional::Leido) return {};
     CatalogoIconos catalogo;
     const int capacidad = abcd ? CapacidadABCD : CapacidadFiguras;
     if (!LeerCatalogoIconos(archivo, carpeta, extension, capacidad, catalogo))
@@ -170,7 +170,7 @@ inline QString CatalogoIconos_(const QByteArray& bytes, const QString& trabajo, 
     IntercambieEntradas(catalogo, 1, n);
     if (!GuardarCatalogoIconos(catalogo)) return {};
     QStringList escritas;
-    if (!LeerLineasDeArchivo(archivo, escritas)) return QStringLiteral("el catálogo escrito no se puede leer");
+    if (LeerLineasDeArchivo(archivo, escritas) != LecturaOpcional::Leido) return QStringLiteral("el catálogo escrito no se puede leer");
     if (escritas.size() != lineas.size()) return QStringLiteral("el catálogo escrito no tiene las líneas leídas");
     if (abcd) {
         CatalogoPequeno();
@@ -337,9 +337,9 @@ inline QString PlantillaERP(const QByteArray& bytes, const QString& trabajo) {
     RegistroERP registro(3, QStringLiteral("previo"));
     int centros = 0;
     const bool leida = LeerPlantilla(ruta, lineas, registro, [&](int campo, const QString&) {
-        if (campo < 1 || campo > lineas) centros = -1000000;
-        ++centros;
-    });
+                           if (campo < 1 || campo > lineas) centros = -1000000;
+                           ++centros;
+                       }) == LecturaOpcional::Leido;
     if (centros < 0) return QStringLiteral("un campo de centro fuera del registro");
     if (leida && int(registro.size()) < lineas + 1) return QStringLiteral("el registro no tiene los campos leídos");
     RevisarPlantillas({PlantillaRequerida{ruta, lineas}});

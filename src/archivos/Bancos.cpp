@@ -5,6 +5,7 @@
 #include "cartilla/PedidosYCargues.h"
 #include "entorno/DirectorioDatos.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -43,10 +44,13 @@ BancoProduccion BancoPorOmision(int i) {
 }
 
 void LeerBancos(int32_t cartillaActual) {
-    const QString ruta = RutaLocal(CarpetaBodegaActual() + QStringLiteral("\\ArchivoBancos.dat"));
+    const QString ruta = CarpetaBodegaActual() + QStringLiteral("\\ArchivoBancos.dat");
     LectorTexto archivo;
-    const QString encontrado = BuscarSinMayusculas(ruta);
-    if (encontrado.isEmpty() || !archivo.Abrir(encontrado)) {
+    const LecturaOpcional lectura = archivo.Abrir(ruta);
+    if (lectura != LecturaOpcional::Leido) {
+        // The defaults stand in, but a file that is there and could not be read is told with its
+        // reason rather than passed over as a missing one.
+        if (lectura == LecturaOpcional::Fallo) MsgBox(MensajeNoSePudoLeer(ruta, archivo.Motivo()));
         for (int i = 0; i < NumeroBancos; ++i) BancosProduccion[static_cast<size_t>(i)] = BancoPorOmision(i);
         return;
     }

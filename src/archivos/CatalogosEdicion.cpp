@@ -71,10 +71,20 @@ void LeerBaseDeDatosBarras(int16_t opcion) {
     const QString ruta = RutaBaseDeDatosBarras(opcion);
     if (ruta.isEmpty()) return;  // an edition without a shared bar catalogue
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(RutaLocal(ruta), lineas)) {
-        MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
-        MsgBox(QStringLiteral("El programa debe cerrarse"));
-        TerminarPrograma();
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
+            MsgBox(QStringLiteral("El programa debe cerrarse"));
+            TerminarPrograma();
+        case LecturaOpcional::Fallo:
+            // Without its bar types the program cannot go on, as when the file is missing; the user is
+            // told why it could not be read.
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            MsgBox(QStringLiteral("El programa debe cerrarse"));
+            TerminarPrograma();
     }
     TituloBarras1 = lineas.value(0);
     TituloBarras2 = lineas.value(1);
@@ -124,10 +134,21 @@ void LeerBaseDeDatosMallas(bool& leido) {
         TerminarPrograma();
     }
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(RutaLocal(ruta), lineas)) {
-        MsgBox(QStringLiteral("Debe configurar el kestra"));
-        return;
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("Debe configurar el kestra"));
+            return;
+        case LecturaOpcional::Fallo:
+            // The catalogue is there but unknown: the mesh types stay not read, and nothing writes
+            // them over it or over a library until a read succeeds.
+            MallasNoLeidas = MensajeNoSePudoLeer(ruta, motivo);
+            MsgBox(MallasNoLeidas);
+            return;
     }
+    MallasNoLeidas.clear();
     TituloMallas1 = lineas.value(0);
     TituloMallas2 = lineas.value(1);
     for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);

@@ -9,12 +9,14 @@
 QString RutaBaseDeDatosBarras(int16_t& opcion);
 QString RutaBaseDeDatosMallas();
 
-// Reads the edition's bar catalogue into BarrasBase; a missing file ends the program.
+// Reads the edition's bar catalogue into BarrasBase; a missing file, or one that could not be read
+// (told with its reason), ends the program.
 void LeerBaseDeDatosBarras(int16_t opcion);
 // Writes the working bar table to ArchivoLibreriaBarras in the bar library layout. False (after a
 // message) when it cannot be written; the previous file is then kept.
 bool GuardarLibreriaBarras();
-// Reads the edition's mesh catalogue into MallasBase; leido tells whether the file was read.
+// Reads the edition's mesh catalogue into MallasBase; leido tells whether the file was read. A file
+// that is there but could not be read is told with its reason and sets MallasNoLeidas.
 void LeerBaseDeDatosMallas(bool& leido);
 // Snapshots of the working tables.
 void GuardarCopiaDeTablas();

@@ -49,8 +49,8 @@ void LeerEsquemaDeLinea(const QString& linea, int16_t i) {
 
 bool AbrirArchivoEsquema(int16_t i, const QString& ruta) {
     LectorTexto archivo;
-    const QString local = BuscarSinMayusculas(ruta);
-    if (local.isEmpty() || !archivo.Abrir(local)) return false;
+    const LecturaOpcional lectura = archivo.Abrir(ruta);
+    if (!LeidoOAvisado(lectura, ruta, archivo.Motivo())) return false;
     LeerEsquemaDeLinea(archivo.LeerLinea(), i);
     return true;
 }

@@ -38,9 +38,24 @@ int16_t VentanaABCDAbierta = 0;
 int16_t VentanaPolilineasAbierta = 0;
 
 namespace {
-void Fatal(const QString& mensaje) {
+[[noreturn]] void Fatal(const QString& mensaje) {
     MsgBox(mensaje);
     TerminarPrograma();
+}
+
+// Whether a file the session needs is there. A path the system could not look at ends the program
+// with its reason: it is neither taken for a missing file nor passed over for another one.
+bool Hay(const QString& ruta) {
+    QString motivo;
+    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            return true;
+        case Hallazgo::NoExiste:
+            return false;
+        case Hallazgo::NoSePudoVer:
+            break;
+    }
+    Fatal(MensajeNoSePudoLeer(ruta, motivo));
 }
 
 void LimpiarCabeceraAbierta() {
@@ -66,14 +81,20 @@ void LeerVariablesDeLaSesion() {
     bool enPrograma = false;
     const QString nombre = NombreArchivoVariablesEdicion(enDatos, enPrograma);
     if (!nombre.isEmpty() && enDatos) ArchivoVariablesImpresion = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\") + nombre);
-    if ((ArchivoVariablesImpresion.isEmpty() || !ExisteArchivo(ArchivoVariablesImpresion)) && !nombre.isEmpty() && enPrograma)
+    if ((ArchivoVariablesImpresion.isEmpty() || !Hay(ArchivoVariablesImpresion)) && !nombre.isEmpty() && enPrograma)
         ArchivoVariablesImpresion = UnirRuta(CarpetaPrograma(), QStringLiteral("\\") + nombre);
-    if (ArchivoVariablesImpresion.isEmpty() || !ExisteArchivo(ArchivoVariablesImpresion))
+    if (ArchivoVariablesImpresion.isEmpty() || !Hay(ArchivoVariablesImpresion))
         ArchivoVariablesImpresion = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.KstImp"));
     const QString ruta = ArchivoVariablesImpresion;
     LectorTexto archivo;
-    const QString local = BuscarSinMayusculas(ruta);
-    if (local.isEmpty() || !archivo.Abrir(local)) Fatal(QStringLiteral("Falta el archivo ") + ruta);
+    switch (archivo.Abrir(ruta)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            Fatal(QStringLiteral("Falta el archivo ") + ruta);
+        case LecturaOpcional::Fallo:
+            Fatal(MensajeNoSePudoLeer(ruta, archivo.Motivo()));
+    }
     const QString noValido = QStringLiteral("El archivo   ") + ruta + QStringLiteral("   NO ES VALIDO");
     if (archivo.LeerLinea() != PrimeraLineaVariablesImpresion) Fatal(noValido);
     // A file the reader refuses is as invalid as one with another first line.
@@ -147,7 +168,7 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
 
     if (e.General()) {
         ArchivoLogo = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.logo"));
-        if (!ExisteArchivo(ArchivoLogo)) Fatal(QStringLiteral("Falta el archivo Ultimo.Logo en el directorio del programa"));
+        if (!Hay(ArchivoLogo)) Fatal(QStringLiteral("Falta el archivo Ultimo.Logo en el directorio del programa"));
     }
 
     LeerVariablesDeLaSesion();
@@ -155,9 +176,11 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
     // Mesh types.
     if (e.General()) {
         ArchivoLibreriaMallas = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.mll"));
-        if (!ExisteArchivo(ArchivoLibreriaMallas))
+        if (!Hay(ArchivoLibreriaMallas))
             Fatal(QStringLiteral("Falta el archivo Ultimo.MLL en el directorio del programa"));
-        LeerLibreriaMallas(-1);
+        // Told by the reader when it could not be read: the session cannot go on without its meshes,
+        // as without the file.
+        if (!LeerLibreriaMallas(-1)) TerminarPrograma();
         ActualizarSistemaDeUnidades();
     } else {
         bool leido = false;
@@ -176,9 +199,9 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
         RestaurarTablasOriginales();
     } else {
         ArchivoLibreriaBarras = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.brr"));
-        if (!ExisteArchivo(ArchivoLibreriaBarras))
+        if (!Hay(ArchivoLibreriaBarras))
             Fatal(QStringLiteral("Falta el archivo Ultimo.brr en el directorio del programa"));
-        LeerLibreriaBarras(-1);
+        if (!LeerLibreriaBarras(-1)) TerminarPrograma();
         ActualizarSistemaDeUnidades();
     }
 

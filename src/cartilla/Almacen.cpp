@@ -18,9 +18,10 @@ std::vector<ExistenciaBarra> ExistenciasBarras;
 
 void Optimizador() {
     if (RutaAlmacen.isEmpty()) return;
-    const QString ruta = BuscarSinMayusculas(RutaAlmacen);
     QStringList lineas;
-    if (ruta.isEmpty() || !LeerLineasDeArchivo(ruta, lineas)) return;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(RutaAlmacen, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, RutaAlmacen, motivo)) return;
 
     const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);
     ExistenciasBarras.assign(size_t(barras) + 1, ExistenciaBarra{});

@@ -18,13 +18,14 @@ QString ArchivoDeLista(int16_t lista, const QString& extension) {
     return UnirRuta(CarpetaPedido, QStringLiteral("\\") + NumeroConsecutivo(lista) + extension);
 }
 
-// The lines of the file, or none when it does not exist.
+// The lines of the file, or none when it does not exist; none too, after telling the user why, when
+// it is there but could not be read.
 QStringList LineasSiExiste(const QString& ruta) {
     QStringList lineas;
     if (ruta.isEmpty()) return lineas;
-    const QString existente = BuscarSinMayusculas(ruta);
-    if (existente.isEmpty()) return lineas;
-    LeerLineasDeArchivo(existente, lineas);
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) lineas.clear();
     return lineas;
 }
 

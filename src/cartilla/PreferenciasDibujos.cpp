@@ -15,9 +15,11 @@
 TipoPreferenciasDibujo PreferenciasDibujo;
 
 void LeerPreferenciasDibujos() {
-    const QString ruta = BuscarSinMayusculas(UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt")));
+    const QString ruta = UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt"));
     QStringList lineas;
-    if (ruta.isEmpty() || !ExisteArchivo(ruta) || !LeerLineasDeArchivo(ruta, lineas)) {
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) {
         PreferenciasDibujo = TipoPreferenciasDibujo{};
         return;
     }

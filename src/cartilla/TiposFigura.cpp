@@ -36,24 +36,48 @@ QString Ruta(const QString& nombre) {
     return existente.isEmpty() ? ruta : existente;
 }
 
+// Why each file was last found unreadable ("" once read or surely not there): values that were not
+// read from a file that is there are never written over it.
+QString UltimaFiguraNoLeida;
+QString UltimoABCDNoLeido;
+
 // Reads values 1..n, one a line; stops quietly at the end of the file. Whole-number positions are
-// rounded as a 16-bit integer is.
+// rounded as a 16-bit integer is. A file that is not there leaves the values as they are; one that
+// could not be read gets the defaults, is told with its reason and is marked in `noLeido`.
 template <size_t N>
-void LeerValores(const QString& ruta, std::array<float, N>& valores, bool (*esEntero)(int)) {
+LecturaOpcional LeerValores(const QString& ruta, std::array<float, N>& valores, const std::array<float, N>& omision,
+                            bool (*esEntero)(int), QString& noLeido) {
     LectorTexto lector;
-    if (!lector.Abrir(ruta)) {
-        return;
+    const LecturaOpcional lectura = lector.Abrir(ruta);
+    switch (lectura) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            noLeido.clear();
+            return lectura;
+        case LecturaOpcional::Fallo:
+            valores = omision;
+            noLeido = MensajeNoSePudoLeer(ruta, lector.Motivo());
+            MsgBox(noLeido);
+            return lectura;
     }
+    noLeido.clear();
     for (size_t i = 1; i < N && !lector.FinDeArchivo(); ++i) {
         const double valor = Val(lector.LeerLinea());
         valores[i] = esEntero(static_cast<int>(i)) ? static_cast<float>(CInt(valor)) : static_cast<float>(valor);
     }
+    return lectura;
 }
 
 // A failed write keeps the former file and is reported like every other settings file, with the
 // system's reason.
 template <size_t N>
-bool GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int)) {
+bool GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int),
+                    const QString& noLeido) {
+    if (!noLeido.isEmpty()) {
+        MsgBox(noLeido);
+        return false;
+    }
     EscritorTexto escritor;
     if (escritor.Abrir(ruta)) {
         for (size_t i = 1; i < N; ++i) {
@@ -89,26 +113,28 @@ int16_t NumeroTipoFigura(const QString& codigo) {
 }
 
 void LeerUltimaFigura(bool usarOmision) {
-    const QString ruta = Ruta(QStringLiteral("\\ultimo.fig"));
-    if (usarOmision || !ExisteArchivo(ruta)) {
+    if (usarOmision) {
         ValoresUltimaFigura = OmisionUltimaFigura;
         return;
     }
-    LeerValores(ruta, ValoresUltimaFigura, EsEnteroUltimaFigura);
+    // The defaults stand for a missing file; the file's values, as far as it goes, for one that is there.
+    if (LeerValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, OmisionUltimaFigura,
+                    EsEnteroUltimaFigura, UltimaFiguraNoLeida) == LecturaOpcional::NoExiste)
+        ValoresUltimaFigura = OmisionUltimaFigura;
 }
 
 bool GuardarUltimaFigura() {
-    return GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura);
+    return GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura,
+                          UltimaFiguraNoLeida);
 }
 
 void LeerUltimoABCD() {
     ValoresUltimoABCD = OmisionUltimoABCD;
-    const QString ruta = Ruta(QStringLiteral("\\ultimoABCD.fig"));
-    if (ExisteArchivo(ruta)) {
-        LeerValores(ruta, ValoresUltimoABCD, EsEnteroABCD);
-    }
+    (void)LeerValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, OmisionUltimoABCD, EsEnteroABCD,
+                      UltimoABCDNoLeido);
 }
 
 bool GuardarUltimoABCD() {
-    return GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD);
+    return GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD,
+                          UltimoABCDNoLeido);
 }

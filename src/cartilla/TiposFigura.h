@@ -20,13 +20,15 @@ extern std::array<float, NumeroValoresUltimaFigura + 1> ValoresUltimaFigura;
 extern std::array<float, NumeroValoresUltimoABCD + 1> ValoresUltimoABCD;
 
 // Fills ValoresUltimaFigura from ultimo.fig, or with the defaults when the file is missing or
-// usarOmision is set. File errors are ignored: values not read keep what they held.
+// usarOmision is set; a short file leaves the values it does not give as they were. A file that is
+// there but could not be read gives the defaults, is told with its reason, and is not written over
+// by GuardarUltimaFigura (which then answers false with the same message) until a read succeeds.
 void LeerUltimaFigura(bool usarOmision);
 // Writes ValoresUltimaFigura to ultimo.fig, one value a line; a failed write keeps the former file,
 // shows "No fue posible guardar el archivo " with the path and the reason, and answers false.
 bool GuardarUltimaFigura();
 // Fills ValoresUltimoABCD from ultimoABCD.fig; the defaults when the file is missing, and for the
-// values a short file does not give.
+// values a short file does not give. One that could not be read is told and kept as for ultimo.fig.
 void LeerUltimoABCD();
 // Writes ValoresUltimoABCD to ultimoABCD.fig; a failed write is kept and reported the same way.
 bool GuardarUltimoABCD();

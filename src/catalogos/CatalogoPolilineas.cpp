@@ -37,9 +37,11 @@ size_t U(int i) {
 bool LeerCatalogoPolilineas() {
     CatalogoPolilineas.assign(1, FormaCatalogo{});
     NumeroFormasCatalogo = 0;
-    const QString ruta = BuscarSinMayusculas(RutaLocal(UnirRuta(CarpetaPrograma(), ArchivoCatalogoPolilineas)));
+    const QString ruta = UnirRuta(CarpetaPrograma(), ArchivoCatalogoPolilineas);
     QStringList lineas;
-    if (ruta.isEmpty() || !LeerLineasDeArchivo(ruta, lineas)) return false;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) return false;
     if (lineas.size() > std::numeric_limits<int16_t>::max()) {
         MsgBox(QStringLiteral("El catálogo de figuras tiene demasiadas líneas: ") + ruta);
         return false;

@@ -80,12 +80,15 @@ Lectura LeerArchivoClientes(const QString& ruta, std::vector<DatosGenerales>& ta
                             QString* motivo = nullptr) {
     numero = 0;
     QStringList lineas;
-    QString local;
-    const Hallazgo hallado = HallarSinMayusculas(RutaLocal(ruta), &local, motivo);
-    const bool existe = hallado == Hallazgo::Existe && QFileInfo(local).isFile();
-    if (!existe || !LeerLineasDeArchivo(local, lineas, motivo)) {
-        tabla.assign(21, DatosGenerales{});
-        return hallado == Hallazgo::NoSePudoVer || existe ? Lectura::Ilegible : Lectura::NoExiste;
+    switch (LeerLineasDeArchivo(ruta, lineas, motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            tabla.assign(21, DatosGenerales{});
+            return Lectura::NoExiste;
+        case LecturaOpcional::Fallo:
+            tabla.assign(21, DatosGenerales{});
+            return Lectura::Ilegible;
     }
     // Every line is kept, however many there are: a file with more customers than the usual table
     // holds must not lose the last ones when it is written back.
@@ -339,10 +342,16 @@ QString RutaArchivoClientes() {
 void LeerClientes() {
     if (EdicionActiva.General()) CompletarCarpetaBodega();
     const QString ruta = RutaArchivoClientes();
-    if (EdicionCreaArchivoClientes() && !ExisteArchivo(RutaLocal(ruta))) CrearArchivoVacio(RutaLocal(ruta));
-    const Lectura lectura = CargarClientes(ruta);
+    // The empty file is made only where surely none is: an existing one is never touched.
+    if (EdicionCreaArchivoClientes() && HallarSinMayusculas(ruta) == Hallazgo::NoExiste)
+        CrearArchivoVacio(RutaLocal(ruta));
+    QString motivo;
+    const Lectura lectura = CargarClientes(ruta, &motivo);
     PonerSinGuardarEnTabla(RutaEnDisco(ruta), false);
-    if (lectura != Lectura::Leido && !EdicionActiva.Torvalle) {
+    if (lectura == Lectura::Ilegible) {
+        // A file that is there is never called missing, and its customers are not shown as none.
+        MsgBox(MensajeNoSePudoLeer(ruta, motivo), vbOKOnly, QString());
+    } else if (lectura != Lectura::Leido && !EdicionActiva.Torvalle) {
         MsgBox(QStringLiteral("el archivo  ") + ruta + QStringLiteral("  No existe, debe configurar el programa"),
                vbOKOnly, QString());
     }

@@ -345,13 +345,16 @@ bool LeerLibreriaBarras(int16_t conTitulos)
     if (ruta.isEmpty()) {
         ruta = UnirRuta(CarpetaPrograma(), QStringLiteral("ultimo.brr"));
     }
-    const QString local = BuscarSinMayusculas(RutaLocal(ruta));
     LectorTexto archivo;
-    if (local.isEmpty()) return false;
-    // A library read cut short is never taken for a library with fewer bars.
-    if (!archivo.Abrir(local)) {
-        MsgBox(QStringLiteral("No fue posible leer el archivo ") + ruta + QStringLiteral("\r") + archivo.Motivo());
-        return false;
+    switch (archivo.Abrir(ruta)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            return false;
+        case LecturaOpcional::Fallo:
+            // A library read cut short is never taken for a library with fewer bars.
+            MsgBox(MensajeNoSePudoLeer(ruta, archivo.Motivo()));
+            return false;
     }
     const QString titulo1 = archivo.LeerLinea();
     const QString titulo2 = archivo.LeerLinea();
@@ -385,9 +388,10 @@ QString NombreArchivoBaseDeDatosBarras(int16_t& preguntar)
     }
     if (e.EdicionLibreriaEnArchivo) {
         BaseDePesos = 0;
-        const QString nlib = BuscarSinMayusculas(UnirRuta(CarpetaPrograma(), QStringLiteral("NLIB.TXT")));
+        const QString nlib = UnirRuta(CarpetaPrograma(), QStringLiteral("NLIB.TXT"));
         LectorTexto archivo;
-        if (!nlib.isEmpty() && archivo.Abrir(nlib)) {
+        const LecturaOpcional lectura = archivo.Abrir(nlib);
+        if (LeidoOAvisado(lectura, nlib, archivo.Motivo())) {
             // The basis indexes two-entry fields: anything but 0 and 1 is held to that range.
             BaseDePesos = static_cast<int16_t>(std::clamp<int>(CInt(archivo.LeerNumero()), 0, 1));
         }

@@ -208,6 +208,10 @@ void GuardarLibreriaMallas(EscritorTexto& archivo)
 
 bool GuardarLibreriaMallas()
 {
+    if (!MallasNoLeidas.isEmpty()) {
+        MsgBox(MallasNoLeidas);
+        return false;
+    }
     EscritorTexto archivo;
     if (archivo.Abrir(RutaLocal(ArchivoLibreriaMallas))) {
         GuardarLibreriaMallas(archivo);
@@ -375,14 +379,16 @@ void LeerLibreriaMallas(int16_t conTitulos, LectorTexto& archivo)
 
 bool LeerLibreriaMallas(int16_t conTitulos)
 {
-    const QString local = BuscarSinMayusculas(RutaLocal(ArchivoLibreriaMallas));
     LectorTexto archivo;
-    if (local.isEmpty()) return false;
-    // A library read cut short is never taken for a library with fewer meshes.
-    if (!archivo.Abrir(local)) {
-        MsgBox(QStringLiteral("No fue posible leer el archivo ") + ArchivoLibreriaMallas + QStringLiteral("\r") +
-               archivo.Motivo());
-        return false;
+    switch (archivo.Abrir(ArchivoLibreriaMallas)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            return false;
+        case LecturaOpcional::Fallo:
+            // A library read cut short is never taken for a library with fewer meshes.
+            MsgBox(MensajeNoSePudoLeer(ArchivoLibreriaMallas, archivo.Motivo()));
+            return false;
     }
     LeerLibreriaMallas(conTitulos, archivo);
     return true;
@@ -419,6 +425,10 @@ QString RutaBaseDeDatosMallasEdicion()
 
 bool GuardarBaseDeDatosMallasEdicion()
 {
+    if (!MallasNoLeidas.isEmpty()) {
+        MsgBox(MallasNoLeidas);
+        return false;
+    }
     QStringList lineas;
     lineas << TituloMallas1 << TituloMallas2;
     const int n = std::clamp<int>(NumeroMallasBase, 0, MaxMallas);

@@ -13,6 +13,7 @@ TablaMallas Mallas;
 int16_t NumeroMallas = 0;
 TablaMallas MallasBase;
 int16_t NumeroMallasBase = 0;
+QString MallasNoLeidas;
 TablaMallas MallasCartilla;
 int16_t NumeroMallasCartilla = 0;
 TablaMallas MallasCopia;

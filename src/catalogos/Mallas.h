@@ -58,6 +58,10 @@ extern TablaMallas Mallas;          // the working catalogue
 extern int16_t NumeroMallas;
 extern TablaMallas MallasBase;      // the edition's shared mesh catalogue
 extern int16_t NumeroMallasBase;
+// Set when the mesh catalogue is there but its last read failed: the message that names it and the
+// reason. The mesh types in memory are then not the catalogue's, and neither the catalogue nor a mesh
+// library is written from them until a read succeeds.
+extern QString MallasNoLeidas;
 extern TablaMallas MallasCartilla;  // the mesh types stored in a schedule file being read
 extern int16_t NumeroMallasCartilla;
 extern TablaMallas MallasCopia;     // snapshot before an import; buffer of a library to be merged

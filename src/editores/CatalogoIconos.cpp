@@ -31,7 +31,9 @@ bool LeerCatalogoIconos(const QString& archivo, const QString& carpeta, const QS
     catalogo = CatalogoIconos{};
     catalogo.Archivo = archivo;
     QStringList lineas;
-    if (!LeerLineasDeArchivo(archivo, lineas)) return false;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(archivo, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, archivo, motivo)) return false;
     for (const QString& linea : lineas) {
         if (static_cast<int>(catalogo.Entradas.size()) >= capacidad) {
             catalogo.Ocultas << linea;

@@ -243,8 +243,14 @@ OpcionesArchivo OpcionesLibreria(bool abrir) {
 bool AbrirLibreriaDeBarras() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;
+    // A library that could not be read (told by the reader) leaves the open one as it was: its name
+    // too, so that nothing is later saved under the name of a file the tables did not come from.
+    const QString anterior = ArchivoLibreriaBarras;
     ArchivoLibreriaBarras = ruta;
-    LeerLibreriaBarras(-1);
+    if (!LeerLibreriaBarras(-1)) {
+        ArchivoLibreriaBarras = anterior;
+        return false;
+    }
     ActualizarSistemaDeUnidades();
     return true;
 }
@@ -260,8 +266,12 @@ bool GuardarLibreriaDeBarras() {
 bool ImportarLibreriaDeBarras() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;
+    const QString anterior = ArchivoLibreriaBarras;
     ArchivoLibreriaBarras = ruta;
-    if (!LeerLibreriaBarras(0)) return false;
+    if (!LeerLibreriaBarras(0)) {
+        ArchivoLibreriaBarras = anterior;
+        return false;
+    }
     ActualizarSistemaDeUnidades();
     const QString conflicto = RevisarNomenclaturasBarras();
     if (!conflicto.isEmpty() &&

@@ -107,7 +107,8 @@ bool GuardarArchivoEsquema(int16_t i, const QString& ruta) {
 
 bool LeerArchivoEsquema(int16_t i, const QString& ruta) {
     LectorTexto archivo;
-    if (!archivo.Abrir(ruta)) return false;
+    const LecturaOpcional lectura = archivo.Abrir(ruta);
+    if (!LeidoOAvisado(lectura, ruta, archivo.Motivo())) return false;
     const QString linea = archivo.LeerLinea();
     if (VariablesDeclaradas(linea) > MaxVariablesEsquema) {
         MsgBox(QStringLiteral("El esquema de ") + ruta + QStringLiteral(" tiene más de ") +

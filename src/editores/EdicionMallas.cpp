@@ -264,13 +264,24 @@ OpcionesArchivo OpcionesLibreria(bool abrir) {
 bool AbrirLibreriaDeMallas() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;
+    // A library that could not be read (told by the reader) leaves the open one as it was: its name
+    // too, so that nothing is later saved under the name of a file the tables did not come from.
+    const QString anterior = ArchivoLibreriaMallas;
     ArchivoLibreriaMallas = ruta;
-    if (!LeerLibreriaMallas(-1)) return false;
+    if (!LeerLibreriaMallas(-1)) {
+        ArchivoLibreriaMallas = anterior;
+        return false;
+    }
     ActualizarSistemaDeUnidades();
     return true;
 }
 
 bool GuardarLibreriaDeMallas() {
+    // Mesh types whose catalogue could not be read are saved nowhere.
+    if (!MallasNoLeidas.isEmpty()) {
+        MsgBox(MallasNoLeidas);
+        return false;
+    }
     QString ruta = DialogoGuardarArchivo(OpcionesLibreria(false));
     if (ruta.isEmpty()) return false;
     if (!ruta.contains(QLatin1Char('.'))) ruta += QStringLiteral(".mll");
@@ -281,8 +292,12 @@ bool GuardarLibreriaDeMallas() {
 bool ImportarLibreriaDeMallas() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;
+    const QString anterior = ArchivoLibreriaMallas;
     ArchivoLibreriaMallas = ruta;
-    if (!LeerLibreriaMallas(0)) return false;
+    if (!LeerLibreriaMallas(0)) {
+        ArchivoLibreriaMallas = anterior;
+        return false;
+    }
     ActualizarSistemaDeUnidades();
     const QString conflicto = RevisarNomenclaturasMallas();
     if (!conflicto.isEmpty()) {
@@ -320,6 +335,11 @@ bool ActualizarMallasDesdeCatalogoCompartido() {
 }
 
 bool GuardarMallasParaTodos() {
+    // The shared catalogue could not be read: the table shown is not it, and is not written over it.
+    if (!MallasNoLeidas.isEmpty()) {
+        MsgBox(MallasNoLeidas);
+        return false;
+    }
     if (MsgBox(QStringLiteral("Desea cambiar la informacion para todos los usuarios"), vbYesNo | vbDefaultButton2) !=
         vbYes)
         return false;

@@ -110,7 +110,9 @@ bool AdicionarArchivoReferencias() {
     NombreArchivoReferenciaRefuerzo();
     if (HuboError) return false;
     QStringList lineas;
-    if (!LeerLineasDeArchivo(RutaLocal(ArchivoReferencias), lineas)) {
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ArchivoReferencias, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ArchivoReferencias, motivo)) {
         HuboError = -1;
         return false;
     }

@@ -65,10 +65,10 @@ void MarcaDesdeArchivos(DisposicionEditor& d, const Edicion& edicion, const QStr
     // Web address on the first line, e-mail address on the second; without both the links keep
     // what they had.
     QStringList lineas;
-    const QString intranet =
-        BuscarSinMayusculas(RutaLocal(UnirRuta(carpeta, CarpetaMarca + QStringLiteral("\\intranet.txt"))));
-    const bool conDirecciones =
-        QFileInfo::exists(intranet) && LeerLineasDeArchivo(intranet, lineas) && lineas.size() >= 2;
+    const QString intranet = UnirRuta(carpeta, CarpetaMarca + QStringLiteral("\\intranet.txt"));
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(intranet, lineas, &motivo);
+    const bool conDirecciones = LeidoOAvisado(lectura, intranet, motivo) && lineas.size() >= 2;
     d.Correo.Visible = true;
     d.Web.Visible = true;
     if (edicion.EdicionGrupoA) return;
@@ -100,7 +100,9 @@ void MarcaDesdeArchivos(DisposicionEditor& d, const Edicion& edicion, const QStr
 ContactosEditor LeerContactosEditor(const QString& ruta) {
     ContactosEditor contactos;
     QStringList lineas;
-    if (!QFileInfo::exists(ruta) || !LeerLineasDeArchivo(ruta, lineas)) return contactos;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) return contactos;
     for (const QString& linea : lineas) {
         if (linea.trimmed().isEmpty() || linea.trimmed().startsWith(QLatin1Char('\''))) continue;
         int16_t n = 0;

@@ -662,7 +662,12 @@ void FormaJoist::Command4_Click() {
     const QString archivo = DialogoAbrirArchivo(opciones);
     if (archivo.isEmpty()) return;
     QStringList texto;
-    if (!LeerLineasDeArchivo(RutaLocal(archivo), texto)) return;
+    QString motivo;
+    if (LeerLineasDeArchivo(archivo, texto, &motivo) != LecturaOpcional::Leido) {
+        // The file was chosen in the dialog: not finding it is as much a failure as not reading it.
+        MsgBox(MensajeNoSePudoLeer(archivo, motivo));
+        return;
+    }
     std::vector<BloqueJoist> bloques;
     if (LeerBloquesJoist(texto, bloques) != LecturaJoist::Leida || bloques.empty()) return;
     QStringList lineas;

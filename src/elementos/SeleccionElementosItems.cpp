@@ -143,17 +143,18 @@ QString RutaArchivoItemsERP() {
                     SubCodigoComun() ? QStringLiteral("\\ITEMSRYWVIMBRE.TXT") : QStringLiteral("\\ITEMSRYW.TXT"));
 }
 
-bool LeerCodigosDeItems(const QString& ruta, QStringList& codigos) {
+LecturaOpcional LeerCodigosDeItems(const QString& ruta, QStringList& codigos, QString* motivo) {
     codigos.clear();
     QStringList lineas;
-    if (!LeerLineasDeArchivo(RutaLocal(ruta), lineas)) return false;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, motivo);
+    if (lectura != LecturaOpcional::Leido) return lectura;
     const int desde = SubCodigoComun() ? 8 : 7;
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         const QString& l = lineas[i];
         if (l.size() < 8) continue;
         codigos << l.mid(desde, 50).trimmed();
     }
-    return true;
+    return lectura;
 }
 
 QString CarpetaNuevaDeItems(TipoItemERP tipo, const QDate& fecha) {
@@ -176,12 +177,21 @@ bool crearitemsfaltantes(TipoItemERP tipo, int16_t& cuenta, QStringList& definic
     codigos.clear();
     // The items file; where it is missing it is fetched from the configured common-data folder, and
     // without either the check cannot be made.
-    if (!ExisteArchivo(RutaArchivoItemsERP()) && !RevisarArchivosItems(false)) return false;
+    // Only a file surely not there is fetched; one that could not be looked at is read below and
+    // stops there with its reason.
+    if (HallarSinMayusculas(RutaArchivoItemsERP()) == Hallazgo::NoExiste && !RevisarArchivosItems(false)) return false;
     const QString ruta = RutaArchivoItemsERP();
     QStringList existentes;
-    if (!ExisteArchivo(ruta) || !LeerCodigosDeItems(ruta, existentes)) {
-        MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
-        return false;
+    QString motivo;
+    switch (LeerCodigosDeItems(ruta, existentes, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
+            return false;
+        case LecturaOpcional::Fallo:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            return false;
     }
 
     ActualizarListas(0, 0, 0, 0, 0, 0);

@@ -9,14 +9,16 @@
 #include <QStringList>
 #include <cstdint>
 
+#include "plataforma/LecturaArchivo.h"
+
 // The kinds, in the order they are checked.
 enum class TipoItemERP { Malla, Joist, Pasajunta, Pilote };
 
 // The edition's items file in the common-data folder of the current centre.
 QString RutaArchivoItemsERP();
 // The item codes of that file (every line after the heading of at least 8 characters), in file
-// order; false when the file cannot be read.
-bool LeerCodigosDeItems(const QString& ruta, QStringList& codigos);
+// order, with the reader's three answers (the reason in `motivo`).
+LecturaOpcional LeerCodigosDeItems(const QString& ruta, QStringList& codigos, QString* motivo = nullptr);
 // The folder of a batch: the ERP input folder, the kind's prefix ("\Mallas_", ...) and the date as
 // day_month_year without leading zeros; the first of that name, "-1", "-2", ... up to "-1000" that
 // does not exist yet.

@@ -34,8 +34,10 @@ void LeaCentrosDeOperacion() {
 
 void LeaCentrosDeOperacion(const QString& ruta) {
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(RutaLocal(ruta), lineas)) {
-        // A missing or unreadable file: no centre can be chosen.
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) {
+        // A missing or unreadable file (told with its reason): no centre can be chosen.
         NumeroCentros = 0;
         return;
     }

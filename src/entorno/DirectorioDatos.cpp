@@ -392,11 +392,12 @@ void LeerDirectorioDeDatos() {
     bool completo = false;
     // A file the system could not look at is one that cannot be read, never a missing one to be
     // written anew with the default folders.
-    const Hallazgo hallado = HallarSinMayusculas(ruta);
-    if (hallado != Hallazgo::NoExiste) {
-        QStringList lineas;
-        const bool leido = hallado == Hallazgo::Existe && LeerLineasDeArchivo(RutaLocal(ruta), lineas);
-        const Lectura lectura = leido ? LeerBloques(lineas) : Lectura::Erronea;
+    QStringList lineas;
+    QString motivo;
+    const LecturaOpcional leida = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (leida != LecturaOpcional::NoExiste) {
+        if (leida == LecturaOpcional::Fallo) MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+        const Lectura lectura = leida == LecturaOpcional::Leido ? LeerBloques(lineas) : Lectura::Erronea;
         if (lectura == Lectura::Erronea) {
             MsgBox(QStringLiteral("Error en las carpetas, el programa se cerrará"));
             TerminarPrograma();

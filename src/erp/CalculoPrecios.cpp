@@ -49,6 +49,19 @@ void CalcularPreciosDeLaLista(int16_t lista, int16_t segundo, int16_t modo) {
         // A missing items source has been reported: pricing cannot go on without its prices.
         if (OperacionCancelada) return;
     }
+    // A stored record or a price table whose file is there but could not be read is not priced with:
+    // the list would get empty or fictitious prices in place of the agreed ones, and they would be
+    // stored over them.
+    {
+        const DatosCotizacion& registro =
+            NumerosDeCartillas[size_t(slot)] >= 1 ? PreciosDeLaCartilla[0] : PreciosCotizacion;
+        const QString noLeido = !registro.NoLeido.isEmpty() ? registro.NoLeido : ListaPrecios.NoLeida;
+        if (!noLeido.isEmpty()) {
+            MsgBox(noLeido);
+            OperacionCancelada = true;
+            return;
+        }
+    }
     const FilasElemento& filas = Filas;
     const int numeroFilas = std::clamp<int>(filas.NumeroFilas, 0, MaxFilas);
     auto textoFila = [&](int r, const char* separador) {
@@ -65,6 +78,7 @@ void CalcularPreciosDeLaLista(int16_t lista, int16_t segundo, int16_t modo) {
             const int16_t tipo = filas.TipoFila[size_t(r)];
             if (tipo == 7 || tipo == 17 || tipo == 19 || tipo == 20) {
                 codigo = CodigoVimbre(tipo, QStringLiteral("1 ") + filas.TextoFila[size_t(r)]);
+                if (OperacionCancelada) return;  // the items file could not be read: told already
                 if (codigo == QLatin1String("0")) {
                     MsgBox(QStringLiteral("No existe precio para el producto indicado en la línea  ") + linea);
                     OperacionCancelada = true;

@@ -272,11 +272,26 @@ QString RutaComplejidades() {
     return UnirRuta(CarpetaPrograma(), QStringLiteral("\\complejidades.txt"));
 }
 
+QString ComplejidadesNoLeidas;
+
 void LeerComplejidades() {
-    const QString ruta = BuscarSinMayusculas(RutaLocal(RutaComplejidades()));
-    if (ruta.isEmpty() || !QFile::exists(ruta)) return;
     Lineas archivo;
-    bool bien = LeerLineasDeArchivo(ruta, archivo.lineas);
+    QString motivo;
+    switch (LeerLineasDeArchivo(RutaComplejidades(), archivo.lineas, &motivo)) {
+        case LecturaOpcional::NoExiste:
+            ComplejidadesNoLeidas.clear();
+            return;
+        case LecturaOpcional::Fallo:
+            // The file is there but its tables are unknown: the tables keep what they held, and nothing
+            // writes them over the file until a read succeeds.
+            ComplejidadesNoLeidas = MensajeNoSePudoLeer(RutaComplejidades(), motivo);
+            MsgBox(ComplejidadesNoLeidas);
+            return;
+        case LecturaOpcional::Leido:
+            break;
+    }
+    ComplejidadesNoLeidas.clear();
+    bool bien = true;
     CadaTabla([&](auto& t) {
         if (bien)
             bien = LeerBloque(archivo, t);
@@ -290,6 +305,10 @@ void LeerComplejidades() {
 }
 
 bool GuardarComplejidades() {
+    if (!ComplejidadesNoLeidas.isEmpty()) {
+        MsgBox(ComplejidadesNoLeidas);
+        return false;
+    }
     QString texto;
     const QString fin = QStringLiteral("\r\n");
     CadaTabla([&](auto& t) {

@@ -86,10 +86,13 @@ QString RutaComplejidades();
 // Reads the file into the thirteen tables. A missing file changes nothing and says nothing. A file
 // that is damaged or ends early is read as far as it goes: the tables read whole keep what they
 // read, the table where the damage lies keeps the rows read before it, the tables after it are left
-// empty with a default of 0, and one message names the file.
+// empty with a default of 0, and one message names the file. A file that is there but could not be
+// looked at or read whole is told with its reason; the tables keep what they held and stay not read.
 void LeerComplejidades();
+// Set while the file is there but its last read failed: the message that names it and the reason.
+extern QString ComplejidadesNoLeidas;
 // Writes the thirteen tables over the file (the previous file stays when the write fails, and a
-// message names it). True when written.
+// message names it). True when written. Refused with the reason while the file could not be read.
 bool GuardarComplejidades();
 
 // A field of a row: an integer or a single-precision member.

@@ -71,6 +71,11 @@ bool GrabarCotizacion(int16_t lista) {
     const size_t slot = size_t(std::clamp<int>(lista, 0, MaxListas));
     QString texto = CabeceraCotizacion(Cabeceras[slot], FechaCotizacion);
     const DatosCotizacion& r = PreciosDeLaCartilla[0];
+    if (!r.NoLeido.isEmpty()) {
+        // The list's agreed prices could not be read: a quotation written now would not carry them.
+        MsgBox(r.NoLeido);
+        return false;
+    }
     for (int i = 1; i <= std::clamp<int>(r.NumeroItems, 0, MaxItemsPrecio); ++i)
         if (r.Cantidad[size_t(i)] > 0) texto += TextoDeValor(r, int16_t(i)) + QStringLiteral("\r\n");
     QString error;

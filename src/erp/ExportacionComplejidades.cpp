@@ -178,6 +178,11 @@ QString GuardarExportacion(const QString& ruta) {
 }  // namespace
 
 void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
+    // Grades taken from tables whose file could not be read would not be the business's.
+    if (!ComplejidadesNoLeidas.isEmpty()) {
+        MsgBox(ComplejidadesNoLeidas);
+        return;
+    }
     if (NumeroGrupos <= 1) {
         ErrorCompartido = false;
         CrearGrupoUnico();

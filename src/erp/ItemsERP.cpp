@@ -135,8 +135,10 @@ QString RutaPlantilla(TipoEstructura tipo, const QString& nombre) {
 }
 
 bool LeerPlantillaRevisada(const QString& ruta, int lineas, RegistroERP& registro, const AlLeerCentro& alCentro) {
-    if (LeerPlantilla(ruta, lineas, registro, alCentro)) return true;
-    MsgBox(QStringLiteral("No se puede usar la plantilla ") + ruta + QStringLiteral(": no se pudo leer el archivo"));
+    QString motivo;
+    const LecturaOpcional lectura = LeerPlantilla(ruta, lineas, registro, alCentro, &motivo);
+    if (lectura == LecturaOpcional::Leido) return true;
+    MsgBox(MensajePlantillaNoLeida(ruta, lectura, motivo));
     return false;
 }
 

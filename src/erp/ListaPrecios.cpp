@@ -51,7 +51,18 @@ QString CodigoDeColumnas(const QString& linea) { return TextoPlano(Val(Columnas(
 // telling the user and raising OperacionCancelada when it cannot be had.
 QString ArchivoDisponible(const QString& nombre) {
     const QString ruta = UnirRuta(CarpetaComunActual(), QStringLiteral("\\") + nombre);
-    if (ExisteArchivo(ruta)) return ruta;
+    // Only a file surely not there is fetched afresh; one that could not be looked at stops here.
+    QString motivo;
+    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            return ruta;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            OperacionCancelada = true;
+            return QString();
+        case Hallazgo::NoExiste:
+            break;
+    }
     // The copy reports a missing source itself; the program goes on and the operation stops.
     if (!RevisarArchivosItems(false)) {
         OperacionCancelada = true;
@@ -71,8 +82,9 @@ void LeerArchivoDePrecios(const QString& nombre, bool listaDePrecios) {
     const QString ruta = ArchivoDisponible(nombre);
     if (ruta.isEmpty()) return;
     QStringList lineas;
-    if (!LeerLineasDeArchivo(RutaLocal(ruta), lineas)) {
-        MsgBox(QStringLiteral("No fue posible leer el archivo ") + ruta);
+    QString motivo;
+    if (LeerLineasDeArchivo(ruta, lineas, &motivo) != LecturaOpcional::Leido) {
+        MsgBox(MensajeNoSePudoLeer(ruta, motivo));
         OperacionCancelada = true;
         return;
     }
@@ -101,6 +113,7 @@ void LeerArchivoDePrecios(const QString& nombre, bool listaDePrecios) {
     const int resto = int(lineas.size()) - 1;
     ListaPrecios.Redimensionar(std::min(resto, int(MaxPrecios)) + 50);
     ListaPrecios.NumeroPrecios = 0;
+    ListaPrecios.NoLeida.clear();
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         QString linea = lineas[i];
         if (listaDePrecios) linea.replace(QLatin1Char('\t'), QLatin1Char(' '));
@@ -152,7 +165,19 @@ QString BuscarCodigoEnArchivoItems(const QString& referencia) {
     const bool comun = EdicionActiva.SubCodigo == 0 || EdicionActiva.SubCodigo == 206;
     const QString nombre = comun ? QStringLiteral("\\ITEMSRYWVimbre.TXT") : QStringLiteral("\\ITEMSRYW.TXT");
     QStringList lineas;
-    if (!LeerLineasDeArchivo(RutaLocal(UnirRuta(CarpetaComunActual(), nombre)), lineas)) return QString();
+    const QString ruta = UnirRuta(CarpetaComunActual(), nombre);
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            return QString();
+        case LecturaOpcional::Fallo:
+            // Told here, and the operation stops: no code is not the same as a file that could not be read.
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            OperacionCancelada = true;
+            return QString();
+    }
     for (qsizetype i = 1; i < lineas.size(); ++i) {
         if (lineas[i].trimmed().isEmpty()) continue;
         QString linea = lineas[i];

@@ -22,6 +22,9 @@ struct TablaPrecios {
     std::vector<QString> Descripcion;
     std::vector<QString> Unidad;       // 4 characters, blank-padded
     std::vector<float> Precio;
+    // Set when the last-prices file is there but could not be read whole: the message naming the file
+    // and the reason. Pricing refuses such a table, and it is never written back.
+    QString NoLeida;
 
     // Drops every entry and gives room for entries 0..ultimo.
     void Redimensionar(int ultimo);
@@ -43,5 +46,6 @@ void LeerItemsRYW();
 void LeerItemsQW();
 
 // The item code (columns 1-7, trimmed) of the first line of the Vimbre items file whose item
-// reference (columns 8-57, trimmed) is exactly `referencia`; empty when none is.
+// reference (columns 8-57, trimmed) is exactly `referencia`; empty when none is. A file that is there
+// but could not be read is told with its reason and sets OperacionCancelada.
 QString BuscarCodigoEnArchivoItems(const QString& referencia);

@@ -106,14 +106,18 @@ bool LeerPlantillaItem(TipoEstructura tipo, PlantillaItem& p) {
     if (!RevisarPlantillas({{ruta, CamposRegistro}})) return false;
     p.campos.assign(CamposRegistro + 1, QString());
     p.centros = QStringList{TextoPlano(EdicionActiva.SubCodigo)};
-    const bool leida = LeerPlantilla(ruta, CamposRegistro, p.campos, [&p](int, const QString& linea) {
-        int16_t n = 0;
-        SepareCampos(linea, n, 0);
-        p.centros.clear();
-        for (int k = 2; k <= n; ++k) p.centros << CamposTexto[size_t(k)];
-    });
-    if (!leida) {
-        MsgBox(QStringLiteral("No se puede usar la plantilla ") + ruta + QStringLiteral(": no se encontró el archivo"));
+    QString motivo;
+    const LecturaOpcional leida = LeerPlantilla(
+        ruta, CamposRegistro, p.campos,
+        [&p](int, const QString& linea) {
+            int16_t n = 0;
+            SepareCampos(linea, n, 0);
+            p.centros.clear();
+            for (int k = 2; k <= n; ++k) p.centros << CamposTexto[size_t(k)];
+        },
+        &motivo);
+    if (leida != LecturaOpcional::Leido) {
+        MsgBox(MensajePlantillaNoLeida(ruta, leida, motivo));
         return false;
     }
     const int maximo = tipo == TipoEstructura::Refuerzo ? MaxCentrosRefuerzo : MaxCentrosProducto;
@@ -389,9 +393,10 @@ bool EscribirArchivoMateriales(TipoEstructura tipo, int cantidad, const QString&
     }
     const QString fin = QStringLiteral("\r\n");
     RegistroERP extremos;
-    if (!LeerPlantilla(PlantillaCabecera(tipo), CamposCabecera, extremos)) {
-        MsgBox(QStringLiteral("No se puede usar la plantilla ") + PlantillaCabecera(tipo) +
-               QStringLiteral(": no se encontró el archivo"));
+    QString motivo;
+    LecturaOpcional lectura = LeerPlantilla(PlantillaCabecera(tipo), CamposCabecera, extremos, {}, &motivo);
+    if (lectura != LecturaOpcional::Leido) {
+        MsgBox(MensajePlantillaNoLeida(PlantillaCabecera(tipo), lectura, motivo));
         return false;
     }
     float numero = 1;
@@ -424,9 +429,9 @@ bool EscribirArchivoMateriales(TipoEstructura tipo, int cantidad, const QString&
         for (const QString& registro : item.registros) texto += registro + fin;
     }
 
-    if (!LeerPlantilla(PlantillaPie(tipo), CamposCabecera, extremos)) {
-        MsgBox(QStringLiteral("No se puede usar la plantilla ") + PlantillaPie(tipo) +
-               QStringLiteral(": no se encontró el archivo"));
+    lectura = LeerPlantilla(PlantillaPie(tipo), CamposCabecera, extremos, {}, &motivo);
+    if (lectura != LecturaOpcional::Leido) {
+        MsgBox(MensajePlantillaNoLeida(PlantillaPie(tipo), lectura, motivo));
         return false;
     }
     numero += 1;

@@ -110,8 +110,9 @@ bool EscribirPedidoERP(const QString& ruta) {
     RegistroERP r;
     const int16_t sub = EdicionActiva.SubCodigo;
     const auto centro = [&r, sub](int campo, const QString&) { r[size_t(campo)] = TextoPlano(sub); };
-    if (!LeerPlantilla(plantilla, CamposPlantillaPedido, r, centro)) {
-        MsgBox(QStringLiteral("No fue posible leer el archivo ") + plantilla);
+    QString motivo;
+    if (LeerPlantilla(plantilla, CamposPlantillaPedido, r, centro, &motivo) != LecturaOpcional::Leido) {
+        MsgBox(MensajeNoSePudoLeer(plantilla, motivo));
         return false;
     }
 

@@ -87,13 +87,21 @@ void CampoDePlantilla(const QString& linea, int campo, RegistroERP& registro, co
     destino = linea.size() >= 2 ? linea.mid(1, linea.size() - 2) : QString();
 }
 
-bool LeerPlantilla(const QString& ruta, int lineas, RegistroERP& registro, const AlLeerCentro& alCentro) {
+LecturaOpcional LeerPlantilla(const QString& ruta, int lineas, RegistroERP& registro, const AlLeerCentro& alCentro,
+                              QString* motivo) {
     QStringList texto;
-    if (!LeerLineasDeArchivo(RutaLocal(ruta), texto)) return false;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, texto, motivo);
+    if (lectura != LecturaOpcional::Leido) return lectura;
     if (registro.size() <= size_t(std::max(lineas, 0))) registro.resize(size_t(std::max(lineas, 0)) + 1);
     for (int k = 1; k <= lineas; ++k)
         CampoDePlantilla(k <= texto.size() ? texto[k - 1] : QString(), k, registro, alCentro);
-    return true;
+    return lectura;
+}
+
+QString MensajePlantillaNoLeida(const QString& ruta, LecturaOpcional lectura, const QString& motivo) {
+    const QString inicio = QStringLiteral("No se puede usar la plantilla ") + ruta + QStringLiteral(": ");
+    if (lectura == LecturaOpcional::Fallo) return inicio + QStringLiteral("no se pudo leer el archivo\r") + motivo;
+    return inicio + QStringLiteral("no se encontró el archivo");
 }
 
 QString UnirRegistro(const RegistroERP& registro) {
@@ -108,8 +116,10 @@ bool RevisarPlantillas(const std::vector<PlantillaRequerida>& plantillas) {
     for (const PlantillaRequerida& p : plantillas) {
         const QString inicio = QStringLiteral("No se puede usar la plantilla ") + p.ruta + QStringLiteral(": ");
         QStringList texto;
-        if (!ExisteArchivo(p.ruta) || !LeerLineasDeArchivo(RutaLocal(p.ruta), texto)) {
-            MsgBox(inicio + QStringLiteral("no se encontró el archivo"));
+        QString motivo;
+        const LecturaOpcional lectura = LeerLineasDeArchivo(p.ruta, texto, &motivo);
+        if (lectura != LecturaOpcional::Leido) {
+            MsgBox(MensajePlantillaNoLeida(p.ruta, lectura, motivo));
             return false;
         }
         if (texto.size() < p.lineas) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "plataforma/LecturaArchivo.h"
+
 // Fixed-width number: the plain decimal text of the value (single precision), its fraction digits
 // cut (never rounded) or filled with zeros to `decimales`, a point between the parts when `conPunto`
 // is non-zero, then zeros in front and the last `ancho` characters kept. A width below 1 gives the
@@ -41,9 +43,14 @@ constexpr int MaxEspaciosPlantilla = 32767;
 // character. An "SPC" line gives at most MaxEspaciosPlantilla blanks.
 void CampoDePlantilla(const QString& linea, int campo, RegistroERP& registro, const AlLeerCentro& alCentro = {});
 // Reads the first `lineas` lines of a template into fields 1..lineas of the record (the record is
-// grown to hold them; fields the template leaves untouched keep their value). False when the file
-// cannot be read; the record is then unchanged.
-bool LeerPlantilla(const QString& ruta, int lineas, RegistroERP& registro, const AlLeerCentro& alCentro = {});
+// grown to hold them; fields the template leaves untouched keep their value).
+// Answers whether it was read, is not there, or could not be read (the reason in `motivo`); the record
+// is unchanged unless it was read.
+LecturaOpcional LeerPlantilla(const QString& ruta, int lineas, RegistroERP& registro, const AlLeerCentro& alCentro = {},
+                              QString* motivo = nullptr);
+// "No se puede usar la plantilla <ruta>: " and why: "no se encontró el archivo" when it is not there,
+// "no se pudo leer el archivo" and the reason when it could not be read.
+QString MensajePlantillaNoLeida(const QString& ruta, LecturaOpcional lectura, const QString& motivo);
 // Fields 1..N joined with nothing between them.
 QString UnirRegistro(const RegistroERP& registro);
 // The running record number of a structure file, seven digits with leading zeros.

@@ -84,6 +84,10 @@ bool GrabarArchivoPrecios(int16_t lista) {
     QStringList lineas;
     if (lista == -1) {
         const TablaPrecios& t = ListaPrecios;
+        if (!t.NoLeida.isEmpty()) {
+            MsgBox(t.NoLeida);
+            return false;
+        }
         lineas << TextoPlano(t.NumeroPrecios) + QLatin1Char(' ') + TextoPlano(t.Dia) + QLatin1Char(' ') +
                       TextoPlano(t.Mes) + QLatin1Char(' ') + TextoPlano(t.Anio) + QLatin1Char(' ') +
                       TextoPlano(t.PorcentajeIVA) + QLatin1Char(' ') + TextoPlano(t.PorcentajeRetencion) +
@@ -103,6 +107,10 @@ bool GrabarArchivoPrecios(int16_t lista) {
         r = &PreciosDeLaCartilla[0];
         ruta = RutaPrecioLista(NumerosDeCartillas[size_t(lista)]);
     }
+    if (!r->NoLeido.isEmpty()) {
+        MsgBox(r->NoLeido);
+        return false;
+    }
     if (r->Moneda.isEmpty()) r->Moneda = MonedaPorOmision();
     const int n = std::clamp<int>(r->NumeroItems, 0, MaxItemsPrecio);
     lineas << TextoPlano(int16_t(n)) + QLatin1Char(' ') + TextoPlano(r->Dia) + QLatin1Char(' ') + TextoPlano(r->Mes) +
@@ -119,14 +127,28 @@ bool GrabarArchivoPrecios(int16_t lista) {
 void LeerArchivoPrecios(const QString& ruta, DatosCotizacion& registro, bool& encontrado) {
     encontrado = false;
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(BuscarSinMayusculas(ruta), lineas)) {
-        if (ruta == RutaUltimos && !RutaUltimos.isEmpty())
-            MsgBox(QStringLiteral("No se encontraron precios de lista en el archivo ") + ruta +
-                   QStringLiteral("  Debe generarse"));
-        else
-            registro.NumeroItems = 0;
-        return;
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            if (ruta == RutaUltimos && !RutaUltimos.isEmpty())
+                MsgBox(QStringLiteral("No se encontraron precios de lista en el archivo ") + ruta +
+                       QStringLiteral("  Debe generarse"));
+            else
+                registro.NumeroItems = 0;
+            registro.NoLeido.clear();
+            return;
+        case LecturaOpcional::Fallo:
+            // The agreed prices are there but unknown: nothing may be priced or written with an empty
+            // record in their place.
+            registro = DatosCotizacion{};
+            registro.NoLeido = MensajeNoSePudoLeer(ruta, motivo);
+            MsgBox(registro.NoLeido);
+            OperacionCancelada = true;
+            return;
     }
+    registro.NoLeido.clear();
     encontrado = true;
     const int16_t campos = LeerEncabezado(lineas.isEmpty() ? QString() : lineas.first());
     int esperadas = CInt(CamposValor[1]);
@@ -161,14 +183,30 @@ void LeerArchivoPrecios(const QString& ruta, DatosCotizacion& registro, bool& en
 }
 
 void LeerPreciosUltimos(const QString& ruta) {
+    // The path given is used when it is there; only a path surely not there gives way to RutaUltimos.
     QString usada = ruta;
-    if (!ExisteArchivo(usada)) usada = RutaUltimos;
+    QString motivo;
     QStringList lineas;
-    if (!ExisteArchivo(usada) || !LeerLineasDeArchivo(BuscarSinMayusculas(usada), lineas)) {
-        MsgBox(QStringLiteral("No se encontró el archivo ") + RutaUltimos + QStringLiteral("  Debe generarse"));
-        return;
+    LecturaOpcional lectura = LeerLineasDeArchivo(usada, lineas, &motivo);
+    if (lectura == LecturaOpcional::NoExiste && usada != RutaUltimos) {
+        usada = RutaUltimos;
+        lectura = LeerLineasDeArchivo(usada, lineas, &motivo);
+    }
+    switch (lectura) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + RutaUltimos + QStringLiteral("  Debe generarse"));
+            return;
+        case LecturaOpcional::Fallo:
+            ListaPrecios = TablaPrecios{};
+            ListaPrecios.NoLeida = MensajeNoSePudoLeer(usada, motivo);
+            MsgBox(ListaPrecios.NoLeida);
+            OperacionCancelada = true;
+            return;
     }
     TablaPrecios& t = ListaPrecios;
+    t.NoLeida.clear();
     const int16_t campos = LeerEncabezado(lineas.isEmpty() ? QString() : lineas.first());
     const int esperadas = std::clamp<int>(CLng(CamposValor[1]), 0, 32767 - 50);
     t.Dia = CInt(CamposValor[2]);
@@ -209,11 +247,31 @@ void CargarPreciosDeLaLista(int16_t lista, bool& encontrado) {
                                                                  TextoPlano(NumeroDeCartilla(BodegaActual, CentroActual)) +
                                                                  QStringLiteral(".precio"));
         LeerArchivoPrecios(ruta, PreciosCotizacion, encontrado);
+        if (!PreciosCotizacion.NoLeido.isEmpty()) {
+            // Told once: the list's record is the same unread file.
+            PreciosDeLaCartilla[0] = PreciosCotizacion;
+            return;
+        }
         LeerArchivoPrecios(ruta, PreciosDeLaCartilla[0], encontrado);
         return;
     }
     const QString ruta = RutaPrecioLista(NumerosDeCartillas[size_t(lista)]);
-    if (!ExisteArchivo(ruta)) CalcularPreciosDeLaLista(0, 0, 1);
+    // The list is priced anew only when its price file is surely not there: one that could not be
+    // looked at keeps the agreed prices it may hold, and nothing is priced.
+    QString motivo;
+    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            break;
+        case Hallazgo::NoExiste:
+            CalcularPreciosDeLaLista(0, 0, 1);
+            break;
+        case Hallazgo::NoSePudoVer:
+            PreciosDeLaCartilla[0] = DatosCotizacion{};
+            PreciosDeLaCartilla[0].NoLeido = MensajeNoSePudoLeer(ruta, motivo);
+            MsgBox(PreciosDeLaCartilla[0].NoLeido);
+            OperacionCancelada = true;
+            return;
+    }
     LeerArchivoPrecios(ruta, PreciosDeLaCartilla[0], encontrado);
 }
 

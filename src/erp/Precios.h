@@ -23,6 +23,10 @@ struct DatosCotizacion {
     float PorcentajeRetencion = 0;
     int16_t FormaDePago = 0;  // 200 cash, 201 advance, 202 on delivery, 208/215/230/260 days, 222 credit
     QString Moneda;
+    // Set when the record's file is there but could not be read whole: the message that names the file
+    // and the system's reason. Such a record is not the stored one: pricing, the quotation and the
+    // price file refuse it with that message until a read of the file succeeds.
+    QString NoLeido;
 };
 
 // The price record of the open list (one entry: every list slot shares it), and that of the open list
@@ -40,14 +44,18 @@ extern QString RutaUltimos;
 bool GrabarArchivoPrecios(int16_t lista);
 // Reads a ".precio" file into the record; `encontrado` true when the file was there. A missing file
 // empties the record (RutaUltimos: a message, the record kept). A file with fewer entry lines than its
-// header counts is read as far as it goes, with one message naming it.
+// header counts is read as far as it goes, with one message naming it. A file that is there but could
+// not be looked at or read whole is told with its reason, sets OperacionCancelada and leaves the
+// record empty and marked not read (NoLeido).
 void LeerArchivoPrecios(const QString& ruta, DatosCotizacion& registro, bool& encontrado);
-// Reads a last-prices file (RutaUltimos when `ruta` names no file) into ListaPrecios.
+// Reads a last-prices file (RutaUltimos when `ruta` names no file) into ListaPrecios. One that could
+// not be read is told with its reason, sets OperacionCancelada and leaves the table marked not read.
 void LeerPreciosUltimos(const QString& ruta);
 // Reads the quotation price file of that number into PreciosCotizacion.
 void LeerPreciosCotizacion(int32_t numero);
-// Loads the record of a list slot from its file (pricing a numbered list first when it has none); a
-// negative slot loads the last prices into the price table.
+// Loads the record of a list slot from its file (pricing a numbered list first when it surely has
+// none); a negative slot loads the last prices into the price table. A file that could not be looked
+// at or read stops here with its reason and OperacionCancelada set: nothing is priced.
 void CargarPreciosDeLaLista(int16_t lista, bool& encontrado);
 // Index of the first entry with the code: slot -1 in ListaPrecios, a list slot in its record
 // (PreciosCotizacion without list number); 0 when none matches.

@@ -38,10 +38,12 @@ QString RutaPrograma(const QString& nombre) {
     return UnirRuta(CarpetaPrograma(), nombre);
 }
 
-// The lines of a catalogue file; false when it does not exist or cannot be read.
+// The lines of a catalogue file; false when it does not exist, and false after telling the user why
+// when it is there but could not be read.
 bool LineasDe(const QString& ruta, QStringList& lineas) {
-    if (!ExisteArchivo(ruta)) return false;
-    return LeerLineasDeArchivo(BuscarSinMayusculas(ruta), lineas);
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    return LeidoOAvisado(lectura, ruta, motivo);
 }
 
 // The non-blank lines after the header.

@@ -242,9 +242,16 @@ int32_t CantidadPasajuntasEnLista(int16_t lista) {
 void LeerPasadoresPasajuntas() {
     const QString ruta = UnirRuta(CarpetaPrograma(), "pasadores_pasajuntas.csv");
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(BuscarSinMayusculas(ruta), lineas)) {
-        MsgBox("No se encontró el archivo " + ruta);
-        return;
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox("No se encontró el archivo " + ruta);
+            return;
+        case LecturaOpcional::Fallo:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            return;
     }
     std::vector<FilaPasador> tabla(1);
     for (const QString& linea : lineas) {

@@ -302,9 +302,16 @@ void LeerChipaParaPilotes() {
     NumeroChipas = 0;
     const QString ruta = UnirRuta(CarpetaPrograma(), "ChipaParaPilotes.csv");
     QStringList lineas;
-    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(BuscarSinMayusculas(ruta), lineas)) {
-        MsgBox("Falta el achivo " + ruta);
-        return;
+    QString motivo;
+    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            MsgBox("Falta el achivo " + ruta);
+            return;
+        case LecturaOpcional::Fallo:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            return;
     }
     for (const QString& linea : lineas) {
         if (linea.trimmed().isEmpty()) continue;

@@ -52,10 +52,11 @@ void ImprimirEtiquetasMallas(SuperficieImpresion& s, int16_t lista, bool recalcu
     if (lista < 0 || lista > MaxListas) return;
     const QImage fondo = CargarImagenDeDiseno(QStringLiteral("etiquetamallas.dat"));
     // Without its layout there is nothing to place the items by: no labels.
-    const QString ruta = BuscarSinMayusculas(RutaLocal(ArchivoDeDiseno(QStringLiteral("Etiquetasmallas.txt"))));
-    if (ruta.isEmpty()) return;
+    const QString ruta = ArchivoDeDiseno(QStringLiteral("Etiquetasmallas.txt"));
     QStringList lineas;
-    if (!LeerLineasDeArchivo(ruta, lineas)) return;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) return;
     // Record 0 is the label frame (line 1); records 1..13 the items of lines 3, 5 and 7 to 17.
     std::array<LineaEtiquetaMalla, 14> d{};
     int k = 0;

@@ -273,10 +273,20 @@ void ImprimirEtiquetasPedido(SuperficieImpresion& s, int16_t lista, bool numerar
     MostrarAvancePaginas(0, filas + 1);
 }
 
-bool LeerFormatoEtiquetaVertical(const QString& ruta, FormatoVertical& formato) {
+bool LeerFormatoEtiquetaVertical(const QString& ruta, FormatoVertical& formato, QString* motivo) {
     formato = FormatoVertical{};
+    if (motivo) motivo->clear();
     QByteArray bytes;
-    if (ruta.isEmpty() || !LeerArchivoEntero(ruta, bytes)) return false;
+    QString porque;
+    switch (LeerArchivoHallado(ruta, bytes, &porque)) {
+        case LecturaOpcional::Leido:
+            break;
+        case LecturaOpcional::NoExiste:
+            return false;
+        case LecturaOpcional::Fallo:
+            if (motivo) *motivo = porque;
+            return false;
+    }
     const QString texto = DesdeWindows1252(bytes);
     // Items as a sequential read takes them: leading blanks skipped, an item ends at a line end or a
     // comma, a quoted item runs to its closing quote.
@@ -313,7 +323,12 @@ void ImprimirEtiquetasVerticales(SuperficieImpresion& s, int16_t lista, bool num
     if (lista < 0 || lista > MaxListas) return;
     const QString rutaFormato = ArchivoDeDatos(QStringLiteral("Etiquetasverticales.txt"));
     FormatoVertical f;
-    if (!LeerFormatoEtiquetaVertical(BuscarSinMayusculas(rutaFormato), f)) {
+    QString motivo;
+    if (!LeerFormatoEtiquetaVertical(rutaFormato, f, &motivo)) {
+        if (!motivo.isEmpty()) {
+            MsgBox(MensajeNoSePudoLeer(rutaFormato, motivo), vbExclamation, QStringLiteral("Etiquetas verticales"));
+            return;
+        }
         MsgBox(QStringLiteral("El archivo ") + rutaFormato +
                    QStringLiteral(" no existe o no tiene los nueve renglones del formato de las etiquetas verticales."),
                vbExclamation, QStringLiteral("Etiquetas verticales"));

@@ -42,9 +42,10 @@ void ImprimirEtiquetasPedido(SuperficieImpresion& superficie, int16_t lista, boo
 struct FormatoVertical {
     float Valores[10][4] = {};
 };
-// Reads the layout file; false, leaving the records at 0, when it is missing or holds fewer than
-// nine records.
-bool LeerFormatoEtiquetaVertical(const QString& ruta, FormatoVertical& formato);
+// Reads the layout file (a stored or local path); false, leaving the records at 0, when it is missing
+// or holds fewer than nine records. A file that is there but could not be read also answers false,
+// with the reason in `motivo` (which is otherwise left empty).
+bool LeerFormatoEtiquetaVertical(const QString& ruta, FormatoVertical& formato, QString* motivo = nullptr);
 
 // The vertical labels of a slot, one column down the page, laid out by the layout file of the data
 // folder with its logo "tagvertical.dat" and the graphic "GraficaAuxiliar.dat". A missing or short

@@ -156,10 +156,10 @@ bool LeerNumerosDeDiseno(const QString& ruta, int cuantos, float* numeros) {
 
 namespace {
 bool LeerNumerosDelArchivo(const QString& ruta, int cuantos, float* numeros) {
-    const QString encontrado = BuscarSinMayusculas(RutaLocal(ruta));
-    if (encontrado.isEmpty()) return false;
     QStringList lineas;
-    if (!LeerLineasDeArchivo(encontrado, lineas)) return false;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) return false;
     QStringList piezas;
     for (const QString& l : lineas) {
         for (const QString& p : l.split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts))

@@ -2,6 +2,7 @@
 
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CaracteresGuardables.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/LecturaArchivo.h"
 #include "plataforma/TextoVB.h"
 
@@ -94,24 +95,38 @@ QStringList LineasDeBytes(const QByteArray& bytes) {
     return lineas;
 }
 
-bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo) {
+LecturaOpcional LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo) {
+    lineas.clear();
     QByteArray bytes;
-    if (!LeerArchivoEntero(ruta, bytes, motivo)) return false;
-    lineas = LineasDeBytes(bytes);
-    return true;
+    const LecturaOpcional lectura = LeerArchivoHallado(ruta, bytes, motivo);
+    if (lectura == LecturaOpcional::Leido) lineas = LineasDeBytes(bytes);
+    return lectura;
+}
+
+bool LeidoOAvisado(LecturaOpcional lectura, const QString& ruta, const QString& motivo) {
+    switch (lectura) {
+        case LecturaOpcional::Leido:
+            return true;
+        case LecturaOpcional::NoExiste:
+            return false;
+        case LecturaOpcional::Fallo:
+            break;
+    }
+    MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
 // LectorTexto
 
-bool LectorTexto::Abrir(const QString& ruta) {
+LecturaOpcional LectorTexto::Abrir(const QString& ruta) {
     texto_.clear();
     pos_ = 0;
     motivo_.clear();
     QByteArray bytes;
-    if (!LeerArchivoEntero(ruta, bytes, &motivo_)) return false;
-    texto_ = DesdeWindows1252(bytes);
-    return true;
+    const LecturaOpcional lectura = LeerArchivoHallado(ruta, bytes, &motivo_);
+    if (lectura == LecturaOpcional::Leido) texto_ = DesdeWindows1252(bytes);
+    return lectura;
 }
 
 QString LectorTexto::Motivo() const {

@@ -7,15 +7,25 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "plataforma/LecturaArchivo.h"
+
 class QIODevice;
 
 QString DesdeWindows1252(const QByteArray& bytes);
 // Characters that Windows-1252 cannot hold become "?".
 QByteArray HaciaWindows1252(const QString& texto);
 
-// Reads a whole text file into lines (without their ends). False when the file cannot be opened or
-// read to its end, with the system's reason in `motivo` (when given).
-bool LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo = nullptr);
+// Reads a whole text file into lines (without their ends). The path may be a stored one (Windows-style,
+// any letter case) or a local one. Three answers: read whole; nothing there (only when the system said
+// so); could not be looked at or read to its end, with the system's reason in `motivo` (when given).
+// A caller keeps "could not read" apart from "not there": what a missing file gets (defaults, a new
+// file) is never given to a file that is there but could not be read.
+LecturaOpcional LeerLineasDeArchivo(const QString& ruta, QStringList& lineas, QString* motivo = nullptr);
+// For a file that only adds to what is shown or used, and that nothing writes back: true when it was
+// read whole; false when it is not there; false after telling the user (the file and the system's
+// reason) when it is there but could not be read, so that a failed read is never passed over as a
+// missing file. `motivo` is the reason the reader gave.
+bool LeidoOAvisado(LecturaOpcional lectura, const QString& ruta, const QString& motivo);
 // Splits the bytes of a text file into lines: CR LF, LF and a lone CR end a line; a final line
 // without an end counts, an empty tail after the last end does not.
 QStringList LineasDeBytes(const QByteArray& bytes);
@@ -23,10 +33,11 @@ QStringList LineasDeBytes(const QByteArray& bytes);
 // Sequential reading of a text file, as "Line Input #" and "Input #" read it.
 class LectorTexto {
 public:
-    // False when the file cannot be opened or read to its end; Motivo() then says why.
-    bool Abrir(const QString& ruta);
+    // The file at a stored or local path, with the three answers of LeerLineasDeArchivo; Motivo() says
+    // why it was not read.
+    LecturaOpcional Abrir(const QString& ruta);
     bool AbrirBytes(const QByteArray& bytes); // the same, on bytes already in memory
-    QString Motivo() const;                   // why Abrir failed
+    QString Motivo() const;                   // why Abrir did not read the file
     bool FinDeArchivo() const;                // no more characters to read
     // The rest of the current line, its end consumed.
     QString LeerLinea();

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "plataforma/MotivosError.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -81,4 +82,24 @@ LecturaOpcional LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, 
         return LecturaOpcional::Fallo;
     }
     return LeerArchivoEntero(ruta, contenido, motivo) ? LecturaOpcional::Leido : LecturaOpcional::Fallo;
+}
+
+LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, QString* motivo) {
+    contenido.clear();
+    QString local;
+    switch (HallarSinMayusculas(ruta, &local, motivo)) {
+    case Hallazgo::NoExiste:
+        Decir(motivo, MotivoDelSistema(ENOENT));
+        return LecturaOpcional::NoExiste;
+    case Hallazgo::NoSePudoVer:
+        return LecturaOpcional::Fallo;
+    case Hallazgo::Existe:
+        break;
+    }
+    return LeerArchivoEntero(local, contenido, motivo) ? LecturaOpcional::Leido : LecturaOpcional::Fallo;
+}
+
+QString MensajeNoSePudoLeer(const QString& ruta, const QString& motivo) {
+    // The file as the user finds it on this computer, also when it was named by a stored path.
+    return QStringLiteral("No fue posible leer el archivo ") + RutaLocal(ruta) + QStringLiteral("\r") + motivo;
 }

@@ -17,8 +17,9 @@ bool LeerArchivoEntero(const QString& ruta, QByteArray& contenido, QString* moti
 // after each block of a whole-file read. Null in the program.
 extern void (*DuranteLaLecturaDeUnArchivo)(int descriptor);
 
-// What reading a file that may not be there found.
-enum class LecturaOpcional {
+// What reading a file that may not be there found. A caller must tell the three apart: it cannot be
+// taken for a yes or a no, and it cannot be dropped.
+enum class [[nodiscard]] LecturaOpcional {
     Leido,     // the file is there and was read whole
     NoExiste,  // nothing is at the path: the caller may start it anew
     Fallo,     // the path could not be looked at, or the file could not be read whole (`motivo` says why)
@@ -27,3 +28,10 @@ enum class LecturaOpcional {
 // I/O error, a shared folder's stale handle, no rights on the folder) is a failure, never "no file":
 // a writer that took it for none would write the file anew over everything it held.
 LecturaOpcional LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, QString* motivo = nullptr);
+// The same for a stored path (Windows-style, any letter case) or a local one: the file is found
+// without regard to letter case, and a path the system could not look at is a failure, never "no file".
+LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, QString* motivo = nullptr);
+
+// What the program says of a file it could not read: "No fue posible leer el archivo <ruta>" (the local
+// path of a stored one) and the reason on the next line.
+QString MensajeNoSePudoLeer(const QString& ruta, const QString& motivo);

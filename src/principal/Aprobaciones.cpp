@@ -202,7 +202,8 @@ void InformeAprobacion_Click() {
             // Another installation holds the log, or the lock could not be made: the lock says which.
             fallo = QStringLiteral("No fue posible abrir el registro de aprobaciones ") + registro +
                     QStringLiteral("\r") + candado.Motivo();
-        } else if (!LeerLineasDeArchivo(registro, lineas, &motivo)) {
+        } else if (LeerLineasDeArchivo(registro, lineas, &motivo) != LecturaOpcional::Leido) {
+            // Found above: a log gone since is as unreadable as one cut part-way.
             fallo = QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
                     QStringLiteral("\r") + motivo;
         } else {

@@ -64,7 +64,9 @@ QString EnPrograma(const QString& nombre) { return UnirRuta(CarpetaPrograma(), n
 // does not hold three numbers (the colour is then left as it is).
 bool LeerColorFondo(const QString& ruta, int& r, int& g, int& b) {
     QStringList lineas;
-    if (!LeerLineasDeArchivo(ruta, lineas)) return false;
+    QString motivo;
+    const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
+    if (!LeidoOAvisado(lectura, ruta, motivo)) return false;
     const QStringList campos =
         lineas.join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("[,\\s]+")), Qt::SkipEmptyParts);
     if (campos.size() < 3) return false;
@@ -100,7 +102,7 @@ void MDIForm_Load(const QString& argumento) {
     RevisarGanchosMinimos = -1;
     const QString colores = EnPrograma(QStringLiteral("\\scandisk\\cookies\\datos\\files\\rgb.txt"));
     int r = 0, g = 0, b = 0;
-    if (ExisteArchivo(colores) && LeerColorFondo(colores, r, g, b) && Ventanas().PonerColorFondo)
+    if (LeerColorFondo(colores, r, g, b) && Ventanas().PonerColorFondo)
         Ventanas().PonerColorFondo(r, g, b);
     Habilitar("calculojoist", ExisteArchivo(EnPrograma(QStringLiteral("\\JOISTSENCILLOS.CSV"))) &&
                                   ExisteArchivo(EnPrograma(QStringLiteral("\\JoistCompuestos.csv"))));

@@ -13,6 +13,7 @@
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
+#include "erp/ListaPrecios.h"
 #include "erp/Precios.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
@@ -56,6 +57,9 @@ void Precios_Click() {
         bool encontrado = false;
         CargarPreciosDeLaLista(0, encontrado);
     }
+    // Prices whose file could not be read have been told by their reader: nothing is priced or shown.
+    const DatosCotizacion& leidos = n <= 0 ? PreciosCotizacion : PreciosDeLaCartilla[0];
+    if (!leidos.NoLeido.isEmpty() || !ListaPrecios.NoLeida.isEmpty()) return;
     ErrorCompartido = false;
     CalcularPreciosDeLaLista(0, 0, 1);
     if (ErrorCompartido) return;

@@ -388,13 +388,14 @@ bool AbrirVariablesImpresion() {
     o.filtro = QStringLiteral("Archivo De Variables(*.KstImp)|*.KstImp|");
     const QString ruta = DialogoAbrirArchivo(o);
     if (ruta.isEmpty()) return true;
-    ArchivoVariablesImpresion = ruta;
     LectorTexto lector;
-    if (!lector.Abrir(RutaLocal(ruta))) {
+    if (lector.Abrir(ruta) != LecturaOpcional::Leido) {
+        // The settings in use stay, and so does the name they are saved under.
         MsgBox(QStringLiteral("No fue posible abrir el archivo ") + ruta + QStringLiteral("\r") + lector.Motivo(),
                vbOKOnly);
         return false;
     }
+    ArchivoVariablesImpresion = ruta;
     if (lector.LeerLinea() != PrimeraLineaVariablesImpresion) {
         MsgBox(QStringLiteral("El archivo no es válido"), vbOKOnly);
         ArchivoVariablesImpresion.clear();
@@ -404,7 +405,13 @@ bool AbrirVariablesImpresion() {
     FormatoGeneralEnUso();
     const QString ultimo = RutaLocal(UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.KstImp")));
     if (QDir::cleanPath(RutaLocal(ruta)).toUpper() != QDir::cleanPath(ultimo).toUpper()) {
-        if (!CopiarArchivoSeguro(RutaLocal(ruta), ultimo)) return false;
+        QString error;
+        if (!CopiarArchivoSeguro(RutaLocal(ruta), ultimo, &error)) {
+            MsgBox(QStringLiteral("No fue posible copiar el archivo ") + ruta + QStringLiteral("  en  ") + ultimo +
+                       QStringLiteral("\r") + error,
+                   vbOKOnly);
+            return false;
+        }
     }
     return true;
 }
@@ -441,7 +448,11 @@ void CambiarLogotipoListas() {
     }
     const QString ultimo = RutaLocal(UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.logo")));
     if (QDir::cleanPath(ultimo).toUpper() != QDir::cleanPath(RutaLocal(ArchivoLogo)).toUpper()) {
-        CopiarArchivoSeguro(RutaLocal(ArchivoLogo), ultimo);
+        QString error;
+        if (!CopiarArchivoSeguro(RutaLocal(ArchivoLogo), ultimo, &error))
+            MsgBox(QStringLiteral("No fue posible copiar el archivo ") + ArchivoLogo + QStringLiteral("  en  ") + ultimo +
+                       QStringLiteral("\r") + error,
+                   vbOKOnly);
     }
 }
 

@@ -107,7 +107,7 @@ TEST_F(PruebasCartillaTexto, LaDisposicionEnBloques) {
 
 TEST_F(PruebasCartillaTexto, ConteosQueExcedenLasTablasSeRechazanSinTocarLaCartilla) {
     QStringList base;
-    ASSERT_TRUE(LeerLineasDeArchivo(Fixture(QStringLiteral("cartilla_texto_registros.kvz")), base));
+    ASSERT_EQ(LeerLineasDeArchivo(Fixture(QStringLiteral("cartilla_texto_registros.kvz")), base), LecturaOpcional::Leido);
     const struct {
         int linea;
         const char* texto;

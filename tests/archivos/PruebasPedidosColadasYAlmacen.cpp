@@ -217,7 +217,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElPedidoSinElementosLiberadosYElArchivoDeC
     ArchivoPedido = Ruta(QStringLiteral("0000000015.PEDIDO"));
     ASSERT_TRUE(CrearArchivoPedido());
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoPedido, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoPedido, lineas), LecturaOpcional::Leido);
     ASSERT_GE(lineas.size(), 7);
     EXPECT_EQ(lineas[1], QStringLiteral("\"OBRA\",\"PISO ''2''\""));
     EXPECT_TRUE(lineas[2].startsWith(QStringLiteral(" 13  12  2026 ")));
@@ -226,7 +226,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElPedidoSinElementosLiberadosYElArchivoDeC
     EXPECT_EQ(lineas.last(), QStringLiteral(" 0 "));  // no element released
 
     ASSERT_TRUE(CrearCabeceraPedido());
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoPedido, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoPedido, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas.size(), 3);
 
     ConsecutivoCartilla[0][0] = 15;
@@ -246,7 +246,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElPedidoCuentaPiezasPorUnidadDelElemento) 
     ArchivoPedido = Ruta(QStringLiteral("p.PEDIDO"));
     ASSERT_TRUE(CrearArchivoPedido());
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoPedido, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoPedido, lineas), LecturaOpcional::Leido);
     const qsizetype nombre = lineas.indexOf(QStringLiteral("\"V-1\""));
     ASSERT_GT(nombre, 0);
     EXPECT_EQ(lineas[nombre - 1], QStringLiteral(" 1 "));

@@ -274,7 +274,7 @@ TEST_F(VariablesImpresionPrueba, ArchivoEscritoYLeidoDaLosMismosAjustes) {
     ASSERT_TRUE(GuardarVariablesImpresion());
 
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoVariablesImpresion, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoVariablesImpresion, lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 128);
     EXPECT_EQ(lineas[0], QStringLiteral("VARIABLES DE IMPRESION KESTRA"));
     QFile crudo(ArchivoVariablesImpresion);
@@ -288,7 +288,7 @@ TEST_F(VariablesImpresionPrueba, ArchivoEscritoYLeidoDaLosMismosAjustes) {
     Poner(Ajustes{});
 
     LectorTexto archivo;
-    ASSERT_TRUE(archivo.Abrir(ArchivoVariablesImpresion));
+    ASSERT_EQ(archivo.Abrir(ArchivoVariablesImpresion), LecturaOpcional::Leido);
     ASSERT_EQ(archivo.LeerLinea(), QStringLiteral("VARIABLES DE IMPRESION KESTRA"));
     ASSERT_TRUE(LeerVariablesImpresion(archivo));
     const Ajustes leidos = Tomar();
@@ -415,7 +415,7 @@ TEST_F(VariablesImpresionPrueba, EscrituraFallidaConservaElArchivoAnterior) {
     EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible guardar el archivo ") +
                                                          ArchivoVariablesImpresion + QStringLiteral("\r")));
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(CarpetaTemporal() + QStringLiteral("/prueba.KstImp"), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(CarpetaTemporal() + QStringLiteral("/prueba.KstImp"), lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, QStringList{QStringLiteral("anterior")});
 }
 

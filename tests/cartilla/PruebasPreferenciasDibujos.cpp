@@ -103,7 +103,7 @@ TEST_F(PreferenciasDibujosPrueba, GuardadasYLeidasDeNuevo) {
     PreferenciasDibujo = {12.5f, 30, -15, 270, 90, 180, 1};
     ASSERT_TRUE(GuardarPreferenciasDibujos());
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(programa_ + QStringLiteral("/preferencias.txt"), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(programa_ + QStringLiteral("/preferencias.txt"), lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 1);
     EXPECT_EQ(lineas[0], PreferenciasDibujosComoTexto(-1));
     PreferenciasDibujo = TipoPreferenciasDibujo{};

@@ -156,7 +156,7 @@ TEST_F(ClientesPrueba, OrdenDeInsercionYReemplazo) {
     EXPECT_EQ(Clientes[2].NombreCliente, QStringLiteral("Sin obra"));
 
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 5);
     EXPECT_TRUE(lineas[0].startsWith(QStringLiteral("\"1000\"")));
     EXPECT_TRUE(lineas[4].startsWith(QStringLiteral("\"900\"")));
@@ -287,7 +287,7 @@ TEST_F(ClientesPrueba, ClienteNuevoNoBorraLosQueOtroPuestoAgrego) {
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("600"), QStringLiteral("1"))));
     EXPECT_EQ(Nits(), (QStringList{"500/1", "600/1"}));
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 2);
     EXPECT_EQ(lineas[0], LineaCliente(otro));
 }
@@ -303,7 +303,7 @@ TEST_F(ClientesPrueba, ArchivoMuyGrandeNoPierdeClientesAlGuardar) {
     EXPECT_GE(Clientes.size(), static_cast<size_t>(50001 + 21));
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("2"), QStringLiteral("1"))));
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 50002);
     EXPECT_TRUE(lineas.last().startsWith(QStringLiteral("\"2\"")));
     EXPECT_TRUE(lineas[50000].startsWith(QStringLiteral("\"150001\"")));
@@ -330,7 +330,7 @@ TEST_F(ClientesPrueba, ConElArchivoBloqueadoPorOtroPuestoNoSeEscribe) {
     EXPECT_EQ(Nits(), (QStringList{"100/1", "200/1"}));
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("300"), QStringLiteral("1"))));
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, (QStringList{LineaCliente(Cliente(QStringLiteral("100"), QStringLiteral("1"))),
                                    LineaCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"))),
                                    LineaCliente(Cliente(QStringLiteral("300"), QStringLiteral("1")))}));
@@ -345,7 +345,7 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoEscribirSeEscribeConElSiguiente) {
     ASSERT_TRUE(QDir().rmdir(ArchivoTorvalle()));
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("300"), QStringLiteral("1"))));
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas,
               (QStringList{LineaCliente(Cliente(QStringLiteral("200"), QStringLiteral("1"), QStringLiteral("Segundo"))),
                            LineaCliente(Cliente(QStringLiteral("300"), QStringLiteral("1")))}));
@@ -354,7 +354,7 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoEscribirSeEscribeConElSiguiente) {
     QDir().mkpath(otro);
     CarpetaDatosComunes[0] = otro;
     ASSERT_TRUE(GuardarCliente(Cliente(QStringLiteral("400"), QStringLiteral("1"))));
-    ASSERT_TRUE(LeerLineasDeArchivo(otro + QStringLiteral("/CLIENTESTorv.TXT"), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(otro + QStringLiteral("/CLIENTESTorv.TXT"), lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, QStringList{LineaCliente(Cliente(QStringLiteral("400"), QStringLiteral("1")))});
 }
 
@@ -441,7 +441,7 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
         if (!caso.avisados.isEmpty()) dialogos.ResponderMensaje(vbOK);
         ASSERT_TRUE(GuardarCliente(siguiente));
         QStringList lineas;
-        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
         EXPECT_EQ(lineas, Lineas(caso.quedan));
         if (caso.avisados.isEmpty()) {
             EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join(u'|').toStdString();
@@ -454,7 +454,7 @@ TEST_F(ClientesPrueba, ClienteQueNoSePudoGuardarVuelveSoloSiNadieLoCambio) {
         }
         // Decided once: a later save neither writes the change given up nor names it again.
         ASSERT_TRUE(GuardarCliente(siguiente));
-        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
         EXPECT_EQ(lineas, Lineas(caso.quedan));
     }
     EsperaCandadoClientes = 10000;
@@ -480,7 +480,7 @@ TEST_F(ClientesPrueba, AlTerminarSeGuardanLosPendientesOSeNombranLosQueNo) {
         EXPECT_THROW(TerminarPrograma(), ProgramaTerminado);
         otroPuesto.reset();
         QStringList lineas;
-        ASSERT_TRUE(LeerLineasDeArchivo(ArchivoTorvalle(), lineas));
+        ASSERT_EQ(LeerLineasDeArchivo(ArchivoTorvalle(), lineas), LecturaOpcional::Leido);
         if (sigueBloqueado) {
             EXPECT_TRUE(lineas.isEmpty());
             EXPECT_EQ(dialogos.TextosMostrados(),
@@ -552,6 +552,8 @@ TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
             std::unique_ptr<CandadoArchivo> otroPuesto;
             if (caso.bloqueado) otroPuesto = std::make_unique<CandadoArchivo>(ArchivoTorvalle());
             EsperaCandadoClientes = 0;
+            // A file this user may not read is said so as it is read, not shown as no customers.
+            if (caso.archivo == archivoSinLectura) dialogos.ResponderMensaje(vbOK);
             LeerClientes();
             QString motivo = QStringLiteral("<sin motivo>");
             const bool guardado = GuardarCliente(nuevo, &motivo);
@@ -562,8 +564,13 @@ TEST_F(ClientesPrueba, ClienteQueNoSePuedeGuardarDiceElMotivo) {
                 .toUtf8();
         }));
         Permisos(comun_, entrar);
-        EXPECT_EQ(visto, caso.motivo + QStringLiteral("|No fue posible guardar estos clientes en el archivo de "
-                                                      "clientes:\r700  Nuevo  obra 2\r") +
+        const QString lectura = caso.archivo == archivoSinLectura
+                                    ? QStringLiteral("No fue posible leer el archivo ") + ArchivoTorvalle() +
+                                          QLatin1Char('\r') + caso.motivo + QLatin1Char('|')
+                                    : QString();
+        EXPECT_EQ(visto, caso.motivo + QLatin1Char('|') + lectura +
+                             QStringLiteral("No fue posible guardar estos clientes en el archivo de "
+                                            "clientes:\r700  Nuevo  obra 2\r") +
                              caso.motivo);
         EXPECT_EQ(Contenido(ArchivoTorvalle()), antes);
     }

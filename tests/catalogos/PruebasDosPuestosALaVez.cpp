@@ -240,7 +240,7 @@ TEST_F(DosPuestosALaVez, NingunNumeroDosVecesNiCambioPerdidoSinAviso) {
     // The customers file: one record per customer, each the last change of its installation, unless
     // that change was named in a message or its installation was killed before writing it.
     QStringList registros;
-    ASSERT_TRUE(LeerLineasDeArchivo(carpeta + QStringLiteral("/CLIENTESTorv.TXT"), registros));
+    ASSERT_EQ(LeerLineasDeArchivo(carpeta + QStringLiteral("/CLIENTESTorv.TXT"), registros), LecturaOpcional::Leido);
     QMap<QByteArray, QByteArray> enArchivo;
     for (const QString& r : registros) {
         const QStringList campos = r.split(QLatin1Char('"'));

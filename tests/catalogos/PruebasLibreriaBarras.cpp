@@ -391,7 +391,7 @@ TEST_F(LibreriaBarrasPrueba, GuardaElCatalogoCompartidoYLoLeeIgual) {
     ASSERT_TRUE(GuardarBaseDeDatosBarrasEdicion());
     EXPECT_TRUE(QDir(propia).isEmpty());
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(librerias + "/torv.BRR2", lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(librerias + "/torv.BRR2", lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 4);
     EXPECT_EQ(lineas[0], "CATALOGO TORVALLE    \\|/  -1    0   -1");
     EXPECT_EQ(lineas[1], "segunda");

@@ -155,7 +155,7 @@ TEST_F(LibreriaMallasPrueba, CatalogoCompletoIdaYVuelta) {
     ASSERT_TRUE(GuardarLibreriaMallas());
 
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ArchivoLibreriaMallas, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ArchivoLibreriaMallas, lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 6);
     EXPECT_EQ(lineas[5], "Dimensiones_Mallas 2.4  6.5  3  9 ");
 
@@ -325,7 +325,7 @@ TEST_F(LibreriaMallasPrueba, EscribeEnUnArchivoAbiertoDelLlamador) {
     archivo.EscribirLinea("DESPUES");
     ASSERT_TRUE(archivo.Cerrar());
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
     ASSERT_EQ(lineas.size(), 6);
     EXPECT_EQ(lineas[1], "uno");
     EXPECT_TRUE(lineas[4].startsWith("Dimensiones_Mallas"));

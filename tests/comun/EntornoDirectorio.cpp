@@ -61,7 +61,7 @@ void PruebaDirectorio::Escribir(const QString& ruta, const QStringList& lineas) 
 
 QStringList PruebaDirectorio::Lineas(const QString& ruta) {
     QStringList lineas;
-    LeerLineasDeArchivo(ruta, lineas);
+    if (LeerLineasDeArchivo(ruta, lineas) != LecturaOpcional::Leido) lineas.clear();
     return lineas;
 }
 

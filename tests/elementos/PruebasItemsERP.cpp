@@ -102,10 +102,10 @@ TEST_F(ItemsERP, ArchivoDeItemsSegunSubcodigo) {
     Escribir(ruta,
              "REF1234 HEADING\r\nABCDEFG\r\n1234567X\r\n7654321 CODE-A  \r\n1111111 " + QByteArray(60, 'Z') + "\r\n");
     QStringList codigos;
-    ASSERT_TRUE(LeerCodigosDeItems(ruta, codigos));
+    ASSERT_EQ(LeerCodigosDeItems(ruta, codigos), LecturaOpcional::Leido);
     EXPECT_EQ(codigos, (QStringList{QString(), QStringLiteral("CODE-A"), QString(50, QLatin1Char('Z'))}));
     EdicionActiva.SubCodigo = 3;  // the code starts at the eighth character
-    ASSERT_TRUE(LeerCodigosDeItems(ruta, codigos));
+    ASSERT_EQ(LeerCodigosDeItems(ruta, codigos), LecturaOpcional::Leido);
     EXPECT_EQ(codigos, (QStringList{QStringLiteral("X"), QStringLiteral("CODE-A"), QString(49, QLatin1Char('Z'))}));
     EXPECT_TRUE(RutaArchivoItemsERP().endsWith(QStringLiteral("/ITEMSRYW.TXT"), Qt::CaseInsensitive));
     EdicionActiva.SubCodigo = 206;

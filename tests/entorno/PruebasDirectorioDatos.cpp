@@ -298,8 +298,8 @@ TEST_F(PruebasDirectorioDatos, ConfigurationCutInsideABlockEndsTheProgram) {
 }
 
 // A whole configuration that the system could not look at, or whose read failed part-way, is one that
-// cannot be read: the program ends as for a damaged one, and the file is never written anew with the
-// default folders nor cut to the blocks that arrived.
+// cannot be read: the user is told the file and the reason, the program ends as for a damaged one, and
+// the file is never written anew with the default folders nor cut to the blocks that arrived.
 TEST_F(PruebasDirectorioDatos, ConfigurationThatCannotBeLookedAtOrReadWholeIsKept) {
     EdicionDosBodegas();
     LlenarCentro(0);
@@ -316,10 +316,12 @@ TEST_F(PruebasDirectorioDatos, ConfigurationThatCannotBeLookedAtOrReadWholeIsKep
         const auto carpetas = CarpetasBodega;
         dialogos.Limpiar();
         dialogos.ResponderMensaje(vbOK);
+        dialogos.ResponderMensaje(vbOK);
         EXPECT_THROW(LeerDirectorioDeDatos(), ProgramaTerminado);
         falla.reset();
         EXPECT_EQ(dialogos.TextosMostrados(),
-                  QStringList{QStringLiteral("Error en las carpetas, el programa se cerrará")});
+                  (QStringList{QStringLiteral("No fue posible leer el archivo ") + Adato() + QLatin1Char('\r') + caso.motivo,
+                               QStringLiteral("Error en las carpetas, el programa se cerrará")}));
         EXPECT_EQ(CarpetasBodega, carpetas);
         ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
         EXPECT_EQ(archivo.readAll(), antes);

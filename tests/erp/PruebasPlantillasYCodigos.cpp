@@ -58,7 +58,7 @@ TEST_F(PlantillasERP, ClasesDeLineas) {
                                   "\"sobra\"\r\n");
     RegistroERP r(8);
     r[7] = QStringLiteral("previo");
-    ASSERT_TRUE(LeerPlantilla(ruta, 11, r));
+    ASSERT_EQ(LeerPlantilla(ruta, 11, r), LecturaOpcional::Leido);
     ASSERT_EQ(r.size(), 12u);
     const char* esperados[] = {"",  "        ", "", "   ", "  ", "X", "", "previo", " con blancos ", "   ",
                                "CENTRO_OPERACIONES", ""};
@@ -68,7 +68,7 @@ TEST_F(PlantillasERP, ClasesDeLineas) {
     // A writer that gives the keyword a meaning gets the line; an "SPC" line never goes to it.
     RegistroERP c;
     QList<int> campos;
-    ASSERT_TRUE(LeerPlantilla(ruta, 11, c, [&](int campo, const QString&) { campos << campo; }));
+    ASSERT_EQ(LeerPlantilla(ruta, 11, c, [&](int campo, const QString&) { campos << campo; }), LecturaOpcional::Leido);
     EXPECT_EQ(campos, QList<int>{10});
 }
 
@@ -76,10 +76,10 @@ TEST_F(PlantillasERP, ElPieRepiteLoQueSuMarcaDeja) {
     const QString cabecera = Escribir(QStringLiteral("c.txt"), "KESTRA\r\n\"CAB\"\r\n\"H3\"\r\n\"A\"\r\n\"B\"\r\n");
     const QString pie = Escribir(QStringLiteral("p.txt"), "KESTRA\r\n\"PIE\"\r\nKESTRA deja el campo\r\n\"C\"\r\n\"D\"\r\n");
     RegistroERP r;
-    ASSERT_TRUE(LeerPlantilla(cabecera, 5, r));
+    ASSERT_EQ(LeerPlantilla(cabecera, 5, r), LecturaOpcional::Leido);
     r[1] = NumeroDeRegistro(1);
     EXPECT_EQ(UnirRegistro(r), QStringLiteral("0000001CABH3AB"));
-    ASSERT_TRUE(LeerPlantilla(pie, 5, r));
+    ASSERT_EQ(LeerPlantilla(pie, 5, r), LecturaOpcional::Leido);
     r[1] = NumeroDeRegistro(4);
     EXPECT_EQ(UnirRegistro(r), QStringLiteral("0000004PIEH3CD"));
 }
@@ -136,7 +136,7 @@ TEST_F(PlantillasERP, RevisionDePlantillas) {
 TEST_F(PlantillasERP, EspaciosHastaElCampoMasAncho) {
     const QString ruta = Escribir(QStringLiteral("anchos.txt"), "32767 SPC\r\n40000 SPC\r\n100000 SPC\r\n");
     RegistroERP r;
-    ASSERT_TRUE(LeerPlantilla(ruta, 3, r));
+    ASSERT_EQ(LeerPlantilla(ruta, 3, r), LecturaOpcional::Leido);
     ASSERT_EQ(r.size(), 4u);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(r[size_t(k)], QString(32767, QLatin1Char(' '))) << "campo " << k;
 }
@@ -287,7 +287,7 @@ TEST_F(PlantillasERP, LasPlantillasDeLaCarpetaDelProgramaSonUsables) {
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
     // The item record leaves the fields the program fills to it and gives the others.
     RegistroERP r;
-    ASSERT_TRUE(LeerPlantilla(todas[0].ruta, 47, r));
+    ASSERT_EQ(LeerPlantilla(todas[0].ruta, 47, r), LecturaOpcional::Leido);
     for (int k : {1, 8, 9, 10, 28, 36, 38, 39, 40, 44}) EXPECT_TRUE(r[size_t(k)].isEmpty()) << k;
     EXPECT_EQ(r[2], QStringLiteral("0120"));
     CarpetasBodega[0][0].clear();

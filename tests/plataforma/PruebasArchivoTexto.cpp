@@ -89,9 +89,9 @@ TEST_F(ArchivoTexto, LineasConCualquierFinDeLinea) {
     const QString ruta = CarpetaTemporal() + "/mezcla.txt";
     Poner(ruta, "uno\r\ndos\ntres\rcuatro");
     QStringList lineas{"basura"};
-    ASSERT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, QStringList({"uno", "dos", "tres", "cuatro"}));
-    EXPECT_FALSE(LeerLineasDeArchivo(CarpetaTemporal() + "/no-existe.txt", lineas));
+    EXPECT_EQ(LeerLineasDeArchivo(CarpetaTemporal() + "/no-existe.txt", lineas), LecturaOpcional::NoExiste);
 }
 
 TEST_F(ArchivoTexto, LeerCampoComoInput) {
@@ -142,11 +142,11 @@ TEST_F(ArchivoTexto, LeerLineaYNumerosMezclados) {
     const QString ruta = CarpetaTemporal() + "/datos.txt";
     Poner(ruta, "\"A\xF1o\",2026\r\n");
     LectorTexto deArchivo;
-    ASSERT_TRUE(deArchivo.Abrir(ruta));
+    ASSERT_EQ(deArchivo.Abrir(ruta), LecturaOpcional::Leido);
     EXPECT_EQ(deArchivo.LeerCampo(), QString::fromUtf8("Año"));
     EXPECT_EQ(deArchivo.LeerNumero(), 2026);
     EXPECT_TRUE(deArchivo.FinDeArchivo());
-    EXPECT_FALSE(deArchivo.Abrir(CarpetaTemporal() + "/no-existe.txt"));
+    EXPECT_EQ(deArchivo.Abrir(CarpetaTemporal() + "/no-existe.txt"), LecturaOpcional::NoExiste);
 }
 
 TEST_F(ArchivoTexto, EscritorEscribeWindows1252ConCRLFYReemplazaAlCerrar) {
@@ -173,7 +173,7 @@ TEST_F(ArchivoTexto, EscritorEscribeWindows1252ConCRLFYReemplazaAlCerrar) {
     ASSERT_TRUE(escritor.Cerrar());
     EXPECT_EQ(Contenido(ruta), todos + "\r\n");
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, QStringList{texto});
 }
 

@@ -37,7 +37,8 @@ protected:
     }
     QStringList LineasRegistro() {
         QStringList lineas;
-        LeerLineasDeArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"), lineas);
+        if (LeerLineasDeArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"), lineas) != LecturaOpcional::Leido)
+            lineas.clear();
         return lineas;
     }
     QString comunes;
@@ -213,7 +214,7 @@ TEST_F(PruebasAprobaciones, InformeDescifraCadaLineaYLoAbre) {
     InformeAprobacion_Click();
     const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(informe, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, planas);
     EXPECT_EQ(abiertos, QStringList{informe});
 }
@@ -240,13 +241,13 @@ TEST_F(PruebasAprobaciones, ElRegistroSeAcortaSoloPasadasDiezMilLineas) {
         ASSERT_TRUE(ReemplazarArchivo(registro, contenido));
         InformeAprobacion_Click();
         QStringList lineas;
-        ASSERT_TRUE(LeerLineasDeArchivo(registro, lineas));
+        ASSERT_EQ(LeerLineasDeArchivo(registro, lineas), LecturaOpcional::Leido);
         ASSERT_EQ(lineas.size(), c.quedan);
         // The oldest lines go; the newest stay in order.
         EXPECT_EQ(DecodifiqueTexto(lineas.first()), QString::number(c.lineas - c.quedan + 1));
         EXPECT_EQ(DecodifiqueTexto(lineas.last()), QString::number(c.lineas));
         QStringList informe;
-        ASSERT_TRUE(LeerLineasDeArchivo(comunes + QStringLiteral("/Informe Aprobaciones.txt"), informe));
+        ASSERT_EQ(LeerLineasDeArchivo(comunes + QStringLiteral("/Informe Aprobaciones.txt"), informe), LecturaOpcional::Leido);
         EXPECT_EQ(informe.size(), c.lineas);
         EXPECT_FALSE(QFile::exists(comunes + QStringLiteral("/ClientesOrdenados2.dat")));
     }

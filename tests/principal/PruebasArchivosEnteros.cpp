@@ -3,6 +3,7 @@
 // each step where a user reads or writes a shared file. Every case runs in a child process, so that
 // what the program keeps in memory (customers waiting to be saved, the drawn number) stays there.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <cerrno>
 #include <functional>
@@ -10,22 +11,32 @@
 
 #include "EntornoPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/Bancos.h"
+#include "archivos/CatalogosEdicion.h"
+#include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
+#include "cartilla/TiposFigura.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "editores/EdicionBarras.h"
+#include "editores/EdicionMallas.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "erp/Complejidades.h"
+#include "erp/Cotizacion.h"
 #include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Terminar.h"
 #include "plataforma/Rutas.h"
 #include "principal/Aprobaciones.h"
 #include "principal/ComandosPrincipal.h"
+#include "principal/OptimizadorYPrecios.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
 #include "vista_previa/EscritorDXF.h"
@@ -319,6 +330,165 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSePuedeVerNoPasaPorNinguno) {
                  return (guardado ? QStringLiteral("<guardado>") : QString()) + porQue;
              },
              motivo},
+        };
+        for (const Paso& paso : pasos) Comprobar(paso);
+    }
+}
+
+// A file that is there but could not be looked at or read whole is neither a missing file nor an empty
+// one: where a missing file gets the defaults, a new file or prices calculated from the list, the user
+// is told the file and the system's reason, and nothing writes back, prices with or saves for everyone
+// a table that was not read. Each row runs every failure of a share (a look answering an I/O error or
+// a stale handle, a read cut half-way) and then checks the file byte for byte.
+TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
+    const QString acordados = bodega + QStringLiteral("/precios/8.precio");
+    const QByteArray precios = "2 15 3 2026 19 0 230  \"COP\"\r\n\"A1\",\"Barra corrugada\",999.5,\"KGS \"\r\n"
+                               "\"A2\",\"Malla electrosoldada\",888,\"UND \"\r\n";
+    Escribir(bodega + QStringLiteral("/precios/Ultimos.precio"), "1 1 1 2026 19 0 200\r\n\"A1\",\"Lista\",5,\"KGS \"\r\n");
+    const QString complejidades = RutaLocal(RutaComplejidades());
+    const QByteArray tablas = Contenido(complejidades);
+    const QString memoriaFiguras = programa + QStringLiteral("/ultimo.fig");
+    QByteArray valores;
+    for (int i = 1; i <= NumeroValoresUltimaFigura; ++i) valores += QByteArray::number(i * 10 + 1) + " \r\n";
+    const QString bancos = bodega + QStringLiteral("/ArchivoBancos.dat");
+    const QByteArray banco = "20,12,255,255,255,\"Banco uno\",8,0,0\r\n";
+    // The Torvalle catalogues and print settings, where that edition reads them.
+    const QString mallas = programa + QStringLiteral("/torv.MLL2");
+    const QString barras = programa + QStringLiteral("/torv.BRR2");
+    const QString ajustes = programa + QStringLiteral("/Torv.KstImp");
+    const QByteArray catalogoMallas = Contenido(mallas);
+    const QByteArray catalogoBarras = Contenido(barras);
+    const QByteArray variables = Contenido(ajustes);
+    ASSERT_GT(tablas.size(), 100);
+    ASSERT_GT(catalogoMallas.size(), 1000);
+    ASSERT_GT(catalogoBarras.size(), 1000);
+    ASSERT_GT(variables.size(), 1000);
+    const auto noLeido = [](const QString& ruta, const QString& motivo) {
+        return QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + motivo;
+    };
+    // Every .Cotizacion file under the warehouse folder.
+    const auto cotizaciones = [this] {
+        int n = 0;
+        for (QDirIterator it(bodega, {QStringLiteral("*.Cotizacion")}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++n;
+        return QStringLiteral("<cotizaciones ") + QString::number(n) + QLatin1Char('>');
+    };
+    const auto terminado = [](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ProgramaTerminado&) {
+            return QStringLiteral("<terminado>");
+        }
+        return QStringLiteral("<sigue>");
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        // The agreed prices of list 8, drawn up by "Precios", then priced again and saved as a quotation
+        // as the preview does: every step stops with the reason instead of pricing the list anew.
+        const auto precio = [&](bool torvalle) {
+            return [&, torvalle] {
+                EdicionActiva.Torvalle = torvalle;
+                EdicionActiva.PreciosDeEmpresa = false;
+                ConsecutivoCartilla[0][0] = 8;
+                const ArchivoQueFalla archivo(falla, QStringLiteral("/8.precio"), precios.size());
+                for (int i = 0; i < 3; ++i) dialogos.ResponderMensaje(vbOK);
+                Precios_Click();
+                ErrorCompartido = false;
+                CalcularPreciosDeLaLista(0, 0, 1);
+                const bool cotizada = GrabarCotizacion(0);
+                return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral(">") +
+                             (cotizada ? QStringLiteral("<cotizada>") : QString()) + cotizaciones());
+            };
+        };
+        const QString precioNoLeido = noLeido(acordados, falla.motivo);
+        const QString tresVeces = precioNoLeido + QLatin1Char('|') + precioNoLeido + QLatin1Char('|') + precioNoLeido;
+        const Paso pasos[] = {
+            {"precios acordados, edición que los graba", acordados, precios, precio(false),
+             tresVeces + QStringLiteral("<><cotizaciones 0>")},
+            {"precios acordados en Torvalle", acordados, precios, precio(true),
+             tresVeces + QStringLiteral("<><cotizaciones 0>")},
+            // Read at start, read again by "Abandonar", then "Guardar y continuar".
+            {"tablas de complejidad", complejidades, tablas,
+             [&] {
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/complejidades.txt"), tablas.size());
+                 for (int i = 0; i < 3; ++i) dialogos.ResponderMensaje(vbOK);
+                 LeerComplejidades();
+                 LeerComplejidades();
+                 const bool guardadas = GuardarComplejidades();
+                 return Visto(guardadas ? QStringLiteral("<guardadas>") : QString());
+             },
+             noLeido(complejidades, falla.motivo) + QLatin1Char('|') + noLeido(complejidades, falla.motivo) +
+                 QLatin1Char('|') + noLeido(complejidades, falla.motivo)},
+            // Read at start, then "Guardar para todos los usuarios" in the mesh editor.
+            {"catálogo de mallas", mallas, catalogoMallas,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 CarpetaLibrerias = programa;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), catalogoMallas.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 bool leido = false;
+                 LeerBaseDeDatosMallas(leido);
+                 const bool guardado = GuardarMallasParaTodos();
+                 return Visto((leido ? QStringLiteral("<leído>") : QString()) +
+                              (guardado ? QStringLiteral("<guardado>") : QString()));
+             },
+             noLeido(mallas, falla.motivo) + QLatin1Char('|') + noLeido(mallas, falla.motivo)},
+            // Without its bar types the program ends, as without the file, and says why.
+            {"catálogo de barras", barras, catalogoBarras,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 CarpetaLibrerias = programa;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.BRR2"), catalogoBarras.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 return Visto(terminado([] { LeerBaseDeDatosBarras(0); }));
+             },
+             noLeido(barras, falla.motivo) + QStringLiteral("|El programa debe cerrarse<terminado>")},
+            // The figure editor reads its remembered values as it opens and writes them as it closes.
+            {"valores recordados del editor de figuras", memoriaFiguras, valores,
+             [&] {
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/ultimo.fig"), valores.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 LeerUltimaFigura(false);
+                 const bool guardados = GuardarUltimaFigura();
+                 return Visto(QStringLiteral("<") + QString::number(ValoresUltimaFigura[1]) + QLatin1Char('>') +
+                              (guardados ? QStringLiteral("<guardados>") : QString()));
+             },
+             noLeido(memoriaFiguras, falla.motivo) + QLatin1Char('|') + noLeido(memoriaFiguras, falla.motivo) +
+                 QStringLiteral("<9675>")},
+            {"bancos de producción", bancos, banco,
+             [&] {
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/ArchivoBancos.dat"), banco.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 LeerBancos(0);
+                 return Visto(QString());
+             },
+             noLeido(bancos, falla.motivo)},
+            // The session reads its print settings from the data folder, else from the program folder:
+            // a data folder that could not be looked at is not passed over for the program's copy.
+            {"sesión de listas", ajustes, variables,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/Torv.KstImp"), variables.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 return Visto(terminado([] {
+                     int16_t exito = 0;
+                     IniciarSesionDeListas(exito, 0, 0, 0, 0);
+                 }));
+             },
+             noLeido(falla.mirada != 0 ? bodega + QStringLiteral("/Torv.KstImp") : ajustes, falla.motivo) +
+                 QStringLiteral("<terminado>")},
+            {"ventana de clientes", clientes, listaDeClientes,
+             [&] {
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/CLIENTESTorv.TXT"), listaDeClientes.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 LeerClientes();
+                 return Visto(QStringLiteral("<clientes ") + QString::number(NumeroClientes) + QLatin1Char('>'));
+             },
+             noLeido(clientes, falla.motivo) + QStringLiteral("<clientes 0>")},
         };
         for (const Paso& paso : pasos) Comprobar(paso);
     }

@@ -19,7 +19,7 @@ class PruebasExportaciones : public PruebaPrincipal {
 protected:
     QStringList Lineas(const QString& ruta) {
         QStringList lineas;
-        EXPECT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+        EXPECT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
         return lineas;
     }
 };

@@ -51,7 +51,7 @@ TEST_F(RespuestasGuardables, UnaRespuestaQueLosArchivosNoGuardanSeRehusaYSePregu
     ConsecutivoCartilla[0][0] = 57;
     const auto primeraLinea = [](const QString& ruta) {
         QStringList lineas;
-        LeerLineasDeArchivo(ruta, lineas);
+        if (LeerLineasDeArchivo(ruta, lineas) != LecturaOpcional::Leido) return QString();
         return lineas.value(0);
     };
     struct Caso {

@@ -27,6 +27,12 @@ LIMPIO = {
     "src/servicios_windows/Servicio.cpp": '#include "principal/Forma.h"\n',
     "src/plataforma/LecturaArchivo.cpp": "    contenido = archivo.readAll();\n",
     "src/principal/Programa.cpp": "    salida = proceso.readAllStandardOutput();\n// QFile::readAll() stops at a short read\n",
+    # A look and a read in separate statements, a look named in a comment or a text, and a reader's
+    # three answers told apart: none is a read decided by a look.
+    "src/erp/Plantillas.cpp": ('    if (!ExisteArchivo(carpeta)) CrearCarpeta(carpeta);\n'
+                               '    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {\n'
+                               '    // not ExisteArchivo(ruta) || LeerLineasDeArchivo(ruta)\n'
+                               '    MsgBox("ExisteArchivo(x) and LeerArchivoEntero(x)");\n'),
 }
 
 # Each case: files added to the clean tree, and the lines the script must print.
@@ -61,6 +67,16 @@ CASOS = [
     }, ["src/erp/Precios.cpp:3: reads a whole file with readAll(); use LeerArchivoEntero (src/plataforma/LecturaArchivo.cpp)",
         "src/servicios_windows/Registro.cpp:1: reads a whole file with readAll(); use LeerArchivoEntero "
         "(src/plataforma/LecturaArchivo.cpp)"]),
+    ("reads decided by a look that takes a failure for no file, over several lines too", {
+        "src/erp/Precios.cpp": ('#include "erp/Precios.h"\n'
+                                '    if (!ExisteArchivo(ruta) || !LeerLineasDeArchivo(ruta, lineas)) {\n'
+                                '        return;\n    }\n'
+                                '    const bool leido = QFileInfo::exists(r) &&\n        LeerArchivoEntero(r, b);\n'),
+        "src/servicios_windows/Registro.cpp": "    switch (LeerArchivoSiExiste(BuscarSinMayusculas(ruta), b)) {\n",
+    }, ["src/erp/Precios.cpp:2: a look decides a read; let the reader tell \"not there\" from \"could not read\"",
+        "src/erp/Precios.cpp:6: a look decides a read; let the reader tell \"not there\" from \"could not read\"",
+        "src/servicios_windows/Registro.cpp:1: a look decides a read; let the reader tell \"not there\" from "
+        "\"could not read\""]),
     ("an include of the services library", {
         "src/principal/Servicios.cpp": '#include "servicios_windows/Servicio.h"\n',
     }, ["src/principal/Servicios.cpp:1: principal includes servicios_windows/Servicio.h from a folder outside the layers"]),

@@ -40,7 +40,7 @@ TEST_F(PruebaDXFEjemplo, LaCartillaDeEjemploSeLeeConUnLectorComun) {
     LeerBaseDeDatosMallas(leido);
     RestaurarTablasOriginales();
     QStringList ajustes;
-    ASSERT_TRUE(LeerLineasDeArchivo(QDir(programa).filePath(QStringLiteral("Torv.KstImp")), ajustes));
+    ASSERT_EQ(LeerLineasDeArchivo(QDir(programa).filePath(QStringLiteral("Torv.KstImp")), ajustes), LecturaOpcional::Leido);
     ASSERT_TRUE(LeerVariablesImpresionDeLineas(ajustes.mid(1)));
     // The shipped settings print no columns: a dispatch table of six columns with figures.
     FormatoPagina& f = FormatosPagina[0];

@@ -225,7 +225,7 @@ TEST_F(PruebaReglasOpciones, ArchivosDeVariablesDeImpresion) {
     dialogos.ResponderArchivo(ruta);
     GuardarVariablesImpresionComo();
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas.value(0), QStringLiteral("VARIABLES DE IMPRESION KESTRA"));
 
     // Read back, the settings come back and the last-used copy is replaced by the file.
@@ -234,7 +234,7 @@ TEST_F(PruebaReglasOpciones, ArchivosDeVariablesDeImpresion) {
     EXPECT_TRUE(AbrirVariablesImpresion());
     EXPECT_EQ(FormatosPagina[2].Cabecera3, QStringLiteral("TITULO GUARDADO"));
     QStringList ultimo;
-    ASSERT_TRUE(LeerLineasDeArchivo(QDir(programa).filePath(QStringLiteral("ultimo.KstImp")), ultimo));
+    ASSERT_EQ(LeerLineasDeArchivo(QDir(programa).filePath(QStringLiteral("ultimo.KstImp")), ultimo), LecturaOpcional::Leido);
     EXPECT_EQ(ultimo, lineas);
 
     // A first line that is not exactly the header refuses the file and changes nothing.
@@ -400,7 +400,7 @@ TEST_F(PruebaReglasOpciones, GuardarParaTodosLosUsuarios) {
     dialogos.ResponderMensaje(vbOK);
     GuardarVariablesParaTodos();
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(datos + QStringLiteral("/Torv.KstImp"), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(datos + QStringLiteral("/Torv.KstImp"), lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas.value(0), QStringLiteral("VARIABLES DE IMPRESION KESTRA"));
 }
 

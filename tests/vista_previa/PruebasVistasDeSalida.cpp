@@ -124,7 +124,7 @@ TEST_F(VistasDeSalida, CotizacionDeLaCartillaDeEjemploConLasPartidasDelPrecio) {
     const QString ruta = BuscarSinMayusculas(RutaLocal(CarpetaCargueActual + QStringLiteral("\\57.Cotizacion")));
     ASSERT_FALSE(ruta.isEmpty()) << CarpetaCargueActual.toStdString();
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(ruta, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(ruta, lineas), LecturaOpcional::Leido);
     QStringList esperadas;
     for (size_t i = 1; i <= size_t(p.NumeroItems); ++i)
         if (p.Cantidad[i] > 0) esperadas << p.Codigo[i].trimmed();

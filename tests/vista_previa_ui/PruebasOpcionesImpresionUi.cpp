@@ -242,7 +242,7 @@ TEST_F(VentanasOpciones, PresentacionDeFiguras) {
     // Leaving through the exit button saves the preferences.
     Control<QPushButton>(forma, "ComSalir")->click();
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(programa + QStringLiteral("/preferencias.txt"), lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(programa + QStringLiteral("/preferencias.txt"), lineas), LecturaOpcional::Leido);
     EXPECT_TRUE(lineas.value(0).startsWith(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS")));
     EXPECT_TRUE(lineas.value(0).contains(QStringLiteral("22.5")));
 }
