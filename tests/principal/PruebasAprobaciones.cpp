@@ -5,6 +5,7 @@
 
 #include "EntornoPrincipal.h"
 #include "comun/DialogosQueAvisan.h"
+#include "comun/EscritorioDePrueba.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
@@ -15,6 +16,7 @@
 #include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Escritorio.h"
 #include "plataforma/Fechas.h"
 #include "principal/Aprobaciones.h"
 
@@ -216,6 +218,25 @@ TEST_F(PruebasAprobaciones, InformeDescifraCadaLineaYLoAbre) {
     ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
     EXPECT_EQ(lineas, planas);
     EXPECT_EQ(abiertos, QStringList{informe});
+}
+
+// A desktop with no program for text files: the report is written all the same, and the user is told
+// where it is.
+TEST_F(PruebasAprobaciones, UnInformeQueNingunProgramaAbreSeDiceDondeQuedo) {
+    EscritorioDePrueba escritorio;
+    AbrirInformeAprobaciones = AbrirDocumento;
+    const QStringList planas{QStringLiteral(" 57   Ana          01/02/2026   10:00")};
+    ASSERT_TRUE(ReemplazarArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"),
+                                  HaciaWindows1252(CodifiqueTexto(planas[0]) + QStringLiteral("\r\n"))));
+    const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
+    dialogos.ResponderMensaje(vbOK);
+    InformeAprobacion_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("No se pudo abrir el documento ") + informe +
+                          QStringLiteral(": no hay un programa para mostrar archivos TXT.")});
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
+    EXPECT_EQ(lineas, planas);
 }
 
 TEST_F(PruebasAprobaciones, ElInformeLeeElRegistroDelCentroActual) {
