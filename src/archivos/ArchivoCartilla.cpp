@@ -58,7 +58,7 @@ QString HoraAprobacion;
 int16_t& ColumnaPesoBarras = BaseDePesos;
 int16_t AjusteMallasCartilla = 0;
 QStringList ErroresLectura;
-int16_t NumeroErroresLectura = 0;
+int32_t NumeroErroresLectura = 0;
 std::function<void()> MostrarFormaErrores;
 
 namespace {
@@ -551,7 +551,7 @@ void GuardarCartilla(int16_t grupoSolo, int16_t bodega, int16_t revisarSubida, i
     ConsecutivoCartilla[size_t(w)][centro] = numero;
 }
 
-bool LeerCartilla(int16_t& numeroErrores, QStringList& errores) {
+bool LeerCartilla(int32_t& numeroErrores, QStringList& errores) {
     if (!lectura.abierto) return false;
     const QString motivo = RevisarConteos(lectura.textos, lectura.indice);
     if (!motivo.isEmpty()) {

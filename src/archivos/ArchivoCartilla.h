@@ -41,9 +41,10 @@ extern QString HoraAprobacion;   // hh:mm
 extern int16_t& ColumnaPesoBarras;
 // The second number of the mesh-type count record.
 extern int16_t AjusteMallasCartilla;
-// The line errors found while a schedule was read.
+// The line errors found while a schedule was read. They are counted in 32 bits: a schedule holds up
+// to 102,000 lines (510 elements of 200), any of which may be refused.
 extern QStringList ErroresLectura;
-extern int16_t NumeroErroresLectura;
+extern int32_t NumeroErroresLectura;
 // The error-list window registers itself here; the reader shows it when lines had errors.
 extern std::function<void()> MostrarFormaErrores;
 
@@ -80,7 +81,7 @@ bool PuedeGuardarArchivo(const QString& ruta);
 // Reads records 2 to 17 of the open file into the working state; the caller has read record 1.
 // A file whose counts exceed the tables or run past its end is refused with a message naming it:
 // false, and nothing of the open schedule has changed.
-bool LeerCartilla(int16_t& numeroErrores, QStringList& errores);
+bool LeerCartilla(int32_t& numeroErrores, QStringList& errores);
 // Checks the counts of the open file from the reader's position against the tables they fill, as
 // LeerCartilla does first: false after a message naming the file.
 bool RevisarCartillaAbierta();

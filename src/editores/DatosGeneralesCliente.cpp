@@ -41,9 +41,10 @@ void LiberarClientes() {
 void AceptarDatosGenerales() {
     const DatosGenerales& d = Cabeceras[0];
     QString motivo;
+    // The message names the file the save tried, as the customers' other messages do, then the reason.
     if (!GuardarCliente(d, &motivo))
-        MsgBox(QStringLiteral("No fue posible guardar el cliente en el archivo de clientes") +
-               (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
+        MsgBox(QStringLiteral("No fue posible guardar el cliente en el archivo de clientes") + QLatin1Char(' ') +
+               RutaArchivoClientes() + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
     LiberarClientes();
     Cabecera1 = d.Cabecera1;
     Cabecera2 = d.Cabecera2;

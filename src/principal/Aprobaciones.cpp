@@ -225,6 +225,10 @@ void InformeAprobacion_Click() {
             }
         }
     }
-    if (escrito && AbrirInformeAprobaciones) AbrirInformeAprobaciones(informe);
+    // A report that no program of the desktop can show is still written: the user is told where it is.
+    if (escrito && AbrirInformeAprobaciones && !AbrirInformeAprobaciones(informe))
+        MsgBox(QStringLiteral("No se pudo abrir el documento ") + informe +
+                   QStringLiteral(": no hay un programa para mostrar archivos TXT."),
+               vbOKOnly);
     if (!fallo.isEmpty()) MsgBox(fallo, vbOKOnly);
 }

@@ -25,5 +25,6 @@ extern std::function<bool(int16_t protegerSubidas)> GuardarCartillaNumerada;
 bool GuardarCartillaPorElFlujoNumerado(int16_t protegerSubidas);
 // How long the log's lock is waited for, in milliseconds, when another installation holds it.
 extern int EsperaCandadoAprobaciones;
-// How the report is opened (the desktop's handler; tests put their own).
+// How the report is opened (the desktop's handler; tests put their own): false when nothing could show
+// it, and the user is then told where the report is.
 extern std::function<bool(const QString&)> AbrirInformeAprobaciones;

@@ -430,6 +430,53 @@ TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuent
     EXPECT_EQ(Elementos(0, 1).Lineas[1], QStringLiteral("3  NOEXISTE  6"));
 }
 
+// A schedule as large as the tables allow, 510 elements of 200 lines, whose every line is refused:
+// far more errors than a 16-bit count holds. Each one is told and counted, and the errors window
+// opens once, with the whole count in force.
+TEST_F(PruebasArchivoCartilla, UnaCartillaLlenaDeLineasConErrorLasCuentaTodas) {
+    EdicionActiva = Edicion{};
+    ColumnaPesoBarras = -1;
+    QStringList r = {QStringLiteral("norvk-quantelo"),
+                     QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                     QStringLiteral("A"),
+                     QStringLiteral("B"),
+                     QStringLiteral("\"x\""),
+                     QString(),
+                     QString(),
+                     QStringLiteral(" 1"),
+                     QStringLiteral(" 2"),
+                     QStringLiteral(" 2020"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" 0 + 0"),
+                     QStringLiteral(" %1").arg(MaxElementos)};
+    for (int e = 1; e <= MaxElementos; ++e) {
+        r << QStringLiteral("V-%1").arg(e) << QStringLiteral(" %1").arg(MaxLineas);
+        for (int j = 1; j <= MaxLineas; ++j) r << QStringLiteral("3  NOEXISTE  6");
+    }
+    r << QStringLiteral(" 0");
+    const int todas = MaxElementos * MaxLineas;
+    ASSERT_EQ(todas, 102000);
+    const QString ruta = Ruta(QStringLiteral("todas con error.kvz"));
+    ASSERT_TRUE(EscribirBytes(ruta, ArmarArchivoCartilla(r)));
+    int vecesVentana = 0;
+    int64_t contadasAlMostrar = -1;
+    MostrarFormaErrores = [&] {
+        ++vecesVentana;
+        contadasAlMostrar = NumeroErroresLectura;
+    };
+    for (int k = 0; k < todas; ++k) dialogos.ResponderMensaje(vbOK);
+    const bool abierta = AbrirCartillaBinaria(ruta);
+    MostrarFormaErrores = nullptr;
+    ASSERT_TRUE(abierta);
+    EXPECT_EQ(dialogos.Mostrados().size(), todas);
+    EXPECT_EQ(NumeroErroresLectura, todas);
+    EXPECT_EQ(ErroresLectura.size(), todas);
+    EXPECT_EQ(vecesVentana, 1);
+    EXPECT_EQ(contadasAlMostrar, todas);
+    EXPECT_TRUE(ErroresLectura.last().startsWith(QStringLiteral("En el elemento V-510  en la linea \r\n")));
+    EXPECT_EQ(NumeroElementos[0], MaxElementos);
+}
+
 // A mesh whose type asks for a least quantity refuses a sheet below it, even where the same sheet
 // stands before in a larger quantity: the open tells that line and no other. The lines are in the
 // stored form of their definition, as a file written before the type asked for a least quantity

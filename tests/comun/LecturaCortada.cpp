@@ -19,17 +19,22 @@ bool TerminaEn(const std::string& camino, const std::string& nombre) {
     return camino.size() >= nombre.size() && camino.compare(camino.size() - nombre.size(), nombre.size(), nombre) == 0;
 }
 
-bool EsElArchivo(int fd) {
+// The path of the file a descriptor reads ("" when it cannot be told).
+std::string RutaDelDescriptor(int fd) {
     char enlace[64];
     char ruta[4096];
     std::snprintf(enlace, sizeof enlace, "/proc/self/fd/%d", fd);
     const ssize_t n = ::readlink(enlace, ruta, sizeof ruta - 1);
-    if (n <= 0) return false;
-    return TerminaEn(std::string(ruta, size_t(n)), NombreCortado);
+    return n > 0 ? std::string(ruta, size_t(n)) : std::string();
+}
+
+bool EsElArchivo(int fd, const std::string& nombre) {
+    const std::string ruta = RutaDelDescriptor(fd);
+    return !ruta.empty() && TerminaEn(ruta, nombre);
 }
 
 int AlLeer(int fd, unsigned long& bytes) {
-    if (!EsElArchivo(fd)) return 0;
+    if (!EsElArchivo(fd, NombreCortado)) return 0;
     const off_t posicion = ::lseek(fd, 0, SEEK_CUR);
     if (posicion < 0) return 0;
     if (posicion >= BytesHastaElCorte) {
@@ -39,6 +44,42 @@ int AlLeer(int fd, unsigned long& bytes) {
     const unsigned long quedan = static_cast<unsigned long>(BytesHastaElCorte - posicion);
     if (bytes > quedan) bytes = quedan;
     return 0;
+}
+
+// The file that another writer cuts while it is read.
+std::string NombreAcortado;
+long long BytesQueQuedan = 0;
+std::atomic<bool> YaAcortado{false};
+
+int AlLeerElQueSeAcorta(int fd, unsigned long& bytes) {
+    if (YaAcortado) return 0;
+    const std::string ruta = RutaDelDescriptor(fd);
+    if (ruta.empty() || !TerminaEn(ruta, NombreAcortado)) return 0;
+    const off_t posicion = ::lseek(fd, 0, SEEK_CUR);
+    if (posicion < 0) return 0;
+    if (posicion < BytesQueQuedan) {
+        const unsigned long quedan = static_cast<unsigned long>(BytesQueQuedan - posicion);
+        if (bytes > quedan) bytes = quedan;
+        return 0;
+    }
+    // The reader asks for what follows: the other writer has cut the file meanwhile.
+    if (::truncate(ruta.c_str(), off_t(BytesQueQuedan)) == 0) YaAcortado = true;
+    return 0;
+}
+
+// The file whose reads a signal interrupts.
+std::string NombreInterrumpido;
+long long DesdeLaInterrupcion = 0;
+std::atomic<int> InterrupcionesQueFaltan{0};
+std::atomic<int> LecturasInterrumpidas{0};
+
+int AlLeerInterrumpido(int fd, unsigned long&) {
+    if (InterrupcionesQueFaltan <= 0 || !EsElArchivo(fd, NombreInterrumpido)) return 0;
+    const off_t posicion = ::lseek(fd, 0, SEEK_CUR);
+    if (posicion < 0 || posicion < DesdeLaInterrupcion) return 0;
+    --InterrupcionesQueFaltan;
+    ++LecturasInterrumpidas;
+    return EINTR;
 }
 
 std::string NombreSinVer;
@@ -64,6 +105,37 @@ LecturaCortada::~LecturaCortada() {
 
 int LecturaCortada::Fallidas() const {
     return LecturasFallidas;
+}
+
+ArchivoQueSeAcorta::ArchivoQueSeAcorta(const QString& nombre, long long bytes) {
+    NombreAcortado = QFile::encodeName(nombre).toStdString();
+    BytesQueQuedan = bytes;
+    YaAcortado = false;
+    AlLeerUnArchivo = AlLeerElQueSeAcorta;
+}
+
+ArchivoQueSeAcorta::~ArchivoQueSeAcorta() {
+    AlLeerUnArchivo = nullptr;
+}
+
+bool ArchivoQueSeAcorta::Acortado() const {
+    return YaAcortado;
+}
+
+LecturaInterrumpida::LecturaInterrumpida(const QString& nombre, long long desde, int veces) {
+    NombreInterrumpido = QFile::encodeName(nombre).toStdString();
+    DesdeLaInterrupcion = desde;
+    InterrupcionesQueFaltan = veces;
+    LecturasInterrumpidas = 0;
+    AlLeerUnArchivo = AlLeerInterrumpido;
+}
+
+LecturaInterrumpida::~LecturaInterrumpida() {
+    AlLeerUnArchivo = nullptr;
+}
+
+int LecturaInterrumpida::Interrumpidas() const {
+    return LecturasInterrumpidas;
 }
 
 MiradaQueFalla::MiradaQueFalla(const QString& nombre, int error) {

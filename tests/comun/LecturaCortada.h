@@ -18,6 +18,34 @@ public:
     int Fallidas() const;
 };
 
+// Another installation cuts the file while it is read: while one of these lives, the reads of the file
+// whose path ends in `nombre` get its bytes up to `bytes` (a read that would pass them is shortened),
+// and as the reader asks for the bytes after them the file is cut there, as when another writer
+// truncates it between two blocks of the read. The read then finds the file's end.
+class ArchivoQueSeAcorta {
+public:
+    ArchivoQueSeAcorta(const QString& nombre, long long bytes);
+    ~ArchivoQueSeAcorta();
+    ArchivoQueSeAcorta(const ArchivoQueSeAcorta&) = delete;
+    ArchivoQueSeAcorta& operator=(const ArchivoQueSeAcorta&) = delete;
+    // Whether the file was cut.
+    bool Acortado() const;
+};
+
+// A signal that arrives while a file is read: while one of these lives, the next `veces` reads of the
+// file whose path ends in `nombre` that start at or past byte `desde` answer EINTR before reading
+// anything, as read(2) answers when a signal comes before the first byte. The reads after them go on
+// as usual.
+class LecturaInterrumpida {
+public:
+    LecturaInterrumpida(const QString& nombre, long long desde, int veces);
+    ~LecturaInterrumpida();
+    LecturaInterrumpida(const LecturaInterrumpida&) = delete;
+    LecturaInterrumpida& operator=(const LecturaInterrumpida&) = delete;
+    // How many reads were interrupted so far.
+    int Interrumpidas() const;
+};
+
 // A network folder that answers the look at a file with an error (an I/O error, a stale handle): while
 // one of these lives, stat(2), lstat(2) and statx(2) of the paths that end in `nombre` answer `error`.
 class MiradaQueFalla {

@@ -1,14 +1,21 @@
 // The general-data window of the open schedule, driven by its controls' names, with a customers
 // file in a temporary data folder.
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "Ayudas.h"
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
 #include "comun/Entorno.h"
+#include "comun/ImprimirTexto.h"
+#include "comun/LecturaCortada.h"
 #include "editores/DatosGeneralesCliente.h"
 #include "editores/FormaDatosGeneralesTorv.h"
 #include "entorno/Consecutivos.h"
@@ -28,6 +35,11 @@ DatosGenerales Cliente(const QString& nit, const QString& nombre) {
     c.Nota = QStringLiteral("nota de ") + nombre;
     c.DigitadoPor = QStringLiteral("marta");
     return c;
+}
+
+QByteArray Contenido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class FormaDatosGeneralesPrueba : public PruebaKestra {
@@ -296,32 +308,51 @@ TEST_F(FormaDatosGeneralesPrueba, LaNegativaNombraElPrimerDatoQueFalta) {
     }
 }
 
-// A customer that cannot be saved is reported at once with the reason.
+// A customer that cannot be saved is reported at once, naming the customers file as the data folders
+// give it and the reason: another installation holds the file, or the share fails as the file is looked
+// at or read. Kept, the customer is written once the file can be had again.
 TEST_F(FormaDatosGeneralesPrueba, ElClienteQueNoSeGuardaSeDiceConElMotivo) {
     const QString archivo = CarpetaDatosComunes[0] + QStringLiteral("/CLIENTESTorv.TXT");
-    FormaDatosGeneralesTorv f;
-    f.show();
-    Teclear(f, "TextoNit", QStringLiteral("555"));
-    Teclear(f, "textoNombre", QStringLiteral("Nuevo"));
-    Teclear(f, "TextoDireccionOficina", QStringLiteral("Calle 2"));
-    Teclear(f, "TextoNombreObra", QStringLiteral("Obra nueva"));
-    Teclear(f, "TextoDigitadoPor", QStringLiteral("marta"));
-    Completar(f);
-    {
-        CandadoArchivo otroPuesto(archivo);  // another installation holds the customers file
-        ASSERT_TRUE(otroPuesto.Tomado());
-        EsperaCandadoClientes = 0;
-        dialogos.ResponderMensaje(vbOK);
-        Pulsar(f, "ComSiguiente");
-        EsperaCandadoClientes = 10000;
+    const QString nombrado = CarpetaDatosComunes[0] + QStringLiteral("\\CLIENTESTorv.TXT");
+    const QString enUso = QStringLiteral("El archivo está en uso por otro usuario");
+    std::vector<std::pair<std::string, QString>> casos = {{"bloqueado por otro puesto", enUso}};
+    for (const FallaDeArchivo& f : FallasDeArchivo()) casos.emplace_back(f.caso, f.motivo);
+    for (size_t k = 0; k < casos.size(); ++k) {
+        SCOPED_TRACE(casos[k].first);
+        dialogos.Limpiar();
+        FormaDatosGeneralesTorv f;
+        f.show();
+        Teclear(f, "TextoNit", QStringLiteral("55%1").arg(k));
+        Teclear(f, "textoNombre", QStringLiteral("Nuevo"));
+        Teclear(f, "TextoDireccionOficina", QStringLiteral("Calle 2"));
+        Teclear(f, "TextoNombreObra", QStringLiteral("Obra nueva"));
+        Teclear(f, "TextoDigitadoPor", QStringLiteral("marta"));
+        Completar(f);
+        const QByteArray antes = Contenido(archivo);
+        {
+            std::optional<CandadoArchivo> otroPuesto;  // another installation holds the customers file
+            std::optional<ArchivoQueFalla> falla;
+            if (k == 0) {
+                otroPuesto.emplace(archivo);
+                ASSERT_TRUE(otroPuesto->Tomado());
+            } else {
+                falla.emplace(FallasDeArchivo()[k - 1], QStringLiteral("/CLIENTESTorv.TXT"), antes.size());
+            }
+            EsperaCandadoClientes = 0;
+            dialogos.ResponderMensaje(vbOK);
+            Pulsar(f, "ComSiguiente");
+            EsperaCandadoClientes = 10000;
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  QStringList{QStringLiteral("No fue posible guardar el cliente en el archivo de clientes ") +
+                              nombrado + QLatin1Char('\r') + casos[k].second});
+        EXPECT_EQ(Contenido(archivo), antes);
+        // Kept, it is written as the program ends.
+        GuardarClientesPendientes();
+        LeerClientes();
+        EXPECT_GT(PosicionCliente(QStringLiteral("55%1").arg(k), QString()), 0);
+        LiberarClientes();
     }
-    EXPECT_EQ(dialogos.TextosMostrados(),
-              QStringList{QStringLiteral("No fue posible guardar el cliente en el archivo de clientes\r"
-                                         "El archivo está en uso por otro usuario")});
-    // Kept, it is written as the program ends.
-    GuardarClientesPendientes();
-    LeerClientes();
-    EXPECT_GT(PosicionCliente(QStringLiteral("555"), QString()), 0);
 }
 
 }  // namespace

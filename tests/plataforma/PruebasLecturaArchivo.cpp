@@ -94,6 +94,38 @@ TEST_F(LecturaArchivo, SoloElArchivoEnteroSeDaPorLeido) {
     }
 }
 
+// A signal that comes while the file is read interrupts a read before any byte of it arrived, once or
+// a few times running: the read is made again, wherever in the file it stood, and the file is read whole.
+TEST_F(LecturaArchivo, UnaLecturaInterrumpidaPorUnaSenalSeHaceOtraVez) {
+    const QString ruta = CarpetaTemporal() + QStringLiteral("/lista.txt");
+    const QByteArray todo = Contenido(300000);
+    ASSERT_TRUE(ReemplazarArchivo(ruta, todo));
+    const struct {
+        const char* caso;
+        long long desde;  // the first byte of the reads interrupted
+        int veces;
+    } casos[] = {
+        {"la primera lectura", 0, 1},
+        {"a medias, varias veces seguidas", 100000, 3},
+        {"la lectura que halla el final", 300000, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QByteArray leido;
+        QString motivo;
+        bool bien = false;
+        int interrumpidas = 0;
+        {
+            const LecturaInterrumpida senal(QStringLiteral("/lista.txt"), c.desde, c.veces);
+            bien = LeerArchivoEntero(ruta, leido, &motivo);
+            interrumpidas = senal.Interrumpidas();
+        }
+        EXPECT_TRUE(bien) << motivo.toStdString();
+        EXPECT_EQ(interrumpidas, c.veces);
+        EXPECT_TRUE(leido == todo) << leido.size() << " bytes";
+    }
+}
+
 TEST_F(LecturaArchivo, LoQueNoEsUnArchivoOrdinario) {
     QByteArray leido;
     QString motivo;

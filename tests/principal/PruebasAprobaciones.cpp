@@ -1,10 +1,16 @@
 // Approval of the open schedule, its log and the report.
+#include <poll.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <csignal>
 
 #include "EntornoPrincipal.h"
 #include "comun/DialogosQueAvisan.h"
+#include "comun/EscritorioDePrueba.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
@@ -15,7 +21,9 @@
 #include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Escritorio.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/LecturaArchivo.h"
 #include "principal/Aprobaciones.h"
 
 namespace {
@@ -219,6 +227,25 @@ TEST_F(PruebasAprobaciones, InformeDescifraCadaLineaYLoAbre) {
     EXPECT_EQ(abiertos, QStringList{informe});
 }
 
+// A desktop with no program for text files: the report is written all the same, and the user is told
+// where it is.
+TEST_F(PruebasAprobaciones, UnInformeQueNingunProgramaAbreSeDiceDondeQuedo) {
+    EscritorioDePrueba escritorio;
+    AbrirInformeAprobaciones = AbrirDocumento;
+    const QStringList planas{QStringLiteral(" 57   Ana          01/02/2026   10:00")};
+    ASSERT_TRUE(ReemplazarArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"),
+                                  HaciaWindows1252(CodifiqueTexto(planas[0]) + QStringLiteral("\r\n"))));
+    const QString informe = comunes + QStringLiteral("/Informe Aprobaciones.txt");
+    dialogos.ResponderMensaje(vbOK);
+    InformeAprobacion_Click();
+    EXPECT_EQ(dialogos.TextosMostrados(),
+              QStringList{QStringLiteral("No se pudo abrir el documento ") + informe +
+                          QStringLiteral(": no hay un programa para mostrar archivos TXT.")});
+    QStringList lineas;
+    ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
+    EXPECT_EQ(lineas, planas);
+}
+
 TEST_F(PruebasAprobaciones, ElInformeLeeElRegistroDelCentroActual) {
     ASSERT_TRUE(ReemplazarArchivo(comunes + QStringLiteral("/ClientesOrdenados.dat"), "1\r\n"));
     CentroActual = 2;
@@ -330,6 +357,128 @@ TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
     }
     QFile::remove(candadoRegistro);
     EsperaCandadoAprobaciones = 10000;
+}
+
+// The two ends of the pipes between the test and the installation it starts in a child process.
+int alPadre[2] = {-1, -1};
+int alHijo[2] = {-1, -1};
+
+// One line from the other process, without its end; empty when none came in time (it failed or ended).
+QByteArray RecibirLinea(int fd) {
+    QByteArray linea;
+    for (;;) {
+        pollfd espera{fd, POLLIN, 0};
+        char c = 0;
+        if (::poll(&espera, 1, 20000) != 1 || ::read(fd, &c, 1) != 1) return QByteArray();
+        if (c == '\n') return linea;
+        linea += c;
+    }
+}
+
+void EnviarLinea(int fd, const QByteArray& linea) {
+    const QByteArray l = linea + '\n';
+    if (::write(fd, l.constData(), size_t(l.size())) != l.size()) _exit(7);
+}
+
+// In the child: at each step of its approval it tells the test which one and waits there until the
+// test lets it go on.
+void DetenerseEnElPaso(const char* paso) {
+    EnviarLinea(alPadre[1], paso);
+    if (RecibirLinea(alHijo[0]) != "sigue") _exit(8);
+}
+
+// An installation on another computer approves schedule 57 as Luis and stops at every step of its
+// append to the log: each step of its lock and each block of the log it reads, with the lock held.
+// While it stops there, well past the wait, an approval here is refused with the lock's reason and
+// leaves the log byte for byte as it was; once the holder goes on, the log keeps the holder's line.
+TEST_F(PruebasAprobaciones, ConElRegistroTomadoPorOtroPuestoLaAprobacionSeNiegaYNoLoToca) {
+    const QString registro = comunes + QStringLiteral("/ClientesOrdenados.dat");
+    const QByteArray antes =
+        HaciaWindows1252(CodifiqueTexto(QStringLiteral(" 56   Pedro        01/02/2026   09:00"))) + "\r\n";
+    ASSERT_TRUE(ReemplazarArchivo(registro, antes));
+    ASSERT_EQ(::pipe(alPadre), 0);
+    ASSERT_EQ(::pipe(alHijo), 0);
+    const pid_t hijo = ::fork();
+    ASSERT_GE(hijo, 0);
+    if (hijo == 0) {
+        alarm(60);  // a child left waiting by a failed test ends by itself
+        // Another computer's name, where the system lets a process have one of its own.
+        const char otro[] = "OTRO-EQUIPO";
+        const bool otroEquipo = (::unshare(CLONE_NEWUTS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWUTS) == 0) &&
+                                ::sethostname(otro, sizeof otro - 1) == 0;
+        EnviarLinea(alPadre[1], otroEquipo ? "equipo otro" : "equipo este");
+        dialogos.Limpiar();
+        dialogos.ResponderEntrada(QStringLiteral("Luis"));
+        EntrePasosDelCandado = DetenerseEnElPaso;
+        DuranteLaLecturaDeUnArchivo = [](int) { DetenerseEnElPaso("lectura"); };
+        AprobarCartilla_Click();
+        EntrePasosDelCandado = nullptr;
+        DuranteLaLecturaDeUnArchivo = nullptr;
+        const QStringList vistos = dialogos.TextosMostrados();
+        EnviarLinea(alPadre[1], "fin " + vistos.join(u'|').toUtf8());
+        _exit(0);
+    }
+    // Past the fork nothing returns early: the child is always let go on, or ended, and waited for.
+    const QByteArray equipo = RecibirLinea(alPadre[0]);
+    EXPECT_TRUE(equipo == "equipo otro" || equipo == "equipo este") << equipo.constData();
+    const auto TextoDelCandado = [&registro] {
+        QFile f(registro + QStringLiteral(".lock"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QList<QByteArray> pasos;
+    QByteArray fin;
+    bool aprobadaAqui = false;
+    while (!equipo.isEmpty()) {
+        const QByteArray paso = RecibirLinea(alPadre[0]);
+        if (paso.isEmpty() || paso.startsWith("fin")) {
+            fin = paso;
+            break;
+        }
+        pasos << paso;
+        if (paso == "lectura" && !aprobadaAqui) {
+            aprobadaAqui = true;
+            // The holder reads the log with its lock in place, naming it.
+            const QByteArray candado = TextoDelCandado();
+            EXPECT_TRUE(candado.startsWith(QByteArray::number(hijo) + '\n')) << candado.constData();
+            if (equipo == "equipo otro") {
+                EXPECT_TRUE(candado.contains("\nOTRO-EQUIPO\n")) << candado.constData();
+            }
+            EsperaCandadoAprobaciones = 300;
+            dialogos.ResponderEntrada(QStringLiteral("Ana"));
+            dialogos.ResponderMensaje(vbOK);
+            AprobarCartilla_Click();
+            EsperaCandadoAprobaciones = 10000;
+            EXPECT_EQ(dialogos.TextosMostrados(),
+                      (QStringList{QStringLiteral("Quien aprueba la cartilla   57"),
+                                   QStringLiteral("No fue posible escribir el registro de aprobaciones ") + registro +
+                                       QStringLiteral("\rEl archivo está en uso por otro usuario")}));
+            QFile despues(registro);
+            EXPECT_TRUE(despues.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(despues.readAll() == antes);
+            EXPECT_TRUE(TextoDelCandado().startsWith(QByteArray::number(hijo) + '\n'));
+        }
+        EnviarLinea(alHijo[1], "sigue");
+    }
+    int estado = 0;
+    if (fin.isEmpty()) ::kill(hijo, SIGKILL);
+    const pid_t esperado = ::waitpid(hijo, &estado, 0);
+    for (int fd : {alPadre[0], alPadre[1], alHijo[0], alHijo[1]}) ::close(fd);
+    ASSERT_EQ(esperado, hijo);
+    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+    EXPECT_EQ(fin, QByteArray("fin Quien aprueba la cartilla   57"));
+    EXPECT_TRUE(aprobadaAqui) << QByteArrayList(pasos).join(' ').constData();
+    // It stopped at each step of its lock, taking and releasing it, and read the log holding it.
+    EXPECT_TRUE(pasos.contains("en su lugar")) << QByteArrayList(pasos).join(' ').constData();
+    EXPECT_TRUE(pasos.contains("antes de soltar")) << QByteArrayList(pasos).join(' ').constData();
+    EXPECT_LT(pasos.indexOf("en su lugar"), pasos.indexOf("lectura"));
+    EXPECT_LT(pasos.indexOf("lectura"), pasos.indexOf("antes de soltar"));
+    // The log holds the line it had and the holder's; the refused approval wrote nothing.
+    const QStringList lineas = LineasRegistro();
+    ASSERT_EQ(lineas.size(), 2);
+    EXPECT_EQ(HaciaWindows1252(lineas[0]) + "\r\n", antes);
+    EXPECT_TRUE(DecodifiqueTexto(lineas[1]).startsWith(QStringLiteral(" 57   Luis         ")))
+        << lineas[1].toStdString();
+    EXPECT_FALSE(QFile::exists(registro + QStringLiteral(".lock")));
 }
 
 }  // namespace

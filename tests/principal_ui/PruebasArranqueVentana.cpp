@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "comun/Entorno.h"
 #include "entorno/Compartido.h"
 #include "entorno/Unidades.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "principal/ComandosPrincipal.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/FormaErrores.h"
@@ -381,6 +383,73 @@ TEST_F(ArranqueVentana, LaListaDeErroresYLasCabecerasLeidas) {
     EXPECT_EQ(Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabeceras[0].Cabecera1, QStringLiteral("TORRE ''A''"));
     EXPECT_EQ(Cabecera2, QStringLiteral("SEGUNDA"));
+}
+
+// The errors window, caught as it is shown: what its list holds is noted and the window is closed
+// from its own event loop.
+class VentanaDeErrores : public QObject {
+public:
+    VentanaDeErrores() { QCoreApplication::instance()->installEventFilter(this); }
+    ~VentanaDeErrores() override { QCoreApplication::instance()->removeEventFilter(this); }
+    int veces = 0;
+    int filas = -1;
+    QString primera, ultima;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::Show || objeto->objectName() != QLatin1String("FormaErrores")) return false;
+        auto* forma = qobject_cast<QDialog*>(objeto);
+        if (forma == nullptr) return false;
+        ++veces;
+        if (auto* lista = forma->findChild<QListWidget*>(QStringLiteral("Listaerrores")); lista && lista->count() > 0) {
+            filas = lista->count();
+            primera = lista->item(0)->text();
+            ultima = lista->item(filas - 1)->text();
+        }
+        QMetaObject::invokeMethod(forma, &QDialog::accept, Qt::QueuedConnection);
+        return false;
+    }
+};
+
+// A schedule of full elements whose every line is refused as it is opened: the fewest such elements
+// that make more errors than a 16-bit count holds. The errors window opens once and lists every one.
+TEST_F(ArranqueVentana, LaVentanaDeErroresListaCadaLineaDeUnaCartillaLlenaDeErrores) {
+    const int elementos = 32767 / MaxLineas + 1;
+    const int todas = elementos * MaxLineas;
+    ASSERT_EQ(todas, 32800);
+    IniciarEscrituraCartilla();
+    QStringList registros = {QStringLiteral("norvk-quantelo"),
+                             QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
+                             QStringLiteral("A"),
+                             QStringLiteral("B"),
+                             QStringLiteral("\"x\""),
+                             QString(),
+                             QString(),
+                             QStringLiteral(" 1"),
+                             QStringLiteral(" 2"),
+                             QStringLiteral(" 2020"),
+                             QStringLiteral(" 0 + 0"),
+                             QStringLiteral(" 0 + 0"),
+                             QStringLiteral(" %1").arg(elementos)};
+    for (int e = 1; e <= elementos; ++e) {
+        registros << QStringLiteral("V-%1").arg(e) << QStringLiteral(" %1").arg(MaxLineas);
+        for (int j = 1; j <= MaxLineas; ++j) registros << QStringLiteral("3  NOEXISTE  6");
+    }
+    registros << QStringLiteral(" 0");
+    for (const QString& r : registros) ASSERT_TRUE(EscribirRegistro(r));
+    const QString ruta = Ruta(QStringLiteral("todas con error.kvz"));
+    ASSERT_TRUE(ReemplazarArchivo(ruta, ContenidoEscritoCartilla()));
+    for (int k = 0; k < todas; ++k) dialogos.ResponderMensaje(vbOK);  // each line's own message
+
+    VentanaDeErrores ventana;
+    Arrancar(ruta, nullptr);
+    ASSERT_EQ(NumeroElementos[0], elementos);
+    EXPECT_EQ(ventana.veces, 1);
+    EXPECT_EQ(ventana.filas, todas);
+    EXPECT_TRUE(ventana.primera.startsWith(QStringLiteral("En el elemento V-1  en la linea \r\n3  NOEXISTE  6\r\n")))
+        << ventana.primera.toStdString();
+    EXPECT_TRUE(ventana.ultima.startsWith(QStringLiteral("En el elemento V-%1  en la linea \r\n").arg(elementos)))
+        << ventana.ultima.toStdString();
 }
 
 TEST_F(ArranqueVentana, ElBotonBajoElRatonSeVuelveBlancoYLosDemasGrises) {

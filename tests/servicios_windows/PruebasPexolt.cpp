@@ -647,44 +647,126 @@ TEST_F(Pexolt, RegistroYAsociacionesLeidosAMediasNoSeReescriben) {
             "WINAPI_Asociar")(&ruta, &app, &icono, &nombre, &ex, &r);
         return codigo == PEXOLT_S_OK && r == Verdadero;
     };
+    const auto registrar = [] { return Entrada<PexoltResultado (*)()>("DllRegisterServer")() == PEXOLT_S_OK; };
+    // What the file's read meets: a read that fails half-way, a look at the file that fails, or another
+    // writer that cuts the file to half between two blocks of the read (the file is then what it left).
+    enum class Falla { LecturaAMedias, MiradaFallida, AcortadoAlLeerlo };
+    const auto acortado = [](const QByteArray& c) {
+        return QStringLiteral("Se leyeron %1 bytes de los %2 que tiene el archivo").arg(c.size() / 2).arg(c.size());
+    };
     const struct {
         const char* caso;
         QString archivo;
         QByteArray contenido;
-        bool cortada;  // the read is cut half-way; otherwise the look at the file fails
+        Falla falla;
         std::function<bool()> cambiar;
         QString motivo;  // what the error's description ends with
     } casos[] = {
-        {"registrar, registro leído a medias", registro, claves, true,
-         [] { return Entrada<PexoltResultado (*)()>("DllRegisterServer")() == PEXOLT_S_OK; },
+        {"registrar, registro leído a medias", registro, claves, Falla::LecturaAMedias, registrar,
          QStringLiteral("Input/output error")},
-        {"quitar el registro, registro leído a medias", registro, claves, true,
+        {"quitar el registro, registro leído a medias", registro, claves, Falla::LecturaAMedias,
          [] { return Entrada<PexoltResultado (*)()>("DllUnregisterServer")() == PEXOLT_S_OK; },
          QStringLiteral("Input/output error")},
-        {"quitar el registro, registro que no se puede ver", registro, claves, false,
+        {"quitar el registro, registro que no se puede ver", registro, claves, Falla::MiradaFallida,
          [] { return Entrada<PexoltResultado (*)()>("DllUnregisterServer")() == PEXOLT_S_OK; },
          QStringLiteral("Stale file handle")},
-        {"asociar, lista leída a medias", asociaciones, lista, true, asociar, QStringLiteral("Input/output error")},
-        {"asociar, lista que no se puede ver", asociaciones, lista, false, asociar,
+        {"registrar, registro que otro acorta mientras se lee", registro, claves, Falla::AcortadoAlLeerlo, registrar,
+         acortado(claves)},
+        {"asociar, lista leída a medias", asociaciones, lista, Falla::LecturaAMedias, asociar,
+         QStringLiteral("Input/output error")},
+        {"asociar, lista que no se puede ver", asociaciones, lista, Falla::MiradaFallida, asociar,
          QStringLiteral("Stale file handle")},
+        {"asociar, lista que otro acorta mientras se lee", asociaciones, lista, Falla::AcortadoAlLeerlo, asociar,
+         acortado(lista)},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         ASSERT_TRUE(EscribirArchivo(c.archivo, c.contenido));
         bool cambiado = true;
+        QByteArray queda = c.contenido;
         {
             const QString nombre = QLatin1Char('/') + QFileInfo(c.archivo).fileName();
             std::optional<LecturaCortada> corte;
             std::optional<MiradaQueFalla> mirada;
-            if (c.cortada)
-                corte.emplace(nombre, c.contenido.size() / 2, EIO);
-            else
-                mirada.emplace(nombre, ESTALE);
+            std::optional<ArchivoQueSeAcorta> acorte;
+            switch (c.falla) {
+                case Falla::LecturaAMedias:
+                    corte.emplace(nombre, c.contenido.size() / 2, EIO);
+                    break;
+                case Falla::MiradaFallida:
+                    mirada.emplace(nombre, ESTALE);
+                    break;
+                case Falla::AcortadoAlLeerlo:
+                    acorte.emplace(nombre, c.contenido.size() / 2);
+                    queda = c.contenido.left(c.contenido.size() / 2);
+                    break;
+            }
             cambiado = c.cambiar();
+            if (acorte) {
+                EXPECT_TRUE(acorte->Acortado());
+            }
         }
         EXPECT_FALSE(cambiado);
         EXPECT_TRUE(DescripcionError().endsWith(c.motivo)) << DescripcionError().toStdString();
-        EXPECT_EQ(LeerArchivo(c.archivo).toUtf8(), c.contenido);
+        EXPECT_EQ(LeerArchivo(c.archivo).toUtf8(), queda);
+    }
+}
+
+// A signal that comes while the registry or the list of default applications is read interrupts a
+// read before any byte of it arrived, a few times running, half-way through a file of several blocks:
+// the read is made again, and the file is read whole and written back with everything it held.
+TEST_F(Pexolt, RegistroYAsociacionesLeidosConInterrupcionesSeLeenEnteros) {
+    const QString registro = config + QStringLiteral("/pexolt/registro");
+    const QString asociaciones = config + QStringLiteral("/mimeapps.list");
+    ASSERT_TRUE(QDir().mkpath(config + QStringLiteral("/pexolt")));
+    QByteArray claves;
+    for (int i = 0; i < 5000; ++i) claves += "HKEY_CLASSES_ROOT\\.x" + QByteArray::number(i) + "=Otro\n";
+    QByteArray lista = "[Default Applications]\n";
+    for (int i = 0; i < 5000; ++i) lista += "application/x-otro" + QByteArray::number(i) + "=otro.desktop;\n";
+    ASSERT_GT(claves.size(), 128 * 1024);  // read in several blocks
+    ASSERT_GT(lista.size(), 128 * 1024);
+    const QString llamadas = trabajo + QStringLiteral("/llamadas");
+    Programa(QStringLiteral("update-mime-database"), llamadas);
+    Programa(QStringLiteral("update-desktop-database"), llamadas);
+    const struct {
+        const char* caso;
+        QString archivo;
+        QByteArray contenido;
+        std::function<bool()> cambiar;
+        QString agregado;  // a line the change adds
+    } casos[] = {
+        {"registrar", registro, claves,
+         [] { return Entrada<PexoltResultado (*)()>("DllRegisterServer")() == PEXOLT_S_OK; },
+         QStringLiteral("\nHKEY_CLASSES_ROOT\\")},
+        {"asociar", asociaciones, lista,
+         [] {
+             Texto ruta(QStringLiteral("/opt/prog")), app(QStringLiteral("app")),
+                 icono(QStringLiteral("/opt/prog/app.png")), nombre(QStringLiteral("AppFile")),
+                 ex(QStringLiteral(".abc"));
+             int16_t r = 0;
+             const PexoltResultado codigo =
+                 Entrada<PexoltResultado (*)(char**, char**, char**, char**, char**, int16_t*)>("WINAPI_Asociar")(
+                     &ruta, &app, &icono, &nombre, &ex, &r);
+             return codigo == PEXOLT_S_OK && r == Verdadero;
+         },
+         QStringLiteral("\napplication/x-pexolt-appfile=pexolt-appfile.desktop;\n")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ASSERT_TRUE(EscribirArchivo(c.archivo, c.contenido));
+        bool cambiado = false;
+        int interrumpidas = 0;
+        {
+            const LecturaInterrumpida senal(QLatin1Char('/') + QFileInfo(c.archivo).fileName(), c.contenido.size() / 2,
+                                            3);
+            cambiado = c.cambiar();
+            interrumpidas = senal.Interrumpidas();
+        }
+        EXPECT_TRUE(cambiado) << DescripcionError().toStdString();
+        EXPECT_EQ(interrumpidas, 3);
+        const QString despues = LeerArchivo(c.archivo);
+        EXPECT_TRUE(despues.startsWith(QString::fromUtf8(c.contenido))) << despues.size() << " caracteres";
+        EXPECT_TRUE(despues.contains(c.agregado)) << despues.right(300).toStdString();
     }
 }
 
