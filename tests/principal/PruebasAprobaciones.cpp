@@ -242,7 +242,7 @@ TEST_F(PruebasAprobaciones, UnInformeQueNingunProgramaAbreSeDiceDondeQuedo) {
               QStringList{QStringLiteral("No se pudo abrir el documento ") + informe +
                           QStringLiteral(": no hay un programa para mostrar archivos TXT.")});
     QStringList lineas;
-    ASSERT_TRUE(LeerLineasDeArchivo(informe, lineas));
+    ASSERT_EQ(LeerLineasDeArchivo(informe, lineas), LecturaOpcional::Leido);
     EXPECT_EQ(lineas, planas);
 }
 
