@@ -1,32 +1,10 @@
 #pragma once
 // Answering the modal windows of the catalogue editors by their controls' names.
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
-// Gives each modal window of type T that appears, once, to `accion`; the action must close it.
-template <class T>
-class AlAparecer {
-public:
-    explicit AlAparecer(std::function<void(T&)> accion) : accion_(std::move(accion)) {
-        QObject::connect(&reloj_, &QTimer::timeout, [this] {
-            auto* forma = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (forma == nullptr || forma->property("respondida").toBool()) return;
-            forma->setProperty("respondida", true);
-            ++veces;
-            accion_(*forma);
-        });
-        reloj_.start(10);
-    }
-    int veces = 0;
-
-private:
-    QTimer reloj_;
-    std::function<void(T&)> accion_;
-};
+#include "comun/AlAparecer.h"
 
 template <class C>
 C* Control(QWidget& forma, const QString& nombre) {

@@ -16,7 +16,6 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include "archivos/ArchivoCartilla.h"
@@ -26,6 +25,7 @@
 #include "cartilla/Esquemas.h"
 #include "cartilla/Grupos.h"
 #include "catalogos/Clientes.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "elementos/Elementos.h"
@@ -106,15 +106,10 @@ protected:
     // Starts the program and answers the start dialog with the given word-button.
     FormaBasicakestra* Arrancar(const char* boton) {
         FormaBasicakestra* forma = Basicakestra();
-        QTimer temporizador;
-        temporizador.setSingleShot(true);
-        QObject::connect(&temporizador, &QTimer::timeout, [boton] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            EtiquetaBoton* b = inicial->findChild<EtiquetaBoton*>(QString::fromLatin1(boton));
+        AlAparecer<FormaInicial> inicio([boton](FormaInicial& inicial) {
+            EtiquetaBoton* b = inicial.findChild<EtiquetaBoton*>(QString::fromLatin1(boton));
             if (b != nullptr) Q_EMIT b->clicked();
         });
-        temporizador.start(0);
         forma->MDIForm_Load(QString());
         forma->show();
         return forma;
@@ -516,23 +511,22 @@ TEST_F(EditorElementos, LasBarrasDeLongitudVariableLleganAlElementoElegido) {
     ASSERT_NE(comando, nullptr);
     ASSERT_TRUE(comando->isEnabled());
     QString comentario;
-    QTimer::singleShot(0, [&comentario] {
-        auto* forma = qobject_cast<FormaEstandarVariable*>(QApplication::activeModalWidget());
-        ASSERT_NE(forma, nullptr);
-        forma->TextoCantidad->setText(QStringLiteral("2"));
-        forma->TextoDiametro->setText(QStringLiteral("1/2"));
-        forma->TextoGanchoIzquierdo->setText(QStringLiteral("L"));
-        forma->TextoLongitudMinima->setText(QStringLiteral("2"));
-        forma->TextoLongitudMaxima->setText(QStringLiteral("3"));
+    AlAparecer<FormaEstandarVariable> ventana([&comentario](FormaEstandarVariable& forma) {
+        forma.TextoCantidad->setText(QStringLiteral("2"));
+        forma.TextoDiametro->setText(QStringLiteral("1/2"));
+        forma.TextoGanchoIzquierdo->setText(QStringLiteral("L"));
+        forma.TextoLongitudMinima->setText(QStringLiteral("2"));
+        forma.TextoLongitudMaxima->setText(QStringLiteral("3"));
         // A count below 2 keeps the window open; then three cuts are handed over.
-        forma->TextoNCortes->setText(QStringLiteral("1"));
-        Clic(forma->Command2);
-        forma->TextoNCortes->setText(QStringLiteral("3"));
-        comentario = forma->Labelcomentario->text();
-        Clic(forma->Command2);
+        forma.TextoNCortes->setText(QStringLiteral("1"));
+        Clic(forma.Command2);
+        forma.TextoNCortes->setText(QStringLiteral("3"));
+        comentario = forma.Labelcomentario->text();
+        Clic(forma.Command2);
     });
     dialogos.ResponderMensaje(vbOK);
     comando->trigger();
+    EXPECT_EQ(ventana.veces, 1);
     EXPECT_EQ(comentario, QStringLiteral("BIEN"));
     const QStringList nuevas{QStringLiteral("2 1/2  2 L "), QStringLiteral("2 1/2  2.5 L "),
                              QStringLiteral("2 1/2  3 L ")};
@@ -546,15 +540,16 @@ TEST_F(EditorElementos, ElementosElegidosDeOtraCartillaSeImportan) {
     ASSERT_NE(f, nullptr);
     ArchivoImportacion = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
     QStringList listados;
-    QTimer::singleShot(0, [&listados] {
-        auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
-        ASSERT_NE(forma, nullptr);
-        listados = Textos(forma->ListaElementos);
-        forma->ListaElementos->item(0)->setSelected(true);
-        forma->ListaElementos->item(4)->setSelected(true);
-        Clic(forma->Button2);
-    });
-    Pulsar(f, "ImportarElemento");
+    {
+        AlAparecer<FormaImportarElementos> eleccion([&listados](FormaImportarElementos& forma) {
+            listados = Textos(forma.ListaElementos);
+            forma.ListaElementos->item(0)->setSelected(true);
+            forma.ListaElementos->item(4)->setSelected(true);
+            Clic(forma.Button2);
+        });
+        Pulsar(f, "ImportarElemento");
+        EXPECT_EQ(eleccion.veces, 1);
+    }
     EXPECT_EQ(listados, NombresEjemplo);
     ASSERT_EQ(NumeroElementos[0], 7);
     EXPECT_EQ(Elementos(0, 6).Nombre, NombresEjemplo[0] + QStringLiteral("?"));
@@ -562,12 +557,9 @@ TEST_F(EditorElementos, ElementosElegidosDeOtraCartillaSeImportan) {
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 7);
     EXPECT_TRUE(CambiosSinGuardar);
     // The whole file, groups included, the next time: the same file is offered without asking.
-    QTimer::singleShot(0, [] {
-        auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
-        ASSERT_NE(forma, nullptr);
-        Clic(forma->Button4);
-    });
+    AlAparecer<FormaImportarElementos> todo([](FormaImportarElementos& forma) { Clic(forma.Button4); });
     Pulsar(f, "ImportarElemento");
+    EXPECT_EQ(todo.veces, 1);
     EXPECT_EQ(NumeroElementos[0], 12);
     EXPECT_EQ(Textos(Control<QListWidget>(f, "ListaElementos")).size(), 12);
     ArchivoImportacion.clear();
@@ -579,37 +571,31 @@ TEST_F(EditorElementos, UnArchivoAImportarRehusadoEsUnaEleccionCanceladaYNoAbreN
     const int elementos = NumeroElementos[0];
     // The import window, when it opens, is looked at and left.
     QString etiqueta;
-    auto vigilar = [&etiqueta] {
-        etiqueta.clear();
-        QTimer::singleShot(0, [&etiqueta] {
-            auto* forma = qobject_cast<FormaImportarElementos*>(QApplication::activeModalWidget());
-            if (forma == nullptr) return;
-            etiqueta = forma->LabelDirectorio->text();
-            Clic(forma->Button1);
-        });
-    };
+    AlAparecer<FormaImportarElementos> ventana([&etiqueta](FormaImportarElementos& forma) {
+        etiqueta = forma.LabelDirectorio->text();
+        Clic(forma.Button1);
+    });
     // A path the files cannot hold: its refusal is the one message, and no window opens.
     ArchivoImportacion.clear();
     dialogos.Limpiar();
     dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("obra Ω.kvz")));
     dialogos.ResponderMensaje(vbOK);
-    vigilar();
     Pulsar(f, "ImportarElemento");
     QApplication::processEvents();
     ASSERT_EQ(dialogos.Mostrados().size(), 2) << dialogos.TextosMostrados().join('|').toStdString();
     EXPECT_EQ(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::AbrirArchivo);
     EXPECT_EQ(dialogos.TextosMostrados()[1], MensajeCaracterNoGuardable(QStringLiteral("Ω")));
-    EXPECT_TRUE(etiqueta.isEmpty()) << "the import window opened";
+    EXPECT_EQ(ventana.veces, 0) << "the import window opened";
     EXPECT_TRUE(ArchivoImportacion.isEmpty());
     // A plain cancel keeps its own message and the window that offers to choose again.
     dialogos.Limpiar();
     dialogos.ResponderArchivo(QString());
     dialogos.ResponderMensaje(vbOK);
-    vigilar();
     Pulsar(f, "ImportarElemento");
     QApplication::processEvents();
     ASSERT_EQ(dialogos.Mostrados().size(), 2) << dialogos.TextosMostrados().join('|').toStdString();
     EXPECT_EQ(dialogos.TextosMostrados()[1], QStringLiteral("No se ha seleccionado un archivo"));
+    EXPECT_EQ(ventana.veces, 1);
     EXPECT_EQ(etiqueta, QStringLiteral("Sin archivo para importar"));
     EXPECT_EQ(NumeroElementos[0], elementos);
 }

@@ -12,7 +12,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <functional>
 
 #include "archivos/ArchivoCartilla.h"
@@ -21,6 +20,7 @@
 #include "cartilla/FechasPedido.h"
 #include "cartilla/Grupos.h"
 #include "catalogos/Clientes.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "elementos/FormaElemento.h"
@@ -146,10 +146,8 @@ protected:
     void AbrirEjemplo() {
         dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
         principal = Basicakestra();
-        QTimer::singleShot(0, [] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            if (EtiquetaBoton* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        AlAparecer<FormaInicial> inicio([](FormaInicial& inicial) {
+            if (EtiquetaBoton* b = inicial.findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
         });
         principal->MDIForm_Load(QString());
         principal->show();
@@ -165,14 +163,13 @@ protected:
         ASSERT_NE(accion, nullptr) << item;
         ASSERT_TRUE(accion->isEnabled()) << item;
         bool visto = false;
-        QTimer::singleShot(0, [&] {
-            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (ventana == nullptr) return;
+        AlAparecer<QDialog> ventana([&](QDialog& v) {
+            if (visto) return;  // only the window the command shows
             visto = true;
-            dentro(ventana);
-            if (ventana->isVisible()) {
+            dentro(&v);
+            if (v.isVisible()) {
                 ADD_FAILURE() << "the window was left open";
-                ventana->done(QDialog::Rejected);
+                v.done(QDialog::Rejected);
             }
         });
         accion->trigger();
@@ -392,14 +389,13 @@ TEST_F(VentanasGrupos, EnElAsistenteLaSeleccionLlevaAtrasOAdelante) {
     bool cerrar = false;
     auto seleccion = [&](const std::function<void(QDialog*)>& dentro) {
         bool visto = false;
-        QTimer::singleShot(0, [&] {
-            auto* v = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (v == nullptr) return;
+        AlAparecer<QDialog> ventana([&](QDialog& v) {
+            if (visto) return;  // only the selection window
             visto = true;
-            dentro(v);
-            if (v->isVisible()) {
+            dentro(&v);
+            if (v.isVisible()) {
                 ADD_FAILURE() << "the window was left open";
-                v->done(QDialog::Rejected);
+                v.done(QDialog::Rejected);
             }
         });
         ModoAsistentePedido = true;
@@ -509,17 +505,13 @@ TEST_F(VentanasGrupos, ProduccionConFechaDelEjemploHastaLaOrden) {
     dialogos.Limpiar();
     dialogos.ResponderMensaje(vbOK);
     // Should the wizard open again, it is closed and the case fails instead of waiting.
-    QTimer guardia;
-    guardia.setSingleShot(true);
-    QObject::connect(&guardia, &QTimer::timeout, [] {
-        if (QWidget* v = QApplication::activeModalWidget()) {
+    {
+        AlAparecer<QDialog> guardia([](QDialog& v) {
             ADD_FAILURE() << "the upload was not refused";
-            v->close();
-        }
-    });
-    guardia.start(0);
-    ProduccionConFecha_Click();
-    guardia.stop();
+            v.close();
+        });
+        ProduccionConFecha_Click();
+    }
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("La cartilla fue subida al SISTEMA el ")));
 }

@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/Cartilla.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "elementos/Elementos.h"
@@ -79,14 +79,9 @@ protected:
     FormaElemento* AbrirEjemplo() {
         dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
         principal = Basicakestra();
-        QTimer temporizador;
-        temporizador.setSingleShot(true);
-        QObject::connect(&temporizador, &QTimer::timeout, [] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            if (auto* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        AlAparecer<FormaInicial> inicio([](FormaInicial& inicial) {
+            if (auto* b = inicial.findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
         });
-        temporizador.start(0);
         principal->MDIForm_Load(QString());
         principal->show();
         EXPECT_TRUE(ElementoCargado());

@@ -15,12 +15,12 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTimer>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/TiposFigura.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/ImprimirTexto.h"
 #include "editores/FormaFiguras.h"
@@ -65,14 +65,9 @@ protected:
         // The shipped sample, opened from the start dialog.
         dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
         FormaBasicakestra* principal = Basicakestra();
-        QTimer temporizador;
-        temporizador.setSingleShot(true);
-        QObject::connect(&temporizador, &QTimer::timeout, [] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            if (auto* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        AlAparecer<FormaInicial> inicio([](FormaInicial& inicial) {
+            if (auto* b = inicial.findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
         });
-        temporizador.start(0);
         principal->MDIForm_Load(QString());
         principal->show();
         ASSERT_TRUE(ElementoCargado());

@@ -4,40 +4,23 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
+#include <optional>
 
+#include "comun/AlAparecer.h"
 #include "plataforma/DialogosQt.h"
 #include "plataforma/TraduccionesQt.h"
 
 namespace {
-
-// Runs `accion` on the first visible top-level window of type T while the caller waits in its
-// nested loop; the action must close it.
-template <class T>
-void AlAbrir(std::function<void(T&)> accion) {
-    auto* reloj = new QTimer;
-    reloj->setInterval(10);
-    QObject::connect(reloj, &QTimer::timeout, [reloj, accion] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialogo = qobject_cast<T*>(w);
-            if (dialogo == nullptr || !dialogo->isVisible()) continue;
-            reloj->stop();
-            reloj->deleteLater();
-            accion(*dialogo);
-            return;
-        }
-    });
-    reloj->start();
-}
 
 QStringList Textos(QWidget& w) {
     QStringList textos;
@@ -67,7 +50,7 @@ TEST(DialogosEnEspanol, ElDialogoDeArchivosHablaEspanolYEmpiezaEnLaCarpetaPedida
         QStringList textos;
         QString titulo;
         QString directorio;
-        AlAbrir<QFileDialog>([&](QFileDialog& d) {
+        AlAparecer<QFileDialog> dialogo([&](QFileDialog& d) {
             textos = Textos(d);
             titulo = d.windowTitle();
             directorio = d.directory().absolutePath();
@@ -78,6 +61,7 @@ TEST(DialogosEnEspanol, ElDialogoDeArchivosHablaEspanolYEmpiezaEnLaCarpetaPedida
         opciones.filtro = QStringLiteral("Listas de Figuracion(*.kvz)|*.kvz|");
         opciones.carpetaInicial = obras;
         const QString elegido = c.guardar ? dialogos.GuardarArchivo(opciones) : dialogos.AbrirArchivo(opciones);
+        EXPECT_EQ(dialogo.veces, 1);
         EXPECT_TRUE(elegido.isEmpty());
         EXPECT_EQ(titulo, c.tituloVisto);
         EXPECT_EQ(directorio, QDir(obras).absolutePath());
@@ -89,7 +73,8 @@ TEST(DialogosEnEspanol, ElDialogoDeArchivosHablaEspanolYEmpiezaEnLaCarpetaPedida
 }
 
 // Qt's save dialog asks itself, in a message box over it, whether an existing file is to be replaced;
-// a caller that asks its own question about the file has the dialog ask nothing.
+// a caller that asks its own question about the file has the dialog ask nothing. Options left as they
+// come ask, as "Guardar como" leaves them.
 TEST(DialogosEnEspanol, ElDialogoDeGuardarPreguntaPorUnArchivoExistenteSoloSiSeLePide) {
     QTemporaryDir carpeta;
     const QString existente = QDir(carpeta.path()).filePath(QStringLiteral("complejidades.csv"));
@@ -99,41 +84,46 @@ TEST(DialogosEnEspanol, ElDialogoDeGuardarPreguntaPorUnArchivoExistenteSoloSiSeL
     }
     DialogosQt dialogos;
     struct Caso {
-        bool confirmarReemplazo;
-        int preguntas;  // message boxes the file dialog shows before it answers
+        std::optional<bool> confirmarReemplazo;  // none: the options' own default
+        int preguntas;                           // message boxes the file dialog shows before it answers
     };
-    for (const Caso c : {Caso{true, 1}, Caso{false, 0}}) {
-        SCOPED_TRACE(c.confirmarReemplazo);
-        int preguntas = 0;
-        // Any message box is counted and answered yes, so that the dialog goes on to answer the file.
-        QTimer vigia;
-        vigia.setInterval(10);
-        QObject::connect(&vigia, &QTimer::timeout, [&preguntas] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* caja = qobject_cast<QMessageBox*>(w);
-                if (caja == nullptr || !caja->isVisible()) continue;
-                ++preguntas;
-                QAbstractButton* si = caja->button(QMessageBox::Yes);
-                if (si == nullptr) {
-                    caja->reject();
-                } else {
-                    si->click();
-                }
+    for (const Caso& c : {Caso{std::nullopt, 1}, Caso{true, 1}, Caso{false, 0}}) {
+        SCOPED_TRACE(c.confirmarReemplazo ? (*c.confirmarReemplazo ? "asks" : "does not ask") : "default");
+        // Every question is counted and answered yes, so that the dialog goes on to answer the file.
+        AlAparecer<QMessageBox> preguntas([](QMessageBox& caja) {
+            QAbstractButton* si = caja.button(QMessageBox::Yes);
+            EXPECT_NE(si, nullptr) << caja.text().toStdString();
+            if (si != nullptr) {
+                si->click();
+            } else {
+                caja.reject();
             }
         });
-        vigia.start();
-        AlAbrir<QFileDialog>([&](QFileDialog& d) {
-            d.selectFile(existente);
-            static_cast<QDialog&>(d).accept();  // as the dialog's Save button does
+        // The file's name typed into the name box and the Save button pressed, as the user does.
+        AlAparecer<QFileDialog> dialogo([&](QFileDialog& d) {
+            auto* nombre = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            auto* botones = d.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* guardar = botones != nullptr ? botones->button(QDialogButtonBox::Save) : nullptr;
+            EXPECT_NE(nombre, nullptr);
+            EXPECT_NE(guardar, nullptr);
+            if (nombre != nullptr && guardar != nullptr) {
+                nombre->setText(QFileInfo(existente).fileName());
+                guardar->click();
+            }
+            // A dialog that did not take the file is cancelled: the case fails instead of waiting.
+            if (d.isVisible()) {
+                ADD_FAILURE() << "the save dialog stayed open";
+                d.reject();
+            }
         });
         OpcionesArchivo opciones;
         opciones.titulo = QStringLiteral("Guardar Archivo de complejidades");
         opciones.filtro = QStringLiteral("Complejidades(*.csv)|*.csv|");
         opciones.carpetaInicial = carpeta.path();
-        opciones.confirmarReemplazo = c.confirmarReemplazo;
+        if (c.confirmarReemplazo) opciones.confirmarReemplazo = *c.confirmarReemplazo;
         const QString elegido = dialogos.GuardarArchivo(opciones);
-        vigia.stop();
-        EXPECT_EQ(preguntas, c.preguntas);
+        EXPECT_EQ(dialogo.veces, 1);
+        EXPECT_EQ(preguntas.veces, c.preguntas);
         EXPECT_EQ(QFileInfo(elegido).absoluteFilePath(), QFileInfo(existente).absoluteFilePath());
     }
 }
@@ -154,11 +144,12 @@ TEST(DialogosEnEspanol, CadaMensajeMuestraElIconoPedido) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botones);
         QMessageBox::Icon visto = QMessageBox::NoIcon;
-        AlAbrir<QMessageBox>([&](QMessageBox& caja) {
-            visto = caja.icon();
-            caja.buttons().first()->click();
+        AlAparecer<QMessageBox> caja([&](QMessageBox& m) {
+            visto = m.icon();
+            m.buttons().first()->click();
         });
         dialogos.Mensaje(QStringLiteral("Mensaje"), c.botones, QStringLiteral("Kestra"));
+        EXPECT_EQ(caja.veces, 1);
         EXPECT_EQ(visto, c.icono);
     }
 }

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "comun/AlAparecer.h"
 #include "plataforma/DialogosQt.h"
 
 namespace {
@@ -21,19 +21,6 @@ TEST(DialogosQt, FiltrosAlmacenadosSeTraducen) {
     for (const Caso& c : casos) EXPECT_EQ(FiltroQt(QString::fromUtf8(c.almacenado)), QString::fromUtf8(c.qt));
 }
 
-// Presses the button with the given caption in the message box that is about to open.
-void PulsarAlAbrir(const QString& boton, QString* textoVisto) {
-    QTimer::singleShot(0, [boton, textoVisto] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* caja = qobject_cast<QMessageBox*>(w);
-            if (!caja || !caja->isVisible()) continue;
-            *textoVisto = caja->text();
-            for (QAbstractButton* b : caja->buttons())
-                if (b->text() == boton) b->click();
-        }
-    });
-}
-
 TEST(DialogosQt, CadaBotonDaSuRespuesta) {
     DialogosQt dialogos;
     struct Caso {
@@ -48,10 +35,21 @@ TEST(DialogosQt, CadaBotonDaSuRespuesta) {
         {vbRetryCancel, QStringLiteral("Reintentar"), vbRetry},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pulsar.toStdString());
+        // The button with the caption is pressed in the message box when it shows.
         QString visto;
-        PulsarAlAbrir(c.pulsar, &visto);
+        AlAparecer<QMessageBox> caja([&](QMessageBox& m) {
+            visto = m.text();
+            for (QAbstractButton* b : m.buttons())
+                if (b->text() == c.pulsar) b->click();
+            if (m.isVisible()) {
+                ADD_FAILURE() << "no button " << c.pulsar.toStdString();
+                m.reject();
+            }
+        });
         EXPECT_EQ(dialogos.Mensaje(QStringLiteral("Primera\r\nSegunda\rTercera"), c.botones, QStringLiteral("Kestra")),
                   c.respuesta);
+        EXPECT_EQ(caja.veces, 1);
         EXPECT_EQ(visto, QStringLiteral("Primera\nSegunda\nTercera"));  // line ends shown as breaks
     }
 }

@@ -12,14 +12,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include <functional>
+#include <optional>
 
 #include "archivos/ArchivoCartilla.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "entorno/Compartido.h"
 #include "entorno/Unidades.h"
@@ -47,17 +48,14 @@ protected:
         ArchivoCartillaAbierto.clear();
         CambiosSinGuardar = false;
         // The general-data window that a new schedule shows is closed as soon as it appears.
-        QObject::connect(&datosGeneralesReloj, &QTimer::timeout, [this] {
-            auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
-            if (datos == nullptr) return;
+        cierreDatosGenerales.emplace([this](FormaDatosGeneralesTorv& datos) {
             ++datosGenerales;
-            salirVisible << !datos->ComSalir->isHidden();
-            datos->reject();
+            salirVisible << !datos.ComSalir->isHidden();
+            datos.reject();
         });
-        datosGeneralesReloj.start(10);
     }
     void TearDown() override {
-        datosGeneralesReloj.stop();
+        cierreDatosGenerales.reset();
         DescargarBasicakestra();
         PesoEnLibras = false;
         LongitudEnPies = false;
@@ -72,17 +70,14 @@ protected:
     // (and the dialog is counted).
     FormaBasicakestra* Arrancar(const QString& argumento, const std::function<void(FormaInicial&)>& accion) {
         FormaBasicakestra* forma = Basicakestra();
-        // The timer lives only while the start-up runs: it answers the start dialog's nested loop.
-        QTimer temporizador;
-        temporizador.setSingleShot(true);
-        QObject::connect(&temporizador, &QTimer::timeout, [&] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
+        // The answer lives only while the start-up runs.
+        AlAparecer<FormaInicial> inicio([&](FormaInicial& inicial) {
             ++dialogosIniciales;
-            if (accion) accion(*inicial);
-            else inicial->reject();
+            if (accion)
+                accion(inicial);
+            else
+                inicial.reject();
         });
-        temporizador.start(0);
         forma->MDIForm_Load(argumento);
         forma->show();
         return forma;
@@ -123,7 +118,7 @@ protected:
 
     QString programa;
     int dialogosIniciales = 0;
-    QTimer datosGeneralesReloj;
+    std::optional<AlAparecer<FormaDatosGeneralesTorv>> cierreDatosGenerales;
     int datosGenerales = 0;
     QList<bool> salirVisible;  // whether each general-data window shown offered its exit button
     QStringList muestra;
@@ -200,22 +195,18 @@ TEST_F(ArranqueVentana, ExistenteAbreLaCartillaDeEjemploYQuedaUnaCaptura) {
 
 TEST_F(ArranqueVentana, ElEjemploSeAceptaConSusDatosYQuedaEnElEditor) {
     // The general-data window that the sample brings up is accepted as it comes, with SIGUIENTE.
-    datosGeneralesReloj.stop();
-    QTimer siguiente;
+    cierreDatosGenerales.reset();
     int aceptadas = 0;
-    QObject::connect(&siguiente, &QTimer::timeout, [&aceptadas] {
-        auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget());
-        if (datos == nullptr) return;
-        datos->ComSiguiente->click();
-        if (!datos->isVisible())
+    AlAparecer<FormaDatosGeneralesTorv> siguiente([&aceptadas](FormaDatosGeneralesTorv& datos) {
+        datos.ComSiguiente->click();
+        if (!datos.isVisible())
             ++aceptadas;
         else
-            datos->reject();
+            datos.reject();
     });
-    siguiente.start(10);
     dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
     FormaBasicakestra* forma = Arrancar(QString(), [](FormaInicial& f) { Pulsar(f, "E"); });
-    siguiente.stop();
+    EXPECT_EQ(siguiente.veces, 1);
     EXPECT_EQ(aceptadas, 1);
     // No refusal: the window found every required field.
     for (const QString& t : dialogos.TextosMostrados())

@@ -10,13 +10,14 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "archivos/ArchivoCartilla.h"
 #include "entorno/DirectorioDatos.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "principal/ComandosPrincipal.h"
@@ -35,18 +36,14 @@ protected:
         qputenv("XDG_CONFIG_HOME", (escritorio + QStringLiteral("/configuracion")).toUtf8());
         Vaciar();
         // The general-data window that a new schedule shows is closed as soon as it appears.
-        QObject::connect(&datosGeneralesReloj, &QTimer::timeout, [] {
-            if (auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget()))
-                datos->reject();
-        });
-        datosGeneralesReloj.start(10);
+        cierreDatosGenerales.emplace([](FormaDatosGeneralesTorv& datos) { datos.reject(); });
     }
     void TearDown() override {
-        datosGeneralesReloj.stop();
+        cierreDatosGenerales.reset();
         Vaciar();
         PruebaKestra::TearDown();
     }
-    QTimer datosGeneralesReloj;
+    std::optional<AlAparecer<FormaDatosGeneralesTorv>> cierreDatosGenerales;
     static void Vaciar() {
         DescargarBasicakestra();
         VaciarCatalogosYCartilla();
@@ -61,18 +58,12 @@ protected:
     // Starts the program without a file; `accion` answers the start dialog.
     FormaBasicakestra* Arrancar(const std::function<void(FormaInicial&)>& accion) {
         FormaBasicakestra* forma = Basicakestra();
-        QTimer reloj;
-        reloj.setInterval(10);
-        QObject::connect(&reloj, &QTimer::timeout, [&] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr || inicial->property("respondida").toBool()) return;
-            inicial->setProperty("respondida", true);
+        AlAparecer<FormaInicial> inicio([&](FormaInicial& inicial) {
             ++dialogosIniciales;
-            accion(*inicial);
+            accion(inicial);
             // Keys that did not close the dialog leave it to the close box.
-            if (inicial->isVisible()) inicial->reject();
+            if (inicial.isVisible()) inicial.reject();
         });
-        reloj.start();
         forma->MDIForm_Load(QString());
         forma->show();
         return forma;

@@ -8,12 +8,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QTimer>
 #include <functional>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "editores/FormaBarras.h"
 #include "editores/FormaDatosGeneralesTorv.h"
@@ -45,25 +45,15 @@ protected:
         ArchivoCartillaAbierto.clear();
         CambiosSinGuardar = false;
         // A general-data window that the schedule's reading asks for is closed as soon as it appears.
-        QObject::connect(&datosLeidos, &QTimer::timeout, [] {
-            if (auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget()))
-                datos->reject();
-        });
-        datosLeidos.start(10);
+        AlAparecer<FormaDatosGeneralesTorv> datosLeidos([](FormaDatosGeneralesTorv& datos) { datos.reject(); });
         dialogos.ResponderArchivo(QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz")));
         principal = Basicakestra();
-        QTimer inicio;
-        inicio.setSingleShot(true);
-        QObject::connect(&inicio, &QTimer::timeout, [] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            if (auto* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        AlAparecer<FormaInicial> inicio([](FormaInicial& inicial) {
+            if (auto* b = inicial.findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
         });
-        inicio.start(0);
         principal->MDIForm_Load(QString());
         principal->show();
         QApplication::processEvents();
-        datosLeidos.stop();
     }
     void TearDown() override {
         if (FormaFiguras* f = FormaFigurasAbierta()) f->close();
@@ -76,7 +66,6 @@ protected:
     }
 
     FormaBasicakestra* principal = nullptr;
-    QTimer datosLeidos;
 };
 
 // The line box the user types into: the box itself, or the one a grid opens on the cell.

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <functional>
 
 #include "archivos/ArchivoCartilla.h"
@@ -31,6 +30,7 @@
 #include "entorno/Compartido.h"
 #include "entorno/Edicion.h"
 #include "plataforma/SepareCampos.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
 #include "plataforma/ArchivoSeguro.h"
@@ -49,28 +49,6 @@
 #include "principal/SubirPedido.h"
 
 namespace {
-
-// Answers the modal windows of type T that appear while the caller waits in their nested loop: each
-// one gets `accion` once. The action must close the window.
-template <class T>
-class AlAparecer {
-public:
-    explicit AlAparecer(std::function<void(T&)> accion) : accion_(std::move(accion)) {
-        QObject::connect(&reloj_, &QTimer::timeout, [this] {
-            auto* forma = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (forma == nullptr || forma->property("respondida").toBool()) return;
-            forma->setProperty("respondida", true);
-            ++veces;
-            accion_(*forma);
-        });
-        reloj_.start(10);
-    }
-    int veces = 0;
-
-private:
-    QTimer reloj_;
-    std::function<void(T&)> accion_;
-};
 
 template <class C>
 C* Control(QWidget& forma, const char* nombre) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
+#include "comun/AlAparecer.h"
 #include "comun/Entorno.h"
 #include "editores/FormaDatosGeneralesTorv.h"
 #include "editores/FormaEdicionPolilineas.h"
@@ -59,15 +61,10 @@ protected:
         ArchivoCartillaAbierto.clear();
         CambiosSinGuardar = false;
         muestra = QDir(programa).filePath(QStringLiteral("ejemplo vigas y columnas.kvz"));
-        // A general-data window that a schedule read may ask for is closed as soon as it appears.
-        QObject::connect(&datosGenerales, &QTimer::timeout, [] {
-            if (auto* datos = qobject_cast<FormaDatosGeneralesTorv*>(QApplication::activeModalWidget()))
-                datos->reject();
-        });
-        datosGenerales.start(10);
+        CerrarDatosGenerales();
     }
     void TearDown() override {
-        datosGenerales.stop();
+        cierreDatosGenerales.reset();
         if (FormaFiguras* f = FormaFigurasAbierta()) f->close();
         DescargarBasicakestra();
         NombreArchivoCartilla.clear();
@@ -76,18 +73,17 @@ protected:
         PruebaKestra::TearDown();
     }
 
+    // A general-data window that a schedule read may ask for is closed as soon as it appears.
+    void CerrarDatosGenerales() {
+        cierreDatosGenerales.emplace([](FormaDatosGeneralesTorv& datos) { datos.reject(); });
+    }
     // The program started on the shipped sample from the start dialog, its main window at (150, 100).
     FormaBasicakestra* Arrancar() {
         dialogos.ResponderArchivo(muestra);
         FormaBasicakestra* forma = Basicakestra();
-        QTimer temporizador;
-        temporizador.setSingleShot(true);
-        QObject::connect(&temporizador, &QTimer::timeout, [] {
-            auto* inicial = qobject_cast<FormaInicial*>(QApplication::activeModalWidget());
-            if (inicial == nullptr) return;
-            if (auto* b = inicial->findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
+        AlAparecer<FormaInicial> inicio([](FormaInicial& inicial) {
+            if (auto* b = inicial.findChild<EtiquetaBoton*>(QStringLiteral("E"))) Q_EMIT b->clicked();
         });
-        temporizador.start(0);
         forma->MDIForm_Load(QString());
         forma->move(150, 100);
         forma->resize(1024, 720);
@@ -145,17 +141,13 @@ protected:
     static void AbreEnElArea(FormaBasicakestra* forma, const char* nombre) {
         SCOPED_TRACE(nombre);
         bool vista = false;
-        QTimer mirar;
-        QObject::connect(&mirar, &QTimer::timeout, [&] {
-            auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (ventana == nullptr || ventana->objectName() != QLatin1String(nombre)) return;
+        AlAparecer<QDialog> mirar([&](QDialog& ventana) {
+            if (ventana.objectName() != QLatin1String(nombre)) return;
             vista = true;
-            DentroDelArea(forma, ventana, nombre);
-            ventana->done(QDialog::Rejected);
+            DentroDelArea(forma, &ventana, nombre);
+            ventana.done(QDialog::Rejected);
         });
-        mirar.start(10);
         EXPECT_TRUE(MostrarVentana(QString::fromLatin1(nombre)));
-        mirar.stop();
         EXPECT_TRUE(vista);
     }
     QStringList MemoriaFiguras() const {
@@ -166,7 +158,7 @@ protected:
 
     QString programa;
     QString muestra;
-    QTimer datosGenerales;
+    std::optional<AlAparecer<FormaDatosGeneralesTorv>> cierreDatosGenerales;
 };
 
 }  // namespace
@@ -412,7 +404,7 @@ TEST_F(VentanasEnElArea, CadaVentanaQueAbreUnMenuQuedaEnElArea) {
     DialogosQueCancelan cancelan;
     EstablecerDialogos(&cancelan);
     // The general-data window is looked at as the others are.
-    datosGenerales.stop();
+    cierreDatosGenerales.reset();
     // Every window of the program that is on the screen while a command runs is looked at, then
     // closed (hidden when closing is refused), so that the command goes on.
     QStringList vistas;
@@ -466,7 +458,7 @@ TEST_F(VentanasEnElArea, CadaVentanaQueAbreUnMenuQuedaEnElArea) {
         mirarYCerrar();
     }
     mirar.stop();
-    datosGenerales.start(10);
+    CerrarDatosGenerales();
     EstablecerDialogos(&dialogos);
     // Every window the menus open in this edition and in the others, met on the way.
     const QString todas = vistas.join(QLatin1Char('\n'));

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QThread>
-#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -29,6 +28,7 @@
 #include "cartilla/Grupos.h"
 #include "cartilla/LineasCabecera.h"
 #include "catalogos/Barras.h"
+#include "comun/AlAparecer.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -50,27 +50,6 @@
 #include "vista_previa/SalidasVistaPrevia.h"
 
 namespace {
-
-// Hands the modal window of type T, once it appears, to `accion`, which must close it.
-template <class T>
-class AlAparecer {
-public:
-    explicit AlAparecer(std::function<void(T&)> accion) : accion_(std::move(accion)) {
-        QObject::connect(&reloj_, &QTimer::timeout, [this] {
-            auto* forma = qobject_cast<T*>(QApplication::activeModalWidget());
-            if (forma == nullptr || forma->property("respondida").toBool()) return;
-            forma->setProperty("respondida", true);
-            ++veces;
-            accion_(*forma);
-        });
-        reloj_.start(10);
-    }
-    int veces = 0;
-
-private:
-    QTimer reloj_;
-    std::function<void(T&)> accion_;
-};
 
 QByteArray Contenido(const QString& ruta) {
     QFile f(ruta);
