@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EntornoArchivoCartilla.h"
+#include "comun/CartillaConErrores.h"
 #include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/CartillaTexto.h"
@@ -436,24 +437,7 @@ TEST_F(PruebasArchivoCartilla, UnaLineaConErrorSeAvisaSeGuardaComoSeLeyoYSeCuent
 TEST_F(PruebasArchivoCartilla, UnaCartillaLlenaDeLineasConErrorLasCuentaTodas) {
     EdicionActiva = Edicion{};
     ColumnaPesoBarras = -1;
-    QStringList r = {QStringLiteral("norvk-quantelo"),
-                     QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-                     QStringLiteral("A"),
-                     QStringLiteral("B"),
-                     QStringLiteral("\"x\""),
-                     QString(),
-                     QString(),
-                     QStringLiteral(" 1"),
-                     QStringLiteral(" 2"),
-                     QStringLiteral(" 2020"),
-                     QStringLiteral(" 0 + 0"),
-                     QStringLiteral(" 0 + 0"),
-                     QStringLiteral(" %1").arg(MaxElementos)};
-    for (int e = 1; e <= MaxElementos; ++e) {
-        r << QStringLiteral("V-%1").arg(e) << QStringLiteral(" %1").arg(MaxLineas);
-        for (int j = 1; j <= MaxLineas; ++j) r << QStringLiteral("3  NOEXISTE  6");
-    }
-    r << QStringLiteral(" 0");
+    const QStringList r = RegistrosDeCartillaConErrores(MaxElementos);
     const int todas = MaxElementos * MaxLineas;
     ASSERT_EQ(todas, 102000);
     const QString ruta = Ruta(QStringLiteral("todas con error.kvz"));

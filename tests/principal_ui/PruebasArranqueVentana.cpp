@@ -21,6 +21,7 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
 #include "comun/AlAparecer.h"
+#include "comun/CartillaConErrores.h"
 #include "comun/Entorno.h"
 #include "entorno/Compartido.h"
 #include "entorno/Unidades.h"
@@ -409,24 +410,7 @@ TEST_F(ArranqueVentana, LaVentanaDeErroresListaCadaLineaDeUnaCartillaLlenaDeErro
     const int todas = elementos * MaxLineas;
     ASSERT_EQ(todas, 32800);
     IniciarEscrituraCartilla();
-    QStringList registros = {QStringLiteral("norvk-quantelo"),
-                             QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS"),
-                             QStringLiteral("A"),
-                             QStringLiteral("B"),
-                             QStringLiteral("\"x\""),
-                             QString(),
-                             QString(),
-                             QStringLiteral(" 1"),
-                             QStringLiteral(" 2"),
-                             QStringLiteral(" 2020"),
-                             QStringLiteral(" 0 + 0"),
-                             QStringLiteral(" 0 + 0"),
-                             QStringLiteral(" %1").arg(elementos)};
-    for (int e = 1; e <= elementos; ++e) {
-        registros << QStringLiteral("V-%1").arg(e) << QStringLiteral(" %1").arg(MaxLineas);
-        for (int j = 1; j <= MaxLineas; ++j) registros << QStringLiteral("3  NOEXISTE  6");
-    }
-    registros << QStringLiteral(" 0");
+    const QStringList registros = RegistrosDeCartillaConErrores(elementos);
     for (const QString& r : registros) ASSERT_TRUE(EscribirRegistro(r));
     const QString ruta = Ruta(QStringLiteral("todas con error.kvz"));
     ASSERT_TRUE(ReemplazarArchivo(ruta, ContenidoEscritoCartilla()));
