@@ -14,10 +14,14 @@
 #include "archivos/Bancos.h"
 #include "archivos/CatalogosEdicion.h"
 #include "archivos/SesionDeListas.h"
+#include "archivos/UltimosArchivos.h"
+#include "archivos/ArchivoVariablesImpresion.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/TiposFigura.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/LibreriaBarras.h"
+#include "catalogos/LibreriaMallas.h"
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "editores/EdicionBarras.h"
@@ -28,6 +32,7 @@
 #include "entorno/Edicion.h"
 #include "erp/Complejidades.h"
 #include "erp/Cotizacion.h"
+#include "erp/ExportacionComplejidades.h"
 #include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
@@ -350,6 +355,8 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
     const QString memoriaFiguras = programa + QStringLiteral("/ultimo.fig");
     QByteArray valores;
     for (int i = 1; i <= NumeroValoresUltimaFigura; ++i) valores += QByteArray::number(i * 10 + 1) + " \r\n";
+    const QByteArray itemsDeLaEmpresa = "LEIDO 05 05 2025\r\n0000123"
+                                        "Barra corrugada de la empresa                     KGS \r\n";
     const QString bancos = bodega + QStringLiteral("/ArchivoBancos.dat");
     const QByteArray banco = "20,12,255,255,255,\"Banco uno\",8,0,0\r\n";
     // The Torvalle catalogues and print settings, where that edition reads them.
@@ -412,14 +419,29 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
             {"tablas de complejidad", complejidades, tablas,
              [&] {
                  const ArchivoQueFalla archivo(falla, QStringLiteral("/complejidades.txt"), tablas.size());
-                 for (int i = 0; i < 3; ++i) dialogos.ResponderMensaje(vbOK);
+                 for (int i = 0; i < 4; ++i) dialogos.ResponderMensaje(vbOK);
                  LeerComplejidades();
                  LeerComplejidades();
                  const bool guardadas = GuardarComplejidades();
+                 // The export grades lines with the tables: it refuses before asking for a file.
+                 ExportarComplejidades({});
                  return Visto(guardadas ? QStringLiteral("<guardadas>") : QString());
              },
              noLeido(complejidades, falla.motivo) + QLatin1Char('|') + noLeido(complejidades, falla.motivo) +
-                 QLatin1Char('|') + noLeido(complejidades, falla.motivo)},
+                 QLatin1Char('|') + noLeido(complejidades, falla.motivo) + QLatin1Char('|') +
+                 noLeido(complejidades, falla.motivo)},
+            // The business's items file in the common-data folder: one that could not be looked at is
+            // not fetched afresh from the items source over itself, and none is priced from.
+            {"archivo de ítems de la empresa", comunes + QStringLiteral("/ITEMSTORV.TXT"), itemsDeLaEmpresa,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 EdicionActiva.PreciosDeEmpresa = true;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/ITEMSTORV.TXT"), itemsDeLaEmpresa.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 CrearArchivosDePrecios();
+                 return Visto(OperacionCancelada ? QStringLiteral("<cancelada>") : QString());
+             },
+             noLeido(comunes + QStringLiteral("/ITEMSTORV.TXT"), falla.motivo) + QStringLiteral("<cancelada>")},
             // Read at start, then "Guardar para todos los usuarios" in the mesh editor.
             {"catálogo de mallas", mallas, catalogoMallas,
              [&] {
@@ -489,6 +511,88 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
                  return Visto(QStringLiteral("<clientes ") + QString::number(NumeroClientes) + QLatin1Char('>'));
              },
              noLeido(clientes, falla.motivo) + QStringLiteral("<clientes 0>")},
+        };
+        for (const Paso& paso : pasos) Comprobar(paso);
+    }
+}
+
+// A library or print-settings file that could not be read is not taken as the one open: the tables and
+// settings in use stay, under their own name, so that neither the next save nor the program's exit
+// writes them over the file they did not come from. Mesh types whose catalogue could not be read are
+// not written at the exit either.
+TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
+    const QString librerias = CarpetaTemporal() + QStringLiteral("/librerias");
+    const QString barras = librerias + QStringLiteral("/otra.brr");
+    const QString mallas = librerias + QStringLiteral("/otra.mll");
+    const QString variables = librerias + QStringLiteral("/otras.KstImp");
+    const QString ultimoMallas = programa + QStringLiteral("/ultimo.mll");
+    const QByteArray libreriaBarras = Contenido(programa + QStringLiteral("/torv.BRR2"));
+    const QByteArray libreriaMallas = Contenido(programa + QStringLiteral("/torv.MLL2"));
+    const QByteArray ajustes = Contenido(programa + QStringLiteral("/Torv.KstImp"));
+    const QByteArray mallasDelUsuario = "MALLAS DEL USUARIO\r\n";
+    ASSERT_GT(libreriaBarras.size(), 1000);
+    ASSERT_GT(libreriaMallas.size(), 1000);
+    ASSERT_GT(ajustes.size(), 1000);
+    const auto noLeido = [](const QString& ruta, const QString& motivo) {
+        return QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + motivo;
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        const Paso pasos[] = {
+            {"librería de barras abierta y guardada", barras, libreriaBarras,
+             [&] {
+                 ArchivoLibreriaBarras = CarpetaTemporal() + QStringLiteral("/en uso.brr");
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/otra.brr"), libreriaBarras.size());
+                 dialogos.ResponderArchivo(barras);
+                 dialogos.ResponderMensaje(vbOK);
+                 const bool abierta = AbrirLibreriaDeBarras();
+                 GuardarLibreriaBarras();
+                 return Visto((abierta ? QStringLiteral("<abierta>") : QString()) + QLatin1Char('<') +
+                              QFileInfo(ArchivoLibreriaBarras).fileName() + QLatin1Char('>'));
+             },
+             noLeido(barras, falla.motivo) + QStringLiteral("<en uso.brr>")},
+            {"librería de mallas abierta y guardada", mallas, libreriaMallas,
+             [&] {
+                 ArchivoLibreriaMallas = CarpetaTemporal() + QStringLiteral("/en uso.mll");
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/otra.mll"), libreriaMallas.size());
+                 dialogos.ResponderArchivo(mallas);
+                 dialogos.ResponderMensaje(vbOK);
+                 const bool abierta = AbrirLibreriaDeMallas();
+                 GuardarLibreriaMallas();
+                 return Visto((abierta ? QStringLiteral("<abierta>") : QString()) + QLatin1Char('<') +
+                              QFileInfo(ArchivoLibreriaMallas).fileName() + QLatin1Char('>'));
+             },
+             noLeido(mallas, falla.motivo) + QStringLiteral("<en uso.mll>")},
+            {"variables de impresión abiertas y guardadas", variables, ajustes,
+             [&] {
+                 ArchivoVariablesImpresion = CarpetaTemporal() + QStringLiteral("/en uso.KstImp");
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/otras.KstImp"), ajustes.size());
+                 dialogos.ResponderArchivo(variables);
+                 dialogos.ResponderMensaje(vbOK);
+                 const bool abiertas = AbrirVariablesImpresion();
+                 GuardarVariablesImpresion();
+                 return Visto((abiertas ? QStringLiteral("<abiertas>") : QString()) + QLatin1Char('<') +
+                              QFileInfo(ArchivoVariablesImpresion).fileName() + QLatin1Char('>'));
+             },
+             QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + falla.motivo +
+                 QStringLiteral("<en uso.KstImp>")},
+            // The catalogue could not be read at start; the program then ends, keeping the last files.
+            {"salida con el catálogo de mallas sin leer", ultimoMallas, mallasDelUsuario,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 CarpetaLibrerias = programa;
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 bool leido = false;
+                 {
+                     const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), libreriaMallas.size());
+                     LeerBaseDeDatosMallas(leido);
+                 }
+                 GuardarUltimosArchivos();
+                 return Visto(leido ? QStringLiteral("<leído>") : QString());
+             },
+             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo) + QLatin1Char('|') +
+                 noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
         };
         for (const Paso& paso : pasos) Comprobar(paso);
     }
