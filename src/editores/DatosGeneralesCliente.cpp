@@ -5,6 +5,7 @@
 #include "catalogos/Ayudas.h"
 #include "catalogos/Clientes.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
 
 QString TextoDatoGeneral(const QString& texto) { return ReemplaceCaracter(34, texto); }
 
@@ -41,10 +42,11 @@ void LiberarClientes() {
 void AceptarDatosGenerales() {
     const DatosGenerales& d = Cabeceras[0];
     QString motivo;
-    // The message names the file the save tried, as the customers' other messages do, then the reason.
+    // The message names the file the save tried as the user finds it on this computer (the stored path
+    // joins its folder and name with another separator), then the reason.
     if (!GuardarCliente(d, &motivo))
         MsgBox(QStringLiteral("No fue posible guardar el cliente en el archivo de clientes") + QLatin1Char(' ') +
-               RutaArchivoClientes() + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
+               RutaLocal(RutaArchivoClientes()) + (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo));
     LiberarClientes();
     Cabecera1 = d.Cabecera1;
     Cabecera2 = d.Cabecera2;

@@ -274,19 +274,23 @@ QString RutaComplejidades() {
 
 QString ComplejidadesNoLeidas;
 
-void LeerComplejidades() {
+namespace {
+
+// Reads the file into the tables as LeerComplejidades says, and answers how the read went.
+LecturaOpcional LeerTablas() {
     Lineas archivo;
     QString motivo;
-    switch (LeerLineasDeArchivo(RutaComplejidades(), archivo.lineas, &motivo)) {
+    const LecturaOpcional lectura = LeerLineasDeArchivo(RutaComplejidades(), archivo.lineas, &motivo);
+    switch (lectura) {
         case LecturaOpcional::NoExiste:
             ComplejidadesNoLeidas.clear();
-            return;
+            return lectura;
         case LecturaOpcional::Fallo:
             // The file is there but its tables are unknown: the tables keep what they held, and nothing
             // writes them over the file until a read succeeds.
             ComplejidadesNoLeidas = MensajeNoSePudoLeer(RutaComplejidades(), motivo);
             MsgBox(ComplejidadesNoLeidas);
-            return;
+            return lectura;
         case LecturaOpcional::Leido:
             break;
     }
@@ -302,12 +306,38 @@ void LeerComplejidades() {
         MsgBox(QStringLiteral("El archivo de complejidades ") + RutaComplejidades() +
                QStringLiteral(" está incompleto o dañado: se leyó hasta donde fue posible y las tablas que faltan "
                               "quedan vacías"));
+    return lectura;
 }
 
-bool GuardarComplejidades() {
+}  // namespace
+
+void LeerComplejidades() {
+    (void)LeerTablas();
+}
+
+bool ComplejidadesLeidas() {
+    if (ComplejidadesNoLeidas.isEmpty()) return true;
+    (void)LeerTablas();
+    return ComplejidadesNoLeidas.isEmpty();
+}
+
+bool GuardarComplejidades(bool* releidas) {
+    if (releidas) *releidas = false;
     if (!ComplejidadesNoLeidas.isEmpty()) {
-        MsgBox(ComplejidadesNoLeidas);
-        return false;
+        // The tables in memory were never the file's: the file is read again instead of written over.
+        // A file that now reads takes their place, and the next save writes the tables shown from it; a
+        // file that is surely gone no longer holds anything to lose and is written anew.
+        switch (LeerTablas()) {
+            case LecturaOpcional::Fallo:
+                return false;
+            case LecturaOpcional::Leido:
+                MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + RutaLocal(RutaComplejidades()) +
+                       QStringLiteral(": se muestran sus tablas y los cambios no se guardaron"));
+                if (releidas) *releidas = true;
+                return false;
+            case LecturaOpcional::NoExiste:
+                break;
+        }
     }
     QString texto;
     const QString fin = QStringLiteral("\r\n");

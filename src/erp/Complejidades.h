@@ -90,10 +90,17 @@ QString RutaComplejidades();
 // looked at or read whole is told with its reason; the tables keep what they held and stay not read.
 void LeerComplejidades();
 // Set while the file is there but its last read failed: the message that names it and the reason.
+// Any later read that succeeds, or finds the file surely gone, clears it.
 extern QString ComplejidadesNoLeidas;
+// Whether the tables in memory may be taken for the file's: true at once when the last read did not
+// fail; else the file is read again first (a read that fails again tells the reason).
+bool ComplejidadesLeidas();
 // Writes the thirteen tables over the file (the previous file stays when the write fails, and a
-// message names it). True when written. Refused with the reason while the file could not be read.
-bool GuardarComplejidades();
+// message names it). True when written. While the file could not be read, nothing is written: the
+// file is read again first, and a read that fails again tells the reason, while one that now succeeds
+// puts the file's tables in place of those in memory, says so and sets `releidas` (the tables shown
+// must be shown again); the next save then goes ahead. A file that is surely gone by then is written.
+bool GuardarComplejidades(bool* releidas = nullptr);
 
 // A field of a row: an integer or a single-precision member.
 struct CampoComplejidad {

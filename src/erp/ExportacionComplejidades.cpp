@@ -178,11 +178,9 @@ QString GuardarExportacion(const QString& ruta) {
 }  // namespace
 
 void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
-    // Grades taken from tables whose file could not be read would not be the business's.
-    if (!ComplejidadesNoLeidas.isEmpty()) {
-        MsgBox(ComplejidadesNoLeidas);
-        return;
-    }
+    // Grades taken from tables whose file could not be read would not be the business's: the file is
+    // read again, and the export is refused with the reason while it still cannot be.
+    if (!ComplejidadesLeidas()) return;
     if (NumeroGrupos <= 1) {
         ErrorCompartido = false;
         CrearGrupoUnico();

@@ -53,6 +53,9 @@ FormaComplejidades::FormaComplejidades(QWidget* parent) : QDialog(parent) {
     connect(Cerrar, &QAction::triggered, this, &FormaComplejidades::Cerrar_Click);
     connect(Abandonar, &QAction::triggered, this, &FormaComplejidades::Abandonar_Click);
     resize(900, 560);
+    // Tables whose file could not be read are not shown as if empty: the file is read again, and a read
+    // that fails again says so with the reason.
+    (void)ComplejidadesLeidas();
     Form_Load();
     // Every text typed here is stored in a file of the code page.
     AdmitirSoloTextoGuardableEnVentana(this);
@@ -142,8 +145,19 @@ void FormaComplejidades::Guardar_Click() {
             return;
         }
     }
-    // A file that could not be written keeps the window open, with its message already shown.
-    if (GuardarComplejidades()) accept();
+    // A file that could not be written keeps the window open, with its message already shown. Tables
+    // that could not be read are read again instead: the grids then show the file's tables, whose save
+    // is the next one.
+    bool releidas = false;
+    if (GuardarComplejidades(&releidas)) {
+        accept();
+    } else if (releidas) {
+        for (GrillaWidget* g : Grillas) {
+            g->Clear();
+            g->Rows(50);
+        }
+        Form_Load();
+    }
 }
 
 void FormaComplejidades::Cerrar_Click() {

@@ -8,8 +8,6 @@
 #include <vector>
 
 #include "EntornoArchivoCartilla.h"
-#include "comun/CartillaConErrores.h"
-#include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/CartillaTexto.h"
 #include "archivos/SesionDeListas.h"
@@ -27,12 +25,17 @@
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
+#include "comun/CartillaConErrores.h"
+#include "comun/LecturaCortada.h"
+#include "comun/ProcesoLimitado.h"
+#include "editores/EdicionEsquemas.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 
 namespace {
 
@@ -263,6 +266,42 @@ TEST_F(PruebasArchivoCartilla, UnArchivoArmadoByteAByteSeLeeEnLaCartillaYSeReesc
     CerrarArchivoCartilla();
     // The save leaves the schedule numbers as they were.
     EXPECT_EQ(ConsecutivoCartilla[0][3], 57);
+}
+
+// A scheme file that is there but could not be looked at or read whole is told with its reason, and the
+// scheme of that name stays as it was: it is not taken for an empty one, and the schedule that carries
+// it is written with it whole, byte for byte as before the folder of schemes was loaded again.
+TEST_F(PruebasArchivoCartilla, UnEsquemaQueNoSeLeyoNoSeGuardaVacioConLaCartilla) {
+    EdicionActiva = Edicion{};
+    DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+    PonerElementoPrueba(1, QStringLiteral("V-1"), {FormatearLinea(QStringLiteral("2 3/8 6"), 0, 0)});
+    const QString carpeta = Ruta(QStringLiteral("esquemas"));
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    const QString esquema = QDir(carpeta).filePath(QStringLiteral("U30.esq"));
+    const QByteArray contenido = "U30    2      \"AY BX -AY\"   \"A    .3    .25    .5   B    .5    .5    .8   \"\r\n";
+    ASSERT_TRUE(EscribirBytes(esquema, contenido));
+    ASSERT_EQ(CargarCarpetaEsquemas(carpeta), 1);
+    ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+    GuardarCartilla(0, -1, 0, 0);
+    ASSERT_FALSE(ErrorCompartido);
+    ASSERT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+    const QByteArray antes = LeerBytes(ArchivoCartilla);
+    ASSERT_TRUE(antes.contains("AY BX -AY"));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        {
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/U30.esq"), contenido.size());
+            dialogos.ResponderMensaje(vbOK);
+            EXPECT_EQ(CargarCarpetaEsquemas(carpeta), 0);
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{MensajeNoSePudoLeer(esquema, falla.motivo)});
+        EXPECT_EQ(NumeroEsquemas, 1);
+        GuardarCartilla(0, -1, 0, 0);
+        EXPECT_FALSE(ErrorCompartido);
+        EXPECT_EQ(LeerBytes(ArchivoCartilla), antes);
+        EXPECT_EQ(LeerBytes(esquema), contenido);
+    }
 }
 
 TEST_F(PruebasArchivoCartilla, UnArchivoNumeradoParaLaBodega1SeAbreEnLaBodega1) {

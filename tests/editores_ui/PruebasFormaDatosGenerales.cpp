@@ -308,12 +308,13 @@ TEST_F(FormaDatosGeneralesPrueba, LaNegativaNombraElPrimerDatoQueFalta) {
     }
 }
 
-// A customer that cannot be saved is reported at once, naming the customers file as the data folders
-// give it and the reason: another installation holds the file, or the share fails as the file is looked
-// at or read. Kept, the customer is written once the file can be had again.
+// A customer that cannot be saved is reported at once, naming the customers file as it is found on this
+// computer (one separator throughout, though the data folders give the folder and the name apart) and
+// the reason: another installation holds the file, or the share fails as the file is looked at or read.
+// Kept, the customer is written once the file can be had again.
 TEST_F(FormaDatosGeneralesPrueba, ElClienteQueNoSeGuardaSeDiceConElMotivo) {
     const QString archivo = CarpetaDatosComunes[0] + QStringLiteral("/CLIENTESTorv.TXT");
-    const QString nombrado = CarpetaDatosComunes[0] + QStringLiteral("\\CLIENTESTorv.TXT");
+    ASSERT_EQ(RutaArchivoClientes(), CarpetaDatosComunes[0] + QStringLiteral("\\CLIENTESTorv.TXT"));
     const QString enUso = QStringLiteral("El archivo está en uso por otro usuario");
     std::vector<std::pair<std::string, QString>> casos = {{"bloqueado por otro puesto", enUso}};
     for (const FallaDeArchivo& f : FallasDeArchivo()) casos.emplace_back(f.caso, f.motivo);
@@ -344,8 +345,8 @@ TEST_F(FormaDatosGeneralesPrueba, ElClienteQueNoSeGuardaSeDiceConElMotivo) {
             EsperaCandadoClientes = 10000;
         }
         EXPECT_EQ(dialogos.TextosMostrados(),
-                  QStringList{QStringLiteral("No fue posible guardar el cliente en el archivo de clientes ") +
-                              nombrado + QLatin1Char('\r') + casos[k].second});
+                  QStringList{QStringLiteral("No fue posible guardar el cliente en el archivo de clientes ") + archivo +
+                              QLatin1Char('\r') + casos[k].second});
         EXPECT_EQ(Contenido(archivo), antes);
         // Kept, it is written as the program ends.
         GuardarClientesPendientes();

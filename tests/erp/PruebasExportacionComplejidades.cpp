@@ -17,12 +17,14 @@
 #include "comun/CarpetaSinEnlaces.h"
 #include "comun/DialogosQueAvisan.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "erp/Complejidades.h"
 #include "erp/ExportacionComplejidades.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/DialogosGuionados.h"
 #include "plataforma/LecturaArchivo.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -145,6 +147,44 @@ TEST_F(ExportacionComplejidades, ArchivoNuevoYLuegoAgregado) {
     Exportar(true);
     EXPECT_EQ(Contenido(), titulos + datos + "\r\n" + datos);
     EXPECT_TRUE(dialogos.TextosMostrados().contains(QStringLiteral("Se adicionarán datos a los existentes ")));
+}
+
+// Tables whose file could not be read at start are read again by the export: while the file still
+// fails, the export is refused with the reason and asks for no file; once the folder is back, it grades
+// the lines with the tables it now reads, without a restart.
+TEST_F(ExportacionComplejidades, LasTablasQueNoSeLeyeronSeLeenDeNuevoAlExportar) {
+    UsarCarpetaProgramaTemporal();
+    ASSERT_TRUE(GuardarComplejidades());  // the 7 m bar grades 2, every other line the default 1
+    const QString tablas = RutaLocal(RutaComplejidades());
+    QFile archivo(tablas);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray escritas = archivo.readAll();
+    archivo.close();
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        QFile::remove(ruta);
+        VaciarComplejidades();
+        dialogos.Limpiar();
+        const QString noLeido =
+            QStringLiteral("No fue posible leer el archivo ") + tablas + QLatin1Char('\r') + falla.motivo;
+        {
+            const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/complejidades.txt"), escritas.size());
+            dialogos.ResponderMensaje(vbOK);
+            LeerComplejidades();  // at start
+            dialogos.ResponderMensaje(vbOK);
+            ExportarComplejidades([] { ADD_FAILURE() << "the groups window was not asked for"; });
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+        EXPECT_FALSE(QFile::exists(ruta));
+        Exportar(false);
+        // The element without quantity, the save dialog and the question to open the file.
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 5) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(dialogos.TextosMostrados().value(2),
+                  QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo"));
+        EXPECT_TRUE(dialogos.Inesperados().isEmpty());
+        EXPECT_EQ(Contenido(), titulos + comun + "FIG12,1/2,47.71,1,BARRAS\r\n" + comun +
+                                   "FIG12,1/2,20.87,2,BARRAS\r\n" + comun + ",E10,3.60,0,ESTRIBOS\r\n");
+    }
 }
 
 // A file chosen that is already there is asked about once, by the export ("Se adicionarán datos a los

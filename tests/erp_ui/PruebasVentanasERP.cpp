@@ -16,9 +16,11 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <optional>
 
-#include "entorno/DirectorioDatos.h"
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
+#include "entorno/DirectorioDatos.h"
 #include "erp/Complejidades.h"
 #include "erp/Fechadora.h"
 #include "erp/FormaComplejidades.h"
@@ -27,6 +29,7 @@
 #include "erp/PedidosERP.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/Rutas.h"
 #include "principal/ArbolMenus.h"
 #include "principal/FormaBasicakestra.h"
 #include "principal/Soportes.h"
@@ -418,6 +421,134 @@ TEST_F(EditorComplejidades, GuardarCerrarYAbandonar) {
         LeerComplejidades();
         EXPECT_EQ(ComplejidadesChipa.ComplejidadPorOmision, 7);
         EXPECT_EQ(ComplejidadesBarrasEstandar.NumeroFilas, filasBarras);
+    }
+}
+
+// Every cell of the editor's grids and every default box, tab by tab: what the user sees of the tables.
+QStringList TablasMostradas(FormaComplejidades& forma) {
+    QStringList textos;
+    for (const FamiliaComplejidad& f : FamiliasComplejidad()) {
+        textos << forma.findChild<QLineEdit*>(f.TextoOmision)->text();
+        const GrillaWidget* g = forma.findChild<GrillaWidget*>(f.Grilla);
+        for (int r = 1; r < g->Rows(); ++r)
+            for (int c = 0; c < g->Cols(); ++c) textos << g->TextMatrix(r, c);
+    }
+    return textos;
+}
+
+// The tables could not be read at start: the editor says so as it opens, and its "Guardar y continuar"
+// does not write the empty tables over the file. Once the folder is back, the refused save reads the
+// file again and shows its tables in place of the edits made on the empty ones, and the next save
+// writes them, without a restart: the file then holds exactly what the same edit gives on tables read
+// at start.
+TEST_F(EditorComplejidades, ElGuardarRehusadoLeeDeNuevoLasTablasCuandoLaCarpetaVuelve) {
+    const QString ruta = RutaLocal(RutaComplejidades());
+    const QByteArray original = Archivo();
+    ASSERT_GT(original.size(), 100);
+    // The edit: the coils' default becomes 7.
+    const auto editarYGuardar = [](FormaComplejidades& forma) {
+        Hijo<QLineEdit>(&forma, "TextoComplejidadOmisionChipa")->setText(QStringLiteral("7"));
+        Hijo<QAction>(&forma, "Guardar")->trigger();
+    };
+    LeerComplejidades();
+    QStringList leidas;
+    {
+        FormaComplejidades forma;
+        forma.show();
+        leidas = TablasMostradas(forma);
+        editarYGuardar(forma);
+        ASSERT_FALSE(forma.isVisible());
+    }
+    const QByteArray esperado = Archivo();
+    ASSERT_NE(esperado, original);
+    ASSERT_TRUE(leidas.contains(QStringLiteral("12.7")));
+
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        Escribir(ruta, original);
+        VaciarComplejidades();
+        dialogos.Limpiar();
+        const QString noLeido =
+            QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + falla.motivo;
+        std::optional<ArchivoQueFalla> carpetaCaida(std::in_place, falla, QStringLiteral("/complejidades.txt"),
+                                                    original.size());
+        for (int i = 0; i < 4; ++i) dialogos.ResponderMensaje(vbOK);
+        LeerComplejidades();  // at start
+        FormaComplejidades forma;
+        forma.show();
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+        auto* barras = Hijo<GrillaWidget>(&forma, "vsEstandar");
+        EXPECT_EQ(barras->TextMatrix(1, 0), QString());
+        // A row typed on the empty tables; the save is refused with the reason while the file still fails.
+        int c = 0;
+        for (const char* t : {"0", "0", "1", "6", "8", "9"}) barras->TextMatrix(10, c++, QString::fromUtf8(t));
+        Hijo<QAction>(&forma, "Guardar")->trigger();
+        EXPECT_TRUE(forma.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 3);
+        EXPECT_EQ(dialogos.TextosMostrados().value(2), noLeido);
+
+        // The folder is back: the refused save reads the file and shows its tables.
+        carpetaCaida.reset();
+        EXPECT_EQ(Archivo(), original);
+        Hijo<QAction>(&forma, "Guardar")->trigger();
+        EXPECT_TRUE(forma.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados().value(3),
+                  QStringLiteral("Se leyó de nuevo el archivo ") + ruta +
+                      QStringLiteral(": se muestran sus tablas y los cambios no se guardaron"));
+        EXPECT_EQ(TablasMostradas(forma), leidas);
+        EXPECT_EQ(Archivo(), original);
+        // The next save goes ahead.
+        editarYGuardar(forma);
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(Archivo(), esperado);
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 4);
+        EXPECT_TRUE(dialogos.Inesperados().isEmpty());
+    }
+}
+
+// A read that succeeds after one that failed clears the mark that refuses the save: "Abandonar sin
+// aceptar cambios" with the folder back, or the editor opened once the folder is back, reads the file,
+// and the save that follows writes at once, without reading again or saying anything.
+TEST_F(EditorComplejidades, UnaLecturaQueSaleBienQuitaLaMarcaDeNoLeidas) {
+    const QString ruta = RutaLocal(RutaComplejidades());
+    const QByteArray original = Archivo();
+    const FallaDeArchivo& falla = FallasDeArchivo().front();
+    const QString noLeido = QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + falla.motivo;
+    const auto fallaAlEmpezar = [&] {
+        VaciarComplejidades();
+        const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/complejidades.txt"), original.size());
+        dialogos.ResponderMensaje(vbOK);
+        LeerComplejidades();
+    };
+    {
+        fallaAlEmpezar();
+        std::optional<ArchivoQueFalla> carpetaCaida(std::in_place, falla, QStringLiteral("/complejidades.txt"),
+                                                    original.size());
+        dialogos.ResponderMensaje(vbOK);
+        FormaComplejidades forma;
+        forma.show();
+        carpetaCaida.reset();
+        Hijo<QAction>(&forma, "Abandonar")->trigger();
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+        ComplejidadesChipa.ComplejidadPorOmision = 7;
+        EXPECT_TRUE(GuardarComplejidades());
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 2);
+        EXPECT_TRUE(Archivo().contains("\r\n 7 \r\n"));
+    }
+    Escribir(ruta, original);
+    dialogos.Limpiar();
+    {
+        fallaAlEmpezar();
+        FormaComplejidades forma;
+        forma.show();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
+        EXPECT_EQ(Hijo<GrillaWidget>(&forma, "vsEstandar")->TextMatrix(3, 3), QStringLiteral("12.7"));
+        Hijo<QLineEdit>(&forma, "TextoComplejidadOmisionChipa")->setText(QStringLiteral("7"));
+        Hijo<QAction>(&forma, "Guardar")->trigger();
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
+        EXPECT_TRUE(Archivo().contains("\r\n 7 \r\n"));
     }
 }
 

@@ -355,6 +355,9 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
     const QString memoriaFiguras = programa + QStringLiteral("/ultimo.fig");
     QByteArray valores;
     for (int i = 1; i <= NumeroValoresUltimaFigura; ++i) valores += QByteArray::number(i * 10 + 1) + " \r\n";
+    const QString memoriaABCD = programa + QStringLiteral("/ultimoABCD.fig");
+    QByteArray valoresABCD;
+    for (int i = 1; i <= NumeroValoresUltimoABCD; ++i) valoresABCD += QByteArray::number(i * 10 + 2) + " \r\n";
     const QByteArray itemsDeLaEmpresa = "LEIDO 05 05 2025\r\n0000123"
                                         "Barra corrugada de la empresa                     KGS \r\n";
     const QString bancos = bodega + QStringLiteral("/ArchivoBancos.dat");
@@ -481,6 +484,22 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
              },
              noLeido(memoriaFiguras, falla.motivo) + QLatin1Char('|') + noLeido(memoriaFiguras, falla.motivo) +
                  QStringLiteral("<9675>")},
+            // The ABCD window keeps its own values apart: only its file fails, the figure editor's reads
+            // whole, and the window's close does not write the defaults over the file it could not read.
+            {"valores recordados de la ventana ABCD", memoriaABCD, valoresABCD,
+             [&] {
+                 Escribir(memoriaFiguras, valores);
+                 LeerUltimaFigura(false);
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/ultimoABCD.fig"), valoresABCD.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 LeerUltimoABCD();
+                 const bool guardados = GuardarUltimoABCD();
+                 return Visto(QStringLiteral("<") + QString::number(ValoresUltimaFigura[1]) + QLatin1Char('>') +
+                              (guardados ? QStringLiteral("<guardados>") : QString()));
+             },
+             noLeido(memoriaABCD, falla.motivo) + QLatin1Char('|') + noLeido(memoriaABCD, falla.motivo) +
+                 QStringLiteral("<11>")},
             {"bancos de producción", bancos, banco,
              [&] {
                  const ArchivoQueFalla archivo(falla, QStringLiteral("/ArchivoBancos.dat"), banco.size());
