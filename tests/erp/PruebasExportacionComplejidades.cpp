@@ -95,6 +95,7 @@ protected:
     void TearDown() override {
         VaciarCatalogosYCartilla();
         VaciarComplejidades();
+        ComplejidadesNoLeidas.clear();
         Cabeceras[0] = DatosGenerales{};
         PruebaInterprete::TearDown();
     }

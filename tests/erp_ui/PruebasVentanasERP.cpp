@@ -201,6 +201,7 @@ protected:
     }
     void TearDown() override {
         VaciarComplejidades();
+        ComplejidadesNoLeidas.clear();
         PruebaKestra::TearDown();
     }
     static QByteArray Archivo() {
