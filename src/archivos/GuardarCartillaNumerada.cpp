@@ -35,10 +35,11 @@ QString Provisional(const QString& archivo) {
     return provisional;
 }
 
+// Removed without looking first: a look that failed would leave the file in place as if it were not
+// there, and removing a file that is not there does nothing.
 void BorrarSiExiste(const QString& ruta) {
     if (ruta.isEmpty()) return;
-    const QString existente = BuscarSinMayusculas(ruta);
-    if (!existente.isEmpty()) QFile::remove(existente);
+    QFile::remove(RutaLocal(ruta));
 }
 
 bool DosBodegas() {
