@@ -210,7 +210,8 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
     QString motivo;
     const Hallazgo hallado = HallarSinMayusculas(ruta, nullptr, &motivo);
     if (hallado == Hallazgo::NoSePudoVer) {
-        MsgBox(QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") + motivo);
+        MsgBox(QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+               motivo);
         return;
     }
     if (hallado == Hallazgo::Existe &&

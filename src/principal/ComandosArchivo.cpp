@@ -72,7 +72,9 @@ void Llamar(const std::function<void()>& f) {
 
 // The cut file a new schedule starts without. Removed without looking first: a look that failed would
 // leave it in place as if it were not there, and removing a file that is not there does nothing.
-void BorrarCorteDeLaCartilla() { QFile::remove(UnirRuta(CarpetaPrograma(), QStringLiteral("\\0.corte"))); }
+void BorrarCorteDeLaCartilla() {
+    QFile::remove(UnirRuta(CarpetaPrograma(), QStringLiteral("\\0.corte")));
+}
 
 void PonerTitulo(const QString& titulo) {
     TituloVentanaPrincipal = titulo;
