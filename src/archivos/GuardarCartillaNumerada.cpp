@@ -13,6 +13,7 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -88,15 +89,27 @@ void BorrarArchivoProvisional() {
         BorrarSiExiste(Provisional(ArchivoCartillaAbierto));
 }
 
-bool ArchivoEsDelConsecutivo() {
+bool ArchivoEsDelConsecutivo(QString* aviso) {
+    if (aviso) aviso->clear();
     const int32_t n = NumeroDeCartilla(BodegaActual, CentroActual);
     if (ArchivoCartilla.isEmpty() || n < 1) return false;
     const qsizetype barra =
         std::max(ArchivoCartilla.lastIndexOf(QLatin1Char('\\')), ArchivoCartilla.lastIndexOf(QLatin1Char('/')));
     const QString carpeta = barra < 0 ? QString() : ArchivoCartilla.left(barra + 1);
     const QString nombre = barra < 0 ? ArchivoCartilla : ArchivoCartilla.mid(barra + 1);
-    if (!ExisteArchivo(carpeta + QStringLiteral("qrtg.tgt"))) return false;
-    return Val(nombre) == double(n);
+    if (Val(nombre) != double(n)) return false;
+    const QString marca = carpeta + QStringLiteral("qrtg.tgt");
+    QString motivo;
+    switch (HallarSinMayusculas(marca, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            return true;
+        case Hallazgo::NoExiste:
+            return false;
+        case Hallazgo::NoSePudoVer:
+            if (aviso) *aviso = MensajeNoSePudoLeer(marca, motivo);
+            return false;
+    }
+    return false;
 }
 
 void AsignarNumeroCartilla(int16_t preguntar) {

@@ -629,7 +629,14 @@ void archivoguardar_Click() {
         return;
     }
     const Edicion& e = EdicionActiva;
-    if (DosBodegasConSubidas() && ArchivoEsDelConsecutivo()) {
+    QString aviso;
+    const bool numerada = DosBodegasConSubidas() && ArchivoEsDelConsecutivo(&aviso);
+    if (!aviso.isEmpty()) {
+        MsgBox(aviso);
+        ErrorCompartido = true;
+        return;
+    }
+    if (numerada) {
         GuardarCartillaEnCarpeta(-1);
         if ((e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar) && !ArchivoCartillaAbierto.isEmpty() &&
             ArchivoCartillaAbierto != ArchivoCartilla) {

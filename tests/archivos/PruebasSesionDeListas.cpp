@@ -324,6 +324,7 @@ TEST_F(PruebasSesionDeListas, LibraryOfTheDataFolderThatCouldNotBeLookedAtIsTold
     EdicionActiva.Torvalle = false;
     EdicionActiva.Krastel = true;
     LeaCentrosDeOperacion();
+    LeerDirectorioDeDatos();  // the folders the start check looks in
     const QString barras = RutaCatalogoBarrasRevision();
     const QString mallas = RutaCatalogoMallasRevision();
     ASSERT_TRUE(barras.endsWith(QStringLiteral("/krastel.brr2"))) << barras.toStdString();

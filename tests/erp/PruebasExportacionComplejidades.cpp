@@ -186,10 +186,12 @@ TEST_F(ExportacionComplejidades, UnArchivoQueNoSePudoVerNoSeEscribe) {
             const MiradaQueFalla mirada(QFileInfo(ruta).fileName(), falla.mirada);
             ExportarComplejidades({});
         }
-        EXPECT_EQ(dialogos.TextosMostrados(),
-                  (QStringList{QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo"),
-                               QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta +
-                                   QStringLiteral("\r") + falla.motivo}));
+        QStringList mensajes;
+        for (const DialogosGuionados::Mostrado& m : dialogos.Mostrados())
+            if (m.tipo == DialogosGuionados::Tipo::Mensaje) mensajes << m.texto;
+        EXPECT_EQ(mensajes, (QStringList{QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo"),
+                                         QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta +
+                                             QStringLiteral("\r") + falla.motivo}));
         EXPECT_EQ(Contenido(), anterior);
     }
 }
