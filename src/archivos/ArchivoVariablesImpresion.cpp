@@ -287,7 +287,9 @@ bool LeerVariablesImpresionDeLineas(const QStringList& resto) {
     YTextoAdicionalEtiquetas = Valor(17);
     if (AlturaCodigoDeBarras < 1) AlturaCodigoDeBarras = 1;
     if (AlturaLogoEtiquetas <= 0) AlturaLogoEtiquetas = 1.3f;
-    if (ArchivoLogoEtiquetas.isEmpty() || !ExisteArchivo(RutaLocal(ArchivoLogoEtiquetas))) {
+    // Only a logo that is surely not there gives way to the default one: the settings are saved with
+    // this path, and a logo the system could not look at stays the office's choice.
+    if (ArchivoLogoEtiquetas.isEmpty() || HallarSinMayusculas(ArchivoLogoEtiquetas) == Hallazgo::NoExiste) {
         ArchivoLogoEtiquetas = CarpetaPrograma() + QStringLiteral("\\ETIQUETAS.LOGO");
     }
     if (sinCampo14) ImprimirDiagramaEnEtiquetas = -1;

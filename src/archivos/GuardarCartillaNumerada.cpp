@@ -13,6 +13,7 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -35,10 +36,11 @@ QString Provisional(const QString& archivo) {
     return provisional;
 }
 
+// Removed without looking first: a look that failed would leave the file in place as if it were not
+// there, and removing a file that is not there does nothing.
 void BorrarSiExiste(const QString& ruta) {
     if (ruta.isEmpty()) return;
-    const QString existente = BuscarSinMayusculas(ruta);
-    if (!existente.isEmpty()) QFile::remove(existente);
+    QFile::remove(RutaLocal(ruta));
 }
 
 bool DosBodegas() {
@@ -87,15 +89,27 @@ void BorrarArchivoProvisional() {
         BorrarSiExiste(Provisional(ArchivoCartillaAbierto));
 }
 
-bool ArchivoEsDelConsecutivo() {
+bool ArchivoEsDelConsecutivo(QString* aviso) {
+    if (aviso) aviso->clear();
     const int32_t n = NumeroDeCartilla(BodegaActual, CentroActual);
     if (ArchivoCartilla.isEmpty() || n < 1) return false;
     const qsizetype barra =
         std::max(ArchivoCartilla.lastIndexOf(QLatin1Char('\\')), ArchivoCartilla.lastIndexOf(QLatin1Char('/')));
     const QString carpeta = barra < 0 ? QString() : ArchivoCartilla.left(barra + 1);
     const QString nombre = barra < 0 ? ArchivoCartilla : ArchivoCartilla.mid(barra + 1);
-    if (!ExisteArchivo(carpeta + QStringLiteral("qrtg.tgt"))) return false;
-    return Val(nombre) == double(n);
+    if (Val(nombre) != double(n)) return false;
+    const QString marca = carpeta + QStringLiteral("qrtg.tgt");
+    QString motivo;
+    switch (HallarSinMayusculas(marca, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            return true;
+        case Hallazgo::NoExiste:
+            return false;
+        case Hallazgo::NoSePudoVer:
+            if (aviso) *aviso = MensajeNoSePudoLeer(marca, motivo);
+            return false;
+    }
+    return false;
 }
 
 void AsignarNumeroCartilla(int16_t preguntar) {

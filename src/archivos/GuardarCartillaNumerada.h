@@ -14,8 +14,10 @@ bool ExisteArchivoProvisional();
 // path, that path's companion file too.
 void BorrarArchivoProvisional();
 // The open file is the numbered file of the current schedule: its folder holds the folder marker
-// and its name begins with the schedule number of the current warehouse and centre.
-bool ArchivoEsDelConsecutivo();
+// and its name begins with the schedule number of the current warehouse and centre. False also when
+// the marker could not be looked at: `aviso` (when given) then holds the file and the reason, and the
+// caller saves nothing rather than save the numbered schedule as a plain one.
+bool ArchivoEsDelConsecutivo(QString* aviso = nullptr);
 // Gives the schedule a number when it has none (asking first when preguntar is non-zero) and saves
 // it into its folder. Refusals and failures set ErrorCompartido after their message.
 void AsignarNumeroCartilla(int16_t preguntar);

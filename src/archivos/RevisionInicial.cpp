@@ -9,6 +9,7 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
@@ -45,13 +46,18 @@ bool CopiarArchivo(const QString& origen, const QString& destino) {
 }
 
 // Copies the shared file of the current centre over the local one; tells the user when the shared
-// file is missing (ending the program when asked).
+// file is missing or could not be looked at (the file and the system's reason), ending the program
+// when asked.
 bool CopiarDeRed(const QString& carpetaRed, const QString& carpetaLocal, const QString& nombre,
                  const QString& segundoMensaje, bool terminar) {
     const QString origen = UnirRuta(carpetaRed, QStringLiteral("\\") + nombre);
     const QString destino = UnirRuta(carpetaLocal, QStringLiteral("\\") + nombre);
-    if (!ExisteArchivo(origen)) {
-        MsgBox(QStringLiteral("Revise la existencia del siguiente archivo:    ") + origen);
+    QString motivo;
+    const Hallazgo hallado = HallarSinMayusculas(origen, nullptr, &motivo);
+    if (hallado != Hallazgo::Existe) {
+        MsgBox(hallado == Hallazgo::NoSePudoVer
+                   ? MensajeNoSePudoLeer(origen, motivo)
+                   : QStringLiteral("Revise la existencia del siguiente archivo:    ") + origen);
         MsgBox(segundoMensaje);
         if (terminar) TerminarPrograma();
         return false;
@@ -163,42 +169,58 @@ void RevisarConfiguracionInicial() {
     LeerDirectorioDeDatos();
     if (DosBodegas()) ErrorCompartido = true;
 
-    // Bar-type catalogue.
+    // Bar-type catalogue. Only a local library that is surely not there gets the shared one: one the
+    // system could not look at may hold the office's own types, and is told below with its reason.
     QString ruta = RutaCatalogoBarrasRevision();
     if (e.Vimbre) {
         RevisarLibreriaBarras(true);
     } else if (e.Brontal) {
-        if (!ExisteArchivo(ruta)) RevisarLibreriaBarras(true);
+        if (HallarSinMayusculas(ruta) == Hallazgo::NoExiste) RevisarLibreriaBarras(true);
     } else if (e.Vastrel || e.Torvalle || e.Curvane || e.Oxtal || e.QW || e.Tesmar) {
-        if (!ExisteArchivo(ruta)) {
+        if (HallarSinMayusculas(ruta) == Hallazgo::NoExiste) {
             RevisarLibreriaBarras(true);
             MsgBox(QStringLiteral("Se hizo una copia de la libreria de barras"));
         }
     }
     // The copy step may have moved the local libraries folder.
     ruta = RutaCatalogoBarrasRevision();
-    if (!ExisteArchivo(ruta)) {
-        MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
-        MostrarDirectorioDesdeRevision();
+    QString motivo;
+    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            break;
+        case Hallazgo::NoExiste:
+            MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
+            MostrarDirectorioDesdeRevision();
+            break;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            MostrarDirectorioDesdeRevision();
+            break;
     }
     LlenarListaFy();
 
-    // Mesh-type catalogue.
+    // Mesh-type catalogue, the same way.
     ruta = RutaCatalogoMallasRevision();
     if (e.Vimbre) {
         RevisarLibreriaMallas(true);
     } else if (e.Vastrel || e.Brontal) {
-        if (!ExisteArchivo(ruta)) RevisarLibreriaMallas(true);
+        if (HallarSinMayusculas(ruta) == Hallazgo::NoExiste) RevisarLibreriaMallas(true);
     } else if (e.Torvalle || e.Curvane || e.Oxtal || e.QW || e.Tesmar) {
-        if (!ExisteArchivo(ruta)) {
+        if (HallarSinMayusculas(ruta) == Hallazgo::NoExiste) {
             RevisarLibreriaMallas(true);
             MsgBox(QStringLiteral("Se hizo una copia de la libreria de mallas"));
         }
     }
     ruta = RutaCatalogoMallasRevision();
-    if (!ExisteArchivo(ruta)) {
-        MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
-        TerminarPrograma();
+    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            break;
+        case Hallazgo::NoExiste:
+            MsgBox(QStringLiteral("Falta el archivo  ") + ruta);
+            TerminarPrograma();
+        case Hallazgo::NoSePudoVer:
+            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            TerminarPrograma();
     }
     ErrorCompartido = false;
 }

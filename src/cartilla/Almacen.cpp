@@ -15,13 +15,15 @@ QString EncabezadoAlmacen1;
 QString EncabezadoAlmacen2;
 QString EncabezadoAlmacen3;
 std::vector<ExistenciaBarra> ExistenciasBarras;
+bool ExistenciasLeidas = false;
 
-void Optimizador() {
-    if (RutaAlmacen.isEmpty()) return;
+LecturaOpcional Optimizador() {
+    ExistenciasLeidas = false;
+    if (RutaAlmacen.isEmpty()) return LecturaOpcional::NoExiste;
     QStringList lineas;
     QString motivo;
     const LecturaOpcional lectura = LeerLineasDeArchivo(RutaAlmacen, lineas, &motivo);
-    if (!LeidoOAvisado(lectura, RutaAlmacen, motivo)) return;
+    if (!LeidoOAvisado(lectura, RutaAlmacen, motivo)) return lectura;
 
     const int barras = std::clamp<int>(NumeroBarras, 0, MaxBarras);
     ExistenciasBarras.assign(size_t(barras) + 1, ExistenciaBarra{});
@@ -87,4 +89,6 @@ void Optimizador() {
         existencia.Longitudes.insert(existencia.Longitudes.begin(), 0.0f);
         ExistenciasBarras[size_t(b)] = std::move(existencia);
     }
+    ExistenciasLeidas = true;
+    return LecturaOpcional::Leido;
 }

@@ -72,8 +72,8 @@ QString PreferenciasDibujosComoTexto(int16_t bodega)
 
 bool GuardarPreferenciasDibujos()
 {
+    // The joined path already names an existing file as it is spelt on disk.
     const QString ruta = UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt"));
-    const QString existente = BuscarSinMayusculas(ruta);
     const QString linea = PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n");
-    return ReemplazarArchivo(existente.isEmpty() ? ruta : existente, HaciaWindows1252(linea));
+    return ReemplazarArchivo(ruta, HaciaWindows1252(linea));
 }

@@ -86,7 +86,8 @@ void NombreArchivoReferenciaRefuerzo() {
         return;
     }
     ArchivoReferencias = ruta;
-    if (ruta.trimmed().isEmpty() || !ExisteArchivo(ruta)) HuboError = -1;
+    // Whether the file is there is left to its reader, which tells one it could not look at or read.
+    if (ruta.trimmed().isEmpty()) HuboError = -1;
 }
 
 bool AdicionarReferenciasDeLineas(const QStringList& lineas) {

@@ -116,13 +116,10 @@ bool EscribirLote(TipoItemERP tipo, const QStringList& lineas, const QString& ca
             break;
     }
     if (!bien) {
-        // A batch the ERP would take up half made is worse than none: whatever was written goes.
-        for (const QString& r : {materiales, items, criterios, parametros}) {
-            const QString local = BuscarSinMayusculas(RutaLocal(r));
-            if (!local.isEmpty()) QFile::remove(local);
-        }
-        const QString local = BuscarSinMayusculas(RutaLocal(carpeta));
-        if (!local.isEmpty()) QDir().rmdir(local);  // only when nothing else is in it
+        // A batch the ERP would take up half made is worse than none: whatever was written goes. Removed
+        // without looking first: a look that failed would leave a file as if it were not there.
+        for (const QString& r : {materiales, items, criterios, parametros}) QFile::remove(RutaLocal(r));
+        QDir().rmdir(RutaLocal(carpeta));  // only when nothing else is in it
     }
     return bien;
 }

@@ -157,7 +157,7 @@ bool DevolverConsecutivo(const NumeroSacado& sacado) {
     // Read inside the lock: another installation may have drawn since, and then the number it left
     // is the one the file must keep.
     int32_t actual = 0;
-    if (!ExisteArchivo(ruta) || !LeerSiguienteNumero(ruta, actual) || actual != sacado.dejado) return false;
+    if (!LeerSiguienteNumero(ruta, actual) || actual != sacado.dejado) return false;
     EscritorTexto archivo;
     if (!archivo.Abrir(RutaLocal(ruta))) return false;
     archivo.EscribirLinea(Str(sacado.numero) + QLatin1Char(' '));

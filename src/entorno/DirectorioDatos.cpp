@@ -439,9 +439,13 @@ bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia)
         if (mostrar) MsgBox(QStringLiteral("El nombre de la carpeta es nulo"));
         return false;
     }
-    const QString local = BuscarSinMayusculas(RutaLocal(carpeta));
-    if (local.isEmpty() || !QFileInfo(local).isDir()) {
-        if (mostrar) MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible"));
+    // A folder the system could not look at is told with its reason.
+    QString local, motivo;
+    const Hallazgo hallada = HallarSinMayusculas(RutaLocal(carpeta), &local, &motivo);
+    if (hallada != Hallazgo::Existe || !QFileInfo(local).isDir()) {
+        if (mostrar)
+            MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible") +
+                   (hallada == Hallazgo::NoSePudoVer ? QStringLiteral("\r") + motivo : QString()));
         return false;
     }
     if (soloExistencia) return true;

@@ -17,6 +17,7 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/LecturaArchivo.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
 std::vector<FilaExportacionComplejidad> FilasExportacionComplejidad;
@@ -203,8 +204,17 @@ void ExportarComplejidades(const std::function<void()>& mostrarGrupos) {
     if (ruta.isEmpty()) return;
     if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".csv");
 
-    const bool existe = QFile::exists(ruta);
-    if (existe && MsgBox(QStringLiteral("Se adicionarán datos a los existentes "), vbOKCancel) == vbCancel) return;
+    // A file that could not be looked at is neither asked about nor written: told with its reason.
+    QString motivo;
+    const Hallazgo hallado = HallarSinMayusculas(ruta, nullptr, &motivo);
+    if (hallado == Hallazgo::NoSePudoVer) {
+        MsgBox(QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta + QStringLiteral("\r") +
+               motivo);
+        return;
+    }
+    if (hallado == Hallazgo::Existe &&
+        MsgBox(QStringLiteral("Se adicionarán datos a los existentes "), vbOKCancel) == vbCancel)
+        return;
 
     Recolectar();
     Fusionar();

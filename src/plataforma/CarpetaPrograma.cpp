@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 #include "plataforma/ArchivoSeguro.h"
 
@@ -46,8 +50,28 @@ bool PrepararCarpetaPrograma() {
     QString ruta = qEnvironmentVariable("KESTRA_HOME");
     if (ruta.isEmpty()) ruta = QDir::homePath() + QStringLiteral("/.local/share/kestra");
     ruta = QDir::cleanPath(QDir(ruta).absolutePath());
-    const QDir carpeta(ruta);
-    const bool vacia = !carpeta.exists() || carpeta.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+    // Only a folder that is surely not there, or surely empty, gets the shipped one: a folder the system
+    // could not look at or list may hold the office's own catalogues and settings, which the copy would
+    // replace.
+    bool vacia = true;
+    struct stat datos {};
+    if (::stat(QFile::encodeName(ruta).constData(), &datos) != 0) {
+        if (errno != ENOENT) return false;
+    } else {
+        DIR* listado = ::opendir(QFile::encodeName(ruta).constData());
+        if (!listado) return false;
+        errno = 0;
+        while (const dirent* entrada = ::readdir(listado)) {
+            // Hidden entries (and "." and "..") do not count, as a listing without them never showed them.
+            if (entrada->d_name[0] != '.') {
+                vacia = false;
+                break;
+            }
+        }
+        const int causa = errno;
+        ::closedir(listado);
+        if (vacia && causa != 0) return false;
+    }
     if (vacia && !CopiarCarpetaCompleta(CarpetaProgramaDeFabrica(), ruta)) return false;
     cache = ruta;
     return true;

@@ -372,7 +372,8 @@ bool Asociar(const QString& carpetaPrograma, const QString& archivoIcono, const 
 
     // The program's icon, in the user's icon theme folder: for the program and for its files.
     bool conIcono = false;
-    const QString origenIcono = BuscarSinMayusculas(RutaLocal(archivoIcono));
+    // Read without looking first: an icon that cannot be read is left out as a missing one.
+    const QString origenIcono = RutaLocal(archivoIcono);
     if (!origenIcono.isEmpty()) {
         QImageReader lector(origenIcono);
         lector.setDecideFormatFromContent(true);

@@ -70,6 +70,12 @@ void Llamar(const std::function<void()>& f) {
     if (f) f();
 }
 
+// The cut file a new schedule starts without. Removed without looking first: a look that failed would
+// leave it in place as if it were not there, and removing a file that is not there does nothing.
+void BorrarCorteDeLaCartilla() {
+    QFile::remove(UnirRuta(CarpetaPrograma(), QStringLiteral("\\0.corte")));
+}
+
 void PonerTitulo(const QString& titulo) {
     TituloVentanaPrincipal = titulo;
     if (Ventanas().PonerTitulo) Ventanas().PonerTitulo(titulo);
@@ -250,8 +256,7 @@ void PreguntarYReiniciar(int16_t opcionLibreria, std::unique_ptr<EstadoCartilla>
     Cabecera1.clear();
     Cabecera2.clear();
     LimpiarDatosElementos();
-    const QString corte = UnirRuta(CarpetaPrograma(), QStringLiteral("\\0.corte"));
-    if (ExisteArchivo(corte)) QFile::remove(BuscarSinMayusculas(RutaLocal(corte)));
+    BorrarCorteDeLaCartilla();
 }
 
 QString ArchivoDePrecio(int32_t numero) {
@@ -298,8 +303,7 @@ void iNICIONUEVO(int16_t opcionLibreria) { PreguntarYReiniciar(opcionLibreria, n
 
 void LimpiarDatosElementos() {
     Llamar(Ventanas().LimpiarFormaElemento);
-    const QString corte = UnirRuta(CarpetaPrograma(), QStringLiteral("\\0.corte"));
-    if (ExisteArchivo(corte)) QFile::remove(BuscarSinMayusculas(RutaLocal(corte)));
+    BorrarCorteDeLaCartilla();
 }
 
 void AdicionarElementoNuevo() {
@@ -607,7 +611,17 @@ void archivoguardar_Click() {
     SeleccionarMetros(-1);
     SeleccionarKilogramos(-1);
     ErrorCompartido = false;
-    if (ArchivoCartilla.isEmpty() || !ExisteArchivo(ArchivoCartilla)) {
+    // Only a schedule whose file is surely not there is saved under a new name: one whose file could
+    // not be looked at is told with its reason and nothing is saved.
+    QString motivo;
+    const Hallazgo hallado =
+        ArchivoCartilla.isEmpty() ? Hallazgo::NoExiste : HallarSinMayusculas(ArchivoCartilla, nullptr, &motivo);
+    if (hallado == Hallazgo::NoSePudoVer) {
+        MsgBox(MensajeNoSePudoLeer(ArchivoCartilla, motivo));
+        ErrorCompartido = true;
+        return;
+    }
+    if (hallado == Hallazgo::NoExiste) {
         RespuestaCompartida = NoPregunte;
         ArchivoGuardarComo_Click();
         RespuestaCompartida.clear();
@@ -615,7 +629,14 @@ void archivoguardar_Click() {
         return;
     }
     const Edicion& e = EdicionActiva;
-    if (DosBodegasConSubidas() && ArchivoEsDelConsecutivo()) {
+    QString aviso;
+    const bool numerada = DosBodegasConSubidas() && ArchivoEsDelConsecutivo(&aviso);
+    if (!aviso.isEmpty()) {
+        MsgBox(aviso);
+        ErrorCompartido = true;
+        return;
+    }
+    if (numerada) {
         GuardarCartillaEnCarpeta(-1);
         if ((e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar) && !ArchivoCartillaAbierto.isEmpty() &&
             ArchivoCartillaAbierto != ArchivoCartilla) {

@@ -33,8 +33,8 @@ FormaResultadoOptimizador::FormaResultadoOptimizador(QWidget* parent) : QDialog(
     ComCerrar = BotonCerrar(*this, *caja);
 
     // The table keeps what an earlier load left when the file is missing now: it is shown only
-    // when the stock file of this run exists.
-    const bool hayArchivo = !RutaAlmacen.isEmpty() && ExisteArchivo(RutaAlmacen);
+    // when this run loaded the stock file (looking again could take a file that was read for none).
+    const bool hayArchivo = !RutaAlmacen.isEmpty() && ExistenciasLeidas;
     if (!hayArchivo) {
         LabelArchivo->setText(QStringLiteral("No se encontró el archivo de existencias ") + RutaAlmacen);
         LabelEncabezado->hide();

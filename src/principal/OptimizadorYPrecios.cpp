@@ -27,13 +27,13 @@ void Optimizador_Click() {
     const QString anterior = CarpetasBodega[b][0];
     CarpetasBodega[b][0] = CarpetaPrograma();
     RutaAlmacen = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ALMACEN.ALM"));
-    if (ExisteArchivo(RutaAlmacen)) {
-        Optimizador();
-    } else {
-        OptimizarCortesEspecial(-1);
-    }
+    // Only a stock file that is surely not there runs the optimisation without stock; one that could
+    // not be looked at or read has been told with its reason, and the optimisation stops.
+    const LecturaOpcional existencias = Optimizador();
+    if (existencias == LecturaOpcional::NoExiste) OptimizarCortesEspecial(-1);
     // Saving, numbering and price files of centre 0 keep going to the configured data folder.
     CarpetasBodega[b][0] = anterior;
+    if (existencias == LecturaOpcional::Fallo) return;
     MostrarVentana(QStringLiteral("FormaResultadoOptimizador"));
 }
 

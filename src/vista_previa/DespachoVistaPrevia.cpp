@@ -51,11 +51,17 @@ bool Copiar(const QString& origen, const QString& destino, QString* error) {
 // they were last read from or saved to while it is known; otherwise (start-up reads the settings and
 // forgets their file, so after opening a schedule none is known) the settings in use written out.
 bool CopiarVariablesImpresion(const QString& destino, QString* error) {
-    const QString archivo = ArchivoVariablesImpresion.trimmed().isEmpty()
-                                ? QString()
-                                : BuscarSinMayusculas(RutaLocal(ArchivoVariablesImpresion));
-    if (!archivo.isEmpty()) return Copiar(archivo, destino, error);
-    QString motivo;
+    // Only a file that is surely not there gives way to the settings in use; one that could not be
+    // looked at is told with its reason.
+    QString archivo, motivo;
+    const Hallazgo hallado = ArchivoVariablesImpresion.trimmed().isEmpty()
+                                 ? Hallazgo::NoExiste
+                                 : HallarSinMayusculas(ArchivoVariablesImpresion, &archivo, &motivo);
+    if (hallado == Hallazgo::Existe) return Copiar(archivo, destino, error);
+    if (hallado == Hallazgo::NoSePudoVer) {
+        if (error) *error = MensajeNoSePudoLeer(ArchivoVariablesImpresion, motivo);
+        return false;
+    }
     if (ReemplazarArchivo(destino, HaciaWindows1252(LineasVariablesImpresion().join(QStringLiteral("\r\n")) +
                                                     QStringLiteral("\r\n")),
                           &motivo))

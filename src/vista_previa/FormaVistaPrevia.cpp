@@ -656,7 +656,7 @@ void FormaVistaPrevia::Button1_Click() {
 
 void FormaVistaPrevia::ComCortes_Click() {
     if (renderizando_) return;
-    OptimizarParaOrdenDeCorte();
+    if (!OptimizarParaOrdenDeCorte()) return;
     if (MostrarVentanaOrdenDeCorte) MostrarVentanaOrdenDeCorte();
     OpcionVista_MouseUp(7);
 }

@@ -95,16 +95,16 @@ bool RevisarOrdenERPParaEtiquetas() {
     return false;
 }
 
-void OptimizarParaOrdenDeCorte() {
+bool OptimizarParaOrdenDeCorte() {
     QString& carpeta = CarpetasBodega[BodegaEnUso()][0];
     const QString anterior = carpeta;
     carpeta = CarpetaPrograma();
     RutaAlmacen = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ALMACEN.ALM"));
-    if (ExisteArchivo(RutaAlmacen))
-        Optimizador();
-    else
-        OptimizarCortesEspecial(-1);
+    // Only a stock file that is surely not there runs the optimisation without stock.
+    const LecturaOpcional existencias = Optimizador();
+    if (existencias == LecturaOpcional::NoExiste) OptimizarCortesEspecial(-1);
     carpeta = anterior;
+    return existencias != LecturaOpcional::Fallo;
 }
 
 bool hayGruposSeleccionados() {

@@ -41,8 +41,9 @@ bool RevisarOrdenERPParaEtiquetas();
 // folder is read by the optimiser when it exists (else the special hook runs and nothing is
 // optimised). The optimiser works with the data folder of the current warehouse at centre 0 set to
 // the program folder; the configured folder is given back afterwards so that schedules, numbers and
-// billing files keep going to the data directory.
-void OptimizarParaOrdenDeCorte();
+// billing files keep going to the data directory. False when the stock file could not be looked at
+// or read (the user has been told the file and the reason): nothing was optimised.
+bool OptimizarParaOrdenDeCorte();
 // The cutting-order window, shown modally after the optimisation; registered by the main window.
 extern std::function<void()> MostrarVentanaOrdenDeCorte;
 

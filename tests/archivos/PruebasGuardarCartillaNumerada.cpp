@@ -10,12 +10,14 @@
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST_F(PruebasGuardarCartillaNumerada, ElArchivoEsDelConsecutivoConMarcaYNumero)
     EXPECT_FALSE(ArchivoEsDelConsecutivo());
     ConsecutivoCartilla[0][0] = 0;
     EXPECT_FALSE(ArchivoEsDelConsecutivo());
+}
+
+// A marker that could not be looked at is told with its reason, never taken for a plain file's folder.
+TEST_F(PruebasGuardarCartillaNumerada, UnaMarcaQueNoSePudoVerSeDiceConSuMotivo) {
+    const QString carpeta = Ruta(QStringLiteral("numeradas"));
+    ArchivoCartilla = carpeta + QStringLiteral("/57.kvz");
+    ConsecutivoCartilla[0][0] = 57;
+    Tocar(carpeta + QStringLiteral("/qrtg.tgt"));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        QString aviso;
+        bool numerada = true;
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/qrtg.tgt"), falla.mirada);
+            numerada = ArchivoEsDelConsecutivo(&aviso);
+        }
+        EXPECT_FALSE(numerada);
+        EXPECT_EQ(aviso, MensajeNoSePudoLeer(carpeta + QStringLiteral("/qrtg.tgt"), falla.motivo));
+    }
+    QString aviso = QStringLiteral("x");
+    EXPECT_TRUE(ArchivoEsDelConsecutivo(&aviso));
+    EXPECT_TRUE(aviso.isEmpty());
 }
 
 TEST_F(PruebasGuardarCartillaNumerada, LaCartillaNumeradaSeGuardaEnLaCarpetaDeSuBodega) {

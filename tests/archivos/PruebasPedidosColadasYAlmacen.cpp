@@ -116,7 +116,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     Escribir(RutaAlmacen,
              {QStringLiteral("BODEGA CENTRAL 2026"), QStringLiteral("12 6 10 9 4"), QStringLiteral("12 420 12 5 7.5 3"),
               QStringLiteral("asdXX NO1 NO2 5/8 16 420 6 2"), QStringLiteral("99 6 1"), QStringLiteral("asdXX")});
-    Optimizador();
+    EXPECT_EQ(Optimizador(), LecturaOpcional::Leido);
     EXPECT_EQ(EncabezadoAlmacen1, QStringLiteral("BODEGA"));
     EXPECT_EQ(EncabezadoAlmacen3, QStringLiteral("2026"));
     ASSERT_EQ(ExistenciasBarras.size(), 4u);
@@ -135,7 +135,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     EXPECT_EQ(ExistenciasBarras[1].NumeroPiezas, 0);
 
     Escribir(RutaAlmacen, {QStringLiteral("A B C"), QStringLiteral("12 6 10 9 4")});
-    Optimizador();
+    EXPECT_EQ(Optimizador(), LecturaOpcional::Leido);
     ASSERT_EQ(ExistenciasBarras[2].NumeroPiezas, 2);
     EXPECT_FLOAT_EQ(ExistenciasBarras[2].Longitudes[1], 6);
     EXPECT_EQ(ExistenciasBarras[2].Cantidades[1], 10);
@@ -143,7 +143,7 @@ TEST_F(PruebasPedidosColadasYAlmacen, ElAlmacenLeeLasTresFormasDeLinea) {
     EXPECT_EQ(ExistenciasBarras[2].Cantidades[2], 4);
     // A missing file changes nothing.
     RutaAlmacen = Ruta(QStringLiteral("no.ALM"));
-    Optimizador();
+    EXPECT_EQ(Optimizador(), LecturaOpcional::NoExiste);
     EXPECT_EQ(ExistenciasBarras[2].NumeroPiezas, 2);
 }
 

@@ -1,6 +1,7 @@
 // The start-up check and the working state set up from the shipped program folder, and the
 // start-up failure paths.
 #include <QFile>
+#include <QFileInfo>
 
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
@@ -10,6 +11,7 @@
 #include "catalogos/Mallas.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/EntornoDirectorio.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
@@ -17,6 +19,7 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 
@@ -32,6 +35,50 @@ protected:
         int16_t exito = 0;
         IniciarSesionDeListas(exito, -1, -1, 0, 0);
         return exito;
+    }
+    // A two-warehouse installation whose shared folder holds the bar and mesh libraries, started once
+    // so that its local libraries are copies of them; the shared ones then change, so that a copy over
+    // a local library shows in its bytes. Answers the shared folder.
+    QString LibreriasLocalesYCompartidas() {
+        EdicionDosBodegas();
+        const QString comun = Carpeta(QStringLiteral("comun"));
+        QFile::copy(programa + QStringLiteral("/torv.BRR2"), comun + QStringLiteral("/torv.BRR2"));
+        QFile::copy(programa + QStringLiteral("/torv.MLL2"), comun + QStringLiteral("/torv.MLL2"));
+        QStringList bloque = {Carpeta(QStringLiteral("b0")), Carpeta(QStringLiteral("b1")), QStringLiteral(" 0 ")};
+        for (int i = 0; i < 11; ++i) bloque << comun;
+        Escribir(CarpetaConfiguracionLectura() + QStringLiteral("/adato.txt"),
+                 QStringList{QStringLiteral("VERSION 11")} + bloque);
+        dialogos.ResponderMensaje(vbOK);
+        dialogos.ResponderMensaje(vbOK);
+        RevisarConfiguracionInicial();
+        dialogos.Limpiar();
+        Escribir(comun + QStringLiteral("/torv.BRR2"), {QStringLiteral("OTRA LIBRERIA DE BARRAS")});
+        Escribir(comun + QStringLiteral("/torv.MLL2"), {QStringLiteral("OTRA LIBRERIA DE MALLAS")});
+        return comun;
+    }
+    static QByteArray Bytes(const QString& ruta) {
+        QByteArray b;
+        EXPECT_TRUE(LeerArchivoEntero(ruta, b)) << ruta.toStdString();
+        return b;
+    }
+    // The start check: what it showed, then "<terminado>" when it ended the program and how many times
+    // it offered the data-folder dialog.
+    QStringList RevisarYContar() {
+        int directorio = 0;
+        RegistrarDialogoDirectorioDatos([&](VarianteDirectorioDatos) {
+            ++directorio;
+            return false;
+        });
+        for (int i = 0; i < 4; ++i) dialogos.ResponderMensaje(vbOK);
+        QStringList visto;
+        try {
+            RevisarConfiguracionInicial();
+        } catch (const ProgramaTerminado&) {
+            visto << QStringLiteral("<terminado>");
+        }
+        RegistrarDialogoDirectorioDatos(nullptr);
+        if (directorio > 0) visto << QStringLiteral("<directorio ") + QString::number(directorio) + QLatin1Char('>');
+        return dialogos.TextosMostrados() + visto;
     }
 };
 
@@ -205,6 +252,118 @@ TEST_F(PruebasSesionDeListas, SharedCatalogueCopiedWhenMissingLocally) {
     dialogos.Limpiar();
     RevisarConfiguracionInicial();
     EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+}
+
+// The local bar or mesh library that could not be looked at is never replaced by the shared one: the
+// start says the file and the reason, and goes on or ends as it does for a missing library. A read
+// cut short does not touch the look: the start goes on without a word and the reader tells it later.
+TEST_F(PruebasSesionDeListas, LocalLibraryThatCouldNotBeLookedAtIsNeverCopiedOver) {
+    LibreriasLocalesYCompartidas();
+    const QString barras = CarpetaLibrerias + QStringLiteral("/torv.BRR2");
+    const QString mallas = CarpetaLibrerias + QStringLiteral("/torv.mll2");
+    const QByteArray barrasAntes = Bytes(barras);
+    const QByteArray mallasAntes = Bytes(mallas);
+    ASSERT_FALSE(barrasAntes.isEmpty());
+    ASSERT_FALSE(mallasAntes.isEmpty());
+    struct Caso {
+        const char* libreria;
+        QString ruta;
+        const char* final;  // what follows the message: the data-folder dialog, or the end
+    };
+    const Caso casos[] = {
+        {"barras", barras, "<directorio 1>"},
+        {"mallas", mallas, "<terminado>"},
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(falla.caso) + " / " + c.libreria);
+            const QStringList esperado = falla.mirada == 0 ? QStringList()
+                                                           : QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo),
+                                                                         QString::fromLatin1(c.final)};
+            dialogos.Limpiar();
+            QStringList visto;
+            {
+                const ArchivoQueFalla archivo(falla, QStringLiteral("Librerias/") + QFileInfo(c.ruta).fileName(),
+                                              QFileInfo(c.ruta).size());
+                visto = RevisarYContar();
+            }
+            EXPECT_EQ(visto, esperado);
+            EXPECT_EQ(Bytes(barras), barrasAntes);
+            EXPECT_EQ(Bytes(mallas), mallasAntes);
+        }
+    }
+}
+
+// The shared library that could not be looked at, when the local one is missing: the start ends with
+// the file and the reason in place of "check that it exists", and copies nothing.
+TEST_F(PruebasSesionDeListas, SharedLibraryThatCouldNotBeLookedAtIsToldWithItsReason) {
+    const QString comun = LibreriasLocalesYCompartidas();
+    const QString local = CarpetaLibrerias + QStringLiteral("/torv.BRR2");
+    ASSERT_TRUE(QFile::remove(local));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        QStringList visto;
+        {
+            const MiradaQueFalla mirada(QStringLiteral("comun/torv.BRR2"), falla.mirada);
+            visto = RevisarYContar();
+        }
+        EXPECT_EQ(visto, (QStringList{MensajeNoSePudoLeer(comun + QStringLiteral("/torv.BRR2"), falla.motivo),
+                                      QStringLiteral("No hay comunicación con el directorio de datos comunes, o no "
+                                                     "existe la base de datos de barras"),
+                                      QStringLiteral("<terminado>")}));
+        EXPECT_FALSE(QFile::exists(local));
+    }
+}
+
+// An edition that keeps its libraries in the data folder copies nothing: a library that could not be
+// looked at is told with its reason where a missing one is told "Falta el archivo", and the start goes
+// on or ends as it does for a missing one.
+TEST_F(PruebasSesionDeListas, LibraryOfTheDataFolderThatCouldNotBeLookedAtIsToldWithItsReason) {
+    EdicionActiva.Torvalle = false;
+    EdicionActiva.Krastel = true;
+    LeaCentrosDeOperacion();
+    LeerDirectorioDeDatos();  // the folders the start check looks in
+    const QString barras = RutaCatalogoBarrasRevision();
+    const QString mallas = RutaCatalogoMallasRevision();
+    ASSERT_TRUE(barras.endsWith(QStringLiteral("/krastel.brr2"))) << barras.toStdString();
+    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/torv.BRR2"), barras));
+    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/torv.MLL2"), mallas));
+    dialogos.Limpiar();
+    ASSERT_EQ(RevisarYContar(), QStringList());
+    struct Caso {
+        const char* libreria;
+        QString ruta;
+        const char* final;
+    };
+    const Caso casos[] = {
+        {"barras", barras, "<directorio 1>"},
+        {"mallas", mallas, "<terminado>"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.libreria);
+        const QByteArray antes = Bytes(c.ruta);
+        for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+            if (falla.mirada == 0) continue;
+            SCOPED_TRACE(falla.caso);
+            dialogos.Limpiar();
+            QStringList visto;
+            {
+                const MiradaQueFalla mirada(QFileInfo(c.ruta).fileName(), falla.mirada);
+                visto = RevisarYContar();
+            }
+            EXPECT_EQ(visto, (QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo), QString::fromLatin1(c.final)}));
+            EXPECT_EQ(Bytes(c.ruta), antes);
+        }
+        // Missing, it is told as before.
+        const QString aparte = c.ruta + QStringLiteral(".aparte");
+        ASSERT_TRUE(QFile::rename(c.ruta, aparte));
+        dialogos.Limpiar();
+        EXPECT_EQ(RevisarYContar(),
+                  (QStringList{QStringLiteral("Falta el archivo  ") + c.ruta, QString::fromLatin1(c.final)}));
+        ASSERT_TRUE(QFile::rename(aparte, c.ruta));
+    }
 }
 
 TEST_F(PruebasSesionDeListas, WarehouseSubfolderOnlyWithTwoWarehouses) {

@@ -6,13 +6,14 @@
 #include <tuple>
 
 #include "archivos/ArchivoVariablesImpresion.h"
-#include "plataforma/Dialogos.h"
-#include "entorno/Edicion.h"
 #include "catalogos/LineasImpresion.h"
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
+#include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
 
 namespace {
 
@@ -345,6 +346,28 @@ TEST_F(VariablesImpresionPrueba, CorreccionesAlLeer) {
     EXPECT_EQ(ValorGuardadoColores, 2);
     EXPECT_EQ(ImprimirReferencias, 0);
     EXPECT_EQ(OrdenarPorReferencia, -1);
+}
+
+// A label logo that could not be looked at keeps its path: the settings saved later would otherwise
+// hold the default logo in place of the office's.
+TEST_F(VariablesImpresionPrueba, UnLogoQueNoSePudoVerConservaSuRuta) {
+    const QString logo = CarpetaTemporal() + QStringLiteral("/logo oficina.jpg");
+    {
+        QFile f(logo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("logo"), 4);
+    }
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        ArchivoLogoEtiquetas = logo;
+        const QStringList lineas = LineasVariablesImpresion().mid(1);
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/logo oficina.jpg"), falla.mirada);
+            ASSERT_TRUE(LeerVariablesImpresionDeLineas(lineas));
+        }
+        EXPECT_EQ(ArchivoLogoEtiquetas, logo);
+    }
 }
 
 TEST_F(VariablesImpresionPrueba, EtiquetasSinCampo14ImprimenLaFigura) {

@@ -5,7 +5,9 @@
 
 #include "cartilla/Referencias.h"
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
 #include "editores/ReferenciasRefuerzo.h"
+#include "plataforma/LecturaArchivo.h"
 
 namespace {
 
@@ -76,6 +78,32 @@ TEST_F(ReferenciasRefuerzoPrueba, ArchivoIdaYVuelta) {
     ASSERT_EQ(NumeroReferencias, 2);
     EXPECT_EQ(ReferenciasDefinicion[2].Referencia, QStringLiteral("R01"));
     EXPECT_EQ(ReferenciasDefinicion[2].Definicion, QStringLiteral("1/2 L 6 .3"));
+}
+
+// A chosen file that could not be looked at or read is told with its reason, never passed over in
+// silence as a missing one; nothing is added.
+TEST_F(ReferenciasRefuerzoPrueba, UnArchivoQueNoSePudoLeerSeDiceConSuMotivo) {
+    const QString ruta = CarpetaTemporal() + "/mias.RefRef";
+    dialogos.ResponderArchivo(ruta);
+    ASSERT_TRUE(GuardarArchivoReferencias());
+    const qint64 bytes = QFile(ruta).size();
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        NumeroReferencias = 0;
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);
+        bool adicionado = true;
+        {
+            const ArchivoQueFalla archivo(falla, "/mias.RefRef", bytes);
+            adicionado = AdicionarArchivoReferencias();
+        }
+        EXPECT_FALSE(adicionado);
+        EXPECT_TRUE(HuboError);
+        EXPECT_EQ(NumeroReferencias, 0);
+        // The open dialog, then the message.
+        EXPECT_EQ(dialogos.TextosMostrados().mid(1), QStringList{MensajeNoSePudoLeer(ruta, falla.motivo)});
+    }
 }
 
 TEST_F(ReferenciasRefuerzoPrueba, ErroresDelArchivo) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -207,6 +208,32 @@ TEST_F(ExportacionComplejidades, UnArchivoExistenteSePreguntaUnaSolaVez) {
             preguntas.append(m.texto);
     }
     EXPECT_EQ(preguntas, QStringList{QStringLiteral("Se adicionarán datos a los existentes ")});
+}
+
+// A chosen file that could not be looked at is neither taken for a new one (written without the question)
+// nor asked about: the file and the reason are told and nothing is written.
+TEST_F(ExportacionComplejidades, UnArchivoQueNoSePudoVerNoSeEscribe) {
+    const QByteArray anterior = titulos + comun + "FIG12,1/2,1.00,1,BARRAS\r\n";
+    ASSERT_TRUE(ReemplazarArchivo(ruta, anterior));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbNo);
+        dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);
+        {
+            const MiradaQueFalla mirada(QFileInfo(ruta).fileName(), falla.mirada);
+            ExportarComplejidades({});
+        }
+        QStringList mensajes;
+        for (const DialogosGuionados::Mostrado& m : dialogos.Mostrados())
+            if (m.tipo == DialogosGuionados::Tipo::Mensaje) mensajes << m.texto;
+        EXPECT_EQ(mensajes, (QStringList{QStringLiteral("El elemento V3  tiene cantidad CERO, desea modificarlo"),
+                                         QStringLiteral("No fue posible leer el archivo de complejidades  ") + ruta +
+                                             QStringLiteral("\r") + falla.motivo}));
+        EXPECT_EQ(Contenido(), anterior);
+    }
 }
 
 TEST_F(ExportacionComplejidades, LasSalidasSinEscribir) {

@@ -13,6 +13,7 @@
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -157,6 +158,28 @@ TEST_F(BodegasYAyudas, VerificarCarpetaNoTocaArchivosDelUsuario) {
     EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{QStringLiteral("El nombre de la carpeta es nulo"),
                                                        QStringLiteral("La carpeta ") + carpeta +
                                                            QStringLiteral("/no  no existe o no es accesible")}));
+}
+
+// A folder the system could not look at is told with the reason, and nothing is written in it.
+TEST_F(BodegasYAyudas, VerificarCarpetaQueNoSePudoVerDiceElMotivo) {
+    const QString carpeta = CarpetaTemporal() + QStringLiteral("/compartida");
+    ASSERT_TRUE(QDir().mkpath(carpeta));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        bool verificada = true;
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/compartida"), falla.mirada);
+            verificada = VerificarCarpeta(carpeta, true, false);
+        }
+        EXPECT_FALSE(verificada);
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  QStringList{QStringLiteral("La carpeta ") + carpeta +
+                              QStringLiteral("  no existe o no es accesible\r") + falla.motivo});
+        EXPECT_TRUE(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }
 
 TEST_F(BodegasYAyudas, VerificarCarpetaDondeNoSePuedeEscribir) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
@@ -159,6 +160,37 @@ TEST_F(Plataforma, CarpetaProgramaSeCreaDesdeLaDeFabrica) {
     ASSERT_TRUE(PrepararCarpetaPrograma());
     EXPECT_EQ(CarpetaPrograma(), destino);
     EXPECT_TRUE(QFileInfo(destino + "/README.md").isFile());
+    qunsetenv("KESTRA_HOME");
+    OlvidarCarpetaPrograma();
+}
+
+// A program folder the system could not look at, or could not list, is not taken for a new one: the
+// shipped folder is not copied over the office's files, and the preparation fails.
+TEST_F(Plataforma, CarpetaProgramaQueNoSePudoVerNoSeReemplaza) {
+    const QString destino = CarpetaTemporal() + "/kestra_casa";
+    ASSERT_TRUE(QDir().mkpath(destino));
+    QFile propio(destino + "/README.md");
+    ASSERT_TRUE(propio.open(QIODevice::WriteOnly));
+    ASSERT_EQ(propio.write("de la oficina"), 13);
+    propio.close();
+    qputenv("KESTRA_HOME", destino.toLocal8Bit());
+    for (int error : {EIO, ESTALE}) {
+        SCOPED_TRACE(error);
+        bool preparada = true;
+        {
+            const MiradaQueFalla mirada("/kestra_casa", error);
+            preparada = PrepararCarpetaPrograma();
+        }
+        EXPECT_FALSE(preparada);
+        QFile f(destino + "/README.md");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("de la oficina"));
+        EXPECT_EQ(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"README.md"});
+    }
+    // Seen, it is kept as it is.
+    EXPECT_TRUE(PrepararCarpetaPrograma());
+    EXPECT_EQ(CarpetaPrograma(), destino);
+    EXPECT_EQ(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"README.md"});
     qunsetenv("KESTRA_HOME");
     OlvidarCarpetaPrograma();
 }

@@ -26,6 +26,7 @@
 #include "entorno/Consecutivos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/Terminar.h"
 #include "principal/ComandosCartilla.h"
@@ -847,6 +848,44 @@ TEST_F(ComandosPrincipal, PrepararImpresoraDejaLaSuperficieEnSuEstadoBase) {
 }
 
 }  // namespace
+
+// Ctrl+G on a schedule whose file could not be looked at: the file and the reason are told, nothing is
+// saved and no new name is asked for; the schedule stays marked as changed.
+TEST_F(ComandosPrincipal, GuardarUnaCartillaQueNoSePudoVerNoPideOtroNombre) {
+    CartillaDePrueba();
+    const QString ruta = Ruta(QStringLiteral("obra.kvz"));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoGuardarComo_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    const auto bytes = [&ruta] {
+        QByteArray b;
+        EXPECT_TRUE(LeerArchivoEntero(ruta, b));
+        return b;
+    };
+    const QByteArray previo = bytes();
+    ASSERT_GT(previo.size(), 100);
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        Elementos(0, 2).Nombre = QStringLiteral("COLUMNA CAMBIADA");
+        CambiosSinGuardar = true;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/obra.kvz"), falla.mirada);
+            archivoguardar_Click();
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{MensajeNoSePudoLeer(ruta, falla.motivo)});
+        ASSERT_EQ(dialogos.Mostrados().size(), 1);
+        EXPECT_NE(dialogos.Mostrados()[0].tipo, DialogosGuionados::Tipo::GuardarArchivo);
+        EXPECT_TRUE(ErrorCompartido);
+        EXPECT_TRUE(CambiosSinGuardar);
+        EXPECT_EQ(ArchivoCartilla, ruta);
+        EXPECT_EQ(bytes(), previo);
+        EXPECT_EQ(QDir(CarpetaTemporal()).entryList({QStringLiteral("*.kvz")}, QDir::Files),
+                  QStringList{QStringLiteral("obra.kvz")});
+    }
+}
 
 // Saving over the schedule's file on a disk that fills up: the message says so, the file stays as
 // it was and the schedule stays marked as changed, so leaving still asks to save it.

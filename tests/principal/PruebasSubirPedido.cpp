@@ -20,6 +20,7 @@
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "principal/Aprobaciones.h"
@@ -487,6 +488,38 @@ TEST_F(PruebasSubirPedido, OptimizadorDevuelveLaCarpetaDelCentroCero) {
         EXPECT_TRUE(RutaAlmacen.endsWith(QStringLiteral("ALMACEN.ALM")));
         EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaResultadoOptimizador")});
     }
+}
+
+// A stock file that could not be looked at or read never turns the optimisation into the one without
+// stock: the file and the reason are told, nothing is optimised and no result is shown; the data folder
+// of centre 0 is given back all the same.
+TEST_F(PruebasSubirPedido, OptimizadorSinExistenciasLeidasSeDetieneConElMotivo) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaResultadoOptimizador"));
+    const QString ruta = programa + QStringLiteral("/ALMACEN.ALM");
+    const QByteArray contenido = "EXISTENCIAS PLANTA 1\r\n12 6 10 9 4\r\n";
+    Escribir(ruta, contenido);
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        ventanasMostradas.clear();
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        ExistenciasLeidas = true;
+        {
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/ALMACEN.ALM"), contenido.size());
+            Optimizador_Click();
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{MensajeNoSePudoLeer(ruta, falla.motivo)});
+        EXPECT_TRUE(ventanasMostradas.isEmpty());
+        EXPECT_FALSE(ExistenciasLeidas);
+        EXPECT_EQ(CarpetasBodega[0][0], bodega);
+    }
+    // Read whole, the result is shown with the stock of this run.
+    ventanasMostradas.clear();
+    dialogos.Limpiar();
+    Optimizador_Click();
+    EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+    EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaResultadoOptimizador")});
+    EXPECT_TRUE(ExistenciasLeidas);
 }
 
 TEST_F(PruebasSubirPedido, PreciosSoloDeUnaCartillaAprobada) {

@@ -33,7 +33,34 @@ LIMPIO = {
                                '    switch (LeerLineasDeArchivo(ruta, lineas, &motivo)) {\n'
                                '    // not ExisteArchivo(ruta) || LeerLineasDeArchivo(ruta)\n'
                                '    MsgBox("ExisteArchivo(x) and LeerArchivoEntero(x)");\n'),
+    # Yes/no looks that write nothing: a menu item enabled, a picture shown, a viewer opened; a write
+    # after an if whose branch does not leave; a look's variable and a look's function used only for a
+    # menu, a variable of the same name in another function; the three-answer look before a copy.
+    "src/principal/Menus.cpp": ('namespace {\n'
+                                'bool HayManual() { return ExisteArchivo(UnirRuta(CarpetaPrograma(), "m.pdf")); }\n'
+                                '}\n'
+                                'void Menus() {\n'
+                                '    Habilitar("manual", HayManual());\n'
+                                '    const bool joist = ExisteArchivo(tablas);\n'
+                                '    Habilitar("joist", joist);\n'
+                                '    if (ExisteArchivo(manual)) AbrirArchivoPDF(manual);\n'
+                                '    if (!ExisteArchivo(fondo)) {\n        MsgBox("sin fondo");\n        return;\n    }\n'
+                                '    PonerImagenFondo(BuscarSinMayusculas(fondo));\n'
+                                '}\n'
+                                'void Salir() {\n'
+                                '    bool joist = true;\n'
+                                '    if (joist) GuardarUltimosArchivos();\n'
+                                '}\n'),
+    "src/paginas/Logo.cpp": ('void Pagina(Superficie& s) {\n'
+                             '    const QPixmap logo(BuscarSinMayusculas(ruta));\n'
+                             '    if (QFileInfo::exists(marca)) DibujarMarca(s, marca);\n'
+                             '    GuardarPagina(s);\n'
+                             '    if (HallarSinMayusculas(ruta, &local, &motivo) == Hallazgo::NoExiste) CopiarArchivoSeguro(red, ruta);\n'
+                             '}\n'),
 }
+
+ESCRITURA = ('a look decides a copy or a write; look with HallarSinMayusculas, which tells "not there" from '
+             '"could not look"')
 
 # Each case: files added to the clean tree, and the lines the script must print.
 CASOS = [
@@ -77,6 +104,41 @@ CASOS = [
         "src/erp/Precios.cpp:6: a look decides a read; let the reader tell \"not there\" from \"could not read\"",
         "src/servicios_windows/Registro.cpp:1: a look decides a read; let the reader tell \"not there\" from "
         "\"could not read\""]),
+    ("copies, writes and removals decided by a look that takes a failure for no file, in every shape", {
+        # In the branch of the if, in its else, in the look's own statement, after a branch that leaves.
+        "src/archivos/Revision.cpp": ('void Revisar() {\n'
+                                      '    if (!ExisteArchivo(ruta)) CopiarArchivoSeguro(red, ruta);\n'
+                                      '    if (ExisteArchivo(otra)) {\n        Leer(otra);\n    } else {\n'
+                                      '        EscritorTexto archivo;\n    }\n'
+                                      '    const bool bien = QFile::exists(a) &&\n        ReemplazarArchivo(a, b);\n'
+                                      '}\n'
+                                      'void Copiar(const QString& origen) {\n'
+                                      '    if (!ExisteArchivo(origen)) {\n        MsgBox("falta");\n        return;\n    }\n'
+                                      '    Avisar();\n'
+                                      '    QFile::copy(origen, destino);\n'
+                                      '}\n'),
+        # Kept in a variable or a lambda (told where it is used), behind a function of another file; a
+        # removal; a save routine in any letter case; a helper beside it that copies through another.
+        "src/principal/Archivo.cpp": ('void Limpiar() {\n'
+                                      '    const bool existe = QFile::exists(corte);\n'
+                                      '    Avisar();\n'
+                                      '    if (existe) QFile::remove(corte);\n'
+                                      '    const auto hay = [](const QString& r) { return ExisteArchivo(r); };\n'
+                                      '    if (!hay(plantilla)) GrabarPlantilla();\n'
+                                      '    if (!HayCopia()) archivoguardar_Click();\n'
+                                      '    if (BuscarSinMayusculas(viejo).isEmpty()) return;\n'
+                                      '    ArchivoViejo().remove();\n'
+                                      '}\n'
+                                      'namespace {\n'
+                                      'bool CopiarDeRed() { return CopiarArchivo(red, local); }\n'
+                                      'void RevisarLibreria() { CopiarDeRed(); }\n'
+                                      '}\n'
+                                      'void Inicio() {\n'
+                                      '    if (!ExisteArchivo(libreria)) RevisarLibreria();\n'
+                                      '}\n'),
+        "src/erp/Copias.cpp": 'bool ClaseCopias::HayCopia() const {\n    return !copia.isEmpty() && ExisteArchivo(copia);\n}\n',
+    }, [f"src/archivos/Revision.cpp:{n}: {ESCRITURA}" for n in (2, 3, 8, 12)] +
+       [f"src/principal/Archivo.cpp:{n}: {ESCRITURA}" for n in (4, 6, 7, 8, 16)]),
     ("an include of the services library", {
         "src/principal/Servicios.cpp": '#include "servicios_windows/Servicio.h"\n',
     }, ["src/principal/Servicios.cpp:1: principal includes servicios_windows/Servicio.h from a folder outside the layers"]),

@@ -8,8 +8,10 @@
 
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/LecturaArchivo.h"
 #include "vista_previa/DespachoVistaPrevia.h"
 
 namespace {
@@ -131,6 +133,34 @@ TEST_F(CopiaPaquete, UnosAjustesQueNoSePuedenPonerNombranElArchivoYElMotivo) {
         EXPECT_EQ(error.section(QLatin1Char('\r'), 0, 0), c.comienzo);
         EXPECT_FALSE(error.section(QLatin1Char('\r'), 1).trimmed().isEmpty()) << "the reason follows the name";
         EXPECT_TRUE(QFileInfo(ajustes).isDir());
+    }
+    ArchivoVariablesImpresion = antesAjustes;
+}
+
+// Print settings whose file could not be looked at are not replaced by the settings in use: the package
+// stops with the file and the reason, and writes no settings beside the dispatch file.
+TEST_F(CopiaPaquete, UnosAjustesQueNoSePudieronVerNoSeEscribenDeNuevo) {
+    const QString datos = CarpetaTemporal() + QStringLiteral("/datos");
+    const QString destino = CarpetaTemporal() + QStringLiteral("/paquete");
+    ASSERT_TRUE(QDir().mkpath(datos));
+    ASSERT_TRUE(QDir().mkpath(destino));
+    const QString archivo = datos + QStringLiteral("/ajustes.KstImp");
+    Escribir(archivo, "ajustes");
+    const QString antesAjustes = ArchivoVariablesImpresion;
+    ArchivoVariablesImpresion = archivo;
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a look, not a read
+        SCOPED_TRACE(falla.caso);
+        QString error;
+        bool copiado = true;
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/ajustes.KstImp"), falla.mirada);
+            copiado = CopiarPaqueteDespacho(destino + QStringLiteral("/norte.despacho"), Edicion{}, &error);
+        }
+        EXPECT_FALSE(copiado);
+        EXPECT_EQ(error, MensajeNoSePudoLeer(archivo, falla.motivo));
+        EXPECT_FALSE(QFile::exists(destino + QStringLiteral("/VariablesImpresion.KstImp")));
+        EXPECT_EQ(Leer(archivo), QByteArray("ajustes"));
     }
     ArchivoVariablesImpresion = antesAjustes;
 }

@@ -29,6 +29,7 @@
 #include "cartilla/LineasCabecera.h"
 #include "catalogos/Barras.h"
 #include "comun/AlAparecer.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
@@ -40,6 +41,7 @@
 #include "paginas/ResumenPesos.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "principal/FormaResultadoOptimizador.h"
 #include "vista_previa/FormaCantidadesEspecificas.h"
@@ -354,6 +356,38 @@ TEST_F(SalidasVistaPrevia, OrdenDeCorteOptimizaMuestraElResultadoYLaVistaSiete) 
     Control<QRadioButton>(forma, QStringLiteral("OptionCorte_1"))->click();
     EXPECT_EQ(ModoOrdenDeCorte, 1);
     EXPECT_EQ(VistaActual, 7);
+    RegistrarFormaResultadoOptimizador(nullptr);
+}
+
+// A stock file that could not be looked at or read stops the cut order: the file and the reason are told,
+// and neither the optimiser's result nor the cut-order view follows (nothing ran without stock).
+TEST_F(SalidasVistaPrevia, OrdenDeCorteSinExistenciasLeidasSeDetieneConElMotivo) {
+    EdicionActiva.EdicionProduccion = true;
+    const QString datos = CarpetaDeDatos();
+    QWidget principal;
+    RegistrarFormaResultadoOptimizador(&principal);
+    VistaActual = 1;
+    FormaVistaPrevia forma;
+    forma.show();
+    forma.AnteriorResize();
+    auto* cortes = Control<QPushButton>(forma, QStringLiteral("ComCortes"));
+    const QString ruta = CarpetaPrograma() + QStringLiteral("/ALMACEN.ALM");
+    const QByteArray contenido = "EXISTENCIAS PLANTA NORTE\r\n" + Barras[1].Nomenclatura[1].toUtf8() + " 6 12 9 5\r\n";
+    ASSERT_TRUE(EscribirArchivo(ruta, contenido));
+    AlAparecer<FormaResultadoOptimizador> resultado([&](FormaResultadoOptimizador& f) { f.accept(); });
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        {
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/ALMACEN.ALM"), contenido.size());
+            cortes->click();
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{MensajeNoSePudoLeer(ruta, falla.motivo)});
+        EXPECT_EQ(resultado.veces, 0);
+        EXPECT_EQ(VistaActual, 1);
+        EXPECT_EQ(CarpetasBodega[0][0], datos);
+    }
     RegistrarFormaResultadoOptimizador(nullptr);
 }
 
