@@ -926,9 +926,9 @@ TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoS
         const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
         const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
             // A program that starts with the catalogue out of reach, opens the schedule and saves it.
+            // Its messages are answered as they come, with their only button.
             for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
             NumeroMallasBase = 0;
-            for (int i = 0; i < 12; ++i) dialogos.ResponderMensaje(vbOK);
             QStringList partes;
             {
                 const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
@@ -958,9 +958,9 @@ TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoS
         EXPECT_TRUE(guardado.contains(" 10 + 0"));
         EXPECT_TRUE(guardado.contains("\"M-139\""));
         dialogos.Limpiar();
-        dialogos.ResponderMensaje(vbOK);  // the type is not in the catalogue, as the open says
         CambiosSinGuardar = false;
         dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);  // the type is not in the catalogue, as the open says
         ArchivoAbrir_Click();
         EXPECT_EQ(NumeroErroresLectura, 0) << ErroresLectura.join(QStringLiteral(" / ")).toStdString();
         EXPECT_GT(IndiceMallaLeidaPorNomenclatura(QStringLiteral("M-139")), 0);
@@ -993,8 +993,8 @@ TEST_F(ComandosPrincipal, UnCatalogoDeMallasIlegibleAlArrancarSeDiceUnaVezYLasBa
                 ++carpetaDeDatos;
                 return false;
             });
+            // Its messages are answered as they come, with their only button.
             const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
-            for (int i = 0; i < 8; ++i) dialogos.ResponderMensaje(vbOK);
             MDIForm_Load(QString());
             QStringList partes;
             partes << dialogos.TextosMostrados().join(QLatin1Char('/'))
@@ -1006,12 +1006,13 @@ TEST_F(ComandosPrincipal, UnCatalogoDeMallasIlegibleAlArrancarSeDiceUnaVezYLasBa
             QStringList barrasSinDefinir;
             for (const QString& error : ErroresLectura)
                 if (!error.contains(QStringLiteral(" M "))) barrasSinDefinir << error;
-            partes << QStringLiteral("líneas de barras con error ") + QString::number(barrasSinDefinir.size())
+            partes << (ArchivoCartilla == ejemplo ? QStringLiteral("abierta") : QStringLiteral("no abierta"))
+                   << QStringLiteral("líneas de barras con error ") + QString::number(barrasSinDefinir.size())
                    << QString::number(dialogos.TextosMostrados().count(noLeido));
             RegistrarDialogoDirectorioDatos(nullptr);
             return partes.join(QLatin1Char('|')).toUtf8();
         }));
         // Opening a schedule reads the catalogue again, and says once more why it could not.
-        EXPECT_EQ(visto, noLeido + QStringLiteral("|carpeta de datos 0|barras 11|líneas de barras con error 0|2"));
+        EXPECT_EQ(visto, noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|2"));
     }
 }
