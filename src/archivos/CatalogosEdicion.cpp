@@ -330,10 +330,13 @@ void AgregarMallasDeLaCartilla() {
     QStringList nombres;
     AgregarMallaABaseDeDatos(cambio, repetidas, nombres);
     if (cambio && repetidas > 0) {
-        QString texto = QStringLiteral("Se leyeron mallas electrosoldadas que no están en la base de datos del figurador");
-        for (int k = 0; k < std::min<int>(repetidas, int(nombres.size())); ++k) texto += QStringLiteral("\r\n") + nombres[k];
+        QString texto =
+            QStringLiteral("Se leyeron mallas electrosoldadas que no están en la base de datos del figurador");
+        for (int k = 0; k < std::min<int>(repetidas, int(nombres.size())); ++k)
+            texto += QStringLiteral("\r\n") + nombres[k];
         MsgBox(texto);
         if (EdicionActiva.EdicionDosBodegasA)
-            MsgBox(QStringLiteral("MUY IMPORTANTE!!, debe guardar la nueva base de datos DE MALLAS para TODOS LOS USUARIOS"));
+            MsgBox(QStringLiteral(
+                "MUY IMPORTANTE!!, debe guardar la nueva base de datos DE MALLAS para TODOS LOS USUARIOS"));
     }
 }

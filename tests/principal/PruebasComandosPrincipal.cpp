@@ -17,15 +17,15 @@
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "comun/EstadoCartilla.h"
 #include "comun/ImprimirTexto.h"
 #include "comun/LecturaCortada.h"
-#include "comun/EstadoCartilla.h"
 #include "comun/ProcesoLimitado.h"
 #include "comun/TextosDeQtEnEspanol.h"
 #include "elementos/ImportarElementos.h"
 #include "entorno/Compartido.h"
-#include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/Consecutivos.h"
+#include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/SuperficieImpresion.h"
@@ -893,8 +893,9 @@ QString NoSePudoLeer(const QString& ruta, const QString& motivo) {
 // The example schedule, holding the nine mesh types of the catalogue, gets a mesh type of its own that
 // no catalogue has (M-139) and is saved with it. The mesh catalogue then could not be read at start:
 // saving the schedule opened again is refused with the file and the reason (told once at start and
-// once as the schedule is opened), and the file stays byte for byte; with the folder back the same save reads the catalogue again and goes ahead, keeping the
-// schedule's own type, so that the schedule opened again refers to no type it lacks.
+// once as the schedule is opened), and the file stays byte for byte; with the folder back the same
+// save reads the catalogue again and goes ahead, keeping the schedule's own type, so that the schedule
+// opened again refers to no type it lacks.
 TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoSeLee) {
     const QString catalogo = programa + QStringLiteral("/torv.MLL2");
     const QByteArray bytesCatalogo = Bytes(catalogo);
@@ -951,8 +952,8 @@ TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoS
                    << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'));
             return partes.join(QLatin1Char('|')).toUtf8();
         }));
-        EXPECT_EQ(visto, QStringLiteral("rechazado|No fue posible guardar el archivo ") + ruta +
-                             QLatin1Char('\r') + noLeido + QStringLiteral("|igual|2|guardado|"));
+        EXPECT_EQ(visto, QStringLiteral("rechazado|No fue posible guardar el archivo ") + ruta + QLatin1Char('\r') +
+                             noLeido + QStringLiteral("|igual|2|guardado|"));
         // Opened again with the catalogue: the schedule holds its own type, and no line lacks it.
         const QByteArray guardado = Bytes(ruta);
         EXPECT_TRUE(guardado.contains(" 10 + 0"));
@@ -1013,6 +1014,7 @@ TEST_F(ComandosPrincipal, UnCatalogoDeMallasIlegibleAlArrancarSeDiceUnaVezYLasBa
             return partes.join(QLatin1Char('|')).toUtf8();
         }));
         // Opening a schedule reads the catalogue again, and says once more why it could not.
-        EXPECT_EQ(visto, noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|2"));
+        EXPECT_EQ(visto,
+                  noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|2"));
     }
 }
