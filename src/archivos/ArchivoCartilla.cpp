@@ -528,6 +528,14 @@ void GuardarCartilla(int16_t grupoSolo, int16_t bodega, int16_t revisarSubida, i
     const size_t centro = size_t(std::clamp<int>(CentroActual, 0, MaxCentros));
     const int32_t numero = ConsecutivoCartilla[size_t(w)][centro];
 
+    // The working mesh types go into the file: while the catalogue could not be read they are not the
+    // schedule's, and the save reads it again first.
+    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
+        MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
+               MallasNoLeidas);
+        ErrorCompartido = true;
+        return;
+    }
     const bool completo = EscribirCartilla(grupoSolo, bodega);
     QString error;
     if (!completo) {
@@ -646,6 +654,7 @@ bool LeerCartilla(int32_t& numeroErrores, QStringList& errores) {
         NumeroMallas = int16_t(cuenta);
         AjusteMallasCartilla = CInt(NumeroTrasMas(registroMallas));
         for (int i = 1; i <= cuenta; ++i) LeerRenglonMalla(int16_t(i), LeerRegistro(), 0, -1);
+        MallasTomadasDeCartilla = true;
     } else {
         const QString registro = LeerRegistro();
         Conteo(registro, MaxBarras, cuenta);
@@ -659,22 +668,7 @@ bool LeerCartilla(int32_t& numeroErrores, QStringList& errores) {
             LeerRenglonMalla(0, LeerRegistro(), 0, -1);
             MallasCartilla[size_t(i)] = Mallas[0];
         }
-        if (EdicionActiva.Pellux || EdicionActiva.Vimbre || EdicionActiva.Torvalle) {
-            bool cambio = false;
-            int16_t repetidas = 0;
-            QStringList nombres;
-            AgregarMallaABaseDeDatos(cambio, repetidas, nombres);
-            if (cambio && repetidas > 0) {
-                QString texto =
-                    QStringLiteral("Se leyeron mallas electrosoldadas que no están en la base de datos del figurador");
-                for (int k = 0; k < std::min<int>(repetidas, int(nombres.size())); ++k)
-                    texto += QStringLiteral("\r\n") + nombres[k];
-                MsgBox(texto);
-                if (EdicionActiva.EdicionDosBodegasA)
-                    MsgBox(QStringLiteral(
-                        "MUY IMPORTANTE!!, debe guardar la nueva base de datos DE MALLAS para TODOS LOS USUARIOS"));
-            }
-        }
+        AgregarMallasDeLaCartilla();
     }
     LeerBaseDeDatosBarras(0);
     ActualizarSistemaDeUnidades();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CatalogosEdicion.h"
 #include "cartilla/Bodegas.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/LineasCabecera.h"
@@ -71,6 +72,13 @@ bool ElementoLiberado(int e) {
 }  // namespace
 
 bool CrearArchivoPedido() {
+    // The working mesh types go into the file: while the catalogue could not be read they are not the
+    // schedule's, and the catalogue is read again first.
+    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
+        MsgBox(QStringLiteral("No fue posible escribir el archivo ") + ArchivoPedido + QStringLiteral("\r") +
+               MallasNoLeidas);
+        return false;
+    }
     FechaDeHoy();
     EscritorTexto archivo;
     if (!Abrir(archivo, ArchivoPedido)) return false;

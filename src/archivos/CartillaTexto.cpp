@@ -186,6 +186,7 @@ void AplicarTextoAntiguo(const CartillaTextoAntigua& c) {
     for (int i = 0; i < c.Barras.size(); ++i) LeerRenglonBarra(Barras[size_t(i + 1)], c.Barras[i]);
     NumeroMallas = int16_t(c.Mallas.size());
     for (int i = 0; i < c.Mallas.size(); ++i) LeerRenglonMalla(int16_t(i + 1), c.Mallas[i], 0, -1);
+    MallasTomadasDeCartilla = true;
     PonerElementos(c.Elementos);
     NumeroGrupos = int16_t(c.Grupos.size());
     for (size_t g = 0; g < c.Grupos.size(); ++g) {
@@ -359,6 +360,7 @@ void AplicarTiposBloques(const CartillaBloques& c) {
         Mallas[size_t(slot)].MallasPorPaquete = 9999;
     }
     NumeroMallas = int16_t(c.Mallas.size());
+    MallasTomadasDeCartilla = true;
 }
 
 void AplicarBloques(const CartillaBloques& c) {

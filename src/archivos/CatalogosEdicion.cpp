@@ -125,7 +125,14 @@ bool GuardarLibreriaBarras() {
     return bien;
 }
 
-void LeerBaseDeDatosMallas(bool& leido) {
+namespace {
+// Which failures of the mesh catalogue's read are told: all, those not told already for the same
+// reason, or none (the caller tells).
+enum class AvisoMallas { Siempre, SiEsNuevo, Nunca };
+
+// Reads the edition's mesh catalogue into MallasBase. A read that fails marks the mesh types not read
+// (MallasNoLeidas).
+void LeerCatalogoMallas(bool& leido, AvisoMallas aviso) {
     leido = false;
     if (!EdicionActiva.EdicionDosBodegasA && !EdicionActiva.EdicionDosBodegasB) CarpetaBodegaActual() = CarpetaPrograma();
     const QString ruta = RutaBaseDeDatosMallas();
@@ -139,14 +146,17 @@ void LeerBaseDeDatosMallas(bool& leido) {
         case LecturaOpcional::Leido:
             break;
         case LecturaOpcional::NoExiste:
-            MsgBox(QStringLiteral("Debe configurar el kestra"));
+            if (aviso != AvisoMallas::Nunca) MsgBox(QStringLiteral("Debe configurar el kestra"));
             return;
-        case LecturaOpcional::Fallo:
+        case LecturaOpcional::Fallo: {
             // The catalogue is there but unknown: the mesh types stay not read, and nothing writes
-            // them over it or over a library until a read succeeds.
-            MallasNoLeidas = MensajeNoSePudoLeer(ruta, motivo);
-            MsgBox(MallasNoLeidas);
+            // them over it, over a library or into a schedule until a read succeeds.
+            const QString mensaje = MensajeNoSePudoLeer(ruta, motivo);
+            const bool dicho = mensaje == MallasNoLeidas;
+            MallasNoLeidas = mensaje;
+            if (aviso == AvisoMallas::Siempre || (aviso == AvisoMallas::SiEsNuevo && !dicho)) MsgBox(MallasNoLeidas);
             return;
+        }
     }
     MallasNoLeidas.clear();
     TituloMallas1 = lineas.value(0);
@@ -182,6 +192,30 @@ void LeerBaseDeDatosMallas(bool& leido) {
     }
     leido = true;
 }
+}  // namespace
+
+void LeerBaseDeDatosMallas(bool& leido, bool repetirAviso) {
+    LeerCatalogoMallas(leido, repetirAviso ? AvisoMallas::Siempre : AvisoMallas::SiEsNuevo);
+}
+
+LecturaMallas ReleerMallasNoLeidas() {
+    if (MallasNoLeidas.isEmpty()) return LecturaMallas::Leidas;
+    bool leido = false;
+    LeerCatalogoMallas(leido, AvisoMallas::Nunca);
+    if (!leido) return LecturaMallas::NoLeidas;
+    // The working table is made what the session and the open schedule would have made with the
+    // catalogue read: the catalogue's types, and the schedule's own merged into them where the
+    // edition merges them. A working table that is the open schedule's own types, taken whole from
+    // its file, stays.
+    if (!MallasTomadasDeCartilla) {
+        for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+        NumeroMallas = static_cast<int16_t>(Limite(NumeroMallasBase, MaxMallas));
+        for (int i = 1; i <= NumeroMallas; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
+        if (EdicionActiva.EdicionNumeracionLocal) AgregarMallasDeLaCartilla();
+    }
+    ActualizarSistemaDeUnidades();
+    return LecturaMallas::LeidasAhora;
+}
 
 void GuardarCopiaDeTablas() {
     const int nb = Limite(NumeroBarras, MaxBarras);
@@ -211,6 +245,7 @@ void RestaurarTablasOriginales() {
         const int nm = Limite(NumeroMallasBase, MaxMallas);
         for (int i = 1; i <= nm; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
         NumeroMallas = static_cast<int16_t>(nm);
+        MallasTomadasDeCartilla = false;
     }
 }
 
@@ -285,5 +320,23 @@ void AgregarMallaABaseDeDatos(bool& cambio, int16_t& cantidad, QStringList& nomb
                 cambio = true;
             }
         }
+    }
+}
+
+void AgregarMallasDeLaCartilla() {
+    if (!(EdicionActiva.Pellux || EdicionActiva.Vimbre || EdicionActiva.Torvalle)) return;
+    bool cambio = false;
+    int16_t repetidas = 0;
+    QStringList nombres;
+    AgregarMallaABaseDeDatos(cambio, repetidas, nombres);
+    if (cambio && repetidas > 0) {
+        QString texto =
+            QStringLiteral("Se leyeron mallas electrosoldadas que no están en la base de datos del figurador");
+        for (int k = 0; k < std::min<int>(repetidas, int(nombres.size())); ++k)
+            texto += QStringLiteral("\r\n") + nombres[k];
+        MsgBox(texto);
+        if (EdicionActiva.EdicionDosBodegasA)
+            MsgBox(QStringLiteral(
+                "MUY IMPORTANTE!!, debe guardar la nueva base de datos DE MALLAS para TODOS LOS USUARIOS"));
     }
 }

@@ -16,8 +16,18 @@ void LeerBaseDeDatosBarras(int16_t opcion);
 // message) when it cannot be written; the previous file is then kept.
 bool GuardarLibreriaBarras();
 // Reads the edition's mesh catalogue into MallasBase; leido tells whether the file was read. A file
-// that is there but could not be read is told with its reason and sets MallasNoLeidas.
-void LeerBaseDeDatosMallas(bool& leido);
+// that is there but could not be read sets MallasNoLeidas and is told with its reason (without
+// repetirAviso, only when it was not told already for the same reason); one read whole clears the
+// mark.
+void LeerBaseDeDatosMallas(bool& leido, bool repetirAviso = true);
+// A table not read whole is written nowhere, and a save refused for it reads the file again first.
+// While the mesh types are marked not read, this reads the catalogue again, without a word: NoLeidas
+// when it still fails (MallasNoLeidas says why); LeidasAhora when it now reads whole: the mark is
+// cleared and the working mesh table is what the session and the open schedule would have made with
+// the catalogue read (the catalogue's types, with the schedule's own merged in where the edition
+// merges them; a working table taken whole from the schedule stays); Leidas when nothing was marked.
+enum class LecturaMallas { Leidas, LeidasAhora, NoLeidas };
+LecturaMallas ReleerMallasNoLeidas();
 // Snapshots of the working tables.
 void GuardarCopiaDeTablas();
 void RestaurarCopiaDeTablas();
@@ -29,3 +39,6 @@ void ReiniciarTablasDesdeBasesDeDatos();
 // Merges the mesh types of MallasCartilla into Mallas. cambio tells whether Mallas changed; the
 // names that clash with another working type are returned in nombres (cantidad of them).
 void AgregarMallaABaseDeDatos(bool& cambio, int16_t& cantidad, QStringList& nombres);
+// In the Pellux, Vimbre and Torvalle editions, merges the open schedule's mesh types (MallasCartilla)
+// into the working table as the schedule reader does, telling the names that clash.
+void AgregarMallasDeLaCartilla();

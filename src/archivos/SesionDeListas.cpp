@@ -184,12 +184,17 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
         ActualizarSistemaDeUnidades();
     } else {
         bool leido = false;
-        LeerBaseDeDatosMallas(leido);
-        if (!leido) return;
+        LeerBaseDeDatosMallas(leido, false);
+        // A catalogue that is not there leaves the set-up unfinished, for the data folder to be given.
+        // One that is there and could not be read is told with its reason, once, not at every new or
+        // opened schedule: the session goes on without its mesh types (marked not read, so that
+        // nothing writes them) and with its bar types.
+        if (!leido && MallasNoLeidas.isEmpty()) return;
         ActualizarSistemaDeUnidades();
         for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
         NumeroMallas = static_cast<int16_t>(std::clamp<int>(NumeroMallasBase, 0, MaxMallas));
         for (int i = 1; i <= NumeroMallas; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
+        MallasTomadasDeCartilla = false;
     }
 
     // Bar types.

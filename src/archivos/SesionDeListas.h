@@ -24,8 +24,10 @@ extern int16_t VentanaABCDAbierta;
 extern int16_t VentanaPolilineasAbierta;
 
 // Builds the working state. exito is -1 when the set-up got to its end, 0 when the shared mesh
-// catalogue could not be read. The fatal cases (missing print settings, missing general-edition
-// files) end the program.
+// catalogue is not there. A catalogue that is there and could not be read is told (once for the same
+// reason) and the set-up goes on without its mesh types, marked not read. The fatal cases (missing
+// print settings, missing general-edition files, a mesh or bar library of the program folder that
+// could not be read) end the program.
 void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t olvidarArchivo, int16_t limpiarCabecera,
                            int16_t eleccionLibreria);
 // Checks every line of the open schedule against the main catalogues: a line whose bar or mesh type

@@ -11,7 +11,9 @@ void GuardarUltimosArchivos() {
     ArchivoLibreriaBarras = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.brr"));
     GuardarLibreriaBarras();
     ArchivoLibreriaMallas = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.mll"));
-    GuardarLibreriaMallas();
+    // Mesh types whose catalogue could not be read are not written (the writer says why); a catalogue
+    // that reads whole now replaces the working table, and the table the session had is not written.
+    if (ReleerMallasNoLeidas() != LecturaMallas::LeidasAhora) GuardarLibreriaMallas();
     ArchivoVariablesImpresion = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.KstImp"));
     GuardarVariablesImpresion();
 }

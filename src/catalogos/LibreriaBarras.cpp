@@ -350,6 +350,7 @@ bool LeerLibreriaBarras(int16_t conTitulos)
         case LecturaOpcional::Leido:
             break;
         case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
             return false;
         case LecturaOpcional::Fallo:
             // A library read cut short is never taken for a library with fewer bars.

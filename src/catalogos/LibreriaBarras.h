@@ -32,7 +32,8 @@ void LeerRenglonBarra(TipoBarra& barra, const QString& linea);
 // Reads type lines into Barras (aBarras non-zero) or into BarrasCopia.
 void LeerTiposDeBarraLibreria(LectorTexto& archivo, int16_t aBarras);
 // Reads ArchivoLibreriaBarras: with titles into Barras (and the titles and unit codes), without them
-// into BarrasCopia. False when the file cannot be opened (the tables are then left as they were).
+// into BarrasCopia. False when the file is not there or could not be read, each told with its path
+// (the tables are then left as they were).
 bool LeerLibreriaBarras(int16_t conTitulos);
 // Writes BarrasBase as the edition's shared catalogue, safely and under a lock. On failure it shows
 // its message and answers false.

@@ -384,6 +384,7 @@ bool LeerLibreriaMallas(int16_t conTitulos)
         case LecturaOpcional::Leido:
             break;
         case LecturaOpcional::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + ArchivoLibreriaMallas);
             return false;
         case LecturaOpcional::Fallo:
             // A library read cut short is never taken for a library with fewer meshes.

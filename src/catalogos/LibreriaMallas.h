@@ -35,7 +35,8 @@ void LeerRenglonMalla(int16_t i, const QString& linea, int16_t aBase, int16_t aT
 void LeerTiposDeMallaLibreria(LectorTexto& archivo, int16_t aTrabajo);
 // Reads a whole library from a file the caller has open (the caller closes it).
 void LeerLibreriaMallas(int16_t conTitulos, LectorTexto& archivo);
-// Reads ArchivoLibreriaMallas. False when it cannot be opened.
+// Reads ArchivoLibreriaMallas. False when it is not there or could not be read, each told with its path
+// (the tables are then left as they were).
 bool LeerLibreriaMallas(int16_t conTitulos);
 
 // Where the edition's shared mesh catalogue is written for all users: the data folder of the current

@@ -14,6 +14,7 @@ int16_t NumeroMallas = 0;
 TablaMallas MallasBase;
 int16_t NumeroMallasBase = 0;
 QString MallasNoLeidas;
+bool MallasTomadasDeCartilla = false;
 TablaMallas MallasCartilla;
 int16_t NumeroMallasCartilla = 0;
 TablaMallas MallasCopia;

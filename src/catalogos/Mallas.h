@@ -59,9 +59,12 @@ extern int16_t NumeroMallas;
 extern TablaMallas MallasBase;      // the edition's shared mesh catalogue
 extern int16_t NumeroMallasBase;
 // Set when the mesh catalogue is there but its last read failed: the message that names it and the
-// reason. The mesh types in memory are then not the catalogue's, and neither the catalogue nor a mesh
-// library is written from them until a read succeeds.
+// reason. The mesh types in memory are then not the catalogue's, and neither the catalogue, a mesh
+// library, a schedule nor an order file is written with them until a read succeeds.
 extern QString MallasNoLeidas;
+// Set while the working mesh table is the open schedule's own types, taken whole from its file by a
+// reader that puts them in place of the catalogue's; cleared when it is taken from the catalogue.
+extern bool MallasTomadasDeCartilla;
 extern TablaMallas MallasCartilla;  // the mesh types stored in a schedule file being read
 extern int16_t NumeroMallasCartilla;
 extern TablaMallas MallasCopia;     // snapshot before an import; buffer of a library to be merged

@@ -1,5 +1,6 @@
 #include "editores/EdicionMallas.h"
 
+#include <QDir>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
 int16_t MallaEditada = 0;
@@ -251,6 +253,29 @@ bool EliminarMallaDelCatalogo(int16_t k) {
 }
 
 namespace {
+// Whether the working mesh types may be saved. While the catalogue is marked not read it is read
+// again first: a read that fails again is told; one that now reads whole leaves the working table as
+// read, shown to the user before anything is saved from it, and the next save goes ahead.
+bool MallasParaGuardar() {
+    switch (ReleerMallasNoLeidas()) {
+        case LecturaMallas::Leidas:
+            return true;
+        case LecturaMallas::LeidasAhora:
+            return false;
+        case LecturaMallas::NoLeidas:
+            break;
+    }
+    MsgBox(MallasNoLeidas);
+    return false;
+}
+
+// Whether the path names the edition's shared mesh catalogue (letter case aside, as names are found).
+bool EsElCatalogoDeMallas(const QString& ruta) {
+    const QString catalogo = RutaBaseDeDatosMallas();
+    return !catalogo.isEmpty() &&
+           QDir::cleanPath(RutaLocal(ruta)).compare(QDir::cleanPath(RutaLocal(catalogo)), Qt::CaseInsensitive) == 0;
+}
+
 OpcionesArchivo OpcionesLibreria(bool abrir) {
     OpcionesArchivo o;
     o.titulo = abrir ? QStringLiteral("Abrir Archivo de librería de Mallas")
@@ -272,16 +297,19 @@ bool AbrirLibreriaDeMallas() {
         ArchivoLibreriaMallas = anterior;
         return false;
     }
+    // The shared catalogue opened here, while its types are marked not read, is read as the catalogue
+    // too: read whole, it is no longer marked.
+    if (!MallasNoLeidas.isEmpty() && EsElCatalogoDeMallas(ruta)) {
+        bool leido = false;
+        LeerBaseDeDatosMallas(leido);
+    }
     ActualizarSistemaDeUnidades();
     return true;
 }
 
 bool GuardarLibreriaDeMallas() {
     // Mesh types whose catalogue could not be read are saved nowhere.
-    if (!MallasNoLeidas.isEmpty()) {
-        MsgBox(MallasNoLeidas);
-        return false;
-    }
+    if (!MallasParaGuardar()) return false;
     QString ruta = DialogoGuardarArchivo(OpcionesLibreria(false));
     if (ruta.isEmpty()) return false;
     if (!ruta.contains(QLatin1Char('.'))) ruta += QStringLiteral(".mll");
@@ -330,16 +358,14 @@ bool ActualizarMallasDesdeCatalogoCompartido() {
     for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
     for (int i = 1; i <= n; ++i) Mallas[I(i)] = MallasBase[I(i)];
     NumeroMallas = static_cast<int16_t>(n);
+    MallasTomadasDeCartilla = false;
     ActualizarSistemaDeUnidades();
     return true;
 }
 
 bool GuardarMallasParaTodos() {
     // The shared catalogue could not be read: the table shown is not it, and is not written over it.
-    if (!MallasNoLeidas.isEmpty()) {
-        MsgBox(MallasNoLeidas);
-        return false;
-    }
+    if (!MallasParaGuardar()) return false;
     if (MsgBox(QStringLiteral("Desea cambiar la informacion para todos los usuarios"), vbYesNo | vbDefaultButton2) !=
         vbYes)
         return false;

@@ -127,7 +127,7 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
         llenarVsMallas();
     });
     connect(Guardar, &QAction::triggered, this, [this] {
-        if (ReviseOmisiones()) GuardarLibreriaDeMallas();
+        if (ReviseOmisiones() && !GuardarLibreriaDeMallas()) MostrarTablaLeida();
     });
     connect(Importar, &QAction::triggered, this, [this] {
         // Reading the library also reads its sheet sizes: the boxes show them.
@@ -261,7 +261,14 @@ void FormaMallas::ComEliminarMalla_Click() {
 
 void FormaMallas::GuardarDetalles_Click() {
     if (!ReviseOmisiones()) return;
-    GuardarMallasParaTodos();
+    if (!GuardarMallasParaTodos()) MostrarTablaLeida();
+}
+
+void FormaMallas::MostrarTablaLeida() {
+    // A save refused while the catalogue was not read reads it again: the window then shows the
+    // table as read, not the one the edits were made on.
+    MostrarCatalogo();
+    llenarVsMallas();
 }
 
 bool FormaMallas::RutinaGuardarArchivomallasListasFiguradora() {

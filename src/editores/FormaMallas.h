@@ -62,6 +62,8 @@ private:
     void HabilitarComandos();
     // The comment and sheet-size boxes show the catalogue's values.
     void MostrarCatalogo();
+    // The boxes and the grid show the tables again, after a save that did not write them.
+    void MostrarTablaLeida();
 };
 
 // Shows the catalogue window modally.

@@ -314,7 +314,9 @@ TEST_F(LibreriaBarrasPrueba, ArchivoQueFaltaDejaLaTabla) {
     NumeroBarras = 1;
     Barras[1].Nomenclatura[1] = "3/8";
     ArchivoLibreriaBarras = CarpetaTemporal() + "/no_existe.brr";
+    dialogos.ResponderMensaje(vbOK);
     EXPECT_FALSE(LeerLibreriaBarras(-1));
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{"No se encontró el archivo " + ArchivoLibreriaBarras});
     EXPECT_EQ(NumeroBarras, 1);
     EXPECT_EQ(Barras[1].Nomenclatura[1], "3/8");
 }

@@ -16,6 +16,8 @@ void VaciarCatalogosYCartilla() {
     NumeroBarras = NumeroBarrasBase = NumeroBarrasCartilla = 0;
     for (auto* t : {&Mallas, &MallasBase, &MallasCartilla}) t->fill(TipoMalla{});
     NumeroMallas = NumeroMallasBase = NumeroMallasCartilla = 0;
+    MallasNoLeidas.clear();
+    MallasTomadasDeCartilla = false;
     BaseDePesos = 0;
     RevisarGanchosMinimos = 0;
     PesoEnLibras = false;

@@ -92,6 +92,23 @@ TEST_F(EdicionBarrasPrueba, ReglasDelRegistroEnSuOrden) {
     EXPECT_EQ(ErrorDatosBarra(b), QString());
 }
 
+// A library typed in the open dialog that is not there is said so, for opening and importing alike;
+// the table and the library in use stay.
+TEST_F(EdicionBarrasPrueba, UnaLibreriaQueNoEstaSeDice) {
+    const QString ruta = CarpetaTemporal() + "/no esta.brr";
+    Poner({BarraValida(QStringLiteral("3/8"), 9.5f)});
+    ArchivoLibreriaBarras = CarpetaTemporal() + "/en uso.brr";
+    for (const auto& abrir : {AbrirLibreriaDeBarras, ImportarLibreriaDeBarras}) {
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(abrir());
+        EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("No se encontró el archivo ") + ruta);
+        EXPECT_EQ(Nombres(), QStringList{"3/8"});
+        EXPECT_EQ(ArchivoLibreriaBarras, CarpetaTemporal() + "/en uso.brr");
+    }
+}
+
 TEST_F(EdicionBarrasPrueba, LosOrdenesDelCatalogo) {
     Poner({BarraValida(QStringLiteral("#3"), 9.5f, 420), BarraValida(QStringLiteral("#10"), 32, 280),
            BarraValida(QStringLiteral("a5"), 16, 520), BarraValida(QStringLiteral("A5"), 15.9f, 420)});

@@ -8,16 +8,19 @@
 #include <functional>
 #include <memory>
 
+#include "archivos/CatalogosEdicion.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "editores/EdicionMallas.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/DialogosGuionados.h"
 #include "plataforma/Rutas.h"
 
 namespace {
@@ -550,6 +553,157 @@ TEST_F(GuardarMallasParaTodosPrueba, SinElCatalogoCompartidoLaRecargaConservaLaT
     ASSERT_TRUE(ActualizarMallasDesdeCatalogoCompartido());
     EXPECT_EQ(Nombres(), QStringList({"Q188", "Q131"}));
     EXPECT_TRUE(Mallas[3].Nomenclatura[1].isEmpty());
+}
+
+// The mesh catalogue, where this installation reads it, could not be read at start, and the user
+// edited the table shown (empty). Each failure of a share, for each save of the mesh window.
+class MallasNoLeidasPrueba : public GuardarMallasParaTodosPrueba {
+protected:
+    void SetUp() override {
+        GuardarMallasParaTodosPrueba::SetUp();
+        CarpetaLibrerias = CarpetaTemporal() + "/librerias";
+        QDir().mkpath(CarpetaLibrerias);
+        catalogo_ = CarpetaLibrerias + "/torv.MLL2";
+        ASSERT_TRUE(QFile::copy(CarpetaPrograma() + "/torv.MLL2", catalogo_));
+        // The shared catalogue the save copies back to this installation.
+        ASSERT_TRUE(QFile::copy(catalogo_, datos_ + "/Torv.mll2"));
+        bytes_ = Contenido(catalogo_);
+        ASSERT_GT(bytes_.size(), 1000);
+    }
+    // The start, with the catalogue failing as `falla` says, then the edits on the empty table.
+    void ArrancarSinCatalogo(const FallaDeArchivo& falla) {
+        VaciarCatalogosYCartilla();
+        const ArchivoQueFalla archivo(falla, "/torv.MLL2", bytes_.size());
+        dialogos.ResponderMensaje(vbOK);
+        bool leido = true;
+        LeerBaseDeDatosMallas(leido);
+        Mallas[1] = MallaValida(QStringLiteral("EDITADA"), 7);
+        NumeroMallas = 1;
+    }
+    // The messages shown, then the names in the working table.
+    QString Visto() const {
+        QStringList textos;
+        for (const auto& m : dialogos.Mostrados())
+            if (m.tipo == DialogosGuionados::Tipo::Mensaje) textos << m.texto;
+        return textos.join(u'|') + QStringLiteral("<") + Nombres().join(u' ') + QStringLiteral(">");
+    }
+    QString NoLeido(const FallaDeArchivo& falla) const {
+        return QStringLiteral("No fue posible leer el archivo ") + catalogo_ + QLatin1Char('\r') + falla.motivo;
+    }
+    QString catalogo_;
+    QByteArray bytes_;
+};
+
+const QString NombresDelCatalogo = QStringLiteral("M-084 M-106 M-131 M-158 M-188 M-221 M-257 M-295 M-335");
+
+// A save refused while the catalogue could not be read reads it again: with the folder back the
+// table becomes the catalogue as read (not the one the edits were made on) and the next save goes
+// ahead, without a restart.
+TEST_F(MallasNoLeidasPrueba, ConLaCarpetaDeVueltaElSiguienteGuardadoSigue) {
+    const QString libreria = CarpetaTemporal() + "/mia.mll";
+    struct Guardado {
+        const char* caso;
+        std::function<bool()> guardar;  // the save, its question or dialog answered
+        QString pregunta;               // the question the save asks when it goes ahead
+        QString destino;                // the file it writes
+    };
+    const Guardado guardados[] = {
+        {"guardar para todos los usuarios",
+         [this] {
+             dialogos.ResponderMensaje(vbYes);
+             return GuardarMallasParaTodos();
+         },
+         QStringLiteral("Desea cambiar la informacion para todos los usuarios"), datos_ + "/Torv.mll2"},
+        {"guardar la librería",
+         [&] {
+             dialogos.ResponderArchivo(libreria);
+             return GuardarLibreriaDeMallas();
+         },
+         QString(), libreria},
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        for (const Guardado& g : guardados) {
+            SCOPED_TRACE(std::string(falla.caso) + ", " + g.caso);
+            QFile::remove(libreria);
+            const QByteArray compartido = Contenido(datos_ + "/Torv.mll2");
+            const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+                QStringList partes;
+                {
+                    ArrancarSinCatalogo(falla);
+                    const ArchivoQueFalla archivo(falla, "/torv.MLL2", bytes_.size());
+                    dialogos.ResponderMensaje(vbOK);
+                    partes << (g.guardar() ? QStringLiteral("escrito") : QStringLiteral("rechazado")) << Visto();
+                    partes << (Contenido(g.destino) == (g.destino == libreria ? QByteArray("<no existe>") : compartido)
+                                   ? QStringLiteral("igual")
+                                   : QStringLiteral("cambiado"));
+                }
+                dialogos.Limpiar();
+                partes << (g.guardar() ? QStringLiteral("escrito") : QStringLiteral("rechazado")) << Visto();
+                dialogos.Limpiar();
+                partes << (g.guardar() ? QStringLiteral("escrito") : QStringLiteral("rechazado")) << Visto();
+                return partes.join(QStringLiteral(" ; ")).toUtf8();
+            }));
+            EXPECT_EQ(visto, QStringLiteral("rechazado ; ") + NoLeido(falla) + QLatin1Char('|') + NoLeido(falla) +
+                                 QStringLiteral("<EDITADA> ; igual ; rechazado ; <") + NombresDelCatalogo +
+                                 QStringLiteral("> ; escrito ; ") + g.pregunta + QStringLiteral("<") +
+                                 NombresDelCatalogo + QStringLiteral(">"));
+            // What was written is the catalogue as read, not the edited table.
+            VaciarCatalogosYCartilla();
+            ArchivoLibreriaMallas = g.destino;
+            ASSERT_TRUE(LeerLibreriaMallas(-1));
+            EXPECT_EQ(Nombres().join(u' '), NombresDelCatalogo);
+        }
+    }
+}
+
+// The catalogue read whole again later, by the window's "Abrir" of the shared catalogue or by
+// "Actualizar", is no longer marked not read: the save goes ahead at once.
+TEST_F(MallasNoLeidasPrueba, UnaLecturaEnteraPosteriorQuitaLaMarca) {
+    struct Lectura {
+        const char* caso;
+        std::function<bool()> leer;
+    };
+    const Lectura lecturas[] = {
+        {"abrir el catálogo compartido",
+         [this] {
+             dialogos.ResponderArchivo(catalogo_);
+             return AbrirLibreriaDeMallas();
+         }},
+        {"actualizar desde el catálogo compartido", [] { return ActualizarMallasDesdeCatalogoCompartido(); }},
+    };
+    const FallaDeArchivo& falla = FallasDeArchivo().back();
+    for (const Lectura& l : lecturas) {
+        SCOPED_TRACE(l.caso);
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            ArrancarSinCatalogo(falla);
+            const bool leido = l.leer();
+            dialogos.Limpiar();
+            dialogos.ResponderMensaje(vbYes);
+            const bool escrito = GuardarMallasParaTodos();
+            return ((leido ? QStringLiteral("leído ; ") : QStringLiteral("no leído ; ")) +
+                    (escrito ? QStringLiteral("escrito ; ") : QStringLiteral("rechazado ; ")) + Visto())
+                .toUtf8();
+        }));
+        EXPECT_EQ(visto, QStringLiteral("leído ; escrito ; Desea cambiar la informacion para todos los usuarios<") +
+                             NombresDelCatalogo + QStringLiteral(">"));
+    }
+}
+
+// A library typed in the open dialog that is not there is said so; nothing changes.
+TEST_F(EdicionMallasPrueba, UnaLibreriaQueNoEstaSeDice) {
+    const QString ruta = CarpetaTemporal() + "/no esta.mll";
+    Mallas[1] = MallaValida(QStringLiteral("M1"));
+    NumeroMallas = 1;
+    ArchivoLibreriaMallas = CarpetaTemporal() + "/en uso.mll";
+    for (const auto& abrir : {AbrirLibreriaDeMallas, ImportarLibreriaDeMallas}) {
+        dialogos.Limpiar();
+        dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(abrir());
+        EXPECT_EQ(dialogos.Mostrados().last().texto, QStringLiteral("No se encontró el archivo ") + ruta);
+        EXPECT_EQ(Nombres(), QStringList{"M1"});
+        EXPECT_EQ(ArchivoLibreriaMallas, CarpetaTemporal() + "/en uso.mll");
+    }
 }
 
 }  // namespace

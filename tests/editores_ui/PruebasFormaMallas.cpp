@@ -5,15 +5,18 @@
 #include <QGroupBox>
 
 #include "Ayudas.h"
+#include "archivos/CatalogosEdicion.h"
 #include "catalogos/LibreriaMallas.h"
 #include "catalogos/Mallas.h"
 #include "catalogos/PermisosMallas.h"
 #include "comun/Entorno.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "editores/EdicionBarras.h"
 #include "editores/EdicionMallas.h"
 #include "editores/FormaEditarMalla.h"
 #include "editores/FormaMallas.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/GrillaWidget.h"
@@ -292,6 +295,37 @@ TEST_F(FormaMallasPrueba, GuardarParaTodosRevisaLosTamanosPreguntaYEscribe) {
     ASSERT_TRUE(LeerLibreriaMallas(-1));
     EXPECT_EQ(NumeroMallas, 2);
     EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
+}
+
+// The catalogue could not be read at start, and the window shows the table the edits were made on.
+// With the folder back, "Guardar para todos los usuarios" reads the catalogue again instead of
+// writing: the window shows the catalogue as read, and the next save goes ahead to its question.
+TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    const QString librerias = CarpetaLibrerias;
+    EdicionActiva = EdicionDeLaCompilacion();
+    CarpetaLibrerias = programa;
+    {
+        const LecturaCortada corte(QStringLiteral("/torv.MLL2"), 100);
+        dialogos.ResponderMensaje(vbOK);
+        bool leido = true;
+        LeerBaseDeDatosMallas(leido);
+        ASSERT_FALSE(leido);
+    }
+    FormaMallas f;
+    auto* g = Control<GrillaWidget>(f, "VsMallas");
+    ASSERT_EQ(g->Rows(), 3);
+    Accion(f, "GuardarDetalles")->trigger();
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    ASSERT_EQ(g->Rows(), 10);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("M-084"));
+    EXPECT_EQ(g->TextMatrix(9, 0), QStringLiteral("M-335"));
+    EXPECT_EQ(Caja(f, "TextoComentario1"), QStringLiteral("MALLAS ELECTROSOLDADAS TORVALLE"));
+    dialogos.ResponderMensaje(vbNo);
+    Accion(f, "GuardarDetalles")->trigger();
+    EXPECT_EQ(dialogos.TextosMostrados().last(),
+              QStringLiteral("Desea cambiar la informacion para todos los usuarios"));
+    CarpetaLibrerias = librerias;
 }
 
 }  // namespace

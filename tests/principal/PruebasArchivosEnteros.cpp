@@ -11,6 +11,7 @@
 
 #include "EntornoPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/ArchivosPedido.h"
 #include "archivos/Bancos.h"
 #include "archivos/CatalogosEdicion.h"
 #include "archivos/SesionDeListas.h"
@@ -361,6 +362,7 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
     const QByteArray itemsDeLaEmpresa = "LEIDO 05 05 2025\r\n0000123"
                                         "Barra corrugada de la empresa                     KGS \r\n";
     const QString bancos = bodega + QStringLiteral("/ArchivoBancos.dat");
+    const QString pedido = bodega + QStringLiteral("/PedidosSinFecha/0008.PEDIDO");
     const QByteArray banco = "20,12,255,255,255,\"Banco uno\",8,0,0\r\n";
     // The Torvalle catalogues and print settings, where that edition reads them.
     const QString mallas = programa + QStringLiteral("/torv.MLL2");
@@ -460,6 +462,21 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
                               (guardado ? QStringLiteral("<guardado>") : QString()));
              },
              noLeido(mallas, falla.motivo) + QLatin1Char('|') + noLeido(mallas, falla.motivo)},
+            // An order file carries the mesh types: not while the catalogue could not be read.
+            {"archivo del pedido", pedido, "PEDIDO ANTERIOR\r\n",
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 CarpetaLibrerias = programa;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), catalogoMallas.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 bool leido = false;
+                 LeerBaseDeDatosMallas(leido);
+                 ArchivoPedido = pedido;
+                 return Visto(CrearArchivoPedido() ? QStringLiteral("<creado>") : QString());
+             },
+             noLeido(mallas, falla.motivo) + QStringLiteral("|No fue posible escribir el archivo ") + pedido +
+                 QLatin1Char('\r') + noLeido(mallas, falla.motivo)},
             // Without its bar types the program ends, as without the file, and says why.
             {"catálogo de barras", barras, catalogoBarras,
              [&] {
@@ -595,12 +612,28 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
              },
              QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + falla.motivo +
                  QStringLiteral("<en uso.KstImp>")},
-            // The catalogue could not be read at start; the program then ends, keeping the last files.
+            // The catalogue could not be read at start, nor as the program ends: the exit keeps the
+            // last files and says why.
             {"salida con el catálogo de mallas sin leer", ultimoMallas, mallasDelUsuario,
              [&] {
                  EdicionActiva.Torvalle = true;
                  CarpetaLibrerias = programa;
                  dialogos.ResponderMensaje(vbOK);
+                 dialogos.ResponderMensaje(vbOK);
+                 bool leido = false;
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), libreriaMallas.size());
+                 LeerBaseDeDatosMallas(leido);
+                 GuardarUltimosArchivos();
+                 return Visto(leido ? QStringLiteral("<leído>") : QString());
+             },
+             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo) + QLatin1Char('|') +
+                 noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
+            // With the folder back as the program ends, the exit reads the catalogue again: the types
+            // the session had instead of it are not written either.
+            {"salida con el catálogo de mallas de vuelta", ultimoMallas, mallasDelUsuario,
+             [&] {
+                 EdicionActiva.Torvalle = true;
+                 CarpetaLibrerias = programa;
                  dialogos.ResponderMensaje(vbOK);
                  bool leido = false;
                  {
@@ -610,8 +643,28 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
                  GuardarUltimosArchivos();
                  return Visto(leido ? QStringLiteral("<leído>") : QString());
              },
-             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo) + QLatin1Char('|') +
-                 noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
+             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
+            // An edition whose list session reads its mesh types from the program folder's library:
+            // one that could not be read ends the session with the reason, instead of going on without
+            // mesh types and writing none over it at the exit.
+            {"sesión de listas con ultimo.mll sin leer", ultimoMallas, libreriaMallas,
+             [&] {
+                 EdicionActiva = Edicion();
+                 Escribir(programa + QStringLiteral("/ultimo.logo"), "logo");
+                 Escribir(programa + QStringLiteral("/ultimo.brr"), libreriaBarras);
+                 const ArchivoQueFalla archivo(falla, QStringLiteral("/ultimo.mll"), libreriaMallas.size());
+                 dialogos.ResponderMensaje(vbOK);
+                 QString fin = QStringLiteral("<sigue>");
+                 try {
+                     int16_t exito = 0;
+                     IniciarSesionDeListas(exito, 0, 0, 0, 0);
+                     GuardarUltimosArchivos();
+                 } catch (const ProgramaTerminado&) {
+                     fin = QStringLiteral("<terminado>");
+                 }
+                 return Visto(fin);
+             },
+             noLeido(ultimoMallas, falla.motivo) + QStringLiteral("<terminado>")},
         };
         for (const Paso& paso : pasos) Comprobar(paso);
     }

@@ -17,6 +17,7 @@
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
 #include "comun/Entorno.h"
+#include "comun/EstadoCartilla.h"
 #include "comun/ImprimirTexto.h"
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
@@ -24,6 +25,7 @@
 #include "elementos/ImportarElementos.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
+#include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/LecturaArchivo.h"
@@ -914,4 +916,144 @@ TEST_F(ComandosPrincipal, UnGuardadoEnDiscoLlenoDejaElArchivoYLaMarcaDeCambios) 
         QStringLiteral("con cambios|No fue posible guardar el archivo ") + ruta + QStringLiteral("\r")))
         << respuesta.toStdString();
     EXPECT_EQ(bytes(), previo);
+}
+
+namespace {
+QByteArray Bytes(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se pudo leer>");
+}
+
+QString NoSePudoLeer(const QString& ruta, const QString& motivo) {
+    return QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + motivo;
+}
+}  // namespace
+
+// The example schedule, holding the nine mesh types of the catalogue, gets a mesh type of its own that
+// no catalogue has (M-139) and is saved with it. The mesh catalogue then could not be read at start:
+// saving the schedule opened again is refused with the file and the reason (told once at start and
+// once as the schedule is opened), and the file stays byte for byte; with the folder back the same
+// save reads the catalogue again and goes ahead, keeping the schedule's own type, so that the schedule
+// opened again refers to no type it lacks.
+TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoSeLee) {
+    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
+    const QByteArray bytesCatalogo = Bytes(catalogo);
+    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
+    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"), ruta));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoAbrir_Click();
+    ASSERT_EQ(NumeroErroresLectura, 0);
+    const int16_t m131 = IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
+    ASSERT_GT(m131, 0);
+    TipoMalla propia = Mallas[size_t(m131)];
+    propia.Nomenclatura[1] = QStringLiteral("M-139");
+    propia.DiametroLongitudinal = propia.DiametroTransversal = 7.0f;
+    propia.SeparacionLongitudinal = propia.SeparacionTransversal = 0.1f;
+    ++NumeroMallas;
+    Mallas[size_t(NumeroMallas)] = propia;
+    const int losa = NumeroElementos[0] + 1;
+    PonerElemento(losa, QStringLiteral("LOSA"), {FormatearLinea(QStringLiteral("2 M M-139 2.35X6"), 0, 0)});
+    Grupos[1].Cantidad[size_t(losa)] = 1;
+    archivoguardar_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    const QByteArray previo = Bytes(ruta);
+    ASSERT_TRUE(previo.contains(" 10 + 0")) << "the schedule holds its nine types and its own";
+    ASSERT_TRUE(previo.contains("\"M-139\""));
+    dialogos.Limpiar();
+
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            // A program that starts with the catalogue out of reach, opens the schedule and saves it.
+            // Its messages are answered as they come, with their only button.
+            for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+            NumeroMallasBase = 0;
+            QStringList partes;
+            {
+                const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
+                int16_t exito = 0;
+                IniciarSesionDeListas(exito, -1, -1, 0, 0);
+                CambiosSinGuardar = false;
+                dialogos.ResponderArchivo(ruta);
+                ArchivoAbrir_Click();
+                const qsizetype antes = dialogos.TextosMostrados().size();
+                archivoguardar_Click();
+                partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
+                       << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'))
+                       << (Bytes(ruta) == previo ? QStringLiteral("igual") : QStringLiteral("cambiado"))
+                       << QString::number(dialogos.TextosMostrados().count(noLeido));
+            }
+            // The folder is back: the next save reads the catalogue again and goes ahead.
+            const qsizetype antes = dialogos.TextosMostrados().size();
+            archivoguardar_Click();
+            partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
+                   << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'));
+            return partes.join(QLatin1Char('|')).toUtf8();
+        }));
+        EXPECT_EQ(visto, QStringLiteral("rechazado|No fue posible guardar el archivo ") + ruta + QLatin1Char('\r') +
+                             noLeido + QStringLiteral("|igual|2|guardado|"));
+        // Opened again with the catalogue: the schedule holds its own type, and no line lacks it.
+        const QByteArray guardado = Bytes(ruta);
+        EXPECT_TRUE(guardado.contains(" 10 + 0"));
+        EXPECT_TRUE(guardado.contains("\"M-139\""));
+        dialogos.Limpiar();
+        CambiosSinGuardar = false;
+        dialogos.ResponderArchivo(ruta);
+        dialogos.ResponderMensaje(vbOK);  // the type is not in the catalogue, as the open says
+        ArchivoAbrir_Click();
+        EXPECT_EQ(NumeroErroresLectura, 0) << ErroresLectura.join(QStringLiteral(" / ")).toStdString();
+        EXPECT_GT(IndiceMallaLeidaPorNomenclatura(QStringLiteral("M-139")), 0);
+        QFile::remove(ruta);
+        QFile f(ruta);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(previo);
+        f.close();
+        dialogos.Limpiar();
+    }
+}
+
+// A mesh catalogue that could not be read at start is told once, with its reason: the start goes on
+// with the bar types (the data-folder dialog is for a catalogue that is not there), and the bar lines
+// of the schedule opened then are all defined.
+TEST_F(ComandosPrincipal, UnCatalogoDeMallasIlegibleAlArrancarSeDiceUnaVezYLasBarrasSiguen) {
+    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
+    const QByteArray bytesCatalogo = Bytes(catalogo);
+    const QString ejemplo = programa + QStringLiteral("/ejemplo vigas y columnas.kvz");
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        // The start check looks at the catalogue before the session reads it: a look that fails is
+        // that check's to answer.
+        if (falla.mirada != 0) continue;
+        SCOPED_TRACE(falla.caso);
+        const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            VaciarCatalogosYCartilla();
+            int carpetaDeDatos = 0;
+            RegistrarDialogoDirectorioDatos([&](VarianteDirectorioDatos) {
+                ++carpetaDeDatos;
+                return false;
+            });
+            // Its messages are answered as they come, with their only button.
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
+            MDIForm_Load(QString());
+            QStringList partes;
+            partes << dialogos.TextosMostrados().join(QLatin1Char('/'))
+                   << QStringLiteral("carpeta de datos ") + QString::number(carpetaDeDatos)
+                   << QStringLiteral("barras ") + QString::number(NumeroBarras);
+            CambiosSinGuardar = false;
+            dialogos.ResponderArchivo(ejemplo);
+            ArchivoAbrir_Click();
+            QStringList barrasSinDefinir;
+            for (const QString& error : ErroresLectura)
+                if (!error.contains(QStringLiteral(" M "))) barrasSinDefinir << error;
+            partes << (ArchivoCartilla == ejemplo ? QStringLiteral("abierta") : QStringLiteral("no abierta"))
+                   << QStringLiteral("líneas de barras con error ") + QString::number(barrasSinDefinir.size())
+                   << QString::number(dialogos.TextosMostrados().count(noLeido));
+            RegistrarDialogoDirectorioDatos(nullptr);
+            return partes.join(QLatin1Char('|')).toUtf8();
+        }));
+        // Opening a schedule reads the catalogue again, and says once more why it could not.
+        EXPECT_EQ(visto,
+                  noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|2"));
+    }
 }
