@@ -68,12 +68,14 @@ QString ArchivoDisponible(const QString& nombre) {
         OperacionCancelada = true;
         return QString();
     }
-    // The fetched file is looked at again: one that could not be looked at is not one that is missing.
-    switch (HallarSinMayusculas(ruta, nullptr, &motivo)) {
+    // The fetched file is looked at again, in the common-data folder the fetch has set: one that could
+    // not be looked at is not one that is missing.
+    const QString traido = UnirRuta(CarpetaComunActual(), QStringLiteral("\\") + nombre);
+    switch (HallarSinMayusculas(traido, nullptr, &motivo)) {
         case Hallazgo::Existe:
-            return ruta;
+            return traido;
         case Hallazgo::NoSePudoVer:
-            MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            MsgBox(MensajeNoSePudoLeer(traido, motivo));
             break;
         case Hallazgo::NoExiste:
             MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
