@@ -68,12 +68,21 @@ QString ArchivoDisponible(const QString& nombre) {
         OperacionCancelada = true;
         return QString();
     }
-    if (!ExisteArchivo(UnirRuta(CarpetaComunActual(), QStringLiteral("\\") + nombre))) {
-        MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
-        OperacionCancelada = true;
-        return QString();
+    // The fetched file is looked at again, in the common-data folder the fetch has set: one that could
+    // not be looked at is not one that is missing.
+    const QString traido = UnirRuta(CarpetaComunActual(), QStringLiteral("\\") + nombre);
+    switch (HallarSinMayusculas(traido, nullptr, &motivo)) {
+        case Hallazgo::Existe:
+            return traido;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(MensajeNoSePudoLeer(traido, motivo));
+            break;
+        case Hallazgo::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + ruta);
+            break;
     }
-    return UnirRuta(CarpetaComunActual(), QStringLiteral("\\") + nombre);
+    OperacionCancelada = true;
+    return QString();
 }
 
 // Reads one price-list or items file into the table.

@@ -99,18 +99,26 @@ bool EscribirPedidoERP(const QString& ruta) {
     const QString carpeta = CarpetaPlantillas(TipoEstructura::Refuerzo);
     if (!ExisteCarpeta(carpeta)) CrearCarpeta(carpeta, false);
     QString plantilla = UnirRuta(carpeta, QStringLiteral("\\EstructuraPedidos.txt"));
-    if (!ExisteArchivo(plantilla)) {
-        MsgBox(QStringLiteral("No se encontró el archivo ") + plantilla +
-               QStringLiteral("  que es la base para la fabricación de estructuras"));
-        MsgBox(QStringLiteral("Debe configurar el KESTRA"));
-        return false;
+    // Only a template surely not there asks for the configuration; one that could not be looked at is
+    // told with its reason.
+    QString local, motivo;
+    switch (HallarSinMayusculas(plantilla, &local, &motivo)) {
+        case Hallazgo::Existe:
+            break;
+        case Hallazgo::NoExiste:
+            MsgBox(QStringLiteral("No se encontró el archivo ") + plantilla +
+                   QStringLiteral("  que es la base para la fabricación de estructuras"));
+            MsgBox(QStringLiteral("Debe configurar el KESTRA"));
+            return false;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(MensajeNoSePudoLeer(plantilla, motivo));
+            return false;
     }
-    plantilla = BuscarSinMayusculas(RutaLocal(plantilla));
+    plantilla = local;
     if (!RevisarPlantillas({{plantilla, CamposPlantillaPedido}})) return false;
     RegistroERP r;
     const int16_t sub = EdicionActiva.SubCodigo;
     const auto centro = [&r, sub](int campo, const QString&) { r[size_t(campo)] = TextoPlano(sub); };
-    QString motivo;
     if (LeerPlantilla(plantilla, CamposPlantillaPedido, r, centro, &motivo) != LecturaOpcional::Leido) {
         MsgBox(MensajeNoSePudoLeer(plantilla, motivo));
         return false;

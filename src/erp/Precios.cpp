@@ -345,21 +345,40 @@ void CrearArchivosDePrecios() {
             CargarPreciosDeLaLista(-1, encontrado);
             return;
         case Hallazgo::NoSePudoVer:
-            MsgBox(QStringLiteral("No fue posible ver si existe el archivo   ") + RutaUltimos + QStringLiteral("\r") +
-                   motivo);
+            // The table stays not read: pricing that does not come through here (Torvalle) refuses it.
+            ListaPrecios = TablaPrecios{};
+            ListaPrecios.NoLeida = QStringLiteral("No fue posible ver si existe el archivo   ") + RutaUltimos +
+                                   QStringLiteral("\r") + motivo;
+            MsgBox(ListaPrecios.NoLeida);
             OperacionCancelada = true;
             return;
         case Hallazgo::NoExiste:
             break;
     }
+    // The program folder's template becomes the last prices. Only a template surely not there gives
+    // way to fictitious prices: one that could not be looked at or read whole is told, and the price
+    // table stays not read, so nothing is priced with it.
     const QString plantilla = UnirRuta(CarpetaPrograma(), QStringLiteral("\\figurador.precio"));
-    if (ExisteArchivo(plantilla)) {
-        QString error;
-        if (CopiarArchivoSeguro(BuscarSinMayusculas(plantilla), RutaLocal(RutaUltimos), &error)) {
-            CargarPreciosDeLaLista(-1, encontrado);
-            return;
+    QByteArray contenido;
+    switch (LeerArchivoHallado(plantilla, contenido, &motivo)) {
+        case LecturaOpcional::Leido: {
+            QString error;
+            if (ReemplazarArchivo(RutaLocal(RutaUltimos), contenido, &error)) {
+                CargarPreciosDeLaLista(-1, encontrado);
+                return;
+            }
+            MsgBox(QStringLiteral("No fue posible copiar el archivo ") + plantilla + QStringLiteral("  en  ") +
+                   RutaUltimos);
+            break;
         }
-        MsgBox(QStringLiteral("No fue posible copiar el archivo ") + plantilla + QStringLiteral("  en  ") + RutaUltimos);
+        case LecturaOpcional::Fallo:
+            ListaPrecios = TablaPrecios{};
+            ListaPrecios.NoLeida = MensajeNoSePudoLeer(plantilla, motivo);
+            MsgBox(ListaPrecios.NoLeida);
+            OperacionCancelada = true;
+            return;
+        case LecturaOpcional::NoExiste:
+            break;
     }
     MsgBox(QStringLiteral("Se creó un archivo de precios ficticio"));
     MsgBox(QStringLiteral("No se encontró el archivo   ") + RutaUltimos);

@@ -346,18 +346,64 @@ QString CarpetaInicialDialogos() {
 
 int32_t CartillaConDatosSimilares(int32_t) { return 0; }
 
-void CopiarArchivosDePreciosyotros(int32_t numero) {
+bool CopiarArchivosDePreciosyotros(int32_t numero) {
     const QString origen = ArchivoDePrecio(numero);
     const QString destino = ArchivoDePrecio(ObtenerNumeroDeCartilla(BodegaActual, CentroActual));
-    if (!ExisteArchivo(origen)) return;
-    const QString local = RutaLocal(destino);
-    const QString existente = BuscarSinMayusculas(local);
-    CopiarArchivoSeguro(BuscarSinMayusculas(RutaLocal(origen)), existente.isEmpty() ? local : existente);
+    // Only prices surely not there leave nothing to copy. Prices that could not be looked at or read
+    // whole are not copied in part, nor taken for none: the new number would be priced anew.
+    QByteArray contenido;
+    QString motivo;
+    switch (LeerArchivoHallado(origen, contenido, &motivo)) {
+        case LecturaOpcional::NoExiste:
+            return true;
+        case LecturaOpcional::Fallo:
+            MsgBox(MensajeNoSePudoLeer(origen, motivo), vbOKOnly);
+            return false;
+        case LecturaOpcional::Leido:
+            break;
+    }
+    // The new number's file is written where it is found with other letter case, else anew.
+    QString local;
+    switch (HallarSinMayusculas(destino, &local, &motivo)) {
+        case Hallazgo::Existe:
+            break;
+        case Hallazgo::NoExiste:
+            local = RutaLocal(destino);
+            break;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(QStringLiteral("No fue posible ver si existe el archivo de precios ") + destino +
+                       QStringLiteral("\r") + motivo,
+                   vbOKOnly);
+            return false;
+    }
+    if (ReemplazarArchivo(local, contenido, &motivo)) return true;
+    MsgBox(QStringLiteral("No fue posible copiar el archivo ") + origen + QStringLiteral("  en  ") + destino +
+               QStringLiteral("\r") + motivo,
+           vbOKOnly);
+    return false;
 }
 
-void ElimineArchivosDePreciosyotros(int32_t numero) {
+bool ElimineArchivosDePreciosyotros(int32_t numero) {
     const QString ruta = ArchivoDePrecio(numero);
-    if (ExisteArchivo(ruta)) QFile::remove(BuscarSinMayusculas(RutaLocal(ruta)));
+    // Prices that could not be looked at may be there: they are not taken for none.
+    QString local, motivo;
+    switch (HallarSinMayusculas(ruta, &local, &motivo)) {
+        case Hallazgo::NoExiste:
+            return true;
+        case Hallazgo::NoSePudoVer:
+            MsgBox(QStringLiteral("No fue posible ver si existe el archivo de precios ") + ruta + QStringLiteral("\r") +
+                       motivo,
+                   vbOKOnly);
+            return false;
+        case Hallazgo::Existe:
+            break;
+    }
+    QFile archivo(local);
+    if (archivo.remove()) return true;
+    MsgBox(
+        QStringLiteral("No fue posible eliminar el archivo ") + ruta + QStringLiteral("\r") + MotivoDeArchivo(archivo),
+        vbOKOnly);
+    return false;
 }
 
 // ---------------------------------------------------------------- opening

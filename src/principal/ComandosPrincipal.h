@@ -71,8 +71,13 @@ void ArchivoNuevo_Click();
 // The main window's caption for a new schedule: the program's title, and the work's name once given.
 void TitularCartillaNueva();
 int32_t CartillaConDatosSimilares(int32_t numero);
-void CopiarArchivosDePreciosyotros(int32_t numero);
-void ElimineArchivosDePreciosyotros(int32_t numero);
+// Copies the agreed prices of schedule `numero` to the current schedule number. True when they were
+// copied or are surely not there; false, after a message naming the file and the reason, when they
+// could not be looked at or read whole, or the copy could not be written (nothing is written then).
+bool CopiarArchivosDePreciosyotros(int32_t numero);
+// Removes the prices of schedule `numero`. True when they are gone or were surely not there; false,
+// after a message naming the file and the reason, when they could not be looked at or removed.
+bool ElimineArchivosDePreciosyotros(int32_t numero);
 // Adds the first element of a new schedule: through the element editor when it is registered,
 // else directly ("Nuevo Elemento", quantity 1, no lines; the schedule is marked as changed).
 void AdicionarElementoNuevo();

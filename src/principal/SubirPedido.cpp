@@ -109,16 +109,18 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
 
 // Gives back the number that this pass drew from the numbering file (cancelled wizard or a failed
 // step) and leaves the schedule with the number it had before the pass. A number typed by the user,
-// or one after which another installation drew, is not given back: it stays unused.
+// one after which another installation drew, or one whose copied prices could not be removed, is not
+// given back: it stays unused.
 void DeshacerNumeracion(int32_t inicial, bool renumerada, const NumeroSacado& sacado) {
     int32_t& entrada = EntradaConsecutivo();
     if (inicial == 0) {
         DevolverConsecutivo(sacado);
         entrada = 0;
     } else if (renumerada) {
-        const int32_t nuevo = NumeroActual();
-        DevolverConsecutivo(sacado);
-        ElimineArchivosDePreciosyotros(nuevo);
+        // The prices copied under the new number go first: a number given back with them would hand
+        // this schedule's agreed prices to the next schedule that draws it. One whose prices could not
+        // be removed (told) is not given back: it stays unused.
+        if (ElimineArchivosDePreciosyotros(NumeroActual())) DevolverConsecutivo(sacado);
         EntradaConsecutivo() = inicial;
     } else {
         entrada = inicial;
@@ -235,8 +237,13 @@ void SubirPedido() {
                 return;
             }
             sacado = UltimoNumeroSacado;
-            CopiarArchivosDePreciosyotros(anterior);
             renumerada = true;
+            // The renumbered schedule keeps its agreed prices: without them under the new number it
+            // would be priced anew, so the upload stops there and the new number goes back.
+            if (!CopiarArchivosDePreciosyotros(anterior)) {
+                DeshacerNumeracion(inicial, renumerada, sacado);
+                return;
+            }
             n = NumeroActual();
         } else if (respuesta == 3) {
             ProcesarPedidoEspecial();

@@ -14,6 +14,7 @@
 #include "catalogos/Clientes.h"
 #include "catalogos/Mallas.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/CentrosOperacion.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
@@ -360,6 +361,29 @@ TEST_F(OrdenesERP, VimbreSinPlantillaNoEscribeNada) {
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados()[0].contains(QStringLiteral("EstructuraPedidos.txt")));
     EXPECT_FALSE(QFile::exists(ruta));
+}
+
+// A template that the system could not look at is not a missing one: the user is told the file and the
+// reason, not asked to configure the program, and no order file is written.
+TEST_F(OrdenesERP, VimbrePlantillaQueNoSePuedeVerSeDiceConSuMotivo) {
+    EdicionActiva.Vimbre = true;
+    EdicionActiva.SubCodigo = 0;
+    HojaDePrecios();
+    const QString ruta = estructuras + QStringLiteral("/0000012345.ESTRUCTURA");
+    const QString plantilla = datos + QStringLiteral("/Estructuras/EstructuraPedidos.txt");
+    Plantilla(plantilla, {QStringLiteral("\"A\"")});
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // a template read cut short is refused by its reader
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        const MiradaQueFalla mirada(QStringLiteral("/EstructuraPedidos.txt"), falla.mirada);
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(EscribirPedidoERP(ruta));
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No fue posible leer el archivo ") +
+                                                          plantilla + QLatin1Char('\r') + falla.motivo});
+        EXPECT_FALSE(QFile::exists(ruta));
+        EXPECT_EQ(FechaSubida.Dia, 0);
+    }
 }
 
 TEST_F(OrdenesERP, VastrelYFormaDePagoLineaCompleta) {

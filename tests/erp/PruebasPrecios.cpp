@@ -9,12 +9,14 @@
 #include "cartilla/BarrasDePruebaInterprete.h"
 #include "cartilla/Cartilla.h"
 #include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "erp/ListaPrecios.h"
 #include "erp/Precios.h"
 #include "plataforma/Fechas.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -324,6 +326,43 @@ TEST_F(PreciosDeCartilla, EscrituraFallidaDejaElArchivoAnterior) {
     ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
     EXPECT_TRUE(dialogos.TextosMostrados().first().startsWith(QStringLiteral("No fue posible grabar el archivo ") + ruta));
     EXPECT_EQ(Leer(ruta), anterior);
+}
+
+// A price record or the price table whose file could not be looked at or read whole is empty in memory
+// and marked not read: writing it would replace the agreed prices (or the last prices) with none. The
+// write refuses with the reason and the file stays byte for byte.
+TEST_F(PreciosDeCartilla, UnRegistroQueNoSeLeyoNoSeGraba) {
+    NumerosDeCartillas[0] = 77;
+    RutaUltimos = UnirRuta(datos, QStringLiteral("\\precios\\Ultimos.precio"));
+    const QString acordados = datos + QStringLiteral("/precios/77.precio");
+    const QString ultimos = datos + QStringLiteral("/precios/Ultimos.precio");
+    const QByteArray precios =
+        "2 15 3 2026 19 0 230  \"COP\"\r\n\"A1\",\"Barra corrugada\",999.5,\"KGS \"\r\n"
+        "\"A2\",\"Malla electrosoldada\",888,\"UND \"\r\n";
+    const QByteArray lista = "1 1 1 2026 19 0 200\r\n\"A1\",\"Lista\",5,\"KGS \"\r\n";
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        for (const bool tabla : {false, true}) {
+            SCOPED_TRACE(std::string(falla.caso) + (tabla ? " (últimos precios)" : " (precios acordados)"));
+            const QString ruta = tabla ? ultimos : acordados;
+            const QByteArray contenido = tabla ? lista : precios;
+            Escribir(acordados, precios);
+            Escribir(ultimos, lista);
+            dialogos.Limpiar();
+            {
+                const ArchivoQueFalla archivo(
+                    falla, tabla ? QStringLiteral("/Ultimos.precio") : QStringLiteral("/77.precio"), contenido.size());
+                dialogos.ResponderMensaje(vbOK);
+                bool encontrado = false;
+                CargarPreciosDeLaLista(tabla ? -1 : 0, encontrado);
+            }
+            dialogos.ResponderMensaje(vbOK);
+            EXPECT_FALSE(GrabarArchivoPrecios(tabla ? -1 : 0));
+            const QString noLeido =
+                QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + falla.motivo;
+            EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+            EXPECT_EQ(Leer(ruta), contenido);
+        }
+    }
 }
 
 TEST_F(PreciosDeCartilla, AgregarEIndice) {

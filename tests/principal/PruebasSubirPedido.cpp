@@ -12,12 +12,14 @@
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Almacen.h"
 #include "cartilla/Cartilla.h"
+#include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/LecturaArchivo.h"
@@ -421,6 +423,132 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
     }
 }
 
+// A schedule uploaded again while an order of its number is pending, answered "renumerar", takes a new
+// number and its agreed prices with it. Agreed prices that could not be looked at or read whole stop the
+// upload with the file and the reason: the new number goes back, no prices file is written under it
+// (it would be priced anew from the list) and the agreed prices stay byte for byte. Alike in Torvalle
+// and in an edition that writes the schedule's prices.
+TEST_F(PruebasSubirPedido, RenumerarLlevaLosPreciosAcordadosOSeDetieneConElMotivo) {
+    const QString acordados = bodega + QStringLiteral("/precios/8.precio");
+    const QString nuevos = bodega + QStringLiteral("/precios/9.precio");
+    const QString secuencia = bodega + QStringLiteral("/Secuencia.dat");
+    const QByteArray precios =
+        "2 15 3 2026 19 0 230  \"COP\"\r\n\"A1\",\"Barra corrugada\",999.5,\"KGS \"\r\n"
+        "\"A2\",\"Malla electrosoldada\",888,\"UND \"\r\n";
+    struct Caso {
+        QString caso;
+        const FallaDeArchivo* falla;  // nullptr: no failure of the share
+        bool corteAlEmpezar;          // the read fails before its first byte
+        QString motivo;               // "": the upload goes on
+    };
+    std::vector<Caso> casos = {{QStringLiteral("sin falla"), nullptr, false, QString()},
+                               {QStringLiteral("lectura cortada al empezar"), nullptr, true,
+                                QStringLiteral("Error de lectura o escritura en el dispositivo")}};
+    for (const FallaDeArchivo& falla : FallasDeArchivo())
+        casos.push_back({QString::fromUtf8(falla.caso), &falla, false, falla.motivo});
+    const auto Contenido = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ninguno>");
+    };
+    for (bool torvalle : {true, false}) {
+        for (const Caso& caso : casos) {
+            SCOPED_TRACE((caso.caso + (torvalle ? QStringLiteral(" en Torvalle") : QString())).toStdString());
+            SetUp();
+            guardados.clear();
+            EdicionActiva.Torvalle = torvalle;
+            EdicionActiva.PreciosDeEmpresa = false;
+            QFile::remove(nuevos);
+            Escribir(acordados, precios);
+            Escribir(bodega + QStringLiteral("/PedidosSinFecha/0000000008.PEDIDO"), "x");
+            Escribir(secuencia, " 9 \r\n");
+            ConsecutivoCartilla[0][0] = 8;
+            RegistrarVentana(QStringLiteral("FormaPedidoExistente"), [] { CamposValor[0] = 1; });  // renumber
+            {
+                std::optional<ArchivoQueFalla> archivo;
+                std::optional<LecturaCortada> corte;
+                if (caso.falla) archivo.emplace(*caso.falla, QStringLiteral("/precios/8.precio"), precios.size());
+                if (caso.corteAlEmpezar) corte.emplace(QStringLiteral("/precios/8.precio"), 0);
+                // The editions other than Torvalle ask whether the new number is drawn from the file.
+                if (!torvalle) dialogos.ResponderMensaje(vbYes);
+                if (!caso.motivo.isEmpty()) dialogos.ResponderMensaje(vbOK);
+                SubirPedido();
+            }
+            EXPECT_TRUE(dialogos.Inesperados().isEmpty()) << dialogos.Inesperados().join(u'|').toStdString();
+            EXPECT_EQ(Contenido(acordados), precios);
+            QStringList textos;
+            if (!torvalle) textos << QStringLiteral("Desea generar automáticamente el consecutivo?");
+            if (!caso.motivo.isEmpty())
+                textos << QStringLiteral("No fue posible leer el archivo ") + acordados + QLatin1Char('\r') +
+                              caso.motivo;
+            EXPECT_EQ(dialogos.TextosMostrados(), textos);
+            if (caso.motivo.isEmpty()) {
+                EXPECT_EQ(ConsecutivoCartilla[0][0], 9);
+                EXPECT_EQ(Contenido(nuevos), precios);
+                EXPECT_EQ(Contenido(secuencia), QByteArray(" 10 \r\n"));
+                EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("AsistentePedido")});
+                EXPECT_EQ(guardados.size(), 1);
+            } else {
+                EXPECT_EQ(ConsecutivoCartilla[0][0], 8);
+                EXPECT_FALSE(QFile::exists(nuevos));
+                EXPECT_EQ(Contenido(secuencia), QByteArray(" 9 \r\n"));  // the new number went back
+                EXPECT_TRUE(ventanasMostradas.isEmpty());
+                EXPECT_TRUE(guardados.isEmpty());
+            }
+        }
+    }
+}
+
+// A renumbered upload whose wizard is cancelled takes the prices it copied away from the new number
+// before giving the number back: the next schedule that draws it must not get them. When the new
+// number's prices could not be looked at, they may still be there: the user is told, and the number is
+// not given back but stays unused.
+TEST_F(PruebasSubirPedido, RenumeradaCanceladaQuitaLosPreciosDelNumeroNuevoAntesDeDevolverlo) {
+    const QString nuevos = bodega + QStringLiteral("/precios/9.precio");
+    const QString secuencia = bodega + QStringLiteral("/Secuencia.dat");
+    const QByteArray precios = "1 15 3 2026 19 0 230  \"COP\"\r\n\"A1\",\"Barra corrugada\",999.5,\"KGS \"\r\n";
+    const struct {
+        const char* caso;
+        int mirada;          // the error a look at the new number's prices answers in the wizard (0: none)
+        QString mensaje;     // "": nothing is said
+        bool quedan;         // the new number's prices stay
+        QByteArray despues;  // the numbering file after the pass
+    } casos[] = {
+        {"cancelada", 0, QString(), false, " 9 \r\n"},
+        {"precios del número nuevo que no se pueden ver", EIO,
+         QStringLiteral("No fue posible ver si existe el archivo de precios ") + nuevos +
+             QStringLiteral("\rError de lectura o escritura en el dispositivo"),
+         true, " 10 \r\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        SetUp();
+        Escribir(bodega + QStringLiteral("/precios/8.precio"), precios);
+        Escribir(bodega + QStringLiteral("/PedidosSinFecha/0000000008.PEDIDO"), "x");
+        Escribir(secuencia, " 9 \r\n");
+        ConsecutivoCartilla[0][0] = 8;
+        RegistrarVentana(QStringLiteral("FormaPedidoExistente"), [] { CamposValor[0] = 1; });  // renumber
+        std::optional<MiradaQueFalla> mirada;
+        bool copiados = false;
+        RegistrarVentana(QStringLiteral("AsistentePedido"), [&] {
+            QFile f(nuevos);
+            copiados = f.open(QIODevice::ReadOnly) && f.readAll() == precios;
+            if (caso.mirada != 0) mirada.emplace(QStringLiteral("/precios/9.precio"), caso.mirada);
+            PedidoCancelado = true;
+        });
+        if (!caso.mensaje.isEmpty()) dialogos.ResponderMensaje(vbOK);
+        SubirPedido();
+        mirada.reset();
+        EXPECT_TRUE(copiados);
+        EXPECT_EQ(dialogos.TextosMostrados(), caso.mensaje.isEmpty() ? QStringList() : QStringList{caso.mensaje});
+        EXPECT_TRUE(dialogos.Inesperados().isEmpty()) << dialogos.Inesperados().join(u'|').toStdString();
+        EXPECT_EQ(ConsecutivoCartilla[0][0], 8);
+        EXPECT_EQ(QFile::exists(nuevos), caso.quedan);
+        QFile archivo(secuencia);
+        ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(archivo.readAll(), caso.despues);
+    }
+}
+
 TEST_F(PruebasSubirPedido, PedidoPendienteSinFechaCanceladoNoGuarda) {
     Escribir(bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO"), "x");
     QString numeroVisto;
@@ -537,6 +665,127 @@ TEST_F(PruebasSubirPedido, PreciosSoloDeUnaCartillaAprobada) {
     EXPECT_EQ(Elementos(0, 1).Cantidad, 1);
     EXPECT_EQ(NumerosDeCartillas[0], 57);
     EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaPreciosDeLaCartilla")});
+}
+
+// Prices whose file could not be looked at or read whole are not priced with, in Torvalle as in an
+// edition that writes the schedule's prices: "Precios", and the pricing after it (as the preview prices
+// before a quotation), say the file and the reason, show nothing, price nothing and write nothing. With
+// the share back, the next "Precios" reads the file again and prices with it, without a restart.
+TEST_F(PruebasSubirPedido, PreciosQueNoSeLeyeronNoSePrecianYSeLeenDeNuevoAlVolverLaCarpeta) {
+    const QString acordados = bodega + QStringLiteral("/precios/8.precio");
+    const QString ultimos = bodega + QStringLiteral("/precios/Ultimos.precio");
+    const QByteArray precios = "1 15 3 2026 19 0 230  \"COP\"\r\n\"A1\",\"Barra corrugada\",999.5,\"KGS \"\r\n";
+    const QByteArray lista = "1 1 1 2026 19 0 200\r\n\"A1\",\"De la lista\",5,\"KGS \"\r\n";
+    const auto Contenido = [](const QString& ruta) {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ninguno>");
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        for (bool torvalle : {true, false}) {
+            // The agreed prices of list 8 fail; or the last prices, with no agreed prices for the list.
+            for (bool tabla : {false, true}) {
+                SCOPED_TRACE(std::string(falla.caso) + (torvalle ? " en Torvalle" : "") +
+                             (tabla ? " (últimos precios)" : " (precios acordados)"));
+                SetUp();
+                RegistrarVentanaDePrueba(QStringLiteral("FormaPreciosDeLaCartilla"));
+                EdicionActiva.Torvalle = torvalle;
+                EdicionActiva.PreciosDeEmpresa = false;
+                ConsecutivoCartilla[0][0] = 8;
+                // The schedule's bar, a standard bar of 6 m, is the item A1.
+                TipoBarra& barra = Barras[1];
+                barra.NumeroLongitudes = 1;
+                barra.LongitudEstandar[1] = 6;
+                barra.RefLongitud[0][1] = QStringLiteral("A1");
+                barra.RefFigurada[0] = QStringLiteral("A1");
+                barra.UnidadEstandar = QStringLiteral("KGS ");
+                barra.UnidadFigurado = QStringLiteral("KGS ");
+                QFile::remove(acordados);
+                if (!tabla) Escribir(acordados, precios);
+                Escribir(ultimos, lista);
+                const QString ruta = tabla ? ultimos : acordados;
+                const QByteArray contenido = tabla ? lista : precios;
+                {
+                    const ArchivoQueFalla archivo(
+                        falla, tabla ? QStringLiteral("/Ultimos.precio") : QStringLiteral("/8.precio"),
+                        contenido.size());
+                    for (int i = 0; i < 3; ++i) dialogos.ResponderMensaje(vbOK);
+                    Precios_Click();
+                    ErrorCompartido = false;
+                    CalcularPreciosDeLaLista(0, 0, 1);
+                }
+                // The last prices are looked at before they are read.
+                const QString noLeido =
+                    (tabla && falla.mirada != 0 ? QStringLiteral("No fue posible ver si existe el archivo   ")
+                                                : QStringLiteral("No fue posible leer el archivo ")) +
+                    ruta + QLatin1Char('\r') + falla.motivo;
+                EXPECT_EQ(dialogos.TextosMostrados(), QStringList(tabla ? 3 : 2, noLeido));
+                EXPECT_TRUE(OperacionCancelada);
+                EXPECT_TRUE(ventanasMostradas.isEmpty());
+                EXPECT_EQ(PreciosDeLaCartilla[0].NumeroItems, 0);
+                EXPECT_EQ(Contenido(ruta), contenido);
+                EXPECT_EQ(QFile::exists(acordados), !tabla);
+
+                // The share is back.
+                dialogos.Limpiar();
+                Precios_Click();
+                EXPECT_TRUE(dialogos.TextosMostrados().isEmpty())
+                    << dialogos.TextosMostrados().join(u'|').toStdString();
+                EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaPreciosDeLaCartilla")});
+                const DatosCotizacion& r = PreciosDeLaCartilla[0];
+                ASSERT_EQ(r.NumeroItems, 1);
+                EXPECT_EQ(r.Codigo[1], QStringLiteral("A1"));
+                EXPECT_FLOAT_EQ(r.Precio[1], tabla ? 5.0f : 999.5f);
+                ErrorCompartido = false;
+                CalcularPreciosDeLaLista(0, 0, 1);
+                EXPECT_FALSE(OperacionCancelada);
+                EXPECT_TRUE(dialogos.TextosMostrados().isEmpty())
+                    << dialogos.TextosMostrados().join(u'|').toStdString();
+                // The edition that writes the schedule's prices has written them.
+                EXPECT_EQ(Contenido(acordados).contains(tabla ? "\"A1\",\"De la lista\",5,"
+                                                              : "\"A1\",\"Barra corrugada\",999.5,"),
+                          !torvalle || !tabla);
+            }
+        }
+    }
+}
+
+// Without last prices the program folder's template becomes them. A template that could not be looked
+// at or read whole is no missing template: "Precios" says the file and the reason, makes up no prices,
+// writes no last prices and shows no prices; with the template read, the list is priced from it.
+TEST_F(PruebasSubirPedido, PlantillaDePreciosQueNoSeLeyoNoDaPreciosFicticios) {
+    const QByteArray contenido = "1 1 1 2026 19 0 200\r\n\"A1\",\"De la plantilla\",7.5,\"KGS \"\r\n";
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        SetUp();
+        const QString plantilla = programa + QStringLiteral("/figurador.precio");
+        const QString ultimos = bodega + QStringLiteral("/precios/Ultimos.precio");
+        RegistrarVentanaDePrueba(QStringLiteral("FormaPreciosDeLaCartilla"));
+        EdicionActiva = Edicion{};  // the general edition: prices from the last prices
+        QDir(bodega + QStringLiteral("/precios")).removeRecursively();
+        Escribir(plantilla, contenido);
+        {
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/figurador.precio"), contenido.size());
+            dialogos.ResponderMensaje(vbOK);
+            dialogos.ResponderMensaje(vbOK);
+            Precios_Click();
+        }
+        const QString noLeida =
+            QStringLiteral("No fue posible leer el archivo ") + plantilla + QLatin1Char('\r') + falla.motivo;
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeida, noLeida}));
+        EXPECT_TRUE(dialogos.Inesperados().isEmpty()) << dialogos.Inesperados().join(u'|').toStdString();
+        EXPECT_FALSE(QFile::exists(ultimos));
+        EXPECT_FALSE(QFile::exists(bodega + QStringLiteral("/precios/57.precio")));
+        EXPECT_TRUE(ventanasMostradas.isEmpty());
+
+        // The share is back: the next "Precios" reads the template.
+        dialogos.Limpiar();
+        Precios_Click();
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join(u'|').toStdString();
+        QFile copia(ultimos);
+        ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copia.readAll(), contenido);
+        EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaPreciosDeLaCartilla")});
+    }
 }
 
 }  // namespace
