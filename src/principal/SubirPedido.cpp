@@ -291,10 +291,20 @@ void quitarunoee_Click() {
     if (pendiente.toUpper().contains(QStringLiteral("SIN"))) {
         const QString ruta = UnirRuta(CarpetaBodegaActual(),
                                       QStringLiteral("\\PedidosSinFecha\\") + NumeroConCeros(n) + QStringLiteral(".PEDIDO"));
-        const QString local = BuscarSinMayusculas(RutaLocal(ruta));
-        if (!local.isEmpty() && !QFile::remove(local)) {
-            // The undated order is still there: lifting the restriction would let it be made twice.
-            MsgBox(QStringLiteral("No fue posible eliminar el pedido ") + ruta, vbOKOnly);
+        // The undated order must be surely gone before the restriction is lifted, or it could be made
+        // twice: one that could not be looked at or removed keeps the restriction, with the reason.
+        QString local, motivo;
+        const Hallazgo hallado = HallarSinMayusculas(RutaLocal(ruta), &local, &motivo);
+        bool quitado = hallado == Hallazgo::NoExiste;
+        if (hallado == Hallazgo::Existe) {
+            QFile archivo(local);
+            quitado = archivo.remove();
+            if (!quitado) motivo = archivo.errorString();
+        }
+        if (!quitado) {
+            MsgBox(QStringLiteral("No fue posible eliminar el pedido ") + ruta +
+                       (motivo.isEmpty() ? QString() : QStringLiteral("\r") + motivo),
+                   vbOKOnly);
             return;
         }
         pendiente.clear();

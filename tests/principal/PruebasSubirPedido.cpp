@@ -579,6 +579,31 @@ TEST_F(PruebasSubirPedido, QuitarRestriccionBorraElPedidoSinFechaYLasMarcas) {
     EXPECT_EQ(FechaAprobacion.Ano, 0);
 }
 
+// An undated order that could not be looked at is not taken for one already gone: the restriction
+// stays, with the reason, and the order is left where it was.
+TEST_F(PruebasSubirPedido, QuitarRestriccionConElPedidoSinFechaQueNoSePudoVerSeNiega) {
+    const QString pedido = bodega + QStringLiteral("/PedidosSinFecha/0000000057.PEDIDO");
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // nothing of the order is read
+        SCOPED_TRACE(falla.caso);
+        SetUp();
+        dialogos.Limpiar();
+        Escribir(pedido, "x");
+        FechaSubida = FechaSubidaCartilla{5, 6, 2026};
+        dialogos.ResponderMensaje(vbOK);
+        {
+            MiradaQueFalla mirada(QStringLiteral("0000000057.PEDIDO"), falla.mirada);
+            quitarunoee_Click();
+        }
+        ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].startsWith(QStringLiteral("No fue posible eliminar el pedido ")));
+        EXPECT_TRUE(dialogos.TextosMostrados()[0].endsWith(QStringLiteral("\r") + falla.motivo));
+        EXPECT_TRUE(QFile::exists(pedido));
+        EXPECT_EQ(TextoAprobacion, QStringLiteral("Ana       "));
+        EXPECT_EQ(FechaSubida.Dia, 5);
+    }
+}
+
 TEST_F(PruebasSubirPedido, QuitarRestriccionSinPoderEstablecerLaFechaSeNiega) {
     struct Caso {
         const char* nombre;
