@@ -1,6 +1,7 @@
 #include "erp/Precios.h"
 
 #include "archivos/ArchivosPedido.h"
+#include "archivos/CatalogosEdicion.h"
 #include "archivos/GuardarCartillaNumerada.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Mallas.h"
@@ -379,6 +380,16 @@ void CrearArchivosDePrecios() {
             return;
         case LecturaOpcional::NoExiste:
             break;
+    }
+    // Fictitious prices list every bar and mesh type, and they are written as the last prices: while
+    // the mesh catalogue could not be read they would be written without its types. It is read again
+    // first, and the prices stop with its reason while it still cannot be.
+    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
+        ListaPrecios = TablaPrecios{};
+        ListaPrecios.NoLeida = MallasNoLeidas;
+        MsgBox(ListaPrecios.NoLeida);
+        OperacionCancelada = true;
+        return;
     }
     MsgBox(QStringLiteral("Se creó un archivo de precios ficticio"));
     MsgBox(QStringLiteral("No se encontró el archivo   ") + RutaUltimos);

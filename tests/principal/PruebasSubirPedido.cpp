@@ -9,11 +9,13 @@
 
 #include "EntornoPrincipal.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CatalogosEdicion.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Almacen.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Barras.h"
 #include "catalogos/Clientes.h"
+#include "catalogos/Mallas.h"
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
@@ -810,6 +812,61 @@ TEST_F(PruebasSubirPedido, PlantillaDePreciosQueNoSeLeyoNoDaPreciosFicticios) {
         ASSERT_TRUE(copia.open(QIODevice::ReadOnly));
         EXPECT_EQ(copia.readAll(), contenido);
         EXPECT_EQ(ventanasMostradas, QStringList{QStringLiteral("FormaPreciosDeLaCartilla")});
+    }
+}
+
+// Fictitious prices list every mesh type and are written as the last prices: while the mesh catalogue
+// could not be read they are not made, and once it reads they hold its types.
+TEST_F(PruebasSubirPedido, SinElCatalogoDeMallasLeidoNoSeHacenPreciosFicticios) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaPreciosDeLaCartilla"));
+    // An edition with the mesh catalogue and no business price list: prices from the last prices.
+    const auto edicion = [this] {
+        EdicionActiva = Edicion{};
+        EdicionActiva.Torvalle = EdicionActiva.EdicionProtegeSubidas = true;
+        CarpetaLibrerias = programa;
+    };
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        SetUp();
+        edicion();
+        QByteArray bytes;
+        ASSERT_TRUE(LeerArchivoEntero(BuscarSinMayusculas(programa + QStringLiteral("/torv.MLL2")), bytes));
+        const QString catalogo = RutaLocal(RutaBaseDeDatosMallas());
+        ASSERT_FALSE(catalogo.isEmpty());
+        Escribir(catalogo, bytes);
+        const QString nombre = QStringLiteral("/") + QFileInfo(catalogo).fileName();
+        bool leido = false;
+        {
+            const ArchivoQueFalla archivo(falla, nombre, bytes.size());
+            dialogos.ResponderMensaje(vbOK);
+            LeerBaseDeDatosMallas(leido, true);
+            ASSERT_FALSE(leido);
+            ASSERT_FALSE(MallasNoLeidas.isEmpty());
+            dialogos.Limpiar();
+            dialogos.ResponderMensaje(vbOK);
+            dialogos.ResponderMensaje(vbOK);
+            Precios_Click();
+        }
+        // The catalogue's reader works in the program's warehouse folder, as at start.
+        const QString ultimos = RutaLocal(UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\precios\\Ultimos.precio")));
+        const QString noLeido = MensajeNoSePudoLeer(catalogo, falla.motivo);
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+        EXPECT_FALSE(QFile::exists(ultimos));
+        EXPECT_TRUE(ventanasMostradas.isEmpty());
+
+        // The share is back: the catalogue is read again and the fictitious prices hold its types.
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        dialogos.ResponderMensaje(vbOK);
+        Precios_Click();
+        EXPECT_TRUE(MallasNoLeidas.isEmpty());
+        EXPECT_TRUE(dialogos.TextosMostrados().contains(QStringLiteral("Se creó un archivo de precios ficticio")))
+            << dialogos.TextosMostrados().join(u'|').toStdString();
+        QFile precios(ultimos);
+        ASSERT_TRUE(precios.open(QIODevice::ReadOnly));
+        // The shipped types have no references: the mesh items take the place of the bars' empty one.
+        EXPECT_TRUE(precios.readAll().contains("\"Malla super especial\""));
+        MallasNoLeidas.clear();
     }
 }
 
