@@ -147,11 +147,17 @@ TEST_F(PreferenciasDibujosPrueba, UnArchivoQueYaNoEstaSeEscribeComoSiFaltara) {
         PreferenciasDibujo.AnguloGanchoEstribos = 60;
         EXPECT_TRUE(GuardarPreferenciasDibujos());
         EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
+        // That read cleared the mark: the next save writes at once.
+        PreferenciasDibujo.AnguloGanchoEstribos = 65;
+        EXPECT_TRUE(GuardarPreferenciasDibujos());
+        EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
 
-        // The file gone before a new schedule: the read there clears the mark.
+        // The file gone before a new schedule: the read there clears the mark, and a file another
+        // installation writes afterwards is written over as before.
         FallaAlEmpezar(falla);
         ASSERT_TRUE(QFile::remove(programa_ + QStringLiteral("/preferencias.txt")));
         LeerPreferenciasDibujos();
+        Escribir(oficina_);
         PreferenciasDibujo.AnguloGanchoEstribos = 70;
         EXPECT_TRUE(GuardarPreferenciasDibujos());
         EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
