@@ -8,22 +8,52 @@
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
+#include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
 TipoPreferenciasDibujo PreferenciasDibujo;
 
-void LeerPreferenciasDibujos() {
-    const QString ruta = UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt"));
+namespace {
+
+QString RutaPreferencias() {
+    // The joined path already names an existing file as it is spelt on disk.
+    return UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt"));
+}
+
+// Takes the preferences from the file's first line when it reads whole, and answers how the read went.
+// A file that is there but could not be read is told and marks the preferences not read, keeping the
+// values they hold; a missing file clears the mark.
+LecturaOpcional LeerDelArchivo() {
+    const QString ruta = RutaPreferencias();
     QStringList lineas;
     QString motivo;
     const LecturaOpcional lectura = LeerLineasDeArchivo(ruta, lineas, &motivo);
-    if (!LeidoOAvisado(lectura, ruta, motivo)) {
-        PreferenciasDibujo = TipoPreferenciasDibujo{};
-        return;
+    switch (lectura) {
+        case LecturaOpcional::Leido:
+            PreferenciasDibujosDeLinea(lineas.isEmpty() ? QString() : lineas.first());
+            break;
+        case LecturaOpcional::NoExiste:
+            PreferenciasDibujo.NoLeidas.clear();
+            break;
+        case LecturaOpcional::Fallo:
+            PreferenciasDibujo.NoLeidas = MensajeNoSePudoLeer(ruta, motivo);
+            MsgBox(PreferenciasDibujo.NoLeidas);
+            break;
     }
-    PreferenciasDibujosDeLinea(lineas.isEmpty() ? QString() : lineas.first());
+    return lectura;
+}
+
+}  // namespace
+
+void LeerPreferenciasDibujos() {
+    if (LeerDelArchivo() == LecturaOpcional::Leido) return;
+    // Without the file, or in place of one that could not be read (which keeps its mark), the defaults.
+    const QString noLeidas = PreferenciasDibujo.NoLeidas;
+    PreferenciasDibujo = TipoPreferenciasDibujo{};
+    PreferenciasDibujo.NoLeidas = noLeidas;
 }
 
 void PreferenciasDibujosDeLinea(const QString& linea) {
@@ -37,6 +67,8 @@ void PreferenciasDibujosDeLinea(const QString& linea) {
     PreferenciasDibujo.Angulo1Circulos = CamposValor[8];
     PreferenciasDibujo.Angulo2Circulos = CamposValor[9];
     PreferenciasDibujo.FormaTrapecio = CInt(CamposValor[10]);
+    // Values of a file or of a schedule's record are real ones, no longer stand-ins for an unread file.
+    PreferenciasDibujo.NoLeidas.clear();
 }
 
 QString PreferenciasDibujosComoTexto(int16_t bodega)
@@ -70,10 +102,30 @@ QString PreferenciasDibujosComoTexto(int16_t bodega)
     return linea;
 }
 
-bool GuardarPreferenciasDibujos()
-{
-    // The joined path already names an existing file as it is spelt on disk.
-    const QString ruta = UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt"));
+bool GuardarPreferenciasDibujos(bool* releidas) {
+    if (releidas) *releidas = false;
+    const QString ruta = RutaPreferencias();
+    if (!PreferenciasDibujo.NoLeidas.isEmpty()) {
+        // The preferences in memory were never the file's: the file is read again instead of written
+        // over. A file that now reads takes their place and the next save writes them; a file that is
+        // surely gone no longer holds anything to lose and is written anew.
+        switch (LeerDelArchivo()) {
+            case LecturaOpcional::Fallo:
+                return false;
+            case LecturaOpcional::Leido:
+                MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + ruta +
+                       QStringLiteral(": se muestran sus valores y los cambios no se guardaron"));
+                if (releidas) *releidas = true;
+                return false;
+            case LecturaOpcional::NoExiste:
+                break;
+        }
+    }
     const QString linea = PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n");
-    return ReemplazarArchivo(ruta, HaciaWindows1252(linea));
+    QString error;
+    if (!ReemplazarArchivo(ruta, HaciaWindows1252(linea), &error)) {
+        MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ruta + QStringLiteral("\r") + error);
+        return false;
+    }
+    return true;
 }

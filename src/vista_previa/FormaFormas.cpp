@@ -115,13 +115,13 @@ FormaFormas::FormaFormas(QWidget* padre) : QDialog(padre) {
     ComSalir->setToolTip(QStringLiteral("Cierra esta ventana"));
     rejilla->addWidget(ComSalir, 2, 1, Qt::AlignRight);
     connect(ComSalir, &QPushButton::clicked, this, &FormaFormas::cOMsALIR_Click);
+    CentrarForma(*this);
     LlenarDatos();
     // Every text typed here is stored in a file of the code page.
     AdmitirSoloTextoGuardableEnVentana(this);
 }
 
 void FormaFormas::LlenarDatos() {
-    CentrarForma(*this);
     const TipoPreferenciasDibujo p = PreferenciasDibujo;
     TextoAnguloCierreEstribos->setText(TextoPlano(p.AnguloCierreEstribos));
     TextoAnguloGanchoEstribos->setText(TextoPlano(p.AnguloGanchoEstribos));
@@ -205,6 +205,10 @@ void FormaFormas::DibujarGancho() {
 void FormaFormas::resizeEvent(QResizeEvent* evento) {
     QDialog::resizeEvent(evento);
     if (LabelTrapecio == nullptr) return;
+    DibujarMuestras();
+}
+
+void FormaFormas::DibujarMuestras() {
     DibujarEstribo();
     DibujarGancho();
     DibujarCirculo();
@@ -212,7 +216,14 @@ void FormaFormas::resizeEvent(QResizeEvent* evento) {
 }
 
 void FormaFormas::cOMsALIR_Click() {
-    GuardarPreferenciasDibujos();
+    bool releidas = false;
+    if (!GuardarPreferenciasDibujos(&releidas) && releidas) {
+        // The preferences file could not be read before and reads now: nothing was written, and the window
+        // stays open showing the file's preferences, which the next exit saves.
+        LlenarDatos();
+        DibujarMuestras();
+        return;
+    }
     accept();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The figure presentation window "Formas de Presentación": the default drawing forms of closed
 // stirrups, hooks, circles and trapezoidal stirrups, each with a sample drawn with the form chosen.
-// Values are taken as they are typed; leaving through the exit button saves them.
+// Values are taken as they are typed; leaving through the exit button saves them. When the preferences
+// file could not be read, the exit reads it again instead: one that now reads is shown and the window
+// stays open, so that the next exit saves the preferences as read.
 #include <QDialog>
 
 class CajaDibujoWidget;
@@ -18,6 +20,8 @@ public:
     void DibujarCirculo();
     void DibujarTrapecio();
     void DibujarGancho();
+    // The four samples, each with the form its label shows.
+    void DibujarMuestras();
     void LlenarDatos();
 
     QLineEdit* TextoAnguloCierreEstribos = nullptr;

@@ -5,10 +5,13 @@
 
 #include "cartilla/PreferenciasDibujos.h"
 #include "comun/Entorno.h"
+#include "comun/LecturaCortada.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
+#include "plataforma/Dialogos.h"
 #include "plataforma/SepareCampos.h"
 
 namespace {
@@ -40,7 +43,24 @@ protected:
                 p.Angulo2Circulos,
                 static_cast<float>(p.FormaTrapecio)};
     }
+    QByteArray Archivo() const {
+        QFile f(programa_ + QStringLiteral("/preferencias.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin archivo>");
+    }
+    QString NoLeido(const FallaDeArchivo& falla) const {
+        return QStringLiteral("No fue posible leer el archivo ") + programa_ + QStringLiteral("/preferencias.txt\r") +
+               falla.motivo;
+    }
+    // The office's preferences, and the failed read of them at a new schedule.
+    void FallaAlEmpezar(const FallaDeArchivo& falla) {
+        Escribir(oficina_);
+        const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/preferencias.txt"), oficina_.size());
+        dialogos.ResponderMensaje(vbOK);
+        LeerPreferenciasDibujos();
+    }
     QString programa_;
+    const QByteArray oficina_ =
+        "KESTRA    PREFERENCIAS DIBUJOS   10   30   5   350   15   20   1   0   0   0   0   \r\n";
 };
 
 TEST_F(PreferenciasDibujosPrueba, SinArchivoLosValoresPorOmision) {
@@ -100,7 +120,7 @@ TEST_F(PreferenciasDibujosPrueba, NumerosDeCartillaSegunLaBodega) {
 }
 
 TEST_F(PreferenciasDibujosPrueba, GuardadasYLeidasDeNuevo) {
-    PreferenciasDibujo = {12.5f, 30, -15, 270, 90, 180, 1};
+    PreferenciasDibujo = {12.5f, 30, -15, 270, 90, 180, 1, {}};
     ASSERT_TRUE(GuardarPreferenciasDibujos());
     QStringList lineas;
     ASSERT_EQ(LeerLineasDeArchivo(programa_ + QStringLiteral("/preferencias.txt"), lineas), LecturaOpcional::Leido);
@@ -109,6 +129,85 @@ TEST_F(PreferenciasDibujosPrueba, GuardadasYLeidasDeNuevo) {
     PreferenciasDibujo = TipoPreferenciasDibujo{};
     LeerPreferenciasDibujos();
     EXPECT_EQ(Valores(PreferenciasDibujo), (QList<float>{12.5f, 30, -15, 270, 90, 180, 1}));
+}
+
+// Preferences that stand in for a file that could not be read are the defaults and are never written;
+// once the file is surely gone (a read at a new schedule, or the save's own read) there is nothing to
+// lose and the preferences are written as for a missing file.
+TEST_F(PreferenciasDibujosPrueba, UnArchivoQueYaNoEstaSeEscribeComoSiFaltara) {
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        FallaAlEmpezar(falla);
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{NoLeido(falla)});
+        EXPECT_EQ(Valores(PreferenciasDibujo), (QList<float>{0, 45, 0, 360, 0, 0, 0}));
+
+        // The file gone before the save: the save's own read finds it missing and writes.
+        ASSERT_TRUE(QFile::remove(programa_ + QStringLiteral("/preferencias.txt")));
+        PreferenciasDibujo.AnguloGanchoEstribos = 60;
+        EXPECT_TRUE(GuardarPreferenciasDibujos());
+        EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
+        // That read cleared the mark: the next save writes at once.
+        PreferenciasDibujo.AnguloGanchoEstribos = 65;
+        EXPECT_TRUE(GuardarPreferenciasDibujos());
+        EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
+
+        // The file gone before a new schedule: the read there clears the mark, and a file another
+        // installation writes afterwards is written over as before.
+        FallaAlEmpezar(falla);
+        ASSERT_TRUE(QFile::remove(programa_ + QStringLiteral("/preferencias.txt")));
+        LeerPreferenciasDibujos();
+        Escribir(oficina_);
+        PreferenciasDibujo.AnguloGanchoEstribos = 70;
+        EXPECT_TRUE(GuardarPreferenciasDibujos());
+        EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{NoLeido(falla), NoLeido(falla)}));
+    }
+}
+
+// Preferences taken from a schedule's record after the file could not be read are real values and are
+// written; a copy of the stand-ins put back after a file's own preferences were used (as an import does)
+// brings their mark back with them.
+TEST_F(PreferenciasDibujosPrueba, LasDeUnaCartillaSeEscribenLasPuestasDeVueltaNo) {
+    const QString deCartilla = QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS   5   40   0   360   0   0   1   ");
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        dialogos.Limpiar();
+        FallaAlEmpezar(falla);
+        const TipoPreferenciasDibujo guardadas = PreferenciasDibujo;
+        PreferenciasDibujosDeLinea(deCartilla);
+        PreferenciasDibujo = guardadas;
+        {
+            const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/preferencias.txt"), oficina_.size());
+            dialogos.ResponderMensaje(vbOK);
+            EXPECT_FALSE(GuardarPreferenciasDibujos());
+        }
+        EXPECT_EQ(Archivo(), oficina_);
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{NoLeido(falla), NoLeido(falla)}));
+        {
+            // With the folder still down, the schedule's preferences are written without reading the file.
+            const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/preferencias.txt"), oficina_.size());
+            PreferenciasDibujosDeLinea(deCartilla);
+            EXPECT_TRUE(GuardarPreferenciasDibujos());
+        }
+        EXPECT_EQ(Valores(PreferenciasDibujo), (QList<float>{5, 40, 0, 360, 0, 0, 1}));
+        EXPECT_EQ(Archivo(), HaciaWindows1252(PreferenciasDibujosComoTexto(-1) + QStringLiteral("\r\n")));
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 2);
+    }
+}
+
+// A write that fails (a full disk) says so, naming the file and the reason, and keeps the former file.
+TEST_F(PreferenciasDibujosPrueba, UnaEscrituraFallidaLoDiceYConservaElArchivo) {
+    Escribir(oficina_);
+    PreferenciasDibujo.AnguloGanchoEstribos = 60;
+    const QString mostrado = QString::fromUtf8(EnProcesoConLimiteDeArchivo(64, [&] {
+        dialogos.ResponderMensaje(vbOK);
+        const bool escrito = GuardarPreferenciasDibujos();
+        return ((escrito ? QStringLiteral("<escrito>") : QString()) + dialogos.TextosMostrados().join(u'|')).toUtf8();
+    }));
+    EXPECT_EQ(mostrado, QStringLiteral("No fue posible guardar el archivo ") + programa_ +
+                            QStringLiteral("/preferencias.txt\rEl archivo es demasiado grande"));
+    EXPECT_EQ(Archivo(), oficina_);
 }
 
 }  // namespace

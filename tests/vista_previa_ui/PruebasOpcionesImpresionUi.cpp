@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,19 +15,25 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <optional>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/CatalogosEdicion.h"
 #include "cartilla/Cartilla.h"
+#include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "cartilla/PreferenciasDibujos.h"
 #include "entorno/Edicion.h"
 #include "catalogos/EstilosTexto.h"
 #include "catalogos/VariablesImpresion.h"
 #include "comun/Entorno.h"
+#include "comun/EstadoCartilla.h"
+#include "comun/LecturaCortada.h"
 #include "cartilla/ComposicionListados.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CajaDibujoWidget.h"
+#include "plataforma/Dialogos.h"
 #include "vista_previa/EstadoCompartido.h"
 #include "vista_previa/FormaCarpetaListas.h"
 #include "vista_previa/FormaFormas.h"
@@ -245,6 +253,156 @@ TEST_F(VentanasOpciones, PresentacionDeFiguras) {
     ASSERT_EQ(LeerLineasDeArchivo(programa + QStringLiteral("/preferencias.txt"), lineas), LecturaOpcional::Leido);
     EXPECT_TRUE(lineas.value(0).startsWith(QStringLiteral("KESTRA    PREFERENCIAS DIBUJOS")));
     EXPECT_TRUE(lineas.value(0).contains(QStringLiteral("22.5")));
+}
+
+namespace {
+
+class PreferenciasNoLeidas : public VentanasOpciones {
+protected:
+    void SetUp() override {
+        VentanasOpciones::SetUp();
+        // The samples are drawn with the first bar type of the shipped catalogue.
+        EdicionActiva = EdicionDeLaCompilacion();
+        CarpetaLibrerias = programa;
+        LeerBaseDeDatosBarras(0);
+        bool leido = false;
+        LeerBaseDeDatosMallas(leido);
+        RestaurarTablasOriginales();
+        ruta = programa + QStringLiteral("/preferencias.txt");
+        centro = CentroActual;
+        consecutivos = ConsecutivoCartilla;
+    }
+    void TearDown() override {
+        // The opened schedule and the catalogues are not left to the tests that follow.
+        VaciarCatalogosYCartilla();
+        CentroActual = centro;
+        ConsecutivoCartilla = consecutivos;
+        VentanasOpciones::TearDown();
+    }
+    QByteArray Archivo() const {
+        QFile f(ruta);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<sin archivo>");
+    }
+    QString NoLeido(const FallaDeArchivo& falla) const {
+        return QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + falla.motivo;
+    }
+    // What the window shows: the six boxes, the four labels and the trapezoid option.
+    QStringList Mostrado(QWidget& forma) {
+        QStringList v;
+        for (const char* caja : {"TextoAnguloCierreEstribos", "TextoAnguloGanchoEstribos", "textoAnguloArribaGanchos",
+                                 "TextoAnguloAbajoGanchos", "TextoAngulo1Circulos", "TextoAngulo2Circulos"})
+            v << Control<QLineEdit>(forma, caja)->text();
+        for (const char* etiqueta : {"LabelEstribo", "LabelGancho", "LabelCirculo", "LabelTrapecio"})
+            v << Control<QLabel>(forma, etiqueta)->text();
+        v << QString::number(Control<QRadioButton>(forma, "OpcionTrapecio_1")->isChecked());
+        return v;
+    }
+    // The four samples as drawn.
+    QList<QImage> Muestras(QWidget& forma) {
+        QList<QImage> m;
+        for (const char* caja : {"PicEstribo", "PicGancho", "PicCirculo", "PicTRapecio"})
+            m << Control<CajaDibujoWidget>(forma, caja)->grab().toImage();
+        return m;
+    }
+    QString ruta;
+    int16_t centro = 0;
+    decltype(ConsecutivoCartilla) consecutivos{};
+    const QByteArray oficina =
+        "KESTRA    PREFERENCIAS DIBUJOS   10   30   5   350   15   20   1   0   0   0   0   \r\n";
+};
+
+}  // namespace
+
+// preferencias.txt could not be read at a new schedule: the window's exit leaves it byte for byte and
+// says why. With the folder back, the exit reads it instead of writing: the window stays open showing
+// the office's preferences, and the next exit writes them with what was typed since.
+TEST_F(PreferenciasNoLeidas, LaSalidaNoEscribeLosValoresPorOmisionYLeeElArchivoDeNuevo) {
+    // The office's preferences as the window shows them when the file reads.
+    ASSERT_TRUE(ReemplazarArchivo(ruta, oficina));
+    LeerPreferenciasDibujos();
+    QStringList deLaOficina;
+    QList<QImage> muestrasDeLaOficina;
+    {
+        FormaFormas forma;
+        forma.show();
+        QApplication::processEvents();
+        deLaOficina = Mostrado(forma);
+        muestrasDeLaOficina = Muestras(forma);
+    }
+    ASSERT_EQ(deLaOficina, (QStringList{"10", "30", "5", "350", "15", "20", "F10/30", "F5/350", "F15/20", "F1", "1"}));
+
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        ASSERT_TRUE(ReemplazarArchivo(ruta, oficina));
+        dialogos.Limpiar();
+        std::optional<ArchivoQueFalla> carpetaCaida(std::in_place, falla, QStringLiteral("/preferencias.txt"),
+                                                    oficina.size());
+        dialogos.ResponderMensaje(vbOK);
+        LeerPreferenciasDibujos();  // a new schedule
+        {
+            FormaFormas forma;
+            forma.show();
+            QApplication::processEvents();
+            EXPECT_EQ(Control<QLabel>(forma, "LabelEstribo")->text(), QStringLiteral("F0/45"));
+            Control<QLineEdit>(forma, "TextoAnguloCierreEstribos")->setText(QStringLiteral("20"));
+            dialogos.ResponderMensaje(vbOK);
+            Control<QPushButton>(forma, "ComSalir")->click();
+            EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{NoLeido(falla), NoLeido(falla)}));
+        }
+
+        // The folder is back: the exit reads the file and shows its preferences, writing nothing.
+        carpetaCaida.reset();
+        EXPECT_EQ(Archivo(), oficina);
+        FormaFormas forma;
+        forma.show();
+        QApplication::processEvents();
+        Control<QLineEdit>(forma, "TextoAnguloAbajoGanchos")->setText(QStringLiteral("300"));
+        dialogos.ResponderMensaje(vbOK);
+        Control<QPushButton>(forma, "ComSalir")->click();
+        EXPECT_TRUE(forma.isVisible());
+        EXPECT_EQ(Archivo(), oficina);
+        EXPECT_EQ(dialogos.TextosMostrados().value(2),
+                  QStringLiteral("Se leyó de nuevo el archivo ") + ruta +
+                      QStringLiteral(": se muestran sus valores y los cambios no se guardaron"));
+        EXPECT_EQ(Mostrado(forma), deLaOficina);
+        EXPECT_EQ(Muestras(forma), muestrasDeLaOficina);
+
+        // The next exit writes.
+        Control<QLineEdit>(forma, "TextoAnguloGanchoEstribos")->setText(QStringLiteral("35"));
+        Control<QPushButton>(forma, "ComSalir")->click();
+        EXPECT_FALSE(forma.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados().size(), 3);
+        EXPECT_TRUE(Archivo().startsWith("KESTRA    PREFERENCIAS DIBUJOS   10    35    5    350    15    20    1    "))
+            << Archivo().toStdString();
+    }
+}
+
+// A schedule opened after preferencias.txt could not be read brings its own preferences: those are
+// real values, and the window's exit writes them.
+TEST_F(PreferenciasNoLeidas, LasDeUnaCartillaAbiertaSeGuardan) {
+    const QString ejemplo = programa + QStringLiteral("/ejemplo vigas y columnas.kvz");
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        ASSERT_TRUE(ReemplazarArchivo(ruta, oficina));
+        dialogos.Limpiar();
+        {
+            // The folder stays down: the exit writes without reading the file again.
+            const ArchivoQueFalla carpetaCaida(falla, QStringLiteral("/preferencias.txt"), oficina.size());
+            dialogos.ResponderMensaje(vbOK);
+            LeerPreferenciasDibujos();
+            PreferenciasDibujo.AnguloCierreEstribos = 20;  // not the schedule's
+            ASSERT_TRUE(AbrirCartillaBinaria(ejemplo));
+            FormaFormas forma;
+            forma.show();
+            QApplication::processEvents();
+            EXPECT_EQ(Control<QLabel>(forma, "LabelEstribo")->text(), QStringLiteral("F0/45"));
+            Control<QPushButton>(forma, "ComSalir")->click();
+            EXPECT_FALSE(forma.isVisible());
+        }
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{NoLeido(falla)});
+        EXPECT_TRUE(Archivo().startsWith("KESTRA    PREFERENCIAS DIBUJOS   0    45    0    360    0    0    0    "))
+            << Archivo().toStdString();
+    }
 }
 
 TEST_F(VentanasOpciones, UnValorCargadoFueraDeSuLimiteSeMuestraComoEstabaYSeGuardaLimitado) {
