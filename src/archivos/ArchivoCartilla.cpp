@@ -536,6 +536,14 @@ void GuardarCartilla(int16_t grupoSolo, int16_t bodega, int16_t revisarSubida, i
         ErrorCompartido = true;
         return;
     }
+    // So do the drawing preferences: stand-ins for a preferencias.txt that could not be read are not
+    // written as the schedule's own, and the save reads the file again first.
+    if (!PreferenciasDibujosLeidas()) {
+        MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
+               PreferenciasDibujo.NoLeidas);
+        ErrorCompartido = true;
+        return;
+    }
     const bool completo = EscribirCartilla(grupoSolo, bodega);
     QString error;
     if (!completo) {

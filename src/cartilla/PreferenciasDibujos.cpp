@@ -24,9 +24,9 @@ QString RutaPreferencias() {
 }
 
 // Takes the preferences from the file's first line when it reads whole, and answers how the read went.
-// A file that is there but could not be read is told and marks the preferences not read, keeping the
-// values they hold; a missing file clears the mark.
-LecturaOpcional LeerDelArchivo() {
+// A file that is there but could not be read marks the preferences not read (told when `avisar`),
+// keeping the values they hold; a missing file clears the mark.
+LecturaOpcional LeerDelArchivo(bool avisar = true) {
     const QString ruta = RutaPreferencias();
     QStringList lineas;
     QString motivo;
@@ -40,7 +40,7 @@ LecturaOpcional LeerDelArchivo() {
             break;
         case LecturaOpcional::Fallo:
             PreferenciasDibujo.NoLeidas = MensajeNoSePudoLeer(ruta, motivo);
-            MsgBox(PreferenciasDibujo.NoLeidas);
+            if (avisar) MsgBox(PreferenciasDibujo.NoLeidas);
             break;
     }
     return lectura;
@@ -54,6 +54,11 @@ void LeerPreferenciasDibujos() {
     const QString noLeidas = PreferenciasDibujo.NoLeidas;
     PreferenciasDibujo = TipoPreferenciasDibujo{};
     PreferenciasDibujo.NoLeidas = noLeidas;
+}
+
+bool PreferenciasDibujosLeidas() {
+    if (PreferenciasDibujo.NoLeidas.isEmpty()) return true;
+    return LeerDelArchivo(false) != LecturaOpcional::Fallo;
 }
 
 void PreferenciasDibujosDeLinea(const QString& linea) {

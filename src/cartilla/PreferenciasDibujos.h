@@ -29,6 +29,10 @@ extern TipoPreferenciasDibujo PreferenciasDibujo;
 // not be looked at or read whole is told with its reason; the preferences take the defaults and are
 // marked not read (NoLeidas).
 void LeerPreferenciasDibujos();
+// Whether the preferences in memory may be written into a file: true unless they stand in for a
+// preferencias.txt that could not be read. Such preferences are read from the file again first, without
+// a message: one that now reads whole (or is surely gone) takes their place and clears the mark.
+bool PreferenciasDibujosLeidas();
 // Takes the preferences from a preferences line (of the file or of a schedule): fields 4 to 9 are
 // the six angles, field 10 (rounded half to even) the trapezoid form; missing fields give 0. Leaves
 // the line's fields in the shared field arrays. The values taken are real ones: the not-read mark

@@ -34,8 +34,10 @@
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
 #include "plataforma/LecturaArchivo.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -301,6 +303,51 @@ TEST_F(PruebasArchivoCartilla, UnEsquemaQueNoSeLeyoNoSeGuardaVacioConLaCartilla)
         EXPECT_FALSE(ErrorCompartido);
         EXPECT_EQ(LeerBytes(ArchivoCartilla), antes);
         EXPECT_EQ(LeerBytes(esquema), contenido);
+    }
+}
+
+// Drawing preferences that stand in for a preferencias.txt that could not be read are not written into
+// a schedule as its own: the save reads the file again, is refused with the file and the reason while
+// it still cannot be read, and once it reads the schedule carries the file's preferences.
+TEST_F(PruebasArchivoCartilla, LasPreferenciasQueNoSeLeyeronNoSeGuardanConLaCartilla) {
+    EdicionActiva = Edicion{};
+    const QString preferencias = RutaLocal(UnirRuta(CarpetaPrograma(), QStringLiteral("\\preferencias.txt")));
+    const QByteArray contenido = "KESTRA    PREFERENCIAS DIBUJOS  10   30   5   350   15   20   1\r\n";
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        VaciarEstadoCartilla();
+        DefinirBarraPrueba(1, QStringLiteral("3/8"), 9.525f, 0.56f);
+        PonerElementoPrueba(1, QStringLiteral("V-1"), {FormatearLinea(QStringLiteral("2 3/8 6"), 0, 0)});
+        ASSERT_TRUE(EscribirBytes(preferencias, contenido));
+        ArchivoCartilla = Ruta(QStringLiteral("obra.kvz"));
+        const QByteArray previo = "una cartilla anterior";
+        ASSERT_TRUE(EscribirBytes(ArchivoCartilla, previo));
+        dialogos.Limpiar();
+        {
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/preferencias.txt"), contenido.size());
+            dialogos.ResponderMensaje(vbOK);
+            LeerPreferenciasDibujos();
+            dialogos.ResponderMensaje(vbOK);
+            GuardarCartilla(0, -1, 0, 0);
+        }
+        const QString noLeido = MensajeNoSePudoLeer(preferencias, falla.motivo);
+        EXPECT_TRUE(ErrorCompartido);
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  (QStringList{noLeido, QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla +
+                                            QLatin1Char('\r') + noLeido}));
+        EXPECT_EQ(LeerBytes(ArchivoCartilla), previo);
+
+        // The folder is back: the save reads the preferences again and writes them with the schedule.
+        dialogos.Limpiar();
+        GuardarCartilla(0, -1, 0, 0);
+        EXPECT_FALSE(ErrorCompartido);
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty()) << dialogos.TextosMostrados().join('|').toStdString();
+        EXPECT_EQ(LeerBytes(preferencias), contenido);
+        PreferenciasDibujo = TipoPreferenciasDibujo{};
+        ASSERT_TRUE(AbrirCartillaBinaria(ArchivoCartilla));
+        EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloGanchoEstribos, 30);
+        EXPECT_FLOAT_EQ(PreferenciasDibujo.AnguloAbajoGanchos, 350);
+        EXPECT_EQ(PreferenciasDibujo.FormaTrapecio, 1);
     }
 }
 
