@@ -27,6 +27,7 @@
 #include "plataforma/Dialogos.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/LecturaArchivo.h"
+#include "plataforma/MotivosError.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
@@ -299,7 +300,7 @@ void quitarunoee_Click() {
         if (hallado == Hallazgo::Existe) {
             QFile archivo(local);
             quitado = archivo.remove();
-            if (!quitado) motivo = archivo.errorString();
+            if (!quitado) motivo = MotivoDeArchivo(archivo);
         }
         if (!quitado) {
             MsgBox(QStringLiteral("No fue posible eliminar el pedido ") + ruta +
