@@ -254,6 +254,32 @@ TEST_F(PreciosDeCartilla, FuenteDeItemsAusenteCancelaSinTerminar) {
     EXPECT_FALSE(QFile::exists(datos + QStringLiteral("/precios/77.precio")));
 }
 
+// The items file fetched from the source is looked at again where the fetch left it, spelt as the
+// source spells it: one the system cannot look at there is told with its reason, not as a file that
+// was not found.
+TEST_F(PreciosDeCartilla, ItemsTraidosQueNoSePuedenVerSeDicenConSuMotivo) {
+    EdicionActiva = EdicionDeLaCompilacion();
+    Escribir(fuente + QStringLiteral("/ITEMSTORV.TXT"), "Items\r\n");
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == 0) continue;  // the look, not the read, fails
+        SCOPED_TRACE(falla.caso);
+        // The fetch puts the copy in the common-data folder of the auxiliary tree, spelt as the edition
+        // names it; the program asks for it in capitals.
+        CarpetaDatosComunes[0] = comunes;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        {
+            const MiradaQueFalla mirada(QStringLiteral("/Datos Comunes/itemstorv.txt"), falla.mirada);
+            LeerListaDePrecios();
+        }
+        const QString traida = CarpetaDatosComunes[0] + QStringLiteral("/itemstorv.txt");
+        EXPECT_TRUE(OperacionCancelada);
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No fue posible leer el archivo ") + traida +
+                                                          QLatin1Char('\r') + falla.motivo});
+        EXPECT_TRUE(QFile::remove(traida));
+    }
+}
+
 TEST_F(PreciosDeCartilla, ArchivosDePrecios) {
     const QString ruta = datos + QStringLiteral("/precios/5.precio");
     struct Caso {
