@@ -255,12 +255,14 @@ bool EliminarMallaDelCatalogo(int16_t k) {
 namespace {
 // Whether the working mesh types may be saved. While the catalogue is marked not read it is read
 // again first: a read that fails again is told; one that now reads whole leaves the working table as
-// read, shown to the user before anything is saved from it, and the next save goes ahead.
+// read, told and shown to the user before anything is saved from it, and the next save goes ahead.
 bool MallasParaGuardar() {
     switch (ReleerMallasNoLeidas()) {
         case LecturaMallas::Leidas:
             return true;
         case LecturaMallas::LeidasAhora:
+            MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + RutaLocal(RutaBaseDeDatosMallas()) +
+                   QStringLiteral(": se muestran sus mallas y los cambios no se guardaron"));
             return false;
         case LecturaMallas::NoLeidas:
             break;

@@ -644,9 +644,10 @@ TEST_F(MallasNoLeidasPrueba, ConLaCarpetaDeVueltaElSiguienteGuardadoSigue) {
                 return partes.join(QStringLiteral(" ; ")).toUtf8();
             }));
             EXPECT_EQ(visto, QStringLiteral("rechazado ; ") + NoLeido(falla) + QLatin1Char('|') + NoLeido(falla) +
-                                 QStringLiteral("<EDITADA> ; igual ; rechazado ; <") + NombresDelCatalogo +
-                                 QStringLiteral("> ; escrito ; ") + g.pregunta + QStringLiteral("<") +
-                                 NombresDelCatalogo + QStringLiteral(">"));
+                                 QStringLiteral("<EDITADA> ; igual ; rechazado ; Se leyó de nuevo el archivo ") +
+                                 catalogo_ + QStringLiteral(": se muestran sus mallas y los cambios no se guardaron<") +
+                                 NombresDelCatalogo + QStringLiteral("> ; escrito ; ") + g.pregunta +
+                                 QStringLiteral("<") + NombresDelCatalogo + QStringLiteral(">"));
             // What was written is the catalogue as read, not the edited table.
             VaciarCatalogosYCartilla();
             ArchivoLibreriaMallas = g.destino;

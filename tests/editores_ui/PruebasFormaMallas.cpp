@@ -315,8 +315,12 @@ TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
     FormaMallas f;
     auto* g = Control<GrillaWidget>(f, "VsMallas");
     ASSERT_EQ(g->Rows(), 3);
+    dialogos.ResponderMensaje(vbOK);
     Accion(f, "GuardarDetalles")->trigger();
-    ASSERT_EQ(dialogos.TextosMostrados().size(), 1);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Se leyó de nuevo el archivo ") + programa +
+                                                     QStringLiteral("/torv.MLL2: se muestran sus mallas y los "
+                                                                    "cambios no se guardaron"));
     ASSERT_EQ(g->Rows(), 10);
     EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("M-084"));
     EXPECT_EQ(g->TextMatrix(9, 0), QStringLiteral("M-335"));
