@@ -118,8 +118,8 @@ bool GuardarPreferenciasDibujos(bool* releidas) {
             case LecturaOpcional::Fallo:
                 return false;
             case LecturaOpcional::Leido:
-                MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + ruta +
-                       QStringLiteral(": se muestran sus valores y los cambios no se guardaron"));
+                MsgBox(
+                    MensajeLeidoDeNuevo(ruta, QStringLiteral("se muestran sus valores y los cambios no se guardaron")));
                 if (releidas) *releidas = true;
                 return false;
             case LecturaOpcional::NoExiste:

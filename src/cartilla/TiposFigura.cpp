@@ -70,13 +70,25 @@ LecturaOpcional LeerValores(const QString& ruta, std::array<float, N>& valores, 
 }
 
 // A failed write keeps the former file and is reported like every other settings file, with the
-// system's reason.
+// system's reason. Values that stand in for a file that could not be read are not written over it: the
+// file is read again instead. A read that fails again is told; one that now reads whole puts the
+// file's values in place (told), and the next save writes; a file surely gone by then is written.
 template <size_t N>
-bool GuardarValores(const QString& ruta, const std::array<float, N>& valores, bool (*esEntero)(int),
-                    const QString& noLeido) {
+bool GuardarValores(const QString& ruta, std::array<float, N>& valores, const std::array<float, N>& omision,
+                    bool (*esEntero)(int), QString& noLeido) {
     if (!noLeido.isEmpty()) {
-        MsgBox(noLeido);
-        return false;
+        // Read into a copy: the values in use stay as they are while the file still cannot be read.
+        std::array<float, N> leidos = valores;
+        switch (LeerValores(ruta, leidos, omision, esEntero, noLeido)) {
+            case LecturaOpcional::Fallo:
+                return false;
+            case LecturaOpcional::Leido:
+                valores = leidos;
+                MsgBox(MensajeLeidoDeNuevo(ruta, QStringLiteral("se toman sus valores y los cambios no se guardaron")));
+                return false;
+            case LecturaOpcional::NoExiste:
+                break;
+        }
     }
     EscritorTexto escritor;
     if (escritor.Abrir(ruta)) {
@@ -124,8 +136,8 @@ void LeerUltimaFigura(bool usarOmision) {
 }
 
 bool GuardarUltimaFigura() {
-    return GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, EsEnteroUltimaFigura,
-                          UltimaFiguraNoLeida);
+    return GuardarValores(Ruta(QStringLiteral("\\ultimo.fig")), ValoresUltimaFigura, OmisionUltimaFigura,
+                          EsEnteroUltimaFigura, UltimaFiguraNoLeida);
 }
 
 void LeerUltimoABCD() {
@@ -135,6 +147,6 @@ void LeerUltimoABCD() {
 }
 
 bool GuardarUltimoABCD() {
-    return GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, EsEnteroABCD,
+    return GuardarValores(Ruta(QStringLiteral("\\ultimoABCD.fig")), ValoresUltimoABCD, OmisionUltimoABCD, EsEnteroABCD,
                           UltimoABCDNoLeido);
 }

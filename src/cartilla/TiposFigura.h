@@ -22,7 +22,9 @@ extern std::array<float, NumeroValoresUltimoABCD + 1> ValoresUltimoABCD;
 // Fills ValoresUltimaFigura from ultimo.fig, or with the defaults when the file is missing or
 // usarOmision is set; a short file leaves the values it does not give as they were. A file that is
 // there but could not be read gives the defaults, is told with its reason, and is not written over
-// by GuardarUltimaFigura (which then answers false with the same message) until a read succeeds.
+// by GuardarUltimaFigura until a read succeeds: the save reads it again instead and answers false,
+// telling a read that fails again, or taking the file's values when it now reads (the next save
+// writes them).
 void LeerUltimaFigura(bool usarOmision);
 // Writes ValoresUltimaFigura to ultimo.fig, one value a line; a failed write keeps the former file,
 // shows "No fue posible guardar el archivo " with the path and the reason, and answers false.

@@ -17,6 +17,7 @@
 #include "entorno/Unidades.h"
 #include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -261,8 +262,8 @@ bool MallasParaGuardar() {
         case LecturaMallas::Leidas:
             return true;
         case LecturaMallas::LeidasAhora:
-            MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + RutaLocal(RutaBaseDeDatosMallas()) +
-                   QStringLiteral(": se muestran sus mallas y los cambios no se guardaron"));
+            MsgBox(MensajeLeidoDeNuevo(RutaBaseDeDatosMallas(),
+                                       QStringLiteral("se muestran sus mallas y los cambios no se guardaron")));
             return false;
         case LecturaMallas::NoLeidas:
             break;

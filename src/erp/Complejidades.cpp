@@ -331,8 +331,8 @@ bool GuardarComplejidades(bool* releidas) {
             case LecturaOpcional::Fallo:
                 return false;
             case LecturaOpcional::Leido:
-                MsgBox(QStringLiteral("Se leyó de nuevo el archivo ") + RutaLocal(RutaComplejidades()) +
-                       QStringLiteral(": se muestran sus tablas y los cambios no se guardaron"));
+                MsgBox(MensajeLeidoDeNuevo(RutaComplejidades(),
+                                           QStringLiteral("se muestran sus tablas y los cambios no se guardaron")));
                 if (releidas) *releidas = true;
                 return false;
             case LecturaOpcional::NoExiste:

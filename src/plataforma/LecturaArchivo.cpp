@@ -99,6 +99,10 @@ LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, Q
     return LeerArchivoEntero(local, contenido, motivo) ? LecturaOpcional::Leido : LecturaOpcional::Fallo;
 }
 
+QString MensajeLeidoDeNuevo(const QString& ruta, const QString& queda) {
+    return QStringLiteral("Se leyó de nuevo el archivo ") + RutaLocal(ruta) + QStringLiteral(": ") + queda;
+}
+
 QString MensajeNoSePudoLeer(const QString& ruta, const QString& motivo) {
     // The file as the user finds it on this computer, also when it was named by a stored path.
     return QStringLiteral("No fue posible leer el archivo ") + RutaLocal(ruta) + QStringLiteral("\r") + motivo;

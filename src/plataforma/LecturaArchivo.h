@@ -35,3 +35,7 @@ LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, Q
 // What the program says of a file it could not read: "No fue posible leer el archivo <ruta>" (the local
 // path of a stored one) and the reason on the next line.
 QString MensajeNoSePudoLeer(const QString& ruta, const QString& motivo);
+// What the program says when a save refused for a file that could not be read reads it again and now
+// reads it whole: "Se leyó de nuevo el archivo <ruta>: <queda>" (the local path of a stored one), where
+// `queda` says what now stands in place of the changes, which were not saved.
+QString MensajeLeidoDeNuevo(const QString& ruta, const QString& queda);

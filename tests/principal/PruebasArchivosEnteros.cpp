@@ -556,6 +556,56 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
 // settings in use stay, under their own name, so that neither the next save nor the program's exit
 // writes them over the file they did not come from. Mesh types whose catalogue could not be read are
 // not written at the exit either.
+// The remembered values of the figure editor and of the ABCD window that could not be read are read
+// again when the editor closes: with the folder back, the close takes the file's values, says so and
+// writes nothing; the next close writes them. No restart is needed.
+TEST_F(ArchivosEnteros, LosValoresRecordadosSeLeenDeNuevoCuandoLaCarpetaVuelve) {
+    struct Memoria {
+        const char* nombre;
+        int numero;  // values in the file
+        std::function<void()> leer;
+        std::function<bool()> guardar;
+        std::function<float()> primero;
+    };
+    const Memoria memorias[] = {
+        {"ultimo.fig", NumeroValoresUltimaFigura, [] { LeerUltimaFigura(false); }, GuardarUltimaFigura,
+         [] { return ValoresUltimaFigura[1]; }},
+        {"ultimoABCD.fig", NumeroValoresUltimoABCD, LeerUltimoABCD, GuardarUltimoABCD,
+         [] { return ValoresUltimoABCD[1]; }},
+    };
+    for (const Memoria& m : memorias) {
+        const QString ruta = programa + QLatin1Char('/') + QLatin1String(m.nombre);
+        // Written as the program writes them, so that the next close writes them back byte for byte.
+        QByteArray valores;
+        for (int i = 1; i <= m.numero; ++i) valores += " " + QByteArray::number(i * 10 + 1) + " \r\n";
+        for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+            SCOPED_TRACE(std::string(m.nombre) + ", " + falla.caso);
+            Escribir(ruta, valores);
+            dialogos.Limpiar();
+            {
+                const ArchivoQueFalla archivo(falla, QLatin1Char('/') + QLatin1String(m.nombre), valores.size());
+                dialogos.ResponderMensaje(vbOK);
+                m.leer();
+            }
+            ASSERT_NE(m.primero(), 11.0f);  // the defaults stand in
+            dialogos.ResponderMensaje(vbOK);
+            EXPECT_FALSE(m.guardar());
+            EXPECT_EQ(m.primero(), 11.0f);
+            EXPECT_EQ(Contenido(ruta), valores);
+            const QString noLeido =
+                QStringLiteral("No fue posible leer el archivo ") + ruta + QLatin1Char('\r') + falla.motivo;
+            EXPECT_EQ(
+                dialogos.TextosMostrados(),
+                (QStringList{noLeido, QStringLiteral("Se leyó de nuevo el archivo ") + ruta +
+                                          QStringLiteral(": se toman sus valores y los cambios no se guardaron")}));
+            dialogos.Limpiar();
+            EXPECT_TRUE(m.guardar());
+            EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+            EXPECT_EQ(Contenido(ruta), valores);
+        }
+    }
+}
+
 TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
     const QString librerias = CarpetaTemporal() + QStringLiteral("/librerias");
     const QString barras = librerias + QStringLiteral("/otra.brr");
