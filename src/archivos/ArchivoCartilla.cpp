@@ -529,10 +529,10 @@ void GuardarCartilla(int16_t grupoSolo, int16_t bodega, int16_t revisarSubida, i
     const int32_t numero = ConsecutivoCartilla[size_t(w)][centro];
 
     // The working mesh types go into the file: while the catalogue could not be read they are not the
-    // schedule's, and the save reads it again first.
-    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
-        MsgBox(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla + QStringLiteral("\r") +
-               MallasNoLeidas);
+    // schedule's, and the save reads it again first. Read again, the user is told and the next save
+    // writes the schedule.
+    if (!MallasParaEscribir(QStringLiteral("No fue posible guardar el archivo ") + ArchivoCartilla,
+                            QStringLiteral("se tomaron sus mallas y la cartilla no se guardó; guárdela de nuevo"))) {
         ErrorCompartido = true;
         return;
     }

@@ -15,12 +15,14 @@
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/CarpetaPrograma.h"
 #include "plataforma/Dialogos.h"
+#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/SepareCampos.h"
 #include "plataforma/Terminar.h"
 #include "plataforma/TextoVB.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 const QString MarcaUnidades = QStringLiteral("\\|/");
@@ -130,6 +132,15 @@ namespace {
 // reason, or none (the caller tells).
 enum class AvisoMallas { Siempre, SiEsNuevo, Nunca };
 
+// The failure of the mesh catalogue's read last told to the user, so that the same failure is not
+// told again where no user action asked for it.
+QString MallasNoLeidasAvisadas;
+
+void Avisar(const QString& mensaje) {
+    MallasNoLeidasAvisadas = mensaje;
+    MsgBox(mensaje);
+}
+
 // Reads the edition's mesh catalogue into MallasBase. A read that fails marks the mesh types not read
 // (MallasNoLeidas).
 void LeerCatalogoMallas(bool& leido, AvisoMallas aviso) {
@@ -151,14 +162,14 @@ void LeerCatalogoMallas(bool& leido, AvisoMallas aviso) {
         case LecturaOpcional::Fallo: {
             // The catalogue is there but unknown: the mesh types stay not read, and nothing writes
             // them over it, over a library or into a schedule until a read succeeds.
-            const QString mensaje = MensajeNoSePudoLeer(ruta, motivo);
-            const bool dicho = mensaje == MallasNoLeidas;
-            MallasNoLeidas = mensaje;
-            if (aviso == AvisoMallas::Siempre || (aviso == AvisoMallas::SiEsNuevo && !dicho)) MsgBox(MallasNoLeidas);
+            MallasNoLeidas = MensajeNoSePudoLeer(ruta, motivo);
+            if (aviso == AvisoMallas::Siempre) Avisar(MallasNoLeidas);
+            if (aviso == AvisoMallas::SiEsNuevo) AvisarMallasNoLeidas();
             return;
         }
     }
     MallasNoLeidas.clear();
+    MallasNoLeidasAvisadas.clear();
     TituloMallas1 = lineas.value(0);
     TituloMallas2 = lineas.value(1);
     for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
@@ -194,6 +205,24 @@ void LeerCatalogoMallas(bool& leido, AvisoMallas aviso) {
 }
 }  // namespace
 
+void AvisarMallasNoLeidas() {
+    if (!MallasNoLeidas.isEmpty() && MallasNoLeidas != MallasNoLeidasAvisadas) Avisar(MallasNoLeidas);
+}
+
+bool MallasParaEscribir(const QString& noEscrito, const QString& leidoDeNuevo) {
+    switch (ReleerMallasNoLeidas()) {
+        case LecturaMallas::Leidas:
+            return true;
+        case LecturaMallas::LeidasAhora:
+            MsgBox(MensajeLeidoDeNuevo(RutaBaseDeDatosMallas(), leidoDeNuevo));
+            return false;
+        case LecturaMallas::NoLeidas:
+            break;
+    }
+    MsgBox(noEscrito + QStringLiteral("\r") + MallasNoLeidas);
+    return false;
+}
+
 void LeerBaseDeDatosMallas(bool& leido, bool repetirAviso) {
     LeerCatalogoMallas(leido, repetirAviso ? AvisoMallas::Siempre : AvisoMallas::SiEsNuevo);
 }
@@ -203,15 +232,31 @@ LecturaMallas ReleerMallasNoLeidas() {
     bool leido = false;
     LeerCatalogoMallas(leido, AvisoMallas::Nunca);
     if (!leido) return LecturaMallas::NoLeidas;
-    // The working table is made what the session and the open schedule would have made with the
-    // catalogue read: the catalogue's types, and the schedule's own merged into them where the
-    // edition merges them. A working table that is the open schedule's own types, taken whole from
-    // its file, stays.
-    if (!MallasTomadasDeCartilla) {
+    // The working table is made what the same steps make with the catalogue read all along: the
+    // catalogue's types, then what was done on them since, done again on the types read (the schedule
+    // types merged, the names looked up). One that is the open schedule's own types taken whole from
+    // its file stays, as does one made from the catalogue read before whose steps were too many to
+    // keep: it is already what they make.
+    if (!MallasTomadasDeCartilla && PasosMallasCompletos) {
+        const HistoriaMallas pasos = std::move(PasosMallas);
         for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
         NumeroMallas = static_cast<int16_t>(Limite(NumeroMallasBase, MaxMallas));
         for (int i = 1; i <= NumeroMallas; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
-        if (EdicionActiva.EdicionNumeracionLocal) AgregarMallasDeLaCartilla();
+        EmpezarHistoriaMallas();
+        for (const PasoMallas& paso : pasos) {
+            if (!paso.fusion) {
+                IndiceMallaPorNomenclatura(paso.nombre);
+                continue;
+            }
+            // The schedule being read then is put back only for the merge.
+            const auto leidas = std::make_unique<TablaMallas>(MallasCartilla);
+            const int16_t numeroLeidas = NumeroMallasCartilla;
+            MallasCartilla = *paso.fusion;
+            NumeroMallasCartilla = paso.numeroFusion;
+            AgregarMallasDeLaCartilla();
+            MallasCartilla = *leidas;
+            NumeroMallasCartilla = numeroLeidas;
+        }
     }
     ActualizarSistemaDeUnidades();
     return LecturaMallas::LeidasAhora;
@@ -245,7 +290,7 @@ void RestaurarTablasOriginales() {
         const int nm = Limite(NumeroMallasBase, MaxMallas);
         for (int i = 1; i <= nm; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
         NumeroMallas = static_cast<int16_t>(nm);
-        MallasTomadasDeCartilla = false;
+        EmpezarHistoriaMallas();
     }
 }
 
@@ -325,6 +370,7 @@ void AgregarMallaABaseDeDatos(bool& cambio, int16_t& cantidad, QStringList& nomb
 
 void AgregarMallasDeLaCartilla() {
     if (!(EdicionActiva.Pellux || EdicionActiva.Vimbre || EdicionActiva.Torvalle)) return;
+    AnotarFusionMallas();
     bool cambio = false;
     int16_t repetidas = 0;
     QStringList nombres;

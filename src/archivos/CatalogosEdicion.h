@@ -28,6 +28,13 @@ void LeerBaseDeDatosMallas(bool& leido, bool repetirAviso = true);
 // merges them; a working table taken whole from the schedule stays); Leidas when nothing was marked.
 enum class LecturaMallas { Leidas, LeidasAhora, NoLeidas };
 LecturaMallas ReleerMallasNoLeidas();
+// Tells why the mesh catalogue could not be read, unless that same failure was told already.
+void AvisarMallasNoLeidas();
+// Whether the working mesh types may be written into a file now. While they are marked not read the
+// catalogue is read again first: still failing, `noEscrito` ("No fue posible guardar el archivo ...")
+// is told with the reason; read whole now, the user is told that it was read again and what that left
+// (`leidoDeNuevo`), nothing is written, and the next save goes ahead with the table read.
+bool MallasParaEscribir(const QString& noEscrito, const QString& leidoDeNuevo);
 // Snapshots of the working tables.
 void GuardarCopiaDeTablas();
 void RestaurarCopiaDeTablas();

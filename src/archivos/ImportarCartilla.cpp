@@ -104,6 +104,15 @@ void TerminarGrupos(int importados) {
 void ImportarElementos() {
     LlevarCartillaAMetrosYKilogramos();
     ErrorCompartido = false;
+    // The file's mesh types are merged into the working table: nothing is merged into a table whose
+    // catalogue could not be read, since the catalogue read again would take its place. It is read
+    // again first.
+    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
+        MsgBox(QStringLiteral("No fue posible importar el archivo ") + ArchivoImportacion + QStringLiteral("\r") +
+               MallasNoLeidas);
+        ErrorCompartido = true;
+        return;
+    }
     QByteArray bytes;
     if (!LeerBytes(bytes)) return;
     // The binary layout's first record holds the marker within its first bytes.

@@ -40,14 +40,15 @@ QString RutaCatalogo(const QString& extension) {
     return CarpetaBodegaActual();
 }
 
-// Copies a whole file over another, replacing it only when the copy is complete.
-bool CopiarArchivo(const QString& origen, const QString& destino) {
-    return CopiarArchivoSeguro(RutaLocal(origen), RutaLocal(destino));
+// Copies a whole file over another, replacing it only when the copy is complete; `motivo` (when
+// given) gets the system's reason when it could not be made.
+bool CopiarArchivo(const QString& origen, const QString& destino, QString* motivo = nullptr) {
+    return CopiarArchivoSeguro(RutaLocal(origen), RutaLocal(destino), motivo);
 }
 
 // Copies the shared file of the current centre over the local one; tells the user when the shared
-// file is missing or could not be looked at (the file and the system's reason), ending the program
-// when asked.
+// file is missing, could not be looked at or could not be copied (the files and the system's reason),
+// ending the program when asked.
 bool CopiarDeRed(const QString& carpetaRed, const QString& carpetaLocal, const QString& nombre,
                  const QString& segundoMensaje, bool terminar) {
     const QString origen = UnirRuta(carpetaRed, QStringLiteral("\\") + nombre);
@@ -62,8 +63,9 @@ bool CopiarDeRed(const QString& carpetaRed, const QString& carpetaLocal, const Q
         if (terminar) TerminarPrograma();
         return false;
     }
-    if (!CopiarArchivo(origen, destino)) {
-        MsgBox(QStringLiteral("No fue posible copiar el archivo  ") + origen + QStringLiteral("  en  ") + destino);
+    if (!CopiarArchivo(origen, destino, &motivo)) {
+        MsgBox(QStringLiteral("No fue posible copiar el archivo  ") + origen + QStringLiteral("  en  ") + destino +
+               QStringLiteral("\r") + motivo);
         if (terminar) TerminarPrograma();
         return false;
     }
@@ -220,6 +222,7 @@ void RevisarConfiguracionInicial() {
             TerminarPrograma();
         case Hallazgo::NoSePudoVer:
             MsgBox(MensajeNoSePudoLeer(ruta, motivo));
+            MsgBox(QStringLiteral("El programa debe cerrarse"));
             TerminarPrograma();
     }
     ErrorCompartido = false;

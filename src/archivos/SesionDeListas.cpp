@@ -194,7 +194,7 @@ void IniciarSesionDeListas(int16_t& exito, int16_t borrarConsecutivos, int16_t o
         for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
         NumeroMallas = static_cast<int16_t>(std::clamp<int>(NumeroMallasBase, 0, MaxMallas));
         for (int i = 1; i <= NumeroMallas; ++i) Mallas[static_cast<size_t>(i)] = MallasBase[static_cast<size_t>(i)];
-        MallasTomadasDeCartilla = false;
+        EmpezarHistoriaMallas();
     }
 
     // Bar types.

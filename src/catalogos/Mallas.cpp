@@ -15,6 +15,9 @@ TablaMallas MallasBase;
 int16_t NumeroMallasBase = 0;
 QString MallasNoLeidas;
 bool MallasTomadasDeCartilla = false;
+bool MallasSobreCatalogoNoLeido = false;
+bool PasosMallasCompletos = true;
+HistoriaMallas PasosMallas;
 TablaMallas MallasCartilla;
 int16_t NumeroMallasCartilla = 0;
 TablaMallas MallasCopia;
@@ -50,6 +53,32 @@ QStringView SinBlancosALosLados(const QString& texto) {
 }
 }  // namespace
 
+void EmpezarHistoriaMallas() {
+    PasosMallas.clear();
+    MallasTomadasDeCartilla = false;
+    MallasSobreCatalogoNoLeido = !MallasNoLeidas.isEmpty();
+    PasosMallasCompletos = true;
+}
+
+namespace {
+void Anotar(PasoMallas paso) {
+    if (!PasosMallasCompletos) return;
+    if (PasosMallas.size() >= MaxPasosMallas && !MallasSobreCatalogoNoLeido) {
+        PasosMallas.clear();
+        PasosMallasCompletos = false;
+        return;
+    }
+    PasosMallas.push_back(std::move(paso));
+}
+}  // namespace
+
+void AnotarFusionMallas() {
+    PasoMallas paso;
+    paso.fusion = std::make_shared<const TablaMallas>(MallasCartilla);
+    paso.numeroFusion = NumeroMallasCartilla;
+    Anotar(std::move(paso));
+}
+
 float LongitudEnUnidades(float metros) {
     if (LongitudEnPies) {
         return static_cast<float>(metros / 0.3048);
@@ -59,6 +88,10 @@ float LongitudEnUnidades(float metros) {
 
 int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida) {
     promovida = EdicionActiva.Pellux ? -1 : 0;
+    // Every lookup that may move a name is kept, found or not: on the catalogue read again it may find
+    // what it did not find here. The same name looked up again straight after itself moves nothing.
+    if (promovida != 0 && (PasosMallas.empty() || PasosMallas.back().fusion || PasosMallas.back().nombre != nombre))
+        Anotar({nullptr, 0, nombre});
     const QStringView buscado = SinBlancosALosLados(nombre);
     if (buscado.isEmpty()) {
         return 0;

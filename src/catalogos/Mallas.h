@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 constexpr int MaxMallas = 200;         // types 1..200; record 0 is the edit buffer and scratch record
 constexpr int MaxNombresMalla = 30;
@@ -63,8 +65,33 @@ extern int16_t NumeroMallasBase;
 // library, a schedule nor an order file is written with them until a read succeeds.
 extern QString MallasNoLeidas;
 // Set while the working mesh table is the open schedule's own types, taken whole from its file by a
-// reader that puts them in place of the catalogue's; cleared when it is taken from the catalogue.
+// reader that puts them in place of the catalogue's (or a library opened in its place); cleared when
+// it is taken from the catalogue.
 extern bool MallasTomadasDeCartilla;
+// What was done on the working mesh table since it was made the catalogue's types is kept in
+// PasosMallas: the mesh types of a schedule merged into it, and in the Pellux edition every name looked
+// up (a lookup that finds a name makes it its type's main name). The catalogue read again after a
+// failed read rebuilds the working table by doing the same on the types read, so that it is what the
+// same steps leave with the catalogue read all along.
+// MallasSobreCatalogoNoLeido is set while the table was made from catalogue types that were not read:
+// its steps are then all kept. One made from a catalogue that was read is already what the steps make
+// on it; its steps are kept up to MaxPasosMallas, and past them (PasosMallasCompletos cleared) it is
+// kept as it is when the catalogue is read again.
+extern bool MallasSobreCatalogoNoLeido;
+extern bool PasosMallasCompletos;
+constexpr size_t MaxPasosMallas = 4096;
+struct PasoMallas {
+    std::shared_ptr<const TablaMallas> fusion;  // the schedule's types merged; none for a lookup
+    int16_t numeroFusion = 0;
+    QString nombre;  // the name looked up
+};
+using HistoriaMallas = std::vector<PasoMallas>;
+extern HistoriaMallas PasosMallas;
+// The working mesh table was just made the catalogue's types (read, or not read when MallasNoLeidas
+// says so): nothing was done on it yet.
+void EmpezarHistoriaMallas();
+// The mesh types of MallasCartilla are about to be merged into the working table.
+void AnotarFusionMallas();
 extern TablaMallas MallasCartilla;  // the mesh types stored in a schedule file being read
 extern int16_t NumeroMallasCartilla;
 extern TablaMallas MallasCopia;     // snapshot before an import; buffer of a library to be merged

@@ -257,13 +257,12 @@ namespace {
 // Whether the working mesh types may be saved. While the catalogue is marked not read it is read
 // again first: a read that fails again is told; one that now reads whole leaves the working table as
 // read, told and shown to the user before anything is saved from it, and the next save goes ahead.
-bool MallasParaGuardar() {
+bool MallasParaGuardar(const QString& queda = QStringLiteral("se muestran sus mallas y los cambios no se guardaron")) {
     switch (ReleerMallasNoLeidas()) {
         case LecturaMallas::Leidas:
             return true;
         case LecturaMallas::LeidasAhora:
-            MsgBox(MensajeLeidoDeNuevo(RutaBaseDeDatosMallas(),
-                                       QStringLiteral("se muestran sus mallas y los cambios no se guardaron")));
+            MsgBox(MensajeLeidoDeNuevo(RutaBaseDeDatosMallas(), queda));
             return false;
         case LecturaMallas::NoLeidas:
             break;
@@ -289,6 +288,12 @@ OpcionesArchivo OpcionesLibreria(bool abrir) {
 }
 }  // namespace
 
+bool MallasParaEditar() {
+    // Nothing is made on a table that was not read: once read again, the user sees it and does again
+    // what was asked.
+    return MallasParaGuardar(QStringLiteral("se muestran sus mallas; repita la operación"));
+}
+
 bool AbrirLibreriaDeMallas() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;
@@ -302,9 +307,13 @@ bool AbrirLibreriaDeMallas() {
     }
     // The shared catalogue opened here, while its types are marked not read, is read as the catalogue
     // too: read whole, it is no longer marked.
-    if (!MallasNoLeidas.isEmpty() && EsElCatalogoDeMallas(ruta)) {
+    if (EsElCatalogoDeMallas(ruta)) {
         bool leido = false;
-        LeerBaseDeDatosMallas(leido);
+        if (!MallasNoLeidas.isEmpty()) LeerBaseDeDatosMallas(leido);
+        if (MallasNoLeidas.isEmpty()) EmpezarHistoriaMallas();
+    } else {
+        // The working table is now the library's, whatever the catalogue holds.
+        MallasTomadasDeCartilla = true;
     }
     ActualizarSistemaDeUnidades();
     return true;
@@ -361,7 +370,7 @@ bool ActualizarMallasDesdeCatalogoCompartido() {
     for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
     for (int i = 1; i <= n; ++i) Mallas[I(i)] = MallasBase[I(i)];
     NumeroMallas = static_cast<int16_t>(n);
-    MallasTomadasDeCartilla = false;
+    EmpezarHistoriaMallas();
     ActualizarSistemaDeUnidades();
     return true;
 }
@@ -383,6 +392,8 @@ bool GuardarMallasParaTodos() {
         NumeroMallasBase = numeroAnterior;
         return false;
     }
+    // The working table is now the catalogue's types.
+    EmpezarHistoriaMallas();
     // The catalogue written is where the other installations read it; this installation takes its
     // copy from there too. A copy that fails is reported; the program goes on.
     RevisarLibreriaMallas(false);

@@ -42,6 +42,10 @@ int16_t CantidadEspecialesDeTexto(const QString& texto);
 bool PuedeCrearMalla();
 // Asks and removes type k unless the open schedule uses it. True when it was removed.
 bool EliminarMallaDelCatalogo(int16_t k);
+// Whether the working mesh types may be changed (created, edited, removed, merged, sorted). While the
+// catalogue is marked not read it is read again first: still failing, the file and the reason are
+// told; read whole now, the user is told so and sees the table read before doing it again.
+bool MallasParaEditar();
 // Open, save and merge a mesh library chosen by the user. Each answers whether anything changed or
 // was written.
 bool AbrirLibreriaDeMallas();

@@ -99,6 +99,7 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     DiametroDescendente = BotonDeCatalogo(QStringLiteral("DiametroDescendente"), QStringLiteral("▼"), this);
     const auto ordenarPor = [this](ClaveMallas clave) {
         return [this, clave](bool ascendente) {
+            if (!TablaParaEditar()) return;
             OrdenarMallas(clave, ascendente);
             llenarVsMallas();
         };
@@ -127,9 +128,10 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
         llenarVsMallas();
     });
     connect(Guardar, &QAction::triggered, this, [this] {
-        if (ReviseOmisiones() && !GuardarLibreriaDeMallas()) MostrarTablaLeida();
+        if (RevisarOmisionesDeTablaLeida() && !GuardarLibreriaDeMallas()) MostrarTablaLeida();
     });
     connect(Importar, &QAction::triggered, this, [this] {
+        if (!TablaParaEditar()) return;
         // Reading the library also reads its sheet sizes: the boxes show them.
         const bool importada = ImportarLibreriaDeMallas();
         MostrarCatalogo();
@@ -225,6 +227,28 @@ bool FormaMallas::ReviseOmisiones() {
     return false;
 }
 
+bool FormaMallas::RevisarOmisionesDeTablaLeida() {
+    // The sheet sizes of a catalogue that could not be read are none: a save refuses for the catalogue
+    // itself (reading it again first), not for the empty boxes.
+    return !MallasNoLeidas.isEmpty() || ReviseOmisiones();
+}
+
+bool FormaMallas::TablaParaEditar() {
+    if (MallasParaEditar()) return true;
+    MostrarTablaLeida();
+    return false;
+}
+
+bool FormaMallas::PuedeSalir() {
+    // A window whose catalogue could not be read can always be left: it says why the table is not the
+    // catalogue, and nothing of it is kept as the catalogue's sheet sizes.
+    if (!MallasNoLeidas.isEmpty()) {
+        MsgBox(MallasNoLeidas);
+        return true;
+    }
+    return ReviseOmisiones();
+}
+
 void FormaMallas::HabilitarComandos() {
     const int fila = VsMallas->Row();
     const bool hay = NumeroMallas > 0 && fila >= 1 && fila <= NumeroMallas;
@@ -233,7 +257,7 @@ void FormaMallas::HabilitarComandos() {
 }
 
 void FormaMallas::ComCrearMalla_Click() {
-    if (!PuedeCrearMalla()) return;
+    if (!TablaParaEditar() || !PuedeCrearMalla()) return;
     MallaEditada = static_cast<int16_t>(NumeroMallas + 1);
     LimpiarRegistroMalla(MallaEditada);
     Mallas[size_t(MallaEditada)].FabricacionEspecial = -1;
@@ -248,19 +272,19 @@ void FormaMallas::ComCrearMalla_Click() {
 
 void FormaMallas::ComEditarMalla_Click() {
     const int fila = VsMallas->Row();
-    if (fila < 1 || fila > NumeroMallas) return;
+    if (fila < 1 || fila > NumeroMallas || !TablaParaEditar()) return;
     MallaEditada = static_cast<int16_t>(fila);
     if (MostrarFormaEditarMalla(this)) llenarVsMallas();
 }
 
 void FormaMallas::ComEliminarMalla_Click() {
     const int fila = VsMallas->Row();
-    if (fila < 1 || fila > NumeroMallas) return;
+    if (fila < 1 || fila > NumeroMallas || !TablaParaEditar()) return;
     if (EliminarMallaDelCatalogo(static_cast<int16_t>(fila))) llenarVsMallas();
 }
 
 void FormaMallas::GuardarDetalles_Click() {
-    if (!ReviseOmisiones()) return;
+    if (!RevisarOmisionesDeTablaLeida()) return;
     if (!GuardarMallasParaTodos()) MostrarTablaLeida();
 }
 
@@ -276,13 +300,13 @@ bool FormaMallas::RutinaGuardarArchivomallasListasFiguradora() {
 }
 
 void FormaMallas::cOMsALIR_Click() {
-    // The window closes only with valid sheet sizes.
-    if (!ReviseOmisiones()) return;
+    // The window closes with valid sheet sizes, or with a table that was not read.
+    if (!PuedeSalir()) return;
     accept();
 }
 
 void FormaMallas::closeEvent(QCloseEvent* evento) {
-    if (!ReviseOmisiones()) {
+    if (!PuedeSalir()) {
         evento->ignore();
         return;
     }

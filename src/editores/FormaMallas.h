@@ -44,6 +44,12 @@ public:
     void llenarVsMallas();
     // The sheet-size check; shows the message of the first failure. True when all sizes are valid.
     bool ReviseOmisiones();
+    // The sheet-size check of a save, for a table that was read.
+    bool RevisarOmisionesDeTablaLeida();
+    // Whether the table may be changed now (told and shown again when not).
+    bool TablaParaEditar();
+    // Whether the window may close: sheet sizes valid, or a table that was not read (told why).
+    bool PuedeSalir();
     void ComCrearMalla_Click();
     void ComEditarMalla_Click();
     void ComEliminarMalla_Click();

@@ -113,7 +113,7 @@ bool CrearOrdenDeProduccion() {
         QString error;
         if (!CopiarArchivoSeguro(RutaLocal(destino.Ruta), RutaLocal(destino.Respaldo), &error))
             MsgBox(QStringLiteral("No fue posible copiar el archivo ") + destino.Ruta + QStringLiteral(" en ") +
-                   destino.Respaldo);
+                   destino.Respaldo + QStringLiteral("\r") + error);
     }
     MostrarTituloCartilla();
     return true;

@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <vector>
@@ -441,8 +440,8 @@ bool VerificarCarpeta(const QString& carpeta, bool mostrar, bool soloExistencia)
     }
     // A folder the system could not look at is told with its reason.
     QString local, motivo;
-    const Hallazgo hallada = HallarSinMayusculas(RutaLocal(carpeta), &local, &motivo);
-    if (hallada != Hallazgo::Existe || !QFileInfo(local).isDir()) {
+    const Hallazgo hallada = HallarCarpetaSinMayusculas(RutaLocal(carpeta), &local, &motivo);
+    if (hallada != Hallazgo::Existe) {
         if (mostrar)
             MsgBox(QStringLiteral("La carpeta ") + carpeta + QStringLiteral("  no existe o no es accesible") +
                    (hallada == Hallazgo::NoSePudoVer ? QStringLiteral("\r") + motivo : QString()));

@@ -369,7 +369,7 @@ void CrearArchivosDePrecios() {
                 return;
             }
             MsgBox(QStringLiteral("No fue posible copiar el archivo ") + plantilla + QStringLiteral("  en  ") +
-                   RutaUltimos);
+                   RutaUltimos + QStringLiteral("\r") + error);
             break;
         }
         case LecturaOpcional::Fallo:
@@ -383,7 +383,8 @@ void CrearArchivosDePrecios() {
     }
     // Fictitious prices list every bar and mesh type, and they are written as the last prices: while
     // the mesh catalogue could not be read they would be written without its types. It is read again
-    // first, and the prices stop with its reason while it still cannot be.
+    // first, and the prices stop with its reason while it still cannot be; read whole now, the working
+    // table is what it is with the catalogue read all along, and the prices are made from it.
     if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) {
         ListaPrecios = TablaPrecios{};
         ListaPrecios.NoLeida = MallasNoLeidas;

@@ -89,6 +89,12 @@ LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, Q
     QString local;
     switch (HallarSinMayusculas(ruta, &local, motivo)) {
     case Hallazgo::NoExiste:
+        // A folder where the file should be is no file, yet something is there that a new file could
+        // not replace: it is told as a file that could not be read, as LeerArchivoSiExiste tells it.
+        if (HallarCarpetaSinMayusculas(ruta) == Hallazgo::Existe) {
+            Decir(motivo, MotivoDelSistema(EISDIR));
+            return LecturaOpcional::Fallo;
+        }
         Decir(motivo, MotivoDelSistema(ENOENT));
         return LecturaOpcional::NoExiste;
     case Hallazgo::NoSePudoVer:

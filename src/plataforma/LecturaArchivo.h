@@ -29,7 +29,8 @@ enum class [[nodiscard]] LecturaOpcional {
 // a writer that took it for none would write the file anew over everything it held.
 LecturaOpcional LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, QString* motivo = nullptr);
 // The same for a stored path (Windows-style, any letter case) or a local one: the file is found
-// without regard to letter case, and a path the system could not look at is a failure, never "no file".
+// without regard to letter case, and a path the system could not look at is a failure, never "no file";
+// so is a folder at the path, which a new file could not replace ("Es una carpeta, no un archivo").
 LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, QString* motivo = nullptr);
 
 // What the program says of a file it could not read: "No fue posible leer el archivo <ruta>" (the local

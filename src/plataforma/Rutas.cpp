@@ -69,7 +69,11 @@ QString BuscarSinMayusculas(const QString& ruta) {
     return QFileInfo::exists(local) ? local : QString();
 }
 
-Hallazgo HallarSinMayusculas(const QString& ruta, QString* local, QString* motivo) {
+namespace {
+// The look behind HallarSinMayusculas and HallarCarpetaSinMayusculas: `carpetaBuscada` says which kind of
+// entry is wanted. An entry of the other kind at the path is not the one wanted: it answers NoExiste
+// and leaves `local` as it was, so that no caller can take a folder for a file or a file for a folder.
+Hallazgo Hallar(const QString& ruta, bool carpetaBuscada, QString* local, QString* motivo) {
     const QString r = RutaLocal(ruta);
     if (r.isEmpty()) return Hallazgo::NoExiste;
     const auto NoSePudoVer = [motivo](int causa) {
@@ -78,6 +82,8 @@ Hallazgo HallarSinMayusculas(const QString& ruta, QString* local, QString* motiv
     };
     struct stat datos {};
     if (::stat(QFile::encodeName(r).constData(), &datos) == 0) {
+        const bool esCarpeta = S_ISDIR(datos.st_mode);
+        if (esCarpeta != carpetaBuscada) return Hallazgo::NoExiste;
         if (local) *local = r;
         return Hallazgo::Existe;
     }
@@ -101,6 +107,15 @@ Hallazgo HallarSinMayusculas(const QString& ruta, QString* local, QString* motiv
     if (!listado) return NoSePudoVer(errno);
     ::closedir(listado);
     return Hallazgo::NoExiste;
+}
+}  // namespace
+
+Hallazgo HallarSinMayusculas(const QString& ruta, QString* local, QString* motivo) {
+    return Hallar(ruta, false, local, motivo);
+}
+
+Hallazgo HallarCarpetaSinMayusculas(const QString& ruta, QString* local, QString* motivo) {
+    return Hallar(ruta, true, local, motivo);
 }
 
 bool ExisteArchivo(const QString& ruta) {

@@ -12,12 +12,15 @@ QString UnirRuta(const QString& carpeta, const QString& nombre);
 // The existing file or folder that matches the path without regard to letter case at every level;
 // the empty text when there is none.
 QString BuscarSinMayusculas(const QString& ruta);
-// What BuscarSinMayusculas finds, telling a path that is not there from one the system could not
-// look at (a folder this user may not read, a shared folder whose server is gone, an I/O error).
+// A look that tells a path that is not there from one the system could not look at (a folder this
+// user may not read, a shared folder whose server is gone, an I/O error).
 enum class Hallazgo { Existe, NoExiste, NoSePudoVer };
-// `local` gets the existing file or folder when there is one, `motivo` the system's reason (in
-// Spanish) when the path could not be looked at.
+// Looks for a FILE found without regard to letter case. A folder at the path is not the file: it
+// answers NoExiste, as nothing there would. `local` gets the file's local path when there is one,
+// `motivo` the system's reason (in Spanish) when the path could not be looked at.
 Hallazgo HallarSinMayusculas(const QString& ruta, QString* local = nullptr, QString* motivo = nullptr);
+// The same look for a FOLDER: a file at the path answers NoExiste.
+Hallazgo HallarCarpetaSinMayusculas(const QString& ruta, QString* local = nullptr, QString* motivo = nullptr);
 bool ExisteArchivo(const QString& ruta);  // a file, found without regard to letter case
 bool ExisteCarpeta(const QString& ruta);  // a folder, found without regard to letter case
 // Creates a folder: only its last level (the parent must exist) or every missing level.

@@ -107,6 +107,8 @@ struct EstadoCartilla {
     int16_t numeroBarras = 0, numeroBarrasCartilla = 0;
     std::unique_ptr<TablaMallas> mallas, mallasCartilla;
     int16_t numeroMallas = 0, numeroMallasCartilla = 0;
+    bool mallasTomadas = false, mallasSobreNoLeido = false, pasosCompletos = true;
+    HistoriaMallas pasosMallas;
     float anchoMallas = 0, largoMallas = 0, anchoMaximo = 0, largoMaximo = 0;
     bool libras = false, pies = false;
     int16_t unidadBarras = 0, unidadMallas = 0, basePesos = 0;
@@ -154,6 +156,10 @@ std::unique_ptr<EstadoCartilla> CapturarEstado() {
     s->numeroBarrasCartilla = NumeroBarrasCartilla;
     s->mallas = std::make_unique<TablaMallas>(Mallas);
     s->numeroMallas = NumeroMallas;
+    s->mallasTomadas = MallasTomadasDeCartilla;
+    s->mallasSobreNoLeido = MallasSobreCatalogoNoLeido;
+    s->pasosCompletos = PasosMallasCompletos;
+    s->pasosMallas = PasosMallas;
     s->mallasCartilla = std::make_unique<TablaMallas>(MallasCartilla);
     s->numeroMallasCartilla = NumeroMallasCartilla;
     s->anchoMallas = AnchoEstandarMallas;
@@ -207,6 +213,10 @@ void RestaurarEstado(const EstadoCartilla& s) {
     NumeroBarrasCartilla = s.numeroBarrasCartilla;
     Mallas = *s.mallas;
     NumeroMallas = s.numeroMallas;
+    MallasTomadasDeCartilla = s.mallasTomadas;
+    MallasSobreCatalogoNoLeido = s.mallasSobreNoLeido;
+    PasosMallasCompletos = s.pasosCompletos;
+    PasosMallas = s.pasosMallas;
     MallasCartilla = *s.mallasCartilla;
     NumeroMallasCartilla = s.numeroMallasCartilla;
     AnchoEstandarMallas = s.anchoMallas;
@@ -455,8 +465,9 @@ void ArchivoAbrir_Click() {
 
     int16_t opcion = 0;
     LeerBaseDeDatosBarras(opcion);
+    // A catalogue that still cannot be read for the reason already told is not told again.
     bool leido = false;
-    LeerBaseDeDatosMallas(leido);
+    LeerBaseDeDatosMallas(leido, false);
     ActualizarSistemaDeUnidades();
     ReiniciarTablasDesdeBasesDeDatos();
     if (!ErrorCompartido) {

@@ -10,6 +10,7 @@
 #include "catalogos/LibreriaBarras.h"
 #include "catalogos/Mallas.h"
 #include "comun/EntornoDirectorio.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
@@ -260,4 +261,178 @@ TEST_F(PruebasCatalogosEdicion, TablesBroughtToTheWeightUnit) {
     ActualizarSistemaDeUnidades();
     EXPECT_NEAR(Barras[4].W[1], barra / 0.453592f, 0.01f);
     EXPECT_NEAR(MallasBase[1].PesoPorMetroCuadrado, malla, 0.01f);
+}
+
+// The mesh catalogue could not be read as the session started, and a schedule whose own type M-139 has
+// the geometry of the catalogue's M-131 was opened on the table without it; then the folder is back.
+// The catalogue read again leaves the working table that the same steps leave with it read all along:
+// the schedule's types merged where the edition merges them, the names its lines looked up made main
+// names in Pellux, the catalogue's alone after Torvalle's open puts them back, and a table taken whole
+// from the schedule's file as it is.
+TEST_F(PruebasCatalogosEdicion, ElCatalogoLeidoDeNuevoDejaLaTablaDeLosMismosPasosSinFalla) {
+    struct Caso {
+        const char* edicion;
+        std::function<void(Edicion&)> poner;
+        bool restaura;         // the open puts the catalogue's types back (Torvalle)
+        bool entera;           // the schedule's types are taken whole from its file
+        QStringList nombres;   // the names of the type of M-131's geometry at the end
+        bool despues = false;  // the catalogue read at start, and its read failing only after the steps
+    };
+    const Caso casos[] = {
+        {"Pellux", [](Edicion& e) { e.Pellux = true; }, false, false, {"M-139", "M-131"}},
+        {"Vimbre", [](Edicion& e) { e.Vimbre = true; }, false, false, {"M-131", "M-139"}},
+        {"Torvalle", [](Edicion& e) { e.Torvalle = true; }, true, false, {"M-131"}},
+        {"Pellux con la tabla de la cartilla", [](Edicion& e) { e.Pellux = true; }, false, true, {"M-139"}},
+        {"Pellux con el catálogo leído al empezar",
+         [](Edicion& e) { e.Pellux = true; },
+         false,
+         false,
+         {"M-139", "M-131"},
+         true},
+    };
+    const QStringList catalogo = Lineas(Mallas2());
+    ASSERT_FALSE(catalogo.isEmpty());
+    // The types of the working table, one text each: names and geometry.
+    const auto tabla = [] {
+        QStringList t;
+        for (int i = 1; i <= NumeroMallas; ++i) {
+            const TipoMalla& m = Mallas[size_t(i)];
+            QStringList nombres;
+            for (int k = 1; k <= MaxNombresMalla; ++k)
+                if (!m.Nomenclatura[size_t(k)].isEmpty()) nombres << m.Nomenclatura[size_t(k)];
+            t << nombres.join(u',') +
+                     QStringLiteral(" %1/%2").arg(m.DiametroLongitudinal).arg(m.SeparacionLongitudinal);
+        }
+        return t;
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.edicion);
+        Edicion edicion;
+        edicion.EdicionNumeracionLocal = true;
+        caso.poner(edicion);
+        EdicionActiva = edicion;
+        CarpetaLibrerias = programa;
+        const QString ruta = RutaBaseDeDatosMallas();
+        QFile::remove(ruta);
+        Escribir(ruta, catalogo);
+        // The schedule's own type.
+        bool leido = false;
+        LeerBaseDeDatosMallas(leido);
+        ASSERT_TRUE(leido);
+        int16_t m131 = 0;
+        for (int i = 1; i <= NumeroMallasBase && m131 == 0; ++i)
+            if (MallasBase[size_t(i)].Nomenclatura[1] == QStringLiteral("M-131")) m131 = int16_t(i);
+        ASSERT_GT(m131, 0);
+        TipoMalla propia = MallasBase[size_t(m131)];
+        for (QString& n : propia.Nomenclatura) n.clear();
+        propia.Nomenclatura[1] = QStringLiteral("M-139");
+        // The session, the open of the schedule and its lines, on whatever the catalogue gave.
+        const auto pasos = [&] {
+            for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+            NumeroMallas = NumeroMallasBase;
+            for (int i = 1; i <= NumeroMallas; ++i) Mallas[size_t(i)] = MallasBase[size_t(i)];
+            EmpezarHistoriaMallas();
+            for (TipoMalla& m : MallasCartilla) VaciarRegistroMalla(m);
+            MallasCartilla[1] = propia;
+            NumeroMallasCartilla = 1;
+            if (caso.entera) {
+                for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+                Mallas[1] = propia;
+                NumeroMallas = 1;
+                MallasTomadasDeCartilla = true;
+            } else {
+                AgregarMallasDeLaCartilla();
+            }
+            IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
+            IndiceMallaPorNomenclatura(QStringLiteral("M-139"));
+            if (caso.restaura) RestaurarTablasOriginales();
+            // Another schedule read later does not change what was merged.
+            VaciarRegistroMalla(MallasCartilla[1]);
+            NumeroMallasCartilla = 0;
+        };
+        pasos();
+        const QStringList sinFalla = tabla();
+        bool hallada = false;
+        for (const QString& tipo : sinFalla)
+            if (tipo.endsWith(QStringLiteral(" 5/0.15")) && tipo.startsWith(caso.nombres.join(u',') + u' '))
+                hallada = true;
+        EXPECT_TRUE(hallada) << sinFalla.join(QStringLiteral(" | ")).toStdString();
+
+        if (!caso.despues) {
+            for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+            NumeroMallasBase = 0;
+        }
+        {
+            const LecturaCortada corte(QFileInfo(ruta).fileName(), 100);
+            if (caso.despues) pasos();
+            dialogos.ResponderMensaje(vbOK);
+            LeerBaseDeDatosMallas(leido);
+            ASSERT_FALSE(leido);
+            if (!caso.despues) pasos();
+            EXPECT_EQ(ReleerMallasNoLeidas(), LecturaMallas::NoLeidas);
+        }
+        EXPECT_EQ(ReleerMallasNoLeidas(), LecturaMallas::LeidasAhora);
+        EXPECT_EQ(tabla(), sinFalla);
+        EXPECT_TRUE(MallasNoLeidas.isEmpty());
+        // A table that was read is left alone.
+        EXPECT_EQ(ReleerMallasNoLeidas(), LecturaMallas::Leidas);
+        EXPECT_EQ(tabla(), sinFalla);
+        dialogos.Limpiar();
+    }
+}
+
+// A Pellux session looks names up all day. On a table made from the catalogue read, the steps kept for
+// a later read again are bounded: past them the table is kept as it is (it is what the steps made on
+// the catalogue read). On a table made while the catalogue could not be read every step is kept, and
+// the catalogue read again gives what the same lookups give on it.
+TEST_F(PruebasCatalogosEdicion, LosPasosDeUnaSesionLargaQuedanAcotadosSinPerderLaTabla) {
+    EdicionActiva = Edicion();
+    EdicionActiva.Pellux = EdicionActiva.EdicionNumeracionLocal = true;
+    CarpetaLibrerias = programa;
+    const QString ruta = RutaBaseDeDatosMallas();
+    Escribir(ruta, Lineas(Mallas2()));
+    TipoMalla m131;
+    const auto hacer = [&m131] {
+        for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+        NumeroMallas = NumeroMallasBase;
+        for (int i = 1; i <= NumeroMallas; ++i) Mallas[size_t(i)] = MallasBase[size_t(i)];
+        EmpezarHistoriaMallas();
+        // A second name for M-131, and lookups that move it to the front and back, ending in front.
+        MallasCartilla[1] = m131;
+        for (QString& n : MallasCartilla[1].Nomenclatura) n.clear();
+        MallasCartilla[1].Nomenclatura[1] = QStringLiteral("M-139");
+        NumeroMallasCartilla = 1;
+        AgregarMallasDeLaCartilla();
+        for (size_t i = 0; i <= MaxPasosMallas; ++i) {
+            IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
+            IndiceMallaPorNomenclatura(QStringLiteral("M-139"));
+        }
+    };
+    const auto nombres = [] { return Mallas[3].Nomenclatura[1] + u',' + Mallas[3].Nomenclatura[2]; };
+    for (const bool fallaAlEmpezar : {false, true}) {
+        SCOPED_TRACE(fallaAlEmpezar ? "catálogo sin leer al empezar" : "catálogo leído al empezar");
+        bool leido = false;
+        LeerBaseDeDatosMallas(leido);
+        ASSERT_TRUE(leido);
+        ASSERT_EQ(MallasBase[3].Nomenclatura[1], QStringLiteral("M-131"));
+        m131 = MallasBase[3];
+        if (!fallaAlEmpezar) hacer();
+        {
+            const LecturaCortada corte(QFileInfo(ruta).fileName(), 100);
+            dialogos.ResponderMensaje(vbOK);
+            LeerBaseDeDatosMallas(leido);
+            ASSERT_FALSE(leido);
+            if (fallaAlEmpezar) {
+                for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+                NumeroMallasBase = 0;
+                hacer();
+            }
+        }
+        EXPECT_EQ(PasosMallasCompletos, fallaAlEmpezar);
+        EXPECT_EQ(PasosMallas.size() > MaxPasosMallas, fallaAlEmpezar);
+        EXPECT_EQ(ReleerMallasNoLeidas(), LecturaMallas::LeidasAhora);
+        EXPECT_EQ(NumeroMallas, 9);
+        EXPECT_EQ(nombres(), QStringLiteral("M-139,M-131"));
+        dialogos.Limpiar();
+    }
 }

@@ -4,15 +4,19 @@
 #include <QFile>
 
 #include "EntornoArchivoCartilla.h"
-#include "comun/ProcesoLimitado.h"
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/CatalogosEdicion.h"
 #include "archivos/ImportarCartilla.h"
 #include "cartilla/AyudasCartilla.h"
 #include "cartilla/Cartilla.h"
 #include "cartilla/Grupos.h"
 #include "cartilla/Referencias.h"
 #include "catalogos/Barras.h"
+#include "catalogos/Mallas.h"
+#include "comun/LecturaCortada.h"
+#include "comun/ProcesoLimitado.h"
 #include "entorno/Compartido.h"
+#include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "plataforma/ArchivoTexto.h"
 #include "plataforma/Dialogos.h"
@@ -196,4 +200,37 @@ TEST_F(PruebasImportarCartilla, LaDisposicionDeRegistrosDeTextoSeImporta) {
     EXPECT_EQ(NumeroBarras, 1);
     EXPECT_EQ(IndiceGrupo(QStringLiteral("Piso")), 2);
     EXPECT_EQ(Grupos[2].Cantidad[2], 3);
+}
+
+// An import merges the file's mesh types into the working table: while the mesh catalogue could not be
+// read nothing is imported (the catalogue read again would take the table's place and drop what was
+// merged); the file and the reason are told and the schedule stays as it was. With the folder back the
+// catalogue is read again and the import goes ahead.
+TEST_F(PruebasImportarCartilla, SinElCatalogoDeMallasLeidoNoSeImportaNada) {
+    ArchivoImportacion = ArchivoAImportar();
+    PonerElementoPrueba(1, QStringLiteral("A"), {QStringLiteral("1 3/8 3")});
+    EdicionActiva.Torvalle = true;
+    const QString librerias = CarpetaLibrerias;
+    CarpetaLibrerias = programa;
+    {
+        const LecturaCortada corte(QStringLiteral("/torv.MLL2"), 100);
+        dialogos.ResponderMensaje(vbOK);
+        bool leido = true;
+        LeerBaseDeDatosMallas(leido);
+        ASSERT_FALSE(leido);
+        const QString noLeido = MallasNoLeidas;
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        ImportarElementos();
+        EXPECT_TRUE(ErrorCompartido);
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("No fue posible importar el archivo ") +
+                                                          ArchivoImportacion + QStringLiteral("\r") + noLeido});
+        EXPECT_EQ(NumeroElementos[0], 1);
+    }
+    dialogos.Limpiar();
+    ImportarElementos();
+    EXPECT_FALSE(ErrorCompartido) << dialogos.TextosMostrados().join('|').toStdString();
+    EXPECT_TRUE(MallasNoLeidas.isEmpty());
+    EXPECT_EQ(NumeroElementos[0], 3);
+    CarpetaLibrerias = librerias;
 }

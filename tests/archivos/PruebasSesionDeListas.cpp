@@ -1,7 +1,9 @@
 // The start-up check and the working state set up from the shipped program folder, and the
 // start-up failure paths.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
@@ -18,6 +20,7 @@
 #include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
+#include "plataforma/ArchivoSeguro.h"
 #include "plataforma/Fechas.h"
 #include "plataforma/LecturaArchivo.h"
 #include "plataforma/SepareCampos.h"
@@ -255,7 +258,8 @@ TEST_F(PruebasSesionDeListas, SharedCatalogueCopiedWhenMissingLocally) {
 }
 
 // The local bar or mesh library that could not be looked at is never replaced by the shared one: the
-// start says the file and the reason, and goes on or ends as it does for a missing library. A read
+// start says the file and the reason, and goes on or ends as it does for a missing library (saying
+// that the program closes). A read
 // cut short does not touch the look: the start goes on without a word and the reader tells it later.
 TEST_F(PruebasSesionDeListas, LocalLibraryThatCouldNotBeLookedAtIsNeverCopiedOver) {
     LibreriasLocalesYCompartidas();
@@ -269,17 +273,18 @@ TEST_F(PruebasSesionDeListas, LocalLibraryThatCouldNotBeLookedAtIsNeverCopiedOve
         const char* libreria;
         QString ruta;
         const char* final;  // what follows the message: the data-folder dialog, or the end
+        QStringList cierre;  // what the program says before it ends for a look that failed
     };
     const Caso casos[] = {
-        {"barras", barras, "<directorio 1>"},
-        {"mallas", mallas, "<terminado>"},
+        {"barras", barras, "<directorio 1>", {}},
+        {"mallas", mallas, "<terminado>", {QStringLiteral("El programa debe cerrarse")}},
     };
     for (const FallaDeArchivo& falla : FallasDeArchivo()) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(falla.caso) + " / " + c.libreria);
             const QStringList esperado = falla.mirada == 0 ? QStringList()
-                                                           : QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo),
-                                                                         QString::fromLatin1(c.final)};
+                                                           : QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo)} +
+                                                                 c.cierre + QStringList{QString::fromLatin1(c.final)};
             dialogos.Limpiar();
             QStringList visto;
             {
@@ -317,6 +322,85 @@ TEST_F(PruebasSesionDeListas, SharedLibraryThatCouldNotBeLookedAtIsToldWithItsRe
     }
 }
 
+// A folder where the shared library should be is no library: with the local one missing, the start
+// asks to check that the file exists and ends, as for a missing shared library, and copies nothing.
+TEST_F(PruebasSesionDeListas, SharedLibraryThatIsAFolderIsToldAsMissing) {
+    const QString comun = LibreriasLocalesYCompartidas();
+    const struct {
+        const char* libreria;
+        QString local;
+        QString compartida;
+        QString sinComunicacion;
+    } casos[] = {
+        {"barras", CarpetaLibrerias + QStringLiteral("/torv.BRR2"), comun + QStringLiteral("/torv.BRR2"),
+         QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de "
+                        "barras")},
+        {"mallas", CarpetaLibrerias + QStringLiteral("/torv.mll2"), comun + QStringLiteral("/torv.MLL2"),
+         QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de "
+                        "mallas")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.libreria);
+        const QByteArray contenido = Bytes(c.compartida);
+        ASSERT_TRUE(QFile::remove(c.local));
+        ASSERT_TRUE(QFile::remove(c.compartida));
+        ASSERT_TRUE(QDir().mkpath(c.compartida));
+        dialogos.Limpiar();
+        EXPECT_EQ(RevisarYContar(),
+                  (QStringList{QStringLiteral("Revise la existencia del siguiente archivo:    ") + c.compartida,
+                               c.sinComunicacion, QStringLiteral("<terminado>")}));
+        EXPECT_FALSE(QFileInfo::exists(c.local));
+        ASSERT_TRUE(QDir(c.compartida).removeRecursively());
+        ASSERT_TRUE(ReemplazarArchivo(c.compartida, contenido));
+        ASSERT_TRUE(ReemplazarArchivo(c.local, contenido));
+    }
+}
+
+// A shared library that cannot be copied over the missing local one ends the start with both files and
+// the system's reason: the local libraries' folder is a file, or a folder stands in the local library's
+// place (no library either, so it is not taken for one).
+TEST_F(PruebasSesionDeListas, SharedLibraryThatCannotBeCopiedIsToldWithTheReason) {
+    const QString comun = LibreriasLocalesYCompartidas();
+    const QString librerias = CarpetaLibrerias;
+    const QString local = librerias + QStringLiteral("/torv.BRR2");
+    const QByteArray contenido = Bytes(local);
+    const QByteArray mallas = Bytes(librerias + QStringLiteral("/torv.mll2"));
+    const struct {
+        const char* caso;
+        std::function<void()> preparar;
+        QString motivo;
+    } casos[] = {
+        {"carpeta de librerías que es un archivo",
+         [&] {
+             ASSERT_TRUE(QDir(librerias).removeRecursively());
+             ASSERT_TRUE(ReemplazarArchivo(librerias, "no es una carpeta\r\n"));
+         },
+         QStringLiteral("Una parte de la ruta no es una carpeta")},
+        {"librería local que es una carpeta",
+         [&] {
+             ASSERT_TRUE(QFile::remove(local));
+             ASSERT_TRUE(QDir().mkpath(local));
+         },
+         QStringLiteral("Es una carpeta, no un archivo")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.preparar();
+        dialogos.Limpiar();
+        EXPECT_EQ(RevisarYContar(),
+                  (QStringList{QStringLiteral("No fue posible copiar el archivo  ") + comun +
+                                   QStringLiteral("/torv.BRR2  en  ") + local + QStringLiteral("\r") + c.motivo,
+                               QStringLiteral("<terminado>")}));
+        EXPECT_FALSE(QFileInfo(local).isFile());
+        // The local libraries as they were, for the next case.
+        QFile::remove(librerias);
+        QDir(librerias).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(librerias));
+        ASSERT_TRUE(ReemplazarArchivo(local, contenido));
+        ASSERT_TRUE(ReemplazarArchivo(librerias + QStringLiteral("/torv.mll2"), mallas));
+    }
+}
+
 // An edition that keeps its libraries in the data folder copies nothing: a library that could not be
 // looked at is told with its reason where a missing one is told "Falta el archivo", and the start goes
 // on or ends as it does for a missing one.
@@ -336,10 +420,11 @@ TEST_F(PruebasSesionDeListas, LibraryOfTheDataFolderThatCouldNotBeLookedAtIsTold
         const char* libreria;
         QString ruta;
         const char* final;
+        QStringList cierre;  // said before the end when the look failed
     };
     const Caso casos[] = {
-        {"barras", barras, "<directorio 1>"},
-        {"mallas", mallas, "<terminado>"},
+        {"barras", barras, "<directorio 1>", {}},
+        {"mallas", mallas, "<terminado>", {QStringLiteral("El programa debe cerrarse")}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.libreria);
@@ -353,7 +438,8 @@ TEST_F(PruebasSesionDeListas, LibraryOfTheDataFolderThatCouldNotBeLookedAtIsTold
                 const MiradaQueFalla mirada(QFileInfo(c.ruta).fileName(), falla.mirada);
                 visto = RevisarYContar();
             }
-            EXPECT_EQ(visto, (QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo), QString::fromLatin1(c.final)}));
+            EXPECT_EQ(visto, QStringList{MensajeNoSePudoLeer(c.ruta, falla.motivo)} + c.cierre +
+                                 QStringList{QString::fromLatin1(c.final)});
             EXPECT_EQ(Bytes(c.ruta), antes);
         }
         // Missing, it is told as before.

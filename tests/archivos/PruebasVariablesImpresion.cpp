@@ -2,6 +2,7 @@
 // reader and the defaults of older, shorter files.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <tuple>
 
@@ -367,6 +368,37 @@ TEST_F(VariablesImpresionPrueba, UnLogoQueNoSePudoVerConservaSuRuta) {
             ASSERT_TRUE(LeerVariablesImpresionDeLineas(lineas));
         }
         EXPECT_EQ(ArchivoLogoEtiquetas, logo);
+    }
+}
+
+// Only a file is a logo: a folder at the logo's path gives way to the default logo, as a missing logo
+// does, found with other letter case or not; a logo file is kept.
+TEST_F(VariablesImpresionPrueba, UnLogoQueEsUnaCarpetaDaPasoAlDeOmision) {
+    const QString carpeta = CarpetaTemporal() + QStringLiteral("/Logos");
+    ASSERT_TRUE(QDir().mkpath(carpeta + QStringLiteral("/Oficina.jpg")));
+    const QString archivo = carpeta + QStringLiteral("/etiqueta.jpg");
+    {
+        QFile f(archivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write("logo"), 4);
+    }
+    const QString porOmision = CarpetaPrograma() + QStringLiteral("\\ETIQUETAS.LOGO");
+    const struct {
+        const char* caso;
+        QString logo;
+        QString queda;
+    } casos[] = {
+        {"archivo", archivo, archivo},
+        {"carpeta", carpeta + QStringLiteral("/Oficina.jpg"), porOmision},
+        {"carpeta con otras mayúsculas",
+         QStringLiteral("C:") + CarpetaTemporal() + QStringLiteral("\\LOGOS\\oficina.JPG"), porOmision},
+        {"nada", carpeta + QStringLiteral("/no_esta.jpg"), porOmision},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        ArchivoLogoEtiquetas = c.logo;
+        ASSERT_TRUE(LeerVariablesImpresionDeLineas(LineasVariablesImpresion().mid(1)));
+        EXPECT_EQ(ArchivoLogoEtiquetas, c.queda);
     }
 }
 

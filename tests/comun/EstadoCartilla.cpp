@@ -17,7 +17,7 @@ void VaciarCatalogosYCartilla() {
     for (auto* t : {&Mallas, &MallasBase, &MallasCartilla}) t->fill(TipoMalla{});
     NumeroMallas = NumeroMallasBase = NumeroMallasCartilla = 0;
     MallasNoLeidas.clear();
-    MallasTomadasDeCartilla = false;
+    EmpezarHistoriaMallas();
     BaseDePesos = 0;
     RevisarGanchosMinimos = 0;
     PesoEnLibras = false;

@@ -332,4 +332,69 @@ TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
     CarpetaLibrerias = librerias;
 }
 
+// The catalogue could not be read at start, and its sheet sizes are none. Nothing is made on the table
+// shown: creating, editing, removing and sorting say the file and the reason and change nothing, and
+// no editor opens. The window can always be left, and says why. With the folder back, the first of
+// them reads the catalogue again and shows it, and the next goes ahead.
+TEST_F(FormaMallasPrueba, SinElCatalogoLeidoNadaSeHaceSobreSuTablaYLaVentanaSePuedeDejar) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    const QString librerias = CarpetaLibrerias;
+    EdicionActiva = EdicionDeLaCompilacion();
+    CarpetaLibrerias = programa;
+    AnchoEstandarMallas = LongitudEstandarMallas = AnchoMaximoMallas = LongitudMaximaMallas = 0;
+    AlAparecer<FormaEditarMalla> editor([](FormaEditarMalla& e) { Pulsar(e, "ComAbandonar"); });
+    {
+        const LecturaCortada corte(QStringLiteral("/torv.MLL2"), 100);
+        dialogos.ResponderMensaje(vbOK);
+        bool leido = true;
+        LeerBaseDeDatosMallas(leido);
+        ASSERT_FALSE(leido);
+        const QString noLeido = MallasNoLeidas;
+        ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + programa +
+                                       QStringLiteral("/torv.MLL2\r")));
+        FormaMallas f;
+        f.show();
+        auto* g = Control<GrillaWidget>(f, "VsMallas");
+        g->Row(2);
+        for (const char* boton : {"ComCrearMalla", "ComEditarMalla", "ComEliminarMalla", "WAscendente"}) {
+            SCOPED_TRACE(boton);
+            dialogos.Limpiar();
+            dialogos.ResponderMensaje(vbOK);
+            Pulsar(f, boton);
+            EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
+            ASSERT_EQ(NumeroMallas, 2);
+            EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
+            EXPECT_EQ(Mallas[2].Nomenclatura[1], QStringLiteral("Q131"));
+        }
+        EXPECT_EQ(editor.veces, 0);
+        // The close box and "Salir" leave the window, saying why; the empty sizes are not checked.
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        f.close();
+        EXPECT_FALSE(f.isVisible());
+        f.show();
+        dialogos.ResponderMensaje(vbOK);
+        Pulsar(f, "ComSalir");
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
+    }
+    // The folder is back: "Crear" reads the catalogue again and shows it, with its sizes; the next
+    // "Crear" opens the editor.
+    FormaMallas f;
+    dialogos.Limpiar();
+    dialogos.ResponderMensaje(vbOK);
+    Pulsar(f, "ComCrearMalla");
+    EXPECT_EQ(dialogos.TextosMostrados(), QStringList{QStringLiteral("Se leyó de nuevo el archivo ") + programa +
+                                                      QStringLiteral("/torv.MLL2: se muestran sus mallas; repita "
+                                                                     "la operación")});
+    EXPECT_EQ(editor.veces, 0);
+    auto* g = Control<GrillaWidget>(f, "VsMallas");
+    ASSERT_EQ(g->Rows(), 10);
+    EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("M-084"));
+    EXPECT_NE(Caja(f, "TextoAnchoMaximo"), QStringLiteral("0"));
+    Pulsar(f, "ComCrearMalla");
+    EXPECT_EQ(editor.veces, 1);
+    CarpetaLibrerias = librerias;
+}
+
 }  // namespace

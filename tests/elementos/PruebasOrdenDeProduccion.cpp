@@ -132,6 +132,21 @@ TEST_F(OrdenDeProduccion, ConFechaEscribeElPedidoElPedidoERPYSuCopia) {
     EXPECT_GT(FechaSubida.Dia, 0);
 }
 
+// The ERP order's copy that cannot be written says where it was to go and the system's reason; the order
+// and the ERP order stay written.
+TEST_F(OrdenDeProduccion, UnaCopiaDelPedidoERPQueNoSeEscribeDiceElMotivo) {
+    QDir(respaldo).removeRecursively();
+    Crear(respaldo);  // a file where the copy's folder goes
+    dialogos.ResponderMensaje(vbOK);
+    dialogos.ResponderMensaje(vbOK);
+    EXPECT_TRUE(CrearOrdenDeProduccion());
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    EXPECT_EQ(dialogos.TextosMostrados()[1],
+              QStringLiteral("No fue posible copiar el archivo ") + ArchivoPedidoERP + QStringLiteral(" en ") +
+                  respaldo + QStringLiteral("/0000000123.txt\rUna parte de la ruta no es una carpeta"));
+    EXPECT_TRUE(QFile::exists(estructuras + QStringLiteral("/0000000123.txt")));
+}
+
 TEST_F(OrdenDeProduccion, SinFechaVaALaCarpetaDePedidosSinFecha) {
     PedidoConFecha = false;
     // The backup folder is the structures folder itself: no copy is made.

@@ -2,6 +2,7 @@
 // checks with their messages and the data-directory dialog, and the encoded copy.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <optional>
 
@@ -411,4 +412,47 @@ TEST_F(PruebasDirectorioDatos, ArchivosDeItemsSegunLaEdicion) {
     EXPECT_TRUE(dialogos.TextosMostrados()[0].endsWith(QStringLiteral("itemsryw.txt")));
     EXPECT_EQ(dialogos.TextosMostrados()[1],
               QStringLiteral("No hay comunicación con el directorio de datos comunes, o no existe la base de datos de items"));
+}
+
+// An items file that cannot be copied from the network is told with both files and the system's
+// reason, and the program goes on without it.
+TEST_F(PruebasDirectorioDatos, UnArchivoDeItemsQueNoSeCopiaDiceElMotivo) {
+    const QString red = Carpeta(QStringLiteral("comunes-red"));
+    CarpetaDatosComunesRed[0] = red;
+    CentroActual = 0;
+    ASSERT_TRUE(ReemplazarArchivo(red + QStringLiteral("/itemstorv.txt"), "items\r\n"));
+    CarpetaAuxiliar();  // where the local common data is kept
+    const QString local = RutaLocal(CarpetaDatosComunes[0]);
+    ASSERT_FALSE(local.isEmpty());
+    const QString items = local + QStringLiteral("/itemstorv.txt");
+    const struct {
+        const char* caso;
+        QString carpeta;  // made a folder
+        QString archivo;  // made a file
+        QString motivo;
+    } casos[] = {
+        {"carpeta de datos comunes que es un archivo", QString(), local,
+         QStringLiteral("Una parte de la ruta no es una carpeta")},
+        {"archivo de items que es una carpeta", items, QString(), QStringLiteral("Es una carpeta, no un archivo")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QDir(local).removeRecursively();
+        QFile::remove(local);
+        ASSERT_TRUE(QDir().mkpath(local));
+        if (!c.carpeta.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(c.carpeta));
+        }
+        if (!c.archivo.isEmpty()) {
+            ASSERT_TRUE(QDir(c.archivo).removeRecursively());
+            ASSERT_TRUE(ReemplazarArchivo(c.archivo, "no es una carpeta\r\n"));
+        }
+        dialogos.Limpiar();
+        dialogos.ResponderMensaje(vbOK);
+        EXPECT_FALSE(RevisarArchivosItems(false));
+        EXPECT_EQ(dialogos.TextosMostrados(),
+                  QStringList{QStringLiteral("No fue posible copiar el archivo  ") + red +
+                              QStringLiteral("/itemstorv.txt  en  ") + items + QStringLiteral("\r") + c.motivo});
+        EXPECT_FALSE(QFileInfo(items).isFile());
+    }
 }

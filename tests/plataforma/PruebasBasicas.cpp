@@ -2,10 +2,12 @@
 // scripted dialogs.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+#include <optional>
 
 #include "comun/Entorno.h"
 #include "comun/LecturaCortada.h"
@@ -46,6 +48,79 @@ TEST_F(Plataforma, RutasAlmacenadasSeEncuentranSinMayusculas) {
     EXPECT_FALSE(ExisteCarpeta(base + "\\DATOS\\BODEGA1\\LISTA.KVZ"));
     EXPECT_TRUE(ExisteCarpeta(base + "\\datos"));
     EXPECT_TRUE(BuscarSinMayusculas(base + "/no/existe").isEmpty());
+}
+
+// The two three-answer looks: the file look finds only a file and the folder look only a folder,
+// each found without regard to letter case; an entry of the other kind answers "not there" and leaves
+// `local` untouched, while a path the system could not look at (an I/O error, a folder this user may
+// not enter or list) is told with its reason by either look, whatever stands there.
+TEST_F(Plataforma, LasMiradasDistinguenArchivoDeCarpeta) {
+    const QString base = CarpetaTemporal();
+    Escribir(base + "/Datos/Lista.KVZ", "x");
+    Escribir(base + "/cerrada/lista.kvz", "x");
+    Escribir(base + "/sin_listar/lista.kvz", "x");
+    const QString sinPermiso = "No tiene permiso para hacerlo en esa carpeta o archivo";
+    const struct {
+        const char* caso;
+        QString ruta;
+        QString archivo;  // what the file look answers: "Existe <local>", "NoExiste" or "NoSePudoVer <motivo>"
+        QString carpeta;  // the same for the folder look
+        int mirada = 0;   // the error a look at the paths ending in "/Lista.KVZ" answers (0: none)
+        bool comoOtroUsuario = false;
+    } casos[] = {
+        {"archivo", base + "\\DATOS\\lista.kvz", "Existe " + base + "/Datos/Lista.KVZ", "NoExiste"},
+        {"carpeta", base + "\\datos", "NoExiste", "Existe " + base + "/Datos"},
+        {"nada", base + "\\datos\\otra.kvz", "NoExiste", "NoExiste"},
+        {"ruta bajo un archivo", base + "\\datos\\lista.kvz\\x", "NoExiste", "NoExiste"},
+        {"error de la unidad al mirar", base + "/Datos/Lista.KVZ",
+         "NoSePudoVer Error de lectura o escritura en el dispositivo",
+         "NoSePudoVer Error de lectura o escritura en el dispositivo", EIO},
+        {"carpeta en la que no se puede entrar", base + "/cerrada/lista.kvz", "NoSePudoVer " + sinPermiso,
+         "NoSePudoVer " + sinPermiso, 0, true},
+        // Only a listing finds the file written with other letter case.
+        {"carpeta que no se puede listar", base + "/sin_listar/LISTA.KVZ", "NoSePudoVer " + sinPermiso,
+         "NoSePudoVer " + sinPermiso, 0, true},
+    };
+    // Both looks at a path, as "<file look>|<folder look>".
+    const auto mirar = [](const QString& ruta) {
+        QString texto;
+        for (const auto buscar : {HallarSinMayusculas, HallarCarpetaSinMayusculas}) {
+            QString local = "<sin tocar>";
+            QString motivo = "<sin motivo>";
+            const Hallazgo h = buscar(ruta, &local, &motivo);
+            if (!texto.isEmpty()) texto += '|';
+            if (h == Hallazgo::Existe) texto += "Existe " + local;
+            if (h == Hallazgo::NoExiste) texto += local == "<sin tocar>" ? "NoExiste" : "NoExiste " + local;
+            if (h == Hallazgo::NoSePudoVer) texto += "NoSePudoVer " + motivo;
+        }
+        return texto;
+    };
+    const QFileDevice::Permissions entrar = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(base, entrar));
+    ASSERT_TRUE(QFile::setPermissions(base + "/cerrada", QFileDevice::Permissions()));
+    ASSERT_TRUE(QFile::setPermissions(base + "/sin_listar",
+                                      QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QString visto;
+        if (c.comoOtroUsuario) {
+            // The administrator may enter and list any folder: the look is made as "nobody".
+            visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    return QByteArray("<sin cambiar de usuario>");
+                return mirar(c.ruta).toUtf8();
+            }));
+        } else {
+            std::optional<MiradaQueFalla> falla;
+            if (c.mirada != 0) falla.emplace("/Lista.KVZ", c.mirada);
+            visto = mirar(c.ruta);
+        }
+        EXPECT_EQ(visto, c.archivo + '|' + c.carpeta);
+    }
+    ASSERT_TRUE(QFile::setPermissions(base + "/cerrada", entrar));
+    ASSERT_TRUE(QFile::setPermissions(base + "/sin_listar", entrar));
 }
 
 TEST_F(Plataforma, CrearCarpetaUnNivelOTodos) {

@@ -169,4 +169,35 @@ TEST_F(LecturaArchivo, UnArchivoQueNoSePuedeVerNoEsNingunArchivo) {
     }
 }
 
+// A stored path is read where the file is found with other letter case. A folder at the path is no
+// file, but neither is it "not there": a new file could not be written in its place, so it is a file
+// that could not be read, as LeerArchivoSiExiste tells it.
+TEST_F(LecturaArchivo, UnaCarpetaEnLugarDelArchivoNoSeLeeNiFalta) {
+    const QString base = CarpetaTemporal();
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/Datos/Clientes.dat")));
+    ASSERT_TRUE(ReemplazarArchivo(base + QStringLiteral("/Datos/Lista.txt"), "uno\r\n"));
+    const struct {
+        const char* caso;
+        QString ruta;
+        LecturaOpcional esperada;
+        QByteArray leido;
+        QString motivo;
+    } casos[] = {
+        {"archivo con otras mayúsculas", base + QStringLiteral("\\DATOS\\lista.TXT"), LecturaOpcional::Leido, "uno\r\n",
+         QString()},
+        {"carpeta", base + QStringLiteral("\\datos\\clientes.dat"), LecturaOpcional::Fallo, QByteArray(),
+         QStringLiteral("Es una carpeta, no un archivo")},
+        {"nada", base + QStringLiteral("\\datos\\otro.dat"), LecturaOpcional::NoExiste, QByteArray(),
+         QStringLiteral("No existe el archivo o la carpeta")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QByteArray leido = "previo";
+        QString motivo;
+        EXPECT_EQ(LeerArchivoHallado(c.ruta, leido, &motivo), c.esperada);
+        EXPECT_EQ(leido, c.leido);
+        EXPECT_EQ(motivo, c.motivo);
+    }
+}
+
 }  // namespace

@@ -7,14 +7,16 @@
 #include <QFile>
 #include <QTime>
 #include <csignal>
+#include <optional>
 
 #include "EntornoPrincipal.h"
-#include "comun/DialogosQueAvisan.h"
-#include "comun/EscritorioDePrueba.h"
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/Cartilla.h"
 #include "catalogos/Clientes.h"
+#include "comun/DialogosQueAvisan.h"
+#include "comun/EscritorioDePrueba.h"
+#include "comun/LecturaCortada.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DirectorioDatos.h"
 #include "entorno/Edicion.h"
@@ -297,13 +299,18 @@ TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
         QString carpeta;  // a folder that stands where a file should be ("": none)
         bool enUso;       // another installation holds the log's lock
         QString mensaje;
+        int errorDeLectura = 0;  // the error a read of the log answers from its first byte (0: none)
     } casos[] = {
         {"registro en uso por otro puesto", 1, QString(), true,
          QStringLiteral("No fue posible abrir el registro de aprobaciones ") + registro +
              QStringLiteral("\rEl archivo está en uso por otro usuario")},
-        {"registro ilegible", 0, registro, false,
+        {"registro ilegible", 1, QString(), false,
          QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
-             QStringLiteral("\rEs una carpeta, no un archivo")},
+             QStringLiteral("\rError de lectura o escritura en el dispositivo"),
+         EIO},
+        // A folder in the log's place is no log.
+        {"registro que es una carpeta", 0, registro, false,
+         QStringLiteral("No se han aprobado cartillas desde este computador")},
         {"informe que no se puede escribir", 1, informe, false,
          QStringLiteral("No fue posible escribir el informe ") + informe +
              QStringLiteral("\rEs una carpeta, no un archivo")},
@@ -331,6 +338,9 @@ TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
         }
         QString visto;
         {
+            std::optional<LecturaCortada> corte;
+            if (caso.errorDeLectura != 0)
+                corte.emplace(QStringLiteral("/ClientesOrdenados.dat"), 0, caso.errorDeLectura);
             DialogosQueAvisan avisan([&](const QString& texto) {
                 CandadoArchivo otro(registro, 0);
                 visto = texto + (otro.Tomado() ? QStringLiteral("<libre>") : QStringLiteral("<sin tomar>"));

@@ -663,12 +663,11 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
              QStringLiteral("No fue posible abrir el archivo ") + variables + QLatin1Char('\r') + falla.motivo +
                  QStringLiteral("<en uso.KstImp>")},
             // The catalogue could not be read at start, nor as the program ends: the exit keeps the
-            // last files and says why.
+            // last files, and the failure told at start is not told again.
             {"salida con el catálogo de mallas sin leer", ultimoMallas, mallasDelUsuario,
              [&] {
                  EdicionActiva.Torvalle = true;
                  CarpetaLibrerias = programa;
-                 dialogos.ResponderMensaje(vbOK);
                  dialogos.ResponderMensaje(vbOK);
                  bool leido = false;
                  const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), libreriaMallas.size());
@@ -676,8 +675,7 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
                  GuardarUltimosArchivos();
                  return Visto(leido ? QStringLiteral("<leído>") : QString());
              },
-             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo) + QLatin1Char('|') +
-                 noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
+             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
             // With the folder back as the program ends, the exit reads the catalogue again: the types
             // the session had instead of it are not written either.
             {"salida con el catálogo de mallas de vuelta", ultimoMallas, mallasDelUsuario,

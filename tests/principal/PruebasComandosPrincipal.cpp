@@ -2,6 +2,7 @@
 // temporary copy of the shipped program folder.
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -9,6 +10,8 @@
 #include <optional>
 
 #include "archivos/ArchivoCartilla.h"
+#include "archivos/ArchivosPedido.h"
+#include "archivos/CatalogosEdicion.h"
 #include "archivos/RevisionInicial.h"
 #include "archivos/SesionDeListas.h"
 #include "cartilla/AyudasCartilla.h"
@@ -22,12 +25,14 @@
 #include "comun/LecturaCortada.h"
 #include "comun/ProcesoLimitado.h"
 #include "comun/TextosDeQtEnEspanol.h"
+#include "editores/EdicionMallas.h"
 #include "elementos/ImportarElementos.h"
 #include "entorno/Compartido.h"
 #include "entorno/Consecutivos.h"
 #include "entorno/DialogoDirectorioDatos.h"
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
+#include "plataforma/CarpetaPrograma.h"
 #include "plataforma/LecturaArchivo.h"
 #include "plataforma/SuperficieImpresion.h"
 #include "plataforma/Terminar.h"
@@ -931,10 +936,10 @@ QString NoSePudoLeer(const QString& ruta, const QString& motivo) {
 
 // The example schedule, holding the nine mesh types of the catalogue, gets a mesh type of its own that
 // no catalogue has (M-139) and is saved with it. The mesh catalogue then could not be read at start:
-// saving the schedule opened again is refused with the file and the reason (told once at start and
-// once as the schedule is opened), and the file stays byte for byte; with the folder back the same
-// save reads the catalogue again and goes ahead, keeping the schedule's own type, so that the schedule
-// opened again refers to no type it lacks.
+// saving the schedule opened again is refused with the file and the reason (told once, at start), and
+// the file stays byte for byte. With the folder back the same save reads the catalogue again, says so
+// and writes nothing; the next save writes what the same steps write with nothing failing (in this
+// edition the open puts the catalogue's types back, so the schedule's own type is not kept).
 TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoSeLee) {
     const QString catalogo = programa + QStringLiteral("/torv.MLL2");
     const QByteArray bytesCatalogo = Bytes(catalogo);
@@ -960,55 +965,64 @@ TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoS
     ASSERT_TRUE(previo.contains(" 10 + 0")) << "the schedule holds its nine types and its own";
     ASSERT_TRUE(previo.contains("\"M-139\""));
     dialogos.Limpiar();
-
-    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
-        SCOPED_TRACE(falla.caso);
-        const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
-        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
-            // A program that starts with the catalogue out of reach, opens the schedule and saves it.
-            // Its messages are answered as they come, with their only button.
-            for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
-            NumeroMallasBase = 0;
-            QStringList partes;
-            {
-                const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
-                int16_t exito = 0;
-                IniciarSesionDeListas(exito, -1, -1, 0, 0);
-                CambiosSinGuardar = false;
-                dialogos.ResponderArchivo(ruta);
-                ArchivoAbrir_Click();
-                const qsizetype antes = dialogos.TextosMostrados().size();
-                archivoguardar_Click();
-                partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
-                       << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'))
-                       << (Bytes(ruta) == previo ? QStringLiteral("igual") : QStringLiteral("cambiado"))
-                       << QString::number(dialogos.TextosMostrados().count(noLeido));
-            }
-            // The folder is back: the next save reads the catalogue again and goes ahead.
-            const qsizetype antes = dialogos.TextosMostrados().size();
-            archivoguardar_Click();
-            partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
-                   << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'));
-            return partes.join(QLatin1Char('|')).toUtf8();
-        }));
-        EXPECT_EQ(visto, QStringLiteral("rechazado|No fue posible guardar el archivo ") + ruta + QLatin1Char('\r') +
-                             noLeido + QStringLiteral("|igual|2|guardado|"));
-        // Opened again with the catalogue: the schedule holds its own type, and no line lacks it.
-        const QByteArray guardado = Bytes(ruta);
-        EXPECT_TRUE(guardado.contains(" 10 + 0"));
-        EXPECT_TRUE(guardado.contains("\"M-139\""));
-        dialogos.Limpiar();
-        CambiosSinGuardar = false;
-        dialogos.ResponderArchivo(ruta);
-        dialogos.ResponderMensaje(vbOK);  // the type is not in the catalogue, as the open says
-        ArchivoAbrir_Click();
-        EXPECT_EQ(NumeroErroresLectura, 0) << ErroresLectura.join(QStringLiteral(" / ")).toStdString();
-        EXPECT_GT(IndiceMallaLeidaPorNomenclatura(QStringLiteral("M-139")), 0);
+    const auto volver = [&] {
         QFile::remove(ruta);
         QFile f(ruta);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(previo);
-        f.close();
+    };
+
+    // A program that starts (with the catalogue out of reach, or not), opens the schedule and saves it.
+    // Its messages are answered as they come, with their only button.
+    const auto sesion = [&](const FallaDeArchivo* falla) {
+        for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+        NumeroMallasBase = 0;
+        QStringList partes;
+        {
+            std::optional<ArchivoQueFalla> archivo;
+            if (falla) archivo.emplace(*falla, QStringLiteral("/torv.MLL2"), bytesCatalogo.size());
+            int16_t exito = 0;
+            IniciarSesionDeListas(exito, -1, -1, 0, 0);
+            CambiosSinGuardar = false;
+            dialogos.ResponderArchivo(ruta);
+            ArchivoAbrir_Click();
+            if (!falla) return partes;
+            const qsizetype antes = dialogos.TextosMostrados().size();
+            archivoguardar_Click();
+            partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
+                   << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'))
+                   << (Bytes(ruta) == previo ? QStringLiteral("igual") : QStringLiteral("cambiado"))
+                   << QString::number(dialogos.TextosMostrados().count(MensajeNoSePudoLeer(catalogo, falla->motivo)));
+        }
+        // The folder is back: the save reads the catalogue again and says so; the next one writes.
+        for (int vez = 0; vez < 2; ++vez) {
+            const qsizetype antes = dialogos.TextosMostrados().size();
+            archivoguardar_Click();
+            partes << (ErrorCompartido ? QStringLiteral("rechazado") : QStringLiteral("guardado"))
+                   << dialogos.TextosMostrados().mid(antes).join(QLatin1Char('/'));
+        }
+        return partes;
+    };
+    const QString sinFallaVisto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+        sesion(nullptr);
+        archivoguardar_Click();
+        return QByteArray(ErrorCompartido ? "rechazado" : "guardado");
+    }));
+    ASSERT_EQ(sinFallaVisto, QStringLiteral("guardado"));
+    const QByteArray sinFalla = Bytes(ruta);
+    EXPECT_TRUE(sinFalla.contains(" 9 + 0")) << "the open put the catalogue's nine types back";
+
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        volver();
+        const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
+        const QString visto = QString::fromUtf8(
+            EnProcesoConLimiteDeArchivo(1L << 30, [&] { return sesion(&falla).join(QLatin1Char('|')).toUtf8(); }));
+        EXPECT_EQ(visto, QStringLiteral("rechazado|No fue posible guardar el archivo ") + ruta + QLatin1Char('\r') +
+                             noLeido + QStringLiteral("|igual|1|rechazado|Se leyó de nuevo el archivo ") + catalogo +
+                             QStringLiteral(": se tomaron sus mallas y la cartilla no se guardó; guárdela de "
+                                            "nuevo|guardado|"));
+        EXPECT_TRUE(Bytes(ruta) == sinFalla) << "the schedule saved after the folder came back is another";
         dialogos.Limpiar();
     }
 }
@@ -1052,8 +1066,169 @@ TEST_F(ComandosPrincipal, UnCatalogoDeMallasIlegibleAlArrancarSeDiceUnaVezYLasBa
             RegistrarDialogoDirectorioDatos(nullptr);
             return partes.join(QLatin1Char('|')).toUtf8();
         }));
-        // Opening a schedule reads the catalogue again, and says once more why it could not.
+        // Opening a schedule reads the catalogue again, and does not tell again the failure told at start.
         EXPECT_EQ(visto,
-                  noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|2"));
+                  noLeido + QStringLiteral("|carpeta de datos 0|barras 11|abierta|líneas de barras con error 0|1"));
+    }
+}
+
+namespace {
+// Every file under the folder, by its path inside it.
+std::map<QString, QByteArray> Archivos(const QString& carpeta) {
+    std::map<QString, QByteArray> archivos;
+    QDirIterator it(carpeta, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString ruta = it.next();
+        archivos[QDir(carpeta).relativeFilePath(ruta)] = Bytes(ruta);
+    }
+    return archivos;
+}
+}  // namespace
+
+// An office whose shared folder drops at start and comes back: the mesh catalogue cannot be read as the
+// session starts nor as a schedule with a mesh type of its own (M-139, a second name of M-131 that no
+// catalogue has) is opened; then the folder is back and the user saves the schedule, saves the mesh
+// types for all users and writes the order file. Every file then holds, byte for byte, what the same
+// steps write with nothing failing, in each edition that keeps a mesh catalogue: the schedule's types
+// merged into the catalogue's where the edition merges them (the names a Pellux line looks up made
+// main names), the catalogue's alone where the open puts them back (Torvalle), the schedule's own where
+// its file gives them whole (without local numbering).
+TEST_F(ComandosPrincipal, TrasVolverLaCarpetaLosArchivosSonLosDeUnaSesionSinFalla) {
+    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
+    const QByteArray bytesCatalogo = Bytes(catalogo);
+    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
+    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"), ruta));
+    dialogos.ResponderArchivo(ruta);
+    ArchivoAbrir_Click();
+    ASSERT_EQ(NumeroErroresLectura, 0);
+    const int16_t m131 = IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
+    ASSERT_GT(m131, 0);
+    TipoMalla propia = Mallas[size_t(m131)];
+    for (QString& nombre : propia.Nomenclatura) nombre.clear();
+    propia.Nomenclatura[1] = QStringLiteral("M-139");
+    ++NumeroMallas;
+    Mallas[size_t(NumeroMallas)] = propia;
+    const int losa = NumeroElementos[0] + 1;
+    PonerElemento(losa, QStringLiteral("LOSA"),
+                  {FormatearLinea(QStringLiteral("2 M M-139 2.35X6"), 0, 0),
+                   FormatearLinea(QStringLiteral("1 M M-131 2.35X6"), 0, 0)});
+    Grupos[1].Cantidad[size_t(losa)] = 1;
+    archivoguardar_Click();
+    ASSERT_FALSE(ErrorCompartido);
+    ASSERT_TRUE(Bytes(ruta).contains("\"M-139\""));
+    dialogos.Limpiar();
+    // Each run starts from these files.
+    const QString inicio = Ruta(QStringLiteral("inicio"));
+    ASSERT_TRUE(CopiarCarpetaCompleta(programa, inicio + QStringLiteral("/programa")));
+    ASSERT_TRUE(QFile::copy(ruta, inicio + QStringLiteral("/losa.kvz")));
+
+    struct Caso {
+        const char* edicion;
+        std::function<void(Edicion&)> poner;
+        int ordenes;  // how many of the three steps are taken first in turn
+    };
+    const Caso casos[] = {
+        {"Torvalle", [](Edicion&) {}, 3},
+        {"Torvalle sin numeración local", [](Edicion& e) { e.EdicionNumeracionLocal = false; }, 1},
+        {"Vimbre", [](Edicion& e) { e.Torvalle = false, e.Vimbre = true; }, 1},
+        {"Vimbre sin numeración local",
+         [](Edicion& e) { e.Torvalle = false, e.Vimbre = true, e.EdicionNumeracionLocal = false; }, 1},
+        {"Pellux", [](Edicion& e) { e.Torvalle = false, e.Pellux = true; }, 3},
+        {"Pellux sin numeración local",
+         [](Edicion& e) { e.Torvalle = false, e.Pellux = true, e.EdicionNumeracionLocal = false; }, 1},
+        {"dos bodegas", [](Edicion& e) { e.Torvalle = false, e.Pellux = true, e.EdicionDosBodegasA = true; }, 1},
+    };
+    // The save of the schedule, the save for all users and the order file, starting with `primero`.
+    const auto correr = [&](const Caso& caso, const FallaDeArchivo* falla, int primero) {
+        // The files as they were before the run.
+        QDir(programa).removeRecursively();
+        EXPECT_TRUE(CopiarCarpetaCompleta(inicio + QStringLiteral("/programa"), programa));
+        QFile::remove(ruta);
+        EXPECT_TRUE(QFile::copy(inicio + QStringLiteral("/losa.kvz"), ruta));
+        const QString pedido = Ruta(QStringLiteral("8.PEDIDO"));
+        QFile::remove(pedido);
+        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+            EdicionActiva = EdicionDeLaCompilacion();
+            caso.poner(EdicionActiva);
+            CarpetaLibrerias = programa;
+            for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+            NumeroMallasBase = 0;
+            for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+            NumeroMallas = 0;
+            EmpezarHistoriaMallas();
+            // The edition's catalogues are the shipped ones under its own names.
+            int16_t opcion = 0;
+            const QString barras = RutaBaseDeDatosBarras(opcion);
+            const QString mallas = RutaBaseDeDatosMallas();
+            if (!QFileInfo::exists(barras)) QFile::copy(programa + QStringLiteral("/torv.BRR2"), barras);
+            if (!QFileInfo::exists(mallas)) QFile::copy(catalogo, mallas);
+            QStringList partes;
+            {
+                std::optional<ArchivoQueFalla> archivo;
+                if (falla)
+                    archivo.emplace(*falla, QStringLiteral("/") + QFileInfo(mallas).fileName(), bytesCatalogo.size());
+                int16_t exito = 0;
+                IniciarSesionDeListas(exito, -1, -1, 0, 0);
+                CambiosSinGuardar = false;
+                dialogos.ResponderArchivo(ruta);
+                ArchivoAbrir_Click();
+                partes << ArchivoCartilla << QString::number(NumeroErroresLectura);
+            }
+            // The folder is back. A save that has just read the catalogue again says so and writes
+            // nothing; the same command again writes. The order file is written from the table read.
+            const std::function<bool()> pasos[] = {
+                [] {
+                    archivoguardar_Click();
+                    if (ErrorCompartido) archivoguardar_Click();
+                    return !ErrorCompartido;
+                },
+                [this] {
+                    // Marked not read, it first reads the catalogue again and writes nothing.
+                    if (!MallasNoLeidas.isEmpty() && GuardarMallasParaTodos()) return false;
+                    dialogos.ResponderMensaje(vbYes);
+                    return GuardarMallasParaTodos();
+                },
+                [&] {
+                    ArchivoPedido = pedido;
+                    return CrearArchivoPedido();
+                },
+            };
+            for (int k = 0; k < 3; ++k)
+                partes << (pasos[(primero + k) % 3]() ? QStringLiteral("hecho") : QStringLiteral("no hecho"));
+            partes << dialogos.TextosMostrados().join(QLatin1Char('/'));
+            return partes.join(QLatin1Char('|')).toUtf8();
+        }));
+        std::map<QString, QByteArray> archivos = Archivos(programa);
+        archivos[QStringLiteral("<cartilla>")] = Bytes(ruta);
+        archivos[QStringLiteral("<pedido>")] = Bytes(pedido);
+        return std::make_pair(visto, archivos);
+    };
+    const QString hecho = QStringLiteral("|hecho|hecho|hecho|");
+    for (const Caso& caso : casos) {
+        for (int primero = 0; primero < caso.ordenes; ++primero) {
+            SCOPED_TRACE(std::string(caso.edicion) + " / primero el paso " + std::to_string(primero));
+            const auto [vistoSinFalla, sinFalla] = correr(caso, nullptr, primero);
+            ASSERT_TRUE(vistoSinFalla.contains(hecho)) << vistoSinFalla.toStdString();
+            // A look that fails and a read cut half-way (a look answering EIO takes the same path as
+            // one answering ESTALE).
+            for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+                if (falla.mirada == EIO) continue;
+                SCOPED_TRACE(falla.caso);
+                const auto [visto, conFalla] = correr(caso, &falla, primero);
+                EXPECT_TRUE(visto.contains(hecho)) << visto.toStdString();
+                EXPECT_TRUE(visto.contains(QStringLiteral("Se leyó de nuevo el archivo ")) || primero == 2)
+                    << visto.toStdString();
+                for (const auto& [nombre, bytes] : sinFalla) {
+                    const auto hallado = conFalla.find(nombre);
+                    if (hallado == conFalla.end()) {
+                        ADD_FAILURE() << nombre.toStdString() << " is written only without the failure";
+                        continue;
+                    }
+                    EXPECT_TRUE(hallado->second == bytes) << nombre.toStdString() << " differs";
+                }
+                for (const auto& [nombre, bytes] : conFalla)
+                    EXPECT_TRUE(sinFalla.count(nombre)) << nombre.toStdString() << " is written only with the failure";
+            }
+        }
     }
 }

@@ -343,15 +343,19 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
         bool esCarpeta;                     // a folder stands in the quotation's place
         QString mensaje;                    // "": the upload goes on
         int mirada = 0;                     // the error a look at the quotation answers (0: none)
+        int lectura = 0;                    // the error a read of the quotation answers from its first byte
     } casos[] = {
         {"carpeta de cotizaciones sin permiso", cotizaciones, ninguno, "8.precio", false,
          QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
         // Only a listing finds the quotation written with other letter case.
         {"carpeta de cotizaciones que no se puede listar", cotizaciones, soloEntrar, "8.PRECIO", false,
          QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
-        {"cotización que es una carpeta", QString(), ninguno, "8.precio", true,
+        // A folder in the quotation's place is no quotation: there is nothing to copy.
+        {"cotización que es una carpeta", QString(), ninguno, "8.precio", true, QString()},
+        {"cotización que no se puede leer", QString(), ninguno, "8.precio", false,
          QStringLiteral("No fue posible leer la cotización ") + cotizacion +
-             QStringLiteral("\rEs una carpeta, no un archivo")},
+             QStringLiteral("\rError de lectura o escritura en el dispositivo"),
+         0, EIO},
         {"carpeta de precios sin permiso", precios, ninguno, "8.precio", false,
          QStringLiteral("No fue posible ver si existe el archivo de precios ") + precios + QStringLiteral("/8.precio") +
              sinPermiso},
@@ -399,6 +403,8 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
                 return QByteArray("<sin cambiar de usuario>");
             std::optional<MiradaQueFalla> mirada;
             if (caso.mirada != 0) mirada.emplace(QStringLiteral("/cotizaciones/8.precio"), caso.mirada);
+            std::optional<LecturaCortada> corte;
+            if (caso.lectura != 0) corte.emplace(QStringLiteral("/cotizaciones/8.precio"), 0, caso.lectura);
             dialogos.ResponderMensaje(vbOK);  // create the order
             if (!caso.mensaje.isEmpty()) dialogos.ResponderMensaje(vbOK);
             SubirPedido();
@@ -774,6 +780,28 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSeLeyeronNoSePrecianYSeLeenDeNuevoAlVolve
             }
         }
     }
+}
+
+// The template read whole that cannot be written as the last prices is told with where it went and the
+// system's reason.
+TEST_F(PruebasSubirPedido, PlantillaDePreciosQueNoSeCopiaDiceElMotivo) {
+    RegistrarVentanaDePrueba(QStringLiteral("FormaPreciosDeLaCartilla"));
+    EdicionActiva = Edicion{};  // the general edition: prices from the last prices
+    const QString plantilla = programa + QStringLiteral("/figurador.precio");
+    Escribir(plantilla, "1 1 1 2026 19 0 200\r\n\"A1\",\"De la plantilla\",7.5,\"KGS \"\r\n");
+    // A file where the prices folder goes.
+    QDir(bodega + QStringLiteral("/precios")).removeRecursively();
+    Escribir(bodega + QStringLiteral("/precios"), "no es una carpeta");
+    // The prices are made twice, each time with the copy refused, the made-up prices and their writes.
+    for (int i = 0; i < 14; ++i) dialogos.ResponderMensaje(vbOK);
+    Precios_Click();
+    const QStringList textos = dialogos.TextosMostrados();
+    ASSERT_FALSE(textos.isEmpty());
+    EXPECT_TRUE(textos.first().startsWith(QStringLiteral("No fue posible copiar el archivo ") + plantilla +
+                                          QStringLiteral("  en  ")))
+        << textos.join(u'|').toStdString();
+    EXPECT_TRUE(textos.first().endsWith(QStringLiteral("Ultimos.precio\rUna parte de la ruta no es una carpeta")))
+        << textos.first().toStdString();
 }
 
 // Without last prices the program folder's template becomes them. A template that could not be looked
