@@ -251,8 +251,9 @@ LecturaMallas ReleerMallasNoLeidas() {
             // The schedule being read then is put back only for the merge.
             const auto leidas = std::make_unique<TablaMallas>(MallasCartilla);
             const int16_t numeroLeidas = NumeroMallasCartilla;
-            MallasCartilla = *paso.fusion;
-            NumeroMallasCartilla = paso.numeroFusion;
+            for (TipoMalla& m : MallasCartilla) VaciarRegistroMalla(m);
+            NumeroMallasCartilla = static_cast<int16_t>(paso.fusion->size());
+            for (size_t i = 0; i < paso.fusion->size(); ++i) MallasCartilla[i + 1] = (*paso.fusion)[i];
             AgregarMallasDeLaCartilla();
             MallasCartilla = *leidas;
             NumeroMallasCartilla = numeroLeidas;

@@ -7,6 +7,7 @@
 #include "plataforma/SepareCampos.h"
 #include "plataforma/TextoVB.h"
 
+#include <algorithm>
 #include <cmath>
 
 TablaMallas Mallas;
@@ -73,9 +74,10 @@ void Anotar(PasoMallas paso) {
 }  // namespace
 
 void AnotarFusionMallas() {
+    const int n = std::clamp<int>(NumeroMallasCartilla, 0, MaxMallas);
     PasoMallas paso;
-    paso.fusion = std::make_shared<const TablaMallas>(MallasCartilla);
-    paso.numeroFusion = NumeroMallasCartilla;
+    paso.fusion = std::make_shared<const std::vector<TipoMalla>>(MallasCartilla.begin() + 1,
+                                                                 MallasCartilla.begin() + 1 + n);
     Anotar(std::move(paso));
 }
 
@@ -91,7 +93,7 @@ int16_t IndiceMallaPorNomenclatura(const QString& nombre, int16_t& promovida) {
     // Every lookup that may move a name is kept, found or not: on the catalogue read again it may find
     // what it did not find here. The same name looked up again straight after itself moves nothing.
     if (promovida != 0 && (PasosMallas.empty() || PasosMallas.back().fusion || PasosMallas.back().nombre != nombre))
-        Anotar({nullptr, 0, nombre});
+        Anotar({nullptr, nombre});
     const QStringView buscado = SinBlancosALosLados(nombre);
     if (buscado.isEmpty()) {
         return 0;

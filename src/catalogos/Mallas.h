@@ -81,8 +81,8 @@ extern bool MallasSobreCatalogoNoLeido;
 extern bool PasosMallasCompletos;
 constexpr size_t MaxPasosMallas = 4096;
 struct PasoMallas {
-    std::shared_ptr<const TablaMallas> fusion;  // the schedule's types merged; none for a lookup
-    int16_t numeroFusion = 0;
+    // The schedule's types merged (MallasCartilla 1..n), or none for a lookup.
+    std::shared_ptr<const std::vector<TipoMalla>> fusion;
     QString nombre;  // the name looked up
 };
 using HistoriaMallas = std::vector<PasoMallas>;
