@@ -76,8 +76,8 @@ void Anotar(PasoMallas paso) {
 void AnotarFusionMallas() {
     const int n = std::clamp<int>(NumeroMallasCartilla, 0, MaxMallas);
     PasoMallas paso;
-    paso.fusion = std::make_shared<const std::vector<TipoMalla>>(MallasCartilla.begin() + 1,
-                                                                 MallasCartilla.begin() + 1 + n);
+    paso.fusion =
+        std::make_shared<const std::vector<TipoMalla>>(MallasCartilla.begin() + 1, MallasCartilla.begin() + 1 + n);
     Anotar(std::move(paso));
 }
 
