@@ -219,7 +219,7 @@ bool MallasParaEscribir(const QString& noEscrito, const QString& leidoDeNuevo) {
         case LecturaMallas::NoLeidas:
             break;
     }
-    MsgBox(noEscrito + QStringLiteral("\r") + MallasNoLeidas);
+    MsgBox(noEscrito.isEmpty() ? MallasNoLeidas : noEscrito + QStringLiteral("\r") + MallasNoLeidas);
     return false;
 }
 

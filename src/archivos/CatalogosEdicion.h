@@ -32,7 +32,7 @@ LecturaMallas ReleerMallasNoLeidas();
 void AvisarMallasNoLeidas();
 // Whether the working mesh types may be written into a file now. While they are marked not read the
 // catalogue is read again first: still failing, `noEscrito` ("No fue posible guardar el archivo ...")
-// is told with the reason; read whole now, the user is told that it was read again and what that left
+// is told with the reason (the reason alone without it); read whole now, the user is told that it was read again and what that left
 // (`leidoDeNuevo`), nothing is written, and the next save goes ahead with the table read.
 bool MallasParaEscribir(const QString& noEscrito, const QString& leidoDeNuevo);
 // Snapshots of the working tables.

@@ -17,7 +17,6 @@
 #include "entorno/Unidades.h"
 #include "plataforma/CaracteresGuardables.h"
 #include "plataforma/Dialogos.h"
-#include "plataforma/LecturaArchivo.h"
 #include "plataforma/Rutas.h"
 #include "plataforma/TextoVB.h"
 
@@ -258,17 +257,7 @@ namespace {
 // again first: a read that fails again is told; one that now reads whole leaves the working table as
 // read, told and shown to the user before anything is saved from it, and the next save goes ahead.
 bool MallasParaGuardar(const QString& queda = QStringLiteral("se muestran sus mallas y los cambios no se guardaron")) {
-    switch (ReleerMallasNoLeidas()) {
-        case LecturaMallas::Leidas:
-            return true;
-        case LecturaMallas::LeidasAhora:
-            MsgBox(MensajeLeidoDeNuevo(RutaBaseDeDatosMallas(), queda));
-            return false;
-        case LecturaMallas::NoLeidas:
-            break;
-    }
-    MsgBox(MallasNoLeidas);
-    return false;
+    return MallasParaEscribir(QString(), queda);
 }
 
 // Whether the path names the edition's shared mesh catalogue (letter case aside, as names are found).

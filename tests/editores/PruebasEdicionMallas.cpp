@@ -690,6 +690,34 @@ TEST_F(MallasNoLeidasPrueba, UnaLecturaEnteraPosteriorQuitaLaMarca) {
     }
 }
 
+// A library the user opens in the window while the catalogue could not be read takes the table's place
+// whatever the catalogue holds, as it does with the catalogue read: reading the catalogue again keeps
+// it, shows it, and the next save for all users writes it.
+TEST_F(MallasNoLeidasPrueba, UnaLibreriaAbiertaSinElCatalogoLeidoSeConservaAlLeerloDeNuevo) {
+    const QString libreria = CarpetaTemporal() + "/mia.mll";
+    VaciarCatalogosYCartilla();
+    Mallas[1] = MallaValida(QStringLiteral("MIA"), 7);
+    NumeroMallas = 1;
+    ArchivoLibreriaMallas = libreria;
+    ASSERT_TRUE(GuardarLibreriaMallas());
+    const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+        ArrancarSinCatalogo(FallasDeArchivo().back());
+        dialogos.ResponderArchivo(libreria);
+        const bool abierta = AbrirLibreriaDeMallas();
+        dialogos.Limpiar();
+        QStringList partes{abierta ? QStringLiteral("abierta") : QStringLiteral("no abierta")};
+        for (int vez = 0; vez < 2; ++vez) {
+            if (vez == 1) dialogos.ResponderMensaje(vbYes);
+            partes << (GuardarMallasParaTodos() ? QStringLiteral("escrito") : QStringLiteral("rechazado")) << Visto();
+            dialogos.Limpiar();
+        }
+        return partes.join(QStringLiteral(" ; ")).toUtf8();
+    }));
+    EXPECT_EQ(visto, QStringLiteral("abierta ; rechazado ; Se leyó de nuevo el archivo ") + catalogo_ +
+                         QStringLiteral(": se muestran sus mallas y los cambios no se guardaron<MIA> ; escrito ; "
+                                        "Desea cambiar la informacion para todos los usuarios<MIA>"));
+}
+
 // A library typed in the open dialog that is not there is said so; nothing changes.
 TEST_F(EdicionMallasPrueba, UnaLibreriaQueNoEstaSeDice) {
     const QString ruta = CarpetaTemporal() + "/no esta.mll";

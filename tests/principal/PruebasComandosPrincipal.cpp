@@ -114,6 +114,32 @@ protected:
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
 
+    // The example schedule, holding the nine mesh types of the catalogue, opened as the program opens
+    // it and saved as losa.kvz with a mesh type of its own: M-131's record named M-139 and changed by
+    // `cambiar`, used by the lines of a new element LOSA. Answers the schedule's path.
+    QString CartillaConMallaPropia(const std::function<void(TipoMalla&)>& cambiar, const QStringList& lineas) {
+        const QString ruta = Ruta(QStringLiteral("losa.kvz"));
+        EXPECT_TRUE(QFile::copy(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"), ruta));
+        dialogos.ResponderArchivo(ruta);
+        ArchivoAbrir_Click();
+        EXPECT_EQ(NumeroErroresLectura, 0);
+        const int16_t m131 = IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
+        EXPECT_GT(m131, 0);
+        TipoMalla propia = Mallas[size_t(m131)];
+        propia.Nomenclatura[1] = QStringLiteral("M-139");
+        cambiar(propia);
+        ++NumeroMallas;
+        Mallas[size_t(NumeroMallas)] = propia;
+        const int losa = NumeroElementos[0] + 1;
+        QStringList formateadas;
+        for (const QString& linea : lineas) formateadas << FormatearLinea(linea, 0, 0);
+        PonerElemento(losa, QStringLiteral("LOSA"), formateadas);
+        Grupos[1].Cantidad[size_t(losa)] = 1;
+        archivoguardar_Click();
+        EXPECT_FALSE(ErrorCompartido);
+        return ruta;
+    }
+
     QString programa;
     QString titulo;
 };
@@ -943,24 +969,13 @@ QString NoSePudoLeer(const QString& ruta, const QString& motivo) {
 TEST_F(ComandosPrincipal, UnaCartillaNoSeGuardaSinSusMallasMientrasElCatalogoNoSeLee) {
     const QString catalogo = programa + QStringLiteral("/torv.MLL2");
     const QByteArray bytesCatalogo = Bytes(catalogo);
-    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
-    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"), ruta));
-    dialogos.ResponderArchivo(ruta);
-    ArchivoAbrir_Click();
-    ASSERT_EQ(NumeroErroresLectura, 0);
-    const int16_t m131 = IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
-    ASSERT_GT(m131, 0);
-    TipoMalla propia = Mallas[size_t(m131)];
-    propia.Nomenclatura[1] = QStringLiteral("M-139");
-    propia.DiametroLongitudinal = propia.DiametroTransversal = 7.0f;
-    propia.SeparacionLongitudinal = propia.SeparacionTransversal = 0.1f;
-    ++NumeroMallas;
-    Mallas[size_t(NumeroMallas)] = propia;
-    const int losa = NumeroElementos[0] + 1;
-    PonerElemento(losa, QStringLiteral("LOSA"), {FormatearLinea(QStringLiteral("2 M M-139 2.35X6"), 0, 0)});
-    Grupos[1].Cantidad[size_t(losa)] = 1;
-    archivoguardar_Click();
-    ASSERT_FALSE(ErrorCompartido);
+    const QString ruta = CartillaConMallaPropia(
+        [](TipoMalla& propia) {
+            propia.DiametroLongitudinal = propia.DiametroTransversal = 7.0f;
+            propia.SeparacionLongitudinal = propia.SeparacionTransversal = 0.1f;
+        },
+        {QStringLiteral("2 M M-139 2.35X6")});
+    ASSERT_FALSE(HasFailure());
     const QByteArray previo = Bytes(ruta);
     ASSERT_TRUE(previo.contains(" 10 + 0")) << "the schedule holds its nine types and its own";
     ASSERT_TRUE(previo.contains("\"M-139\""));
@@ -1096,25 +1111,14 @@ std::map<QString, QByteArray> Archivos(const QString& carpeta) {
 TEST_F(ComandosPrincipal, TrasVolverLaCarpetaLosArchivosSonLosDeUnaSesionSinFalla) {
     const QString catalogo = programa + QStringLiteral("/torv.MLL2");
     const QByteArray bytesCatalogo = Bytes(catalogo);
-    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
-    ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/ejemplo vigas y columnas.kvz"), ruta));
-    dialogos.ResponderArchivo(ruta);
-    ArchivoAbrir_Click();
-    ASSERT_EQ(NumeroErroresLectura, 0);
-    const int16_t m131 = IndiceMallaPorNomenclatura(QStringLiteral("M-131"));
-    ASSERT_GT(m131, 0);
-    TipoMalla propia = Mallas[size_t(m131)];
-    for (QString& nombre : propia.Nomenclatura) nombre.clear();
-    propia.Nomenclatura[1] = QStringLiteral("M-139");
-    ++NumeroMallas;
-    Mallas[size_t(NumeroMallas)] = propia;
-    const int losa = NumeroElementos[0] + 1;
-    PonerElemento(losa, QStringLiteral("LOSA"),
-                  {FormatearLinea(QStringLiteral("2 M M-139 2.35X6"), 0, 0),
-                   FormatearLinea(QStringLiteral("1 M M-131 2.35X6"), 0, 0)});
-    Grupos[1].Cantidad[size_t(losa)] = 1;
-    archivoguardar_Click();
-    ASSERT_FALSE(ErrorCompartido);
+    // M-139 has M-131's shape and no other name.
+    const QString ruta = CartillaConMallaPropia(
+        [](TipoMalla& propia) {
+            for (size_t k = 0; k < propia.Nomenclatura.size(); ++k)
+                if (k != 1) propia.Nomenclatura[k].clear();
+        },
+        {QStringLiteral("2 M M-139 2.35X6"), QStringLiteral("1 M M-131 2.35X6")});
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(Bytes(ruta).contains("\"M-139\""));
     dialogos.Limpiar();
     // Each run starts from these files.
