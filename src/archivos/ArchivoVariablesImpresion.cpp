@@ -287,9 +287,11 @@ bool LeerVariablesImpresionDeLineas(const QStringList& resto) {
     YTextoAdicionalEtiquetas = Valor(17);
     if (AlturaCodigoDeBarras < 1) AlturaCodigoDeBarras = 1;
     if (AlturaLogoEtiquetas <= 0) AlturaLogoEtiquetas = 1.3f;
-    // Only a logo that is surely not there gives way to the default one: the settings are saved with
-    // this path, and a logo the system could not look at stays the office's choice.
-    if (ArchivoLogoEtiquetas.isEmpty() || HallarSinMayusculas(ArchivoLogoEtiquetas) == Hallazgo::NoExiste) {
+    // Only a logo that is surely not there, or a folder that is surely no logo, gives way to the default
+    // one: the settings are saved with this path, and a logo the system could not look at stays the
+    // office's choice.
+    if (ArchivoLogoEtiquetas.isEmpty() || HallarSinMayusculas(ArchivoLogoEtiquetas) == Hallazgo::NoExiste ||
+        HallarCarpetaSinMayusculas(ArchivoLogoEtiquetas) == Hallazgo::Existe) {
         ArchivoLogoEtiquetas = CarpetaPrograma() + QStringLiteral("\\ETIQUETAS.LOGO");
     }
     if (sinCampo14) ImprimirDiagramaEnEtiquetas = -1;

@@ -12,13 +12,12 @@ void GuardarUltimosArchivos() {
     GuardarLibreriaBarras();
     ArchivoLibreriaMallas = UnirRuta(CarpetaPrograma(), QStringLiteral("\\ultimo.mll"));
     // Mesh types whose catalogue could not be read are not written, and the failure is told unless it
-    // was told already; a catalogue that reads whole now replaces the working table, and the table the
-    // session had is not written.
+    // was told already. A catalogue that reads whole now leaves the working table the session would
+    // have had with it read all along: that table is written, as the same steps write it.
     switch (ReleerMallasNoLeidas()) {
         case LecturaMallas::Leidas:
-            GuardarLibreriaMallas();
-            break;
         case LecturaMallas::LeidasAhora:
+            GuardarLibreriaMallas();
             break;
         case LecturaMallas::NoLeidas:
             AvisarMallasNoLeidas();

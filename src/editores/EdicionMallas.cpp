@@ -283,6 +283,10 @@ bool MallasParaEditar() {
     return MallasParaGuardar(QStringLiteral("se muestran sus mallas; repita la operación"));
 }
 
+void RevisarMallasAlAbrirElCatalogo() {
+    if (ReleerMallasNoLeidas() == LecturaMallas::NoLeidas) MsgBox(MallasNoLeidas);
+}
+
 bool AbrirLibreriaDeMallas() {
     const QString ruta = DialogoAbrirArchivo(OpcionesLibreria(true));
     if (ruta.isEmpty()) return false;

@@ -46,6 +46,10 @@ bool EliminarMallaDelCatalogo(int16_t k);
 // catalogue is marked not read it is read again first: still failing, the file and the reason are
 // told; read whole now, the user is told so and sees the table read before doing it again.
 bool MallasParaEditar();
+// As the catalogue window opens: mesh types marked not read are read again; still failing, the file and
+// the reason are told once, so that the table shown is not taken for the catalogue. Read whole now, the
+// window shows the table read.
+void RevisarMallasAlAbrirElCatalogo();
 // Open, save and merge a mesh library chosen by the user. Each answers whether anything changed or
 // was written.
 bool AbrirLibreriaDeMallas();

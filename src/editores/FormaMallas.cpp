@@ -167,6 +167,7 @@ FormaMallas::FormaMallas(QWidget* parent) : QDialog(parent) {
     if (e.QW || e.Marbeta || e.Pellux || e.Halvern || e.Ostrine || e.Torvalle || e.Curvane || e.Oxtal || e.Tesmar ||
         e.Quenzel || e.EdicionLibreriasPorCentro || e.EdicionProduccion)
         Importar->setVisible(e.EdicionProduccion);
+    RevisarMallasAlAbrirElCatalogo();
     MostrarCatalogo();
     llenarVsMallas();
     adjustSize();

@@ -87,20 +87,15 @@ LecturaOpcional LeerArchivoSiExiste(const QString& ruta, QByteArray& contenido, 
 LecturaOpcional LeerArchivoHallado(const QString& ruta, QByteArray& contenido, QString* motivo) {
     contenido.clear();
     QString local;
+    // A folder where the file should be is told by the look as a file that could not be read.
     switch (HallarSinMayusculas(ruta, &local, motivo)) {
-    case Hallazgo::NoExiste:
-        // A folder where the file should be is no file, yet something is there that a new file could
-        // not replace: it is told as a file that could not be read, as LeerArchivoSiExiste tells it.
-        if (HallarCarpetaSinMayusculas(ruta) == Hallazgo::Existe) {
-            Decir(motivo, MotivoDelSistema(EISDIR));
+        case Hallazgo::NoExiste:
+            Decir(motivo, MotivoDelSistema(ENOENT));
+            return LecturaOpcional::NoExiste;
+        case Hallazgo::NoSePudoVer:
             return LecturaOpcional::Fallo;
-        }
-        Decir(motivo, MotivoDelSistema(ENOENT));
-        return LecturaOpcional::NoExiste;
-    case Hallazgo::NoSePudoVer:
-        return LecturaOpcional::Fallo;
-    case Hallazgo::Existe:
-        break;
+        case Hallazgo::Existe:
+            break;
     }
     return LeerArchivoEntero(local, contenido, motivo) ? LecturaOpcional::Leido : LecturaOpcional::Fallo;
 }

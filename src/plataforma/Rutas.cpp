@@ -71,8 +71,11 @@ QString BuscarSinMayusculas(const QString& ruta) {
 
 namespace {
 // The look behind HallarSinMayusculas and HallarCarpetaSinMayusculas: `carpetaBuscada` says which kind of
-// entry is wanted. An entry of the other kind at the path is not the one wanted: it answers NoExiste
-// and leaves `local` as it was, so that no caller can take a folder for a file or a file for a folder.
+// entry is wanted. A folder where a file is wanted is a file that cannot be read: it answers NoSePudoVer
+// with "Es una carpeta, no un archivo", so that every caller keeps its files and tells the reason as for
+// any file it could not look at, and none takes the folder for no file (writing a new one, falling back
+// on made-up data, fetching it from elsewhere). A file where a folder is wanted answers NoExiste. Neither
+// gives `local`, so that no caller can take a folder for a file or a file for a folder.
 Hallazgo Hallar(const QString& ruta, bool carpetaBuscada, QString* local, QString* motivo) {
     const QString r = RutaLocal(ruta);
     if (r.isEmpty()) return Hallazgo::NoExiste;
@@ -83,6 +86,7 @@ Hallazgo Hallar(const QString& ruta, bool carpetaBuscada, QString* local, QStrin
     struct stat datos {};
     if (::stat(QFile::encodeName(r).constData(), &datos) == 0) {
         const bool esCarpeta = S_ISDIR(datos.st_mode);
+        if (esCarpeta && !carpetaBuscada) return NoSePudoVer(EISDIR);
         if (esCarpeta != carpetaBuscada) return Hallazgo::NoExiste;
         if (local) *local = r;
         return Hallazgo::Existe;

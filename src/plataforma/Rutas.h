@@ -15,9 +15,10 @@ QString BuscarSinMayusculas(const QString& ruta);
 // A look that tells a path that is not there from one the system could not look at (a folder this
 // user may not read, a shared folder whose server is gone, an I/O error).
 enum class Hallazgo { Existe, NoExiste, NoSePudoVer };
-// Looks for a FILE found without regard to letter case. A folder at the path is not the file: it
-// answers NoExiste, as nothing there would. `local` gets the file's local path when there is one,
-// `motivo` the system's reason (in Spanish) when the path could not be looked at.
+// Looks for a FILE found without regard to letter case. `local` gets the file's local path when there
+// is one, `motivo` the system's reason (in Spanish) when the path could not be looked at. A folder at
+// the path is a file that cannot be read, never a missing one: it answers NoSePudoVer with "Es una
+// carpeta, no un archivo", since a new file could not be put in its place and nothing read from it.
 Hallazgo HallarSinMayusculas(const QString& ruta, QString* local = nullptr, QString* motivo = nullptr);
 // The same look for a FOLDER: a file at the path answers NoExiste.
 Hallazgo HallarCarpetaSinMayusculas(const QString& ruta, QString* local = nullptr, QString* motivo = nullptr);

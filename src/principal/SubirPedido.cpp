@@ -1,7 +1,6 @@
 #include "principal/SubirPedido.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivosPedido.h"
@@ -73,9 +72,9 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
     const QString cotizacion = UnirRuta(CarpetaBodegaActual(), QStringLiteral("\\COTIZACIONES\\") + numero);
     // Whatever could not be looked at stops the copy only when the copy depends on it: the schedule's own
     // prices stay whatever the quotation, and without a quotation there is nothing to copy.
-    QString propios, local, motivoPrecios, motivoCotizacion;
-    const Hallazgo hayPrecios = HallarSinMayusculas(precios, &propios, &motivoPrecios);
-    if (hayPrecios == Hallazgo::Existe && QFileInfo(propios).isFile()) return true;
+    QString local, motivoPrecios, motivoCotizacion;
+    const Hallazgo hayPrecios = HallarSinMayusculas(precios, nullptr, &motivoPrecios);
+    if (hayPrecios == Hallazgo::Existe) return true;
     const Hallazgo hayCotizacion = HallarSinMayusculas(cotizacion, &local, &motivoCotizacion);
     if (hayCotizacion == Hallazgo::NoExiste) return true;
     if (hayCotizacion == Hallazgo::NoSePudoVer) {
@@ -90,7 +89,6 @@ bool CopiarPreciosDeCotizacion(int32_t n) {
                vbOKOnly);
         return false;
     }
-    // Anything but a file in the prices file's place makes the copy below fail and say so.
     // A quotation read cut short is no quotation: its first prices alone are never copied.
     QByteArray contenido;
     QString motivo;

@@ -297,6 +297,21 @@ TEST_F(PruebasSesionDeListas, LocalLibraryThatCouldNotBeLookedAtIsNeverCopiedOve
             EXPECT_EQ(Bytes(mallas), mallasAntes);
         }
     }
+    // A folder in the local library's place is a library that cannot be read: it is told the same way,
+    // with the shared one not copied over it.
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string("carpeta / ") + c.libreria);
+        const QByteArray antes = Bytes(c.ruta);
+        ASSERT_TRUE(QFile::remove(c.ruta));
+        ASSERT_TRUE(QDir().mkpath(c.ruta));
+        dialogos.Limpiar();
+        EXPECT_EQ(RevisarYContar(),
+                  QStringList{MensajeNoSePudoLeer(c.ruta, QStringLiteral("Es una carpeta, no un archivo"))} + c.cierre +
+                      QStringList{QString::fromLatin1(c.final)});
+        EXPECT_TRUE(QFileInfo(c.ruta).isDir());
+        ASSERT_TRUE(QDir(c.ruta).removeRecursively());
+        ASSERT_TRUE(ReemplazarArchivo(c.ruta, antes));
+    }
 }
 
 // The shared library that could not be looked at, when the local one is missing: the start ends with
@@ -322,9 +337,10 @@ TEST_F(PruebasSesionDeListas, SharedLibraryThatCouldNotBeLookedAtIsToldWithItsRe
     }
 }
 
-// A folder where the shared library should be is no library: with the local one missing, the start
-// asks to check that the file exists and ends, as for a missing shared library, and copies nothing.
-TEST_F(PruebasSesionDeListas, SharedLibraryThatIsAFolderIsToldAsMissing) {
+// A folder where the shared library should be is a library that cannot be read, not a missing one:
+// with the local one missing, the start says the file and that it is a folder, and ends as for a shared
+// library it could not look at, copying nothing.
+TEST_F(PruebasSesionDeListas, SharedLibraryThatIsAFolderIsToldAsUnreadable) {
     const QString comun = LibreriasLocalesYCompartidas();
     const struct {
         const char* libreria;
@@ -346,9 +362,9 @@ TEST_F(PruebasSesionDeListas, SharedLibraryThatIsAFolderIsToldAsMissing) {
         ASSERT_TRUE(QFile::remove(c.compartida));
         ASSERT_TRUE(QDir().mkpath(c.compartida));
         dialogos.Limpiar();
-        EXPECT_EQ(RevisarYContar(),
-                  (QStringList{QStringLiteral("Revise la existencia del siguiente archivo:    ") + c.compartida,
-                               c.sinComunicacion, QStringLiteral("<terminado>")}));
+        EXPECT_EQ(RevisarYContar(), (QStringList{MensajeNoSePudoLeer(c.compartida, QStringLiteral("Es una carpeta, no "
+                                                                                                  "un archivo")),
+                                                 c.sinComunicacion, QStringLiteral("<terminado>")}));
         EXPECT_FALSE(QFileInfo::exists(c.local));
         ASSERT_TRUE(QDir(c.compartida).removeRecursively());
         ASSERT_TRUE(ReemplazarArchivo(c.compartida, contenido));
@@ -357,8 +373,7 @@ TEST_F(PruebasSesionDeListas, SharedLibraryThatIsAFolderIsToldAsMissing) {
 }
 
 // A shared library that cannot be copied over the missing local one ends the start with both files and
-// the system's reason: the local libraries' folder is a file, or a folder stands in the local library's
-// place (no library either, so it is not taken for one).
+// the system's reason: the local libraries' folder is a file.
 TEST_F(PruebasSesionDeListas, SharedLibraryThatCannotBeCopiedIsToldWithTheReason) {
     const QString comun = LibreriasLocalesYCompartidas();
     const QString librerias = CarpetaLibrerias;
@@ -376,12 +391,6 @@ TEST_F(PruebasSesionDeListas, SharedLibraryThatCannotBeCopiedIsToldWithTheReason
              ASSERT_TRUE(ReemplazarArchivo(librerias, "no es una carpeta\r\n"));
          },
          QStringLiteral("Una parte de la ruta no es una carpeta")},
-        {"librería local que es una carpeta",
-         [&] {
-             ASSERT_TRUE(QFile::remove(local));
-             ASSERT_TRUE(QDir().mkpath(local));
-         },
-         QStringLiteral("Es una carpeta, no un archivo")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -448,6 +457,13 @@ TEST_F(PruebasSesionDeListas, LibraryOfTheDataFolderThatCouldNotBeLookedAtIsTold
         dialogos.Limpiar();
         EXPECT_EQ(RevisarYContar(),
                   (QStringList{QStringLiteral("Falta el archivo  ") + c.ruta, QString::fromLatin1(c.final)}));
+        // A folder in its place is not a missing library: it is told as one that cannot be read.
+        ASSERT_TRUE(QDir().mkpath(c.ruta));
+        dialogos.Limpiar();
+        EXPECT_EQ(RevisarYContar(),
+                  QStringList{MensajeNoSePudoLeer(c.ruta, QStringLiteral("Es una carpeta, no un archivo"))} + c.cierre +
+                      QStringList{QString::fromLatin1(c.final)});
+        ASSERT_TRUE(QDir(c.ruta).removeRecursively());
         ASSERT_TRUE(QFile::rename(aparte, c.ruta));
     }
 }

@@ -1,8 +1,11 @@
 // The mesh-type catalogue window and its editor, driven by their controls' names.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <optional>
 
 #include "Ayudas.h"
 #include "archivos/CatalogosEdicion.h"
@@ -20,6 +23,7 @@
 #include "entorno/Edicion.h"
 #include "entorno/Unidades.h"
 #include "plataforma/GrillaWidget.h"
+#include "plataforma/Rutas.h"
 
 namespace {
 
@@ -48,8 +52,12 @@ class FormaMallasPrueba : public PruebaKestra {
 protected:
     void SetUp() override {
         PruebaKestra::SetUp();
-        VaciarCatalogosYCartilla();
         EdicionActiva = Edicion();
+        TablaDePrueba();
+    }
+    // Two mesh types in the working table, and the catalogue's titles and sheet sizes.
+    static void TablaDePrueba() {
+        VaciarCatalogosYCartilla();
         PesoEnLibras = false;
         Mallas[1] = Malla(QStringLiteral("Q188"), 6, 0.15f, 2);
         Mallas[2] = Malla(QStringLiteral("Q131"), 5, 0.15f, 0.5f / (2.35f * 6));
@@ -297,27 +305,31 @@ TEST_F(FormaMallasPrueba, GuardarParaTodosRevisaLosTamanosPreguntaYEscribe) {
     EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
 }
 
-// The catalogue could not be read at start, and the window shows the table the edits were made on.
-// With the folder back, "Guardar para todos los usuarios" reads the catalogue again instead of
-// writing: the window shows the catalogue as read, and the next save goes ahead to its question.
+// The catalogue could not be read at start nor as the window opens, and the window shows the table the
+// edits were made on. With the folder back, "Guardar para todos los usuarios" reads the catalogue again
+// instead of writing: the window shows the catalogue as read, and the next save goes ahead to its
+// question.
 TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
     const QString programa = UsarCarpetaProgramaTemporal();
     const QString librerias = CarpetaLibrerias;
     EdicionActiva = EdicionDeLaCompilacion();
     CarpetaLibrerias = programa;
-    {
-        const LecturaCortada corte(QStringLiteral("/torv.MLL2"), 100);
-        dialogos.ResponderMensaje(vbOK);
-        bool leido = true;
-        LeerBaseDeDatosMallas(leido);
-        ASSERT_FALSE(leido);
-    }
+    std::optional<LecturaCortada> corte;
+    corte.emplace(QStringLiteral("/torv.MLL2"), 100);
+    dialogos.ResponderMensaje(vbOK);
+    bool leido = true;
+    LeerBaseDeDatosMallas(leido);
+    ASSERT_FALSE(leido);
+    dialogos.ResponderMensaje(vbOK);
     FormaMallas f;
+    corte.reset();
     auto* g = Control<GrillaWidget>(f, "VsMallas");
     ASSERT_EQ(g->Rows(), 3);
     dialogos.ResponderMensaje(vbOK);
     Accion(f, "GuardarDetalles")->trigger();
-    ASSERT_EQ(dialogos.TextosMostrados().size(), 2);
+    ASSERT_EQ(dialogos.TextosMostrados().size(), 3);
+    // The window opened with the catalogue still failing says so, as the start did.
+    EXPECT_EQ(dialogos.TextosMostrados()[1], dialogos.TextosMostrados()[0]);
     EXPECT_EQ(dialogos.TextosMostrados().last(), QStringLiteral("Se leyó de nuevo el archivo ") + programa +
                                                      QStringLiteral("/torv.MLL2: se muestran sus mallas y los "
                                                                     "cambios no se guardaron"));
@@ -332,35 +344,48 @@ TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
     CarpetaLibrerias = librerias;
 }
 
-// The catalogue could not be read at start, and its sheet sizes are none. Nothing is made on the table
-// shown: creating, editing, removing and sorting say the file and the reason and change nothing, and
-// no editor opens. The window can always be left, and says why. With the folder back, the first of
-// them reads the catalogue again and shows it, and the next goes ahead.
+// The catalogue could not be read at start, and its sheet sizes are none. The window says so as it
+// opens. Nothing is made on the table shown: creating, editing, removing, sorting and importing say the
+// file and the reason and change nothing, and no editor or file dialog opens. The window can always be
+// left, and says why. With the folder back, the first of them reads the catalogue again and shows it,
+// and the next goes ahead.
 TEST_F(FormaMallasPrueba, SinElCatalogoLeidoNadaSeHaceSobreSuTablaYLaVentanaSePuedeDejar) {
     const QString programa = UsarCarpetaProgramaTemporal();
     const QString librerias = CarpetaLibrerias;
     EdicionActiva = EdicionDeLaCompilacion();
+    // A production edition shows "Importar" in the window's menu.
+    EdicionActiva.EdicionProduccion = true;
     CarpetaLibrerias = programa;
     AnchoEstandarMallas = LongitudEstandarMallas = AnchoMaximoMallas = LongitudMaximaMallas = 0;
     AlAparecer<FormaEditarMalla> editor([](FormaEditarMalla& e) { Pulsar(e, "ComAbandonar"); });
+    std::optional<LecturaCortada> corte;
+    corte.emplace(QStringLiteral("/torv.MLL2"), 100);
+    dialogos.ResponderMensaje(vbOK);
+    bool leido = true;
+    LeerBaseDeDatosMallas(leido);
+    ASSERT_FALSE(leido);
+    const QString noLeido = MallasNoLeidas;
+    ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + programa +
+                                   QStringLiteral("/torv.MLL2\r")));
     {
-        const LecturaCortada corte(QStringLiteral("/torv.MLL2"), 100);
+        dialogos.Limpiar();
         dialogos.ResponderMensaje(vbOK);
-        bool leido = true;
-        LeerBaseDeDatosMallas(leido);
-        ASSERT_FALSE(leido);
-        const QString noLeido = MallasNoLeidas;
-        ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + programa +
-                                       QStringLiteral("/torv.MLL2\r")));
         FormaMallas f;
         f.show();
+        EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
         auto* g = Control<GrillaWidget>(f, "VsMallas");
         g->Row(2);
-        for (const char* boton : {"ComCrearMalla", "ComEditarMalla", "ComEliminarMalla", "WAscendente"}) {
+        // "Importar" would ask for a library to merge into the table: no file is asked for.
+        for (const char* boton : {"ComCrearMalla", "ComEditarMalla", "ComEliminarMalla", "WAscendente", "Importar"}) {
             SCOPED_TRACE(boton);
             dialogos.Limpiar();
             dialogos.ResponderMensaje(vbOK);
-            Pulsar(f, boton);
+            if (QAction* menu = Accion(f, boton)) {
+                ASSERT_TRUE(menu->isEnabled());
+                menu->trigger();
+            } else {
+                Pulsar(f, boton);
+            }
             EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
             ASSERT_EQ(NumeroMallas, 2);
             EXPECT_EQ(Mallas[1].Nomenclatura[1], QStringLiteral("Q188"));
@@ -378,9 +403,11 @@ TEST_F(FormaMallasPrueba, SinElCatalogoLeidoNadaSeHaceSobreSuTablaYLaVentanaSePu
         EXPECT_FALSE(f.isVisible());
         EXPECT_EQ(dialogos.TextosMostrados(), (QStringList{noLeido, noLeido}));
     }
-    // The folder is back: "Crear" reads the catalogue again and shows it, with its sizes; the next
-    // "Crear" opens the editor.
+    // The folder comes back while the window is open: "Crear" reads the catalogue again and shows it,
+    // with its sizes; the next "Crear" opens the editor.
+    dialogos.ResponderMensaje(vbOK);
     FormaMallas f;
+    corte.reset();
     dialogos.Limpiar();
     dialogos.ResponderMensaje(vbOK);
     Pulsar(f, "ComCrearMalla");
@@ -394,6 +421,66 @@ TEST_F(FormaMallasPrueba, SinElCatalogoLeidoNadaSeHaceSobreSuTablaYLaVentanaSePu
     EXPECT_NE(Caja(f, "TextoAnchoMaximo"), QStringLiteral("0"));
     Pulsar(f, "ComCrearMalla");
     EXPECT_EQ(editor.veces, 1);
+    CarpetaLibrerias = librerias;
+}
+
+// The window opened while the catalogue could not be read says so at once, with the file and the reason,
+// and only once: the table it shows (in Pellux and Vimbre the schedule's own types, with no sheet
+// sizes) is not taken for the catalogue. Opened once the folder is back, it says nothing and shows the
+// catalogue with its sizes.
+TEST_F(FormaMallasPrueba, AlAbrirseSinElCatalogoLeidoLoDiceUnaVez) {
+    const QString programa = UsarCarpetaProgramaTemporal();
+    const QString librerias = CarpetaLibrerias;
+    const struct {
+        const char* edicion;
+        void (*poner)(Edicion&);
+    } casos[] = {
+        {"Torvalle", [](Edicion&) {}},
+        {"Pellux", [](Edicion& e) { e.Torvalle = false, e.Pellux = true; }},
+        {"Vimbre", [](Edicion& e) { e.Torvalle = false, e.Vimbre = true; }},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.edicion);
+        EdicionActiva = EdicionDeLaCompilacion();
+        caso.poner(EdicionActiva);
+        CarpetaLibrerias = programa;
+        const QString catalogo = RutaBaseDeDatosMallas();
+        if (!QFileInfo::exists(catalogo)) {
+            ASSERT_TRUE(QFile::copy(programa + QStringLiteral("/torv.MLL2"), catalogo));
+        }
+        // The schedule's two types, and no sheet sizes.
+        TablaDePrueba();
+        AnchoEstandarMallas = LongitudEstandarMallas = AnchoMaximoMallas = LongitudMaximaMallas = 0;
+        {
+            const LecturaCortada corte(QStringLiteral("/") + QFileInfo(catalogo).fileName(), 100);
+            dialogos.ResponderMensaje(vbOK);
+            bool leido = true;
+            LeerBaseDeDatosMallas(leido);
+            ASSERT_FALSE(leido);
+            const QString noLeido = MallasNoLeidas;
+            ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + RutaLocal(catalogo) +
+                                           QLatin1Char('\r')));
+            dialogos.Limpiar();
+            dialogos.ResponderMensaje(vbOK);
+            FormaMallas f;
+            f.show();
+            auto* g = Control<GrillaWidget>(f, "VsMallas");
+            g->Row(2);
+            QApplication::processEvents();
+            EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
+            EXPECT_EQ(g->Rows(), 3);
+            f.hide();
+        }
+        dialogos.Limpiar();
+        FormaMallas f;
+        f.show();
+        EXPECT_TRUE(dialogos.TextosMostrados().isEmpty());
+        auto* g = Control<GrillaWidget>(f, "VsMallas");
+        ASSERT_EQ(g->Rows(), 10);
+        EXPECT_EQ(g->TextMatrix(1, 0), QStringLiteral("M-084"));
+        EXPECT_NE(Caja(f, "TextoAnchoOmision"), QStringLiteral("0"));
+        f.hide();
+    }
     CarpetaLibrerias = librerias;
 }
 

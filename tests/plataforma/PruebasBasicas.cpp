@@ -51,9 +51,10 @@ TEST_F(Plataforma, RutasAlmacenadasSeEncuentranSinMayusculas) {
 }
 
 // The two three-answer looks: the file look finds only a file and the folder look only a folder,
-// each found without regard to letter case; an entry of the other kind answers "not there" and leaves
-// `local` untouched, while a path the system could not look at (an I/O error, a folder this user may
-// not enter or list) is told with its reason by either look, whatever stands there.
+// each found without regard to letter case. A folder where a file is wanted is a file that cannot be
+// read, told with its reason; a file where a folder is wanted answers "not there"; neither gives
+// `local`. A path the system could not look at (an I/O error, a folder this user may not enter or list)
+// is told with its reason by either look, whatever stands there.
 TEST_F(Plataforma, LasMiradasDistinguenArchivoDeCarpeta) {
     const QString base = CarpetaTemporal();
     Escribir(base + "/Datos/Lista.KVZ", "x");
@@ -69,7 +70,7 @@ TEST_F(Plataforma, LasMiradasDistinguenArchivoDeCarpeta) {
         bool comoOtroUsuario = false;
     } casos[] = {
         {"archivo", base + "\\DATOS\\lista.kvz", "Existe " + base + "/Datos/Lista.KVZ", "NoExiste"},
-        {"carpeta", base + "\\datos", "NoExiste", "Existe " + base + "/Datos"},
+        {"carpeta", base + "\\datos", "NoSePudoVer Es una carpeta, no un archivo", "Existe " + base + "/Datos"},
         {"nada", base + "\\datos\\otra.kvz", "NoExiste", "NoExiste"},
         {"ruta bajo un archivo", base + "\\datos\\lista.kvz\\x", "NoExiste", "NoExiste"},
         {"error de la unidad al mirar", base + "/Datos/Lista.KVZ",
@@ -91,7 +92,8 @@ TEST_F(Plataforma, LasMiradasDistinguenArchivoDeCarpeta) {
             if (!texto.isEmpty()) texto += '|';
             if (h == Hallazgo::Existe) texto += "Existe " + local;
             if (h == Hallazgo::NoExiste) texto += local == "<sin tocar>" ? "NoExiste" : "NoExiste " + local;
-            if (h == Hallazgo::NoSePudoVer) texto += "NoSePudoVer " + motivo;
+            if (h == Hallazgo::NoSePudoVer)
+                texto += "NoSePudoVer " + motivo + (local == "<sin tocar>" ? "" : " " + local);
         }
         return texto;
     };

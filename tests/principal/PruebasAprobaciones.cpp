@@ -308,9 +308,10 @@ TEST_F(PruebasAprobaciones, LosFallosDelInformeSeDicenConElRegistroLibre) {
          QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
              QStringLiteral("\rError de lectura o escritura en el dispositivo"),
          EIO},
-        // A folder in the log's place is no log.
+        // A folder in the log's place is a log that cannot be read, not one never written.
         {"registro que es una carpeta", 0, registro, false,
-         QStringLiteral("No se han aprobado cartillas desde este computador")},
+         QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
         {"informe que no se puede escribir", 1, informe, false,
          QStringLiteral("No fue posible escribir el informe ") + informe +
              QStringLiteral("\rEs una carpeta, no un archivo")},

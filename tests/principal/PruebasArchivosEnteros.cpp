@@ -7,6 +7,7 @@
 #include <QFile>
 #include <cerrno>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "EntornoPrincipal.h"
@@ -34,6 +35,7 @@
 #include "erp/Complejidades.h"
 #include "erp/Cotizacion.h"
 #include "erp/ExportacionComplejidades.h"
+#include "erp/OrdenesERP.h"
 #include "erp/Precios.h"
 #include "plataforma/ArchivoSeguro.h"
 #include "plataforma/ArchivoTexto.h"
@@ -45,6 +47,7 @@
 #include "principal/OptimizadorYPrecios.h"
 #include "principal/Soportes.h"
 #include "principal/SubirPedido.h"
+#include "vista_previa/DespachoVistaPrevia.h"
 #include "vista_previa/EscritorDXF.h"
 #include "vista_previa/ExportacionDXF.h"
 #include "vista_previa/ListasVistaPrevia.h"
@@ -676,22 +679,6 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
                  return Visto(leido ? QStringLiteral("<leído>") : QString());
              },
              noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
-            // With the folder back as the program ends, the exit reads the catalogue again: the types
-            // the session had instead of it are not written either.
-            {"salida con el catálogo de mallas de vuelta", ultimoMallas, mallasDelUsuario,
-             [&] {
-                 EdicionActiva.Torvalle = true;
-                 CarpetaLibrerias = programa;
-                 dialogos.ResponderMensaje(vbOK);
-                 bool leido = false;
-                 {
-                     const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), libreriaMallas.size());
-                     LeerBaseDeDatosMallas(leido);
-                 }
-                 GuardarUltimosArchivos();
-                 return Visto(leido ? QStringLiteral("<leído>") : QString());
-             },
-             noLeido(programa + QStringLiteral("/torv.MLL2"), falla.motivo)},
             // An edition whose list session reads its mesh types from the program folder's library:
             // one that could not be read ends the session with the reason, instead of going on without
             // mesh types and writing none over it at the exit.
@@ -715,6 +702,187 @@ TEST_F(ArchivosEnteros, LoQueNoSeLeyoNoSeGuardaEncimaDeSuArchivo) {
              noLeido(ultimoMallas, falla.motivo) + QStringLiteral("<terminado>")},
         };
         for (const Paso& paso : pasos) Comprobar(paso);
+    }
+}
+
+// Every file under the folders, by its path.
+std::map<QString, QByteArray> TodosLosArchivos(const QStringList& carpetas) {
+    std::map<QString, QByteArray> archivos;
+    for (const QString& carpeta : carpetas) {
+        QDirIterator it(carpeta, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString ruta = it.next();
+            QFile f(ruta);
+            archivos[ruta] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no se pudo leer>");
+        }
+    }
+    return archivos;
+}
+
+// A folder stands where a file should be: it is a file that cannot be read, never one that is missing.
+// At each step a user takes there, the user is told the file and that it is a folder, and the step
+// stops or refuses as it does for a file it cannot read: nothing is made up (prices, a new numbering,
+// an empty file), no other folder is taken, and every file stays as it was, byte for byte.
+TEST_F(ArchivosEnteros, UnaCarpetaEnLugarDelArchivoNoSeTomaPorUnoQueFalta) {
+    const QString esCarpeta = QStringLiteral("\rEs una carpeta, no un archivo");
+    const QString ultimos = bodega + QStringLiteral("/precios/Ultimos.precio");
+    const QString cotizacion = bodega + QStringLiteral("/COTIZACIONES/8.precio");
+    const QString preciosNuevos = bodega + QStringLiteral("/precios/9.precio");
+    const QString items = comunes + QStringLiteral("/ITEMSTORV.TXT");
+    const QString ajustes = CarpetaTemporal() + QStringLiteral("/ajustes.KstImp");
+    const QString paquete = Carpeta(QStringLiteral("paquete"));
+    const QString cartilla = CarpetaTemporal() + QStringLiteral("/obra.kvz");
+    const QString ultimoMll = programa + QStringLiteral("/ultimo.mll");
+    Carpeta(QStringLiteral("bodega0/precios"));
+    Carpeta(QStringLiteral("bodega0/COTIZACIONES"));
+    Escribir(secuencia, " 8 \r\n");
+    // An edition whose list session takes the program folder's last files.
+    Escribir(programa + QStringLiteral("/ultimo.logo"), "logo");
+    Escribir(programa + QStringLiteral("/ultimo.brr"), Contenido(programa + QStringLiteral("/torv.BRR2")));
+    const auto terminado = [](const std::function<void()>& paso) {
+        try {
+            paso();
+        } catch (const ProgramaTerminado&) {
+            return QStringLiteral("<terminado>");
+        }
+        return QStringLiteral("<sigue>");
+    };
+    struct Fila {
+        const char* caso;
+        QString archivo;  // where the folder stands
+        std::function<QString()> hacer;
+        QString esperado;
+    };
+    const Fila filas[] = {
+        {"informe de aprobaciones", registro,
+         [&] {
+             dialogos.ResponderMensaje(vbOK);
+             InformeAprobacion_Click();
+             return Visto(QStringLiteral("<") + ventanasMostradas.join(u'|') + QStringLiteral(">"));
+         },
+         QStringLiteral("No fue posible leer el registro de aprobaciones ") + registro + esCarpeta +
+             QStringLiteral("<>")},
+        // No fictitious prices are made in its place, and none are priced with.
+        {"últimos precios de la bodega", ultimos,
+         [&] {
+             EdicionActiva.PreciosDeEmpresa = false;
+             dialogos.ResponderMensaje(vbOK);
+             CrearArchivosDePrecios();
+             return Visto(OperacionCancelada ? QStringLiteral("<cancelada>") : QString());
+         },
+         QStringLiteral("No fue posible ver si existe el archivo   ") + ultimos + esCarpeta +
+             QStringLiteral("<cancelada>")},
+        // The items are not fetched into another common-data folder.
+        {"archivo de ítems de la empresa", items,
+         [&] {
+             EdicionActiva.Torvalle = true;
+             EdicionActiva.PreciosDeEmpresa = true;
+             dialogos.ResponderMensaje(vbOK);
+             CrearArchivosDePrecios();
+             return Visto((OperacionCancelada ? QStringLiteral("<cancelada>") : QString()) +
+                          QStringLiteral("<datos comunes ") + CarpetaDatosComunes[0] + QLatin1Char('>'));
+         },
+         QStringLiteral("No fue posible leer el archivo ") + items + esCarpeta +
+             QStringLiteral("<cancelada><datos comunes ") + comunes + QLatin1Char('>')},
+        {"plantilla de los pedidos", bodega + QStringLiteral("/Estructuras/EstructuraPedidos.txt"),
+         [&] {
+             EdicionActiva.Torvalle = false;
+             EdicionActiva.Vimbre = true;
+             EdicionActiva.SubCodigo = 0;
+             dialogos.ResponderMensaje(vbOK);
+             const bool escrito = EscribirPedidoERP(CarpetaTemporal() + QStringLiteral("/0000000008.ESTRUCTURA"));
+             return Visto(escrito ? QStringLiteral("<escrito>") : QString());
+         },
+         QStringLiteral("No fue posible leer el archivo ") + bodega +
+             QStringLiteral("/Estructuras/EstructuraPedidos.txt") + esCarpeta},
+        // The print settings in use are not written in their place.
+        {"ajustes del paquete de despacho", ajustes,
+         [&] {
+             ArchivoVariablesImpresion = ajustes;
+             QString error;
+             const bool copiado = CopiarPaqueteDespacho(paquete + QStringLiteral("/norte.despacho"), Edicion{}, &error);
+             return (copiado ? QStringLiteral("<copiado>") : QString()) + error;
+         },
+         QStringLiteral("No fue posible leer el archivo ") + ajustes + esCarpeta},
+        // The quotation is looked at once the number 8 has been drawn: the number goes back.
+        {"subir un pedido con su cotización", cotizacion,
+         [&] {
+             ConsecutivoCartilla[0][0] = 0;
+             dialogos.ResponderMensaje(vbOK);  // create the order
+             dialogos.ResponderMensaje(vbOK);
+             SubirPedido();
+             return Visto(Numero() + QStringLiteral("<") + ventanasMostradas.join(u'|') +
+                          QStringLiteral("><guardada ") + QString::number(guardadas) + QLatin1Char('>'));
+         },
+         QStringLiteral("ESTÁ SEGURO DE CREAR UNA ORDEN DE PRODUCCIÓN|No fue posible ver si existe la cotización ") +
+             cotizacion + esCarpeta + QStringLiteral("<número 0><><guardada 0>")},
+        // A renumbering that is undone removes the new number's prices before giving the number back:
+        // a folder there is not taken for no prices, and the number stays unused.
+        {"precios del número nuevo", preciosNuevos,
+         [&] {
+             dialogos.ResponderMensaje(vbOK);
+             return Visto(ElimineArchivosDePreciosyotros(9) ? QStringLiteral("<quitados>") : QString());
+         },
+         QStringLiteral("No fue posible ver si existe el archivo de precios ") + preciosNuevos + esCarpeta},
+        // A sequence that could not be read is not started anew at 1.
+        {"sacar un número", secuencia,
+         [&] {
+             ConsecutivoCartilla[0][0] = 0;
+             dialogos.ResponderMensaje(vbOK);
+             const bool sacado = PidaConsecutivo(1);
+             return Visto((sacado ? QStringLiteral("<sacado>") : QString()) + Numero());
+         },
+         QStringLiteral("No fue posible ver si existe el archivo de consecutivos  ") + secuencia + esCarpeta +
+             QStringLiteral("<número 0>")},
+        // Ctrl+G does not ask for another name.
+        {"guardar una cartilla", cartilla,
+         [&] {
+             ArchivoCartilla = cartilla;
+             dialogos.ResponderMensaje(vbOK);
+             archivoguardar_Click();
+             return Visto(ErrorCompartido ? QStringLiteral("<no guardada>") : QString());
+         },
+         QStringLiteral("No fue posible leer el archivo ") + cartilla + esCarpeta + QStringLiteral("<no guardada>")},
+        // No empty customers file is made in its place.
+        {"ventana de clientes", clientes,
+         [&] {
+             dialogos.ResponderMensaje(vbOK);
+             LeerClientes();
+             return Visto(QStringLiteral("<clientes ") + QString::number(NumeroClientes) + QLatin1Char('>'));
+         },
+         QStringLiteral("No fue posible leer el archivo ") + clientes + esCarpeta + QStringLiteral("<clientes 0>")},
+        {"sesión de listas con ultimo.mll", ultimoMll,
+         [&] {
+             EdicionActiva = Edicion();
+             dialogos.ResponderMensaje(vbOK);
+             return Visto(terminado([] {
+                 int16_t exito = 0;
+                 IniciarSesionDeListas(exito, 0, 0, 0, 0);
+             }));
+         },
+         QStringLiteral("No fue posible leer el archivo ") + ultimoMll + esCarpeta + QStringLiteral("<terminado>")},
+    };
+    for (const Fila& fila : filas) {
+        SCOPED_TRACE(fila.caso);
+        QFile::remove(fila.archivo);
+        ASSERT_TRUE(QDir().mkpath(fila.archivo));
+        Escribir(fila.archivo + QStringLiteral("/dentro.txt"), "lo que guarda la carpeta\r\n");
+        const QStringList carpetas{CarpetaTemporal(), programa};
+        const std::map<QString, QByteArray> antes = TodosLosArchivos(carpetas);
+        const QString visto =
+            QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] { return fila.hacer().toUtf8(); }));
+        EXPECT_EQ(visto, fila.esperado);
+        const std::map<QString, QByteArray> despues = TodosLosArchivos(carpetas);
+        for (const auto& [ruta, bytes] : antes) {
+            const auto hallado = despues.find(ruta);
+            if (hallado == despues.end())
+                ADD_FAILURE() << ruta.toStdString() << " is gone";
+            else
+                EXPECT_TRUE(hallado->second == bytes) << ruta.toStdString() << " changed";
+        }
+        for (const auto& [ruta, bytes] : despues)
+            EXPECT_TRUE(antes.count(ruta)) << ruta.toStdString() << " was written";
+        ASSERT_TRUE(QDir(fila.archivo).removeRecursively());
     }
 }
 

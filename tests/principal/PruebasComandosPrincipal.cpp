@@ -7,7 +7,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <cerrno>
+#include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 
 #include "archivos/ArchivoCartilla.h"
 #include "archivos/ArchivosPedido.h"
@@ -138,6 +141,29 @@ protected:
         archivoguardar_Click();
         EXPECT_FALSE(ErrorCompartido);
         return ruta;
+    }
+
+    // Runs of a session whose shared folder drops and comes back. PrepararCorridas makes losa.kvz (the
+    // example schedule with M-139, a second name of M-131 that no catalogue has, used by its lines) and
+    // the folder every run starts from, with `ultimoMll` as the last mesh table an earlier session left
+    // (none when empty); answers the schedule's path.
+    QString PrepararCorridas(const QByteArray& ultimoMll = QByteArray());
+    // One run in a child process, from those files, in the edition `poner` makes: the session starts
+    // and opens the schedule with the edition's mesh catalogue failing as `falla` says (nullptr: nothing
+    // fails); then the folder is back and `trasVolver` takes the user's steps. `alArrancar`, when given,
+    // runs before the session, with nothing failing (the start check, which puts the libraries where the
+    // edition keeps them). Answers what was seen and every file of the program folder, with the schedule
+    // and the order file.
+    std::pair<QString, std::map<QString, QByteArray>> CorrerTrasVolverLaCarpeta(
+        const std::function<void(Edicion&)>& poner, const FallaDeArchivo* falla,
+        const std::function<QStringList()>& trasVolver, const std::function<void()>& alArrancar = nullptr);
+
+    // "Guardar para todos los usuarios" as the user gives it: marked not read, it first reads the
+    // catalogue again and writes nothing; given again, it asks and writes.
+    bool GuardarParaTodos() {
+        if (!MallasNoLeidas.isEmpty() && GuardarMallasParaTodos()) return false;
+        dialogos.ResponderMensaje(vbYes);
+        return GuardarMallasParaTodos();
     }
 
     QString programa;
@@ -1098,7 +1124,105 @@ std::map<QString, QByteArray> Archivos(const QString& carpeta) {
     }
     return archivos;
 }
+
+// Every file of a run with the failure holds, byte for byte, what it holds after the same steps with
+// nothing failing, and neither run writes a file the other does not.
+void MismosArchivos(const std::map<QString, QByteArray>& sinFalla, const std::map<QString, QByteArray>& conFalla) {
+    for (const auto& [nombre, bytes] : sinFalla) {
+        const auto hallado = conFalla.find(nombre);
+        if (hallado == conFalla.end()) {
+            ADD_FAILURE() << nombre.toStdString() << " is written only without the failure";
+            continue;
+        }
+        EXPECT_TRUE(hallado->second == bytes) << nombre.toStdString() << " differs";
+    }
+    for (const auto& [nombre, bytes] : conFalla)
+        EXPECT_TRUE(sinFalla.count(nombre)) << nombre.toStdString() << " is written only with the failure";
+}
+
+// The editions that keep a mesh catalogue.
+struct EdicionConMallas {
+    const char* edicion;
+    std::function<void(Edicion&)> poner;
+};
+const EdicionConMallas Torvalle{"Torvalle", [](Edicion&) {}};
+const EdicionConMallas Vimbre{"Vimbre", [](Edicion& e) { e.Torvalle = false, e.Vimbre = true; }};
+const EdicionConMallas Pellux{"Pellux", [](Edicion& e) { e.Torvalle = false, e.Pellux = true; }};
 }  // namespace
+
+QString ComandosPrincipal::PrepararCorridas(const QByteArray& ultimoMll) {
+    // M-139 has M-131's shape and no other name.
+    const QString ruta = CartillaConMallaPropia(
+        [](TipoMalla& propia) {
+            for (size_t k = 0; k < propia.Nomenclatura.size(); ++k)
+                if (k != 1) propia.Nomenclatura[k].clear();
+        },
+        {QStringLiteral("2 M M-139 2.35X6"), QStringLiteral("1 M M-131 2.35X6")});
+    EXPECT_TRUE(Bytes(ruta).contains("\"M-139\""));
+    dialogos.Limpiar();
+    const QString inicio = Ruta(QStringLiteral("inicio"));
+    EXPECT_TRUE(CopiarCarpetaCompleta(programa, inicio + QStringLiteral("/programa")));
+    EXPECT_TRUE(QFile::copy(ruta, inicio + QStringLiteral("/losa.kvz")));
+    if (!ultimoMll.isEmpty()) {
+        QFile f(inicio + QStringLiteral("/programa/ultimo.mll"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.write(ultimoMll) == ultimoMll.size());
+    }
+    return ruta;
+}
+
+std::pair<QString, std::map<QString, QByteArray>> ComandosPrincipal::CorrerTrasVolverLaCarpeta(
+    const std::function<void(Edicion&)>& poner, const FallaDeArchivo* falla,
+    const std::function<QStringList()>& trasVolver, const std::function<void()>& alArrancar) {
+    const QString inicio = Ruta(QStringLiteral("inicio"));
+    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
+    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
+    // The files as they were before the run.
+    QDir(programa).removeRecursively();
+    EXPECT_TRUE(CopiarCarpetaCompleta(inicio + QStringLiteral("/programa"), programa));
+    const qint64 bytesCatalogo = QFileInfo(catalogo).size();
+    QFile::remove(ruta);
+    EXPECT_TRUE(QFile::copy(inicio + QStringLiteral("/losa.kvz"), ruta));
+    const QString pedido = Ruta(QStringLiteral("8.PEDIDO"));
+    QFile::remove(pedido);
+    const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
+        EdicionActiva = EdicionDeLaCompilacion();
+        poner(EdicionActiva);
+        CarpetaLibrerias = programa;
+        for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
+        NumeroMallasBase = 0;
+        for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
+        NumeroMallas = 0;
+        EmpezarHistoriaMallas();
+        // The edition's catalogues are the shipped ones under its own names.
+        int16_t opcion = 0;
+        const QString barras = RutaBaseDeDatosBarras(opcion);
+        const QString mallas = RutaBaseDeDatosMallas();
+        if (!QFileInfo::exists(barras)) QFile::copy(programa + QStringLiteral("/torv.BRR2"), barras);
+        if (!QFileInfo::exists(mallas)) QFile::copy(catalogo, mallas);
+        if (alArrancar) alArrancar();
+        QStringList partes;
+        {
+            std::optional<ArchivoQueFalla> archivo;
+            if (falla) archivo.emplace(*falla, QStringLiteral("/") + QFileInfo(mallas).fileName(), bytesCatalogo);
+            int16_t exito = 0;
+            IniciarSesionDeListas(exito, -1, -1, 0, 0);
+            CambiosSinGuardar = false;
+            dialogos.ResponderArchivo(ruta);
+            ArchivoAbrir_Click();
+            partes << ArchivoCartilla << QString::number(NumeroErroresLectura);
+        }
+        // The folder is back.
+        partes << trasVolver();
+        partes << dialogos.TextosMostrados().join(QLatin1Char('/'));
+        return partes.join(QLatin1Char('|')).toUtf8();
+    }));
+    std::map<QString, QByteArray> archivos = Archivos(programa);
+    archivos[QStringLiteral("<cartilla>")] = Bytes(ruta);
+    archivos[QStringLiteral("<pedido>")] = Bytes(pedido);
+    return std::make_pair(visto, archivos);
+}
+
+namespace {
 
 // An office whose shared folder drops at start and comes back: the mesh catalogue cannot be read as the
 // session starts nor as a schedule with a mesh type of its own (M-139, a second name of M-131 that no
@@ -1109,22 +1233,8 @@ std::map<QString, QByteArray> Archivos(const QString& carpeta) {
 // main names), the catalogue's alone where the open puts them back (Torvalle), the schedule's own where
 // its file gives them whole (without local numbering).
 TEST_F(ComandosPrincipal, TrasVolverLaCarpetaLosArchivosSonLosDeUnaSesionSinFalla) {
-    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
-    const QByteArray bytesCatalogo = Bytes(catalogo);
-    // M-139 has M-131's shape and no other name.
-    const QString ruta = CartillaConMallaPropia(
-        [](TipoMalla& propia) {
-            for (size_t k = 0; k < propia.Nomenclatura.size(); ++k)
-                if (k != 1) propia.Nomenclatura[k].clear();
-        },
-        {QStringLiteral("2 M M-139 2.35X6"), QStringLiteral("1 M M-131 2.35X6")});
+    PrepararCorridas();
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(Bytes(ruta).contains("\"M-139\""));
-    dialogos.Limpiar();
-    // Each run starts from these files.
-    const QString inicio = Ruta(QStringLiteral("inicio"));
-    ASSERT_TRUE(CopiarCarpetaCompleta(programa, inicio + QStringLiteral("/programa")));
-    ASSERT_TRUE(QFile::copy(ruta, inicio + QStringLiteral("/losa.kvz")));
 
     struct Caso {
         const char* edicion;
@@ -1132,107 +1242,167 @@ TEST_F(ComandosPrincipal, TrasVolverLaCarpetaLosArchivosSonLosDeUnaSesionSinFall
         int ordenes;  // how many of the three steps are taken first in turn
     };
     const Caso casos[] = {
-        {"Torvalle", [](Edicion&) {}, 3},
+        {Torvalle.edicion, Torvalle.poner, 3},
         {"Torvalle sin numeración local", [](Edicion& e) { e.EdicionNumeracionLocal = false; }, 1},
-        {"Vimbre", [](Edicion& e) { e.Torvalle = false, e.Vimbre = true; }, 1},
+        {Vimbre.edicion, Vimbre.poner, 1},
         {"Vimbre sin numeración local",
          [](Edicion& e) { e.Torvalle = false, e.Vimbre = true, e.EdicionNumeracionLocal = false; }, 1},
-        {"Pellux", [](Edicion& e) { e.Torvalle = false, e.Pellux = true; }, 3},
+        {Pellux.edicion, Pellux.poner, 3},
         {"Pellux sin numeración local",
          [](Edicion& e) { e.Torvalle = false, e.Pellux = true, e.EdicionNumeracionLocal = false; }, 1},
         {"dos bodegas", [](Edicion& e) { e.Torvalle = false, e.Pellux = true, e.EdicionDosBodegasA = true; }, 1},
     };
     // The save of the schedule, the save for all users and the order file, starting with `primero`.
-    const auto correr = [&](const Caso& caso, const FallaDeArchivo* falla, int primero) {
-        // The files as they were before the run.
-        QDir(programa).removeRecursively();
-        EXPECT_TRUE(CopiarCarpetaCompleta(inicio + QStringLiteral("/programa"), programa));
-        QFile::remove(ruta);
-        EXPECT_TRUE(QFile::copy(inicio + QStringLiteral("/losa.kvz"), ruta));
-        const QString pedido = Ruta(QStringLiteral("8.PEDIDO"));
-        QFile::remove(pedido);
-        const QString visto = QString::fromUtf8(EnProcesoConLimiteDeArchivo(1L << 30, [&] {
-            EdicionActiva = EdicionDeLaCompilacion();
-            caso.poner(EdicionActiva);
-            CarpetaLibrerias = programa;
-            for (TipoMalla& m : MallasBase) VaciarRegistroMalla(m);
-            NumeroMallasBase = 0;
-            for (TipoMalla& m : Mallas) VaciarRegistroMalla(m);
-            NumeroMallas = 0;
-            EmpezarHistoriaMallas();
-            // The edition's catalogues are the shipped ones under its own names.
-            int16_t opcion = 0;
-            const QString barras = RutaBaseDeDatosBarras(opcion);
-            const QString mallas = RutaBaseDeDatosMallas();
-            if (!QFileInfo::exists(barras)) QFile::copy(programa + QStringLiteral("/torv.BRR2"), barras);
-            if (!QFileInfo::exists(mallas)) QFile::copy(catalogo, mallas);
-            QStringList partes;
-            {
-                std::optional<ArchivoQueFalla> archivo;
-                if (falla)
-                    archivo.emplace(*falla, QStringLiteral("/") + QFileInfo(mallas).fileName(), bytesCatalogo.size());
-                int16_t exito = 0;
-                IniciarSesionDeListas(exito, -1, -1, 0, 0);
-                CambiosSinGuardar = false;
-                dialogos.ResponderArchivo(ruta);
-                ArchivoAbrir_Click();
-                partes << ArchivoCartilla << QString::number(NumeroErroresLectura);
-            }
-            // The folder is back. A save that has just read the catalogue again says so and writes
-            // nothing; the same command again writes. The order file is written from the table read.
+    // A save that has just read the catalogue again says so and writes nothing; the same command
+    // again writes. The order file is written from the table read.
+    const auto pasos = [this](int primero) {
+        return [this, primero] {
             const std::function<bool()> pasos[] = {
                 [] {
                     archivoguardar_Click();
                     if (ErrorCompartido) archivoguardar_Click();
                     return !ErrorCompartido;
                 },
+                [this] { return GuardarParaTodos(); },
                 [this] {
-                    // Marked not read, it first reads the catalogue again and writes nothing.
-                    if (!MallasNoLeidas.isEmpty() && GuardarMallasParaTodos()) return false;
-                    dialogos.ResponderMensaje(vbYes);
-                    return GuardarMallasParaTodos();
-                },
-                [&] {
-                    ArchivoPedido = pedido;
+                    ArchivoPedido = Ruta(QStringLiteral("8.PEDIDO"));
                     return CrearArchivoPedido();
                 },
             };
+            QStringList hechos;
             for (int k = 0; k < 3; ++k)
-                partes << (pasos[(primero + k) % 3]() ? QStringLiteral("hecho") : QStringLiteral("no hecho"));
-            partes << dialogos.TextosMostrados().join(QLatin1Char('/'));
-            return partes.join(QLatin1Char('|')).toUtf8();
-        }));
-        std::map<QString, QByteArray> archivos = Archivos(programa);
-        archivos[QStringLiteral("<cartilla>")] = Bytes(ruta);
-        archivos[QStringLiteral("<pedido>")] = Bytes(pedido);
-        return std::make_pair(visto, archivos);
+                hechos << (pasos[(primero + k) % 3]() ? QStringLiteral("hecho") : QStringLiteral("no hecho"));
+            return hechos;
+        };
     };
     const QString hecho = QStringLiteral("|hecho|hecho|hecho|");
     for (const Caso& caso : casos) {
         for (int primero = 0; primero < caso.ordenes; ++primero) {
             SCOPED_TRACE(std::string(caso.edicion) + " / primero el paso " + std::to_string(primero));
-            const auto [vistoSinFalla, sinFalla] = correr(caso, nullptr, primero);
+            const auto [vistoSinFalla, sinFalla] = CorrerTrasVolverLaCarpeta(caso.poner, nullptr, pasos(primero));
             ASSERT_TRUE(vistoSinFalla.contains(hecho)) << vistoSinFalla.toStdString();
             // A look that fails and a read cut half-way (a look answering EIO takes the same path as
             // one answering ESTALE).
             for (const FallaDeArchivo& falla : FallasDeArchivo()) {
                 if (falla.mirada == EIO) continue;
                 SCOPED_TRACE(falla.caso);
-                const auto [visto, conFalla] = correr(caso, &falla, primero);
+                const auto [visto, conFalla] = CorrerTrasVolverLaCarpeta(caso.poner, &falla, pasos(primero));
                 EXPECT_TRUE(visto.contains(hecho)) << visto.toStdString();
                 EXPECT_TRUE(visto.contains(QStringLiteral("Se leyó de nuevo el archivo ")) || primero == 2)
                     << visto.toStdString();
-                for (const auto& [nombre, bytes] : sinFalla) {
-                    const auto hallado = conFalla.find(nombre);
-                    if (hallado == conFalla.end()) {
-                        ADD_FAILURE() << nombre.toStdString() << " is written only without the failure";
-                        continue;
-                    }
-                    EXPECT_TRUE(hallado->second == bytes) << nombre.toStdString() << " differs";
-                }
-                for (const auto& [nombre, bytes] : conFalla)
-                    EXPECT_TRUE(sinFalla.count(nombre)) << nombre.toStdString() << " is written only with the failure";
+                MismosArchivos(sinFalla, conFalla);
             }
         }
     }
 }
+
+// The same office leaves the program once the folder is back, with nothing saved: the exit reads the
+// catalogue again and writes the last mesh table (ultimo.mll, over the one an earlier session left)
+// and every other file as the same steps write them with nothing failing.
+TEST_F(ComandosPrincipal, LaSalidaTrasVolverLaCarpetaEscribeLoDeUnaSesionSinFalla) {
+    const QByteArray anterior = "MALLAS DE UNA SESION ANTERIOR\r\n";
+    PrepararCorridas(anterior);
+    ASSERT_FALSE(HasFailure());
+    const auto salir = [] {
+        try {
+            MDIForm_QueryUnload();
+        } catch (const ProgramaTerminado&) {
+            return QStringList{QStringLiteral("terminado")};
+        }
+        return QStringList{QStringLiteral("sigue")};
+    };
+    for (const EdicionConMallas& caso : {Torvalle, Pellux, Vimbre}) {
+        SCOPED_TRACE(caso.edicion);
+        const auto [vistoSinFalla, sinFalla] = CorrerTrasVolverLaCarpeta(caso.poner, nullptr, salir);
+        ASSERT_TRUE(vistoSinFalla.contains(QStringLiteral("|terminado|"))) << vistoSinFalla.toStdString();
+        ASSERT_TRUE(sinFalla.count(QStringLiteral("ultimo.mll")));
+        EXPECT_NE(sinFalla.at(QStringLiteral("ultimo.mll")), anterior) << "the exit writes the last mesh table";
+        for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+            if (falla.mirada == EIO) continue;
+            SCOPED_TRACE(falla.caso);
+            const auto [visto, conFalla] = CorrerTrasVolverLaCarpeta(caso.poner, &falla, salir);
+            EXPECT_TRUE(visto.contains(QStringLiteral("|terminado|"))) << visto.toStdString();
+            MismosArchivos(sinFalla, conFalla);
+        }
+    }
+}
+
+// The failure told once is told again once the catalogue has read whole in between: the folder drops
+// at start (told), comes back as the schedule is opened again, and drops again for the same reason. The
+// next open tells it again, and the exit, which finds it still failing, does not tell it a third time.
+TEST_F(ComandosPrincipal, UnCatalogoQueVuelveAFallarSeDiceDeNuevo) {
+    PrepararCorridas();
+    ASSERT_FALSE(HasFailure());
+    const QString catalogo = programa + QStringLiteral("/torv.MLL2");
+    const qint64 bytesCatalogo = QFileInfo(catalogo).size();
+    const QString ruta = Ruta(QStringLiteral("losa.kvz"));
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        SCOPED_TRACE(falla.caso);
+        const QString noLeido = NoSePudoLeer(catalogo, falla.motivo);
+        const auto veces = [&] { return QString::number(dialogos.TextosMostrados().count(noLeido)); };
+        const auto [visto, archivos] = CorrerTrasVolverLaCarpeta(Torvalle.poner, &falla, [&] {
+            QStringList partes{veces()};
+            CambiosSinGuardar = false;
+            dialogos.ResponderArchivo(ruta);
+            ArchivoAbrir_Click();
+            partes << (MallasNoLeidas.isEmpty() ? QStringLiteral("leído") : QStringLiteral("no leído"));
+            const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.MLL2"), bytesCatalogo);
+            CambiosSinGuardar = false;
+            dialogos.ResponderArchivo(ruta);
+            ArchivoAbrir_Click();
+            partes << (MallasNoLeidas.isEmpty() ? QStringLiteral("leído") : QStringLiteral("no leído")) << veces();
+            try {
+                MDIForm_QueryUnload();
+            } catch (const ProgramaTerminado&) {
+                partes << QStringLiteral("terminado");
+            }
+            return partes << veces();
+        });
+        EXPECT_TRUE(visto.contains(QStringLiteral("|1|leído|no leído|2|terminado|2|"))) << visto.toStdString();
+    }
+}
+
+// "Actualizar" in the mesh editor makes the working table the shared catalogue's: what was merged
+// into the table before it is gone for good. A Vimbre office opens the schedule with M-139 (merged into
+// the table) and gives "Actualizar"; it gives "Actualizar" again as its libraries folder drops, so that
+// the catalogue copied there cannot be read. Once the folder is back, "Guardar para todos los usuarios"
+// writes the catalogue the same steps write with nothing failing, without M-139.
+TEST_F(ComandosPrincipal, ActualizarLasMallasEmpiezaDeNuevoLoQueSeRepiteAlVolverLaCarpeta) {
+    PrepararCorridas();
+    ASSERT_FALSE(HasFailure());
+    const auto pasos = [&](const FallaDeArchivo* falla) {
+        return [&, falla] {
+            QStringList partes;
+            partes << (IndiceMallaPorNomenclatura(QStringLiteral("M-139")) > 0 ? QStringLiteral("con M-139")
+                                                                               : QStringLiteral("sin M-139"));
+            partes << (ActualizarMallasDesdeCatalogoCompartido() ? QStringLiteral("actualizado")
+                                                                 : QStringLiteral("no actualizado"));
+            {
+                // The shared catalogue is copied whole into the libraries folder, where its read fails.
+                std::optional<ArchivoQueFalla> archivo;
+                const QString copia = QStringLiteral("Librerias/") + QFileInfo(RutaBaseDeDatosMallas()).fileName();
+                if (falla) archivo.emplace(*falla, copia, QFileInfo(RutaBaseDeDatosMallas()).size());
+                partes << (ActualizarMallasDesdeCatalogoCompartido() ? QStringLiteral("actualizado")
+                                                                     : QStringLiteral("no actualizado"));
+                partes << (MallasNoLeidas.isEmpty() ? QStringLiteral("leído") : QStringLiteral("no leído"));
+            }
+            partes << (GuardarParaTodos() ? QStringLiteral("guardado") : QStringLiteral("no guardado"));
+            return partes;
+        };
+    };
+    const auto [vistoSinFalla, sinFalla] =
+        CorrerTrasVolverLaCarpeta(Vimbre.poner, nullptr, pasos(nullptr), RevisarConfiguracionInicial);
+    ASSERT_TRUE(vistoSinFalla.contains(QStringLiteral("|con M-139|actualizado|actualizado|leído|guardado|")))
+        << vistoSinFalla.toStdString();
+    for (const FallaDeArchivo& falla : FallasDeArchivo()) {
+        if (falla.mirada == EIO) continue;
+        SCOPED_TRACE(falla.caso);
+        const auto [visto, conFalla] =
+            CorrerTrasVolverLaCarpeta(Vimbre.poner, nullptr, pasos(&falla), RevisarConfiguracionInicial);
+        EXPECT_TRUE(visto.contains(QStringLiteral("|con M-139|actualizado|no actualizado|no leído|guardado|")))
+            << visto.toStdString();
+        MismosArchivos(sinFalla, conFalla);
+    }
+}
+
+}  // namespace

@@ -350,8 +350,10 @@ TEST_F(PruebasSubirPedido, PreciosQueNoSePuedenVerNiLeerDetienenLaSubidaYDevuelv
         // Only a listing finds the quotation written with other letter case.
         {"carpeta de cotizaciones que no se puede listar", cotizaciones, soloEntrar, "8.PRECIO", false,
          QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion + sinPermiso},
-        // A folder in the quotation's place is no quotation: there is nothing to copy.
-        {"cotización que es una carpeta", QString(), ninguno, "8.precio", true, QString()},
+        // A folder in the quotation's place is a quotation that cannot be read, not one that is missing.
+        {"cotización que es una carpeta", QString(), ninguno, "8.precio", true,
+         QStringLiteral("No fue posible ver si existe la cotización ") + cotizacion +
+             QStringLiteral("\rEs una carpeta, no un archivo")},
         {"cotización que no se puede leer", QString(), ninguno, "8.precio", false,
          QStringLiteral("No fue posible leer la cotización ") + cotizacion +
              QStringLiteral("\rError de lectura o escritura en el dispositivo"),
