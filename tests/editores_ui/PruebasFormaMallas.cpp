@@ -80,6 +80,16 @@ protected:
         return f.findChild<QAction*>(QString::fromLatin1(nombre));
     }
     static QString Caja(QWidget& f, const char* nombre) { return Control<QLineEdit>(f, nombre)->text(); }
+    // The read of the catalogue named `nombre` is cut while `corte` lives (put in place here), and the
+    // catalogue is read as at start: it is marked not read. Answers the message that says so.
+    QString CatalogoQueNoSeLee(std::optional<LecturaCortada>& corte, const QString& nombre) {
+        corte.emplace(nombre, 100);
+        dialogos.ResponderMensaje(vbOK);
+        bool leido = true;
+        LeerBaseDeDatosMallas(leido);
+        EXPECT_FALSE(leido);
+        return MallasNoLeidas;
+    }
 };
 
 TEST_F(FormaMallasPrueba, LaGrillaYLasCajasMuestranElCatalogo) {
@@ -315,11 +325,8 @@ TEST_F(FormaMallasPrueba, ElGuardadoRechazadoMuestraElCatalogoLeidoDeNuevo) {
     EdicionActiva = EdicionDeLaCompilacion();
     CarpetaLibrerias = programa;
     std::optional<LecturaCortada> corte;
-    corte.emplace(QStringLiteral("/torv.MLL2"), 100);
-    dialogos.ResponderMensaje(vbOK);
-    bool leido = true;
-    LeerBaseDeDatosMallas(leido);
-    ASSERT_FALSE(leido);
+    CatalogoQueNoSeLee(corte, QStringLiteral("/torv.MLL2"));
+    ASSERT_FALSE(HasFailure());
     dialogos.ResponderMensaje(vbOK);
     FormaMallas f;
     corte.reset();
@@ -359,12 +366,7 @@ TEST_F(FormaMallasPrueba, SinElCatalogoLeidoNadaSeHaceSobreSuTablaYLaVentanaSePu
     AnchoEstandarMallas = LongitudEstandarMallas = AnchoMaximoMallas = LongitudMaximaMallas = 0;
     AlAparecer<FormaEditarMalla> editor([](FormaEditarMalla& e) { Pulsar(e, "ComAbandonar"); });
     std::optional<LecturaCortada> corte;
-    corte.emplace(QStringLiteral("/torv.MLL2"), 100);
-    dialogos.ResponderMensaje(vbOK);
-    bool leido = true;
-    LeerBaseDeDatosMallas(leido);
-    ASSERT_FALSE(leido);
-    const QString noLeido = MallasNoLeidas;
+    const QString noLeido = CatalogoQueNoSeLee(corte, QStringLiteral("/torv.MLL2"));
     ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + programa +
                                    QStringLiteral("/torv.MLL2\r")));
     {
@@ -452,12 +454,8 @@ TEST_F(FormaMallasPrueba, AlAbrirseSinElCatalogoLeidoLoDiceUnaVez) {
         TablaDePrueba();
         AnchoEstandarMallas = LongitudEstandarMallas = AnchoMaximoMallas = LongitudMaximaMallas = 0;
         {
-            const LecturaCortada corte(QStringLiteral("/") + QFileInfo(catalogo).fileName(), 100);
-            dialogos.ResponderMensaje(vbOK);
-            bool leido = true;
-            LeerBaseDeDatosMallas(leido);
-            ASSERT_FALSE(leido);
-            const QString noLeido = MallasNoLeidas;
+            std::optional<LecturaCortada> corte;
+            const QString noLeido = CatalogoQueNoSeLee(corte, QStringLiteral("/") + QFileInfo(catalogo).fileName());
             ASSERT_TRUE(noLeido.startsWith(QStringLiteral("No fue posible leer el archivo ") + RutaLocal(catalogo) +
                                            QLatin1Char('\r')));
             dialogos.Limpiar();

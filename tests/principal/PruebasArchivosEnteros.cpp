@@ -56,6 +56,16 @@
 namespace {
 
 const QString ErrorDeLectura = QStringLiteral("Error de lectura o escritura en el dispositivo");
+
+// "<terminado>" when the step ends the program, "<sigue>" when it goes on.
+QString Terminado(const std::function<void()>& paso) {
+    try {
+        paso();
+    } catch (const ProgramaTerminado&) {
+        return QStringLiteral("<terminado>");
+    }
+    return QStringLiteral("<sigue>");
+}
 const QString ConexionPerdida = QStringLiteral("Se perdió la conexión con la carpeta compartida");
 
 class ArchivosEnteros : public PruebaPrincipal {
@@ -389,14 +399,6 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
             ++n;
         return QStringLiteral("<cotizaciones ") + QString::number(n) + QLatin1Char('>');
     };
-    const auto terminado = [](const std::function<void()>& paso) {
-        try {
-            paso();
-        } catch (const ProgramaTerminado&) {
-            return QStringLiteral("<terminado>");
-        }
-        return QStringLiteral("<sigue>");
-    };
     for (const FallaDeArchivo& falla : FallasDeArchivo()) {
         SCOPED_TRACE(falla.caso);
         // The agreed prices of list 8, drawn up by "Precios", then priced again and saved as a quotation
@@ -488,7 +490,7 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
                  const ArchivoQueFalla archivo(falla, QStringLiteral("/torv.BRR2"), catalogoBarras.size());
                  dialogos.ResponderMensaje(vbOK);
                  dialogos.ResponderMensaje(vbOK);
-                 return Visto(terminado([] { LeerBaseDeDatosBarras(0); }));
+                 return Visto(Terminado([] { LeerBaseDeDatosBarras(0); }));
              },
              noLeido(barras, falla.motivo) + QStringLiteral("|El programa debe cerrarse<terminado>")},
             // The figure editor reads its remembered values as it opens and writes them as it closes.
@@ -535,7 +537,7 @@ TEST_F(ArchivosEnteros, UnArchivoQueNoSeLeyoNoSeTomaPorUnoQueFalta) {
                  EdicionActiva.Torvalle = true;
                  const ArchivoQueFalla archivo(falla, QStringLiteral("/Torv.KstImp"), variables.size());
                  dialogos.ResponderMensaje(vbOK);
-                 return Visto(terminado([] {
+                 return Visto(Terminado([] {
                      int16_t exito = 0;
                      IniciarSesionDeListas(exito, 0, 0, 0, 0);
                  }));
@@ -739,14 +741,6 @@ TEST_F(ArchivosEnteros, UnaCarpetaEnLugarDelArchivoNoSeTomaPorUnoQueFalta) {
     // An edition whose list session takes the program folder's last files.
     Escribir(programa + QStringLiteral("/ultimo.logo"), "logo");
     Escribir(programa + QStringLiteral("/ultimo.brr"), Contenido(programa + QStringLiteral("/torv.BRR2")));
-    const auto terminado = [](const std::function<void()>& paso) {
-        try {
-            paso();
-        } catch (const ProgramaTerminado&) {
-            return QStringLiteral("<terminado>");
-        }
-        return QStringLiteral("<sigue>");
-    };
     struct Fila {
         const char* caso;
         QString archivo;  // where the folder stands
@@ -855,7 +849,7 @@ TEST_F(ArchivosEnteros, UnaCarpetaEnLugarDelArchivoNoSeTomaPorUnoQueFalta) {
          [&] {
              EdicionActiva = Edicion();
              dialogos.ResponderMensaje(vbOK);
-             return Visto(terminado([] {
+             return Visto(Terminado([] {
                  int16_t exito = 0;
                  IniciarSesionDeListas(exito, 0, 0, 0, 0);
              }));
