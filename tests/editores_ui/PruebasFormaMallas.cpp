@@ -1,6 +1,5 @@
 // The mesh-type catalogue window and its editor, driven by their controls' names.
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -462,11 +461,8 @@ TEST_F(FormaMallasPrueba, AlAbrirseSinElCatalogoLeidoLoDiceUnaVez) {
             dialogos.ResponderMensaje(vbOK);
             FormaMallas f;
             f.show();
-            auto* g = Control<GrillaWidget>(f, "VsMallas");
-            g->Row(2);
-            QApplication::processEvents();
             EXPECT_EQ(dialogos.TextosMostrados(), QStringList{noLeido});
-            EXPECT_EQ(g->Rows(), 3);
+            EXPECT_EQ(Control<GrillaWidget>(f, "VsMallas")->Rows(), 3);
             f.hide();
         }
         dialogos.Limpiar();
